@@ -1,0 +1,45 @@
+#pragma once
+
+#include "sim/ballstate.h"
+#include "sim/parameters.h"
+#include "sim/trackstore.h"
+#include "sim/wall.h"
+#include "view/canvas.h"
+#include "view/viewstate.h"
+
+namespace frame {
+
+// The drawing options of the "Ábrázolás" menu that the parameters do not carry
+// (the scene, the wall and the target are in sim::Parameters).
+struct DisplayOptions {
+    bool palya = true;           // "Labda pályája": the curves
+    bool labda = true;           // "Labda": the ball
+    bool tengelyek = false;      // "Tengelyek": the axes tripod (space scene)
+    bool segedvonalak = false;   // "Kezdőpont-kapufa vonalak" (pitch scene)
+    bool sebessegvektor = false; // velocity arrow
+    bool forgastengely = false;  // spin-axis arrow
+    bool szelirany = false;      // wind arrow
+};
+
+// What one frame leaves behind for the next: the view it used and the depths
+// that decided the painter's order.
+struct FrameState {
+    view::ViewState view; // cx, cy are set by the window's layout
+    double balldepth = 0;
+    double walldepth = 0;
+    double targetdepth = 0;
+    int drawtrack = 1;
+    sim::WallGeometry wall;
+};
+
+// Draws one whole frame from scratch in the painter's order. Projects every
+// stored point of slots 1..track into the slots' screen arrays and sets their
+// wallsplit. Allocates nothing.
+void rajzolasvezerlo(const sim::Parameters& p, const DisplayOptions& options,
+                     const sim::BallState& ball, sim::TrackStore& tracks, FrameState& state,
+                     view::Canvas& canvas);
+
+// White background of the space scene.
+void torles(view::Canvas& canvas);
+
+} // namespace frame

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "sim/ballstate.h"
+#include "sim/parameters.h"
+#include "sim/vec3.h"
+
+// The right-hand side of the ball's equations of motion.
+//
+// With K, L, S, M the positions of kozegsuruseg, labdasuruseg, sugar, kmagnus:
+//   buoyancy-reduced gravity  g' = -9.81 (1 - 0.01 K / L)          [m/s2]
+//                             (in SI: -g (1 - rho_medium / rho_ball))
+//   quadratic drag            a_d = -c vr |vr|,  c = (K / L) 0.17625 / S   [1/m]
+//                             (0.17625 = 3/8 * 0.47, the sphere's drag coefficient;
+//                              the density scale of 100 and the centimetres cancel)
+//   Magnus force              a_m = u (vr x w),  u = 0.002387 M (K / L)
+//   spin decay                dw/dt = -c w |vr|  (the drag coefficient again)
+// On the pitch, a ball lying on the ground (z = 200 and vz = 0 exactly) has no
+// gravity and is slowed by 0.1 m/s2 on each horizontal axis while it rolls.
+
+namespace sim {
+
+inline constexpr double gravity = 9.81;          // m/s2
+inline constexpr double densityScale = 0.01;     // kozegsuruseg position -> kg/m3
+inline constexpr double dragFactor = 0.17625;    // 3/8 x 0.47
+inline constexpr double magnusFactor = 0.002387; // per unit of kmagnus
+inline constexpr double rollingDeceleration = 0.1; // m/s2 per horizontal component
+
+// Linear acceleration (m/s2) for the relative velocity vr (stage velocity minus
+// wind) with magnitude vrMag. The ground test, the rolling direction and the
+// Magnus spin are taken from `start`, the state at the start of the step.
+Vec3 gyorsulas(const Parameters& p, const BallState& start, Vec3 vr, double vrMag);
+
+// Angular acceleration (1/s2) of the stage spin ws at relative speed vrMag.
+Vec3 szoggyorsulas(const Parameters& p, Vec3 ws, double vrMag);
+
+} // namespace sim

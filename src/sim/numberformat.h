@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace sim {
+
+// The readout form: at most 4 significant digits and one decimal, written with
+// exactly one decimal (9,8 / 0,0 / 123,5 / 1235,0); 10 000 and above in the
+// shortest scientific form with at most 4 significant digits (5,3E6).
+// Writes into `out` (at least 16 bytes) without allocating; returns the length.
+std::size_t formatReadout(double value, char decimalSeparator, char* out, std::size_t size);
+std::string readoutNumber(double value, char decimalSeparator);
+
+// The hints' decimal form: the shortest text with at most 15 significant digits,
+// no trailing zeros, no exponent (0,9 for (13 - 10) x 0.3, not 0,8999...).
+std::string hintDecimal(double value, char decimalSeparator);
+
+// The hints' integer form: decimal digits with a leading "-" when negative.
+std::string hintInteger(int value);
+
+} // namespace sim
