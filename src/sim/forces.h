@@ -25,6 +25,20 @@ inline constexpr double dragFactor = 0.17625;    // 3/8 x 0.47
 inline constexpr double magnusFactor = 0.002387; // per unit of kmagnus
 inline constexpr double rollingDeceleration = 0.1; // m/s2 per horizontal component
 
+// The coefficients above for one set of bar positions. Within one step the
+// positions cannot change, so the step computes them once for its four stages.
+struct ForceCoefficients {
+    double gReduced = 0; // g', m/s2
+    double c = 0;        // drag, 1/m
+    double u = 0;        // Magnus
+    double k = 0;        // spin decay, -c
+    bool pitch = false;  // the ground exists
+};
+ForceCoefficients forceCoefficients(const Parameters& p);
+
+Vec3 gyorsulas(const ForceCoefficients& f, const BallState& start, Vec3 vr, double vrMag);
+Vec3 szoggyorsulas(const ForceCoefficients& f, Vec3 ws, double vrMag);
+
 // Linear acceleration (m/s2) for the relative velocity vr (stage velocity minus
 // wind) with magnitude vrMag. The ground test, the rolling direction and the
 // Magnus spin are taken from `start`, the state at the start of the step.

@@ -1,0 +1,41 @@
+#include "sim/run.h"
+
+namespace sim {
+
+void recordPoint(TrackStore& tracks, const BallState& ball) {
+    Slot& slot = tracks.current();
+    const int k = slot.stepcount;
+    if (k < 1 || k > maxPoints) return;
+    slot.trackx[k] = ball.x;
+    slot.tracky[k] = ball.y;
+    slot.trackz[k] = ball.z;
+    slot.time[k] = ball.t;
+    slot.velx[k] = ball.vx;
+    slot.vely[k] = ball.vy;
+    slot.velz[k] = ball.vz;
+    slot.spinx[k] = ball.wx;
+    slot.spiny[k] = ball.wy;
+    slot.spinz[k] = ball.wz;
+}
+
+TickEvents beginTick(TrackStore& tracks, const BallState& ball, int& finished) {
+    Slot& slot = tracks.current();
+    TickEvents events;
+    if (slot.stepcount >= maxPoints) {
+        // A full slot takes no further point, whoever asks.
+        events.stepcount = slot.stepcount;
+        events.atPointLimit = true;
+        return events;
+    }
+    slot.stepcount += 1;
+    events.stepcount = slot.stepcount;
+    events.atPointLimit = slot.stepcount == maxPoints;
+    recordPoint(tracks, ball);
+    if (finished == 1) {
+        finished = 0;
+        events.flightEnded = true;
+    }
+    return events;
+}
+
+} // namespace sim
