@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
+
+#include "sim/rk4.h"
 
 namespace sim {
 namespace {
@@ -133,6 +136,45 @@ TEST(WallGeometry, NoWallCloseToTheGoal) {
     EXPECT_DOUBLE_EQ(w.walldist, 20);
     EXPECT_EQ(w.wallx, 0);
     EXPECT_EQ(w.wally, 200);
+}
+
+} // namespace
+} // namespace sim
+
+namespace sim {
+namespace {
+
+TEST(Tick, RecordsTheTimeVelocityAndSpinOfEachPoint) {
+    // A ball that hits hard enough for shortened steps: h varies from step to step.
+    Parameters p = testing::spaceMode();
+    p.sugar = 2;
+    p.labdasuruseg = 10;
+    p.kozegsuruseg = 500;
+    p.vx0 = 100;
+    p.w0z = 180;
+    auto tracks = std::make_unique<TrackStore>();
+    BallState ball;
+    beallitasok(p, ball, *tracks);
+    int finished = 0;
+    std::vector<double> steps;
+    for (int i = 0; i < 40; ++i) {
+        beginTick(*tracks, ball, finished);
+        const Slot& s = tracks->current();
+        const int k = s.stepcount;
+        Readouts out;
+        steps.push_back(RK4(p, {s.trackx[k], s.tracky[k], s.trackz[k]}, ball, out, finished));
+    }
+    const Slot& s = tracks->current();
+    EXPECT_EQ(s.time[1], 0);
+    EXPECT_EQ(s.velx[1], 50);
+    EXPECT_EQ(s.spinz[1], 80);
+    bool shortened = false;
+    for (int k = 2; k <= s.stepcount; ++k) {
+        EXPECT_NEAR(s.time[k] - s.time[k - 1], steps[k - 2], 1e-15);
+        shortened = shortened || steps[k - 2] < 0.025;
+    }
+    EXPECT_TRUE(shortened);
+    EXPECT_LT(s.velx[s.stepcount], 50);
 }
 
 } // namespace
