@@ -18,21 +18,22 @@ constexpr double stopAfterBounce = 0.1;     // m/s
 // A step that crossed the wall's line below its top ends the flight where it is.
 // A wall that is not standing (start too close to the goal, or not on the pitch)
 // stops nothing.
-void testWall(const Parameters& p, const BallState& ball, int& finished) {
-    if (!p.sorfal || !pitchMode(p)) return;
+bool testWall(const Parameters& p, const BallState& ball) {
+    if (!p.sorfal || !pitchMode(p)) return false;
     const WallGeometry wall = wallGeometry(p);
-    if (!wall.stands) return;
+    if (!wall.stands) return false;
     const double Dx = ball.x - ball.xo, Dy = ball.y - ball.yo;
     const double Ex = wall.wallx2 - wall.wallx1, Ey = wall.wally2 - wall.wally1;
     const double Cx = ball.xo - 200 - wall.wallx1, Cy = ball.yo - 200 - wall.wally1;
     const double den = Dx * Ey - Dy * Ex;
-    if (den == 0) return; // parallel to the wall, or no horizontal movement
+    if (den == 0) return false; // parallel to the wall, or no horizontal movement
     const double s = (Dx * Cy - Dy * Cx) / den; // along the wall, 0..1 between its ends
     const double t = (Cy * Ex - Cx * Ey) / den; // along the step, 0..1
-    if (s >= 0 && s <= 1 && t >= 0 && t <= 1 && ball.z <= center + wallheight) finished = 1;
+    return s >= 0 && s <= 1 && t >= 0 && t <= 1 && ball.z <= center + wallheight;
 }
 
-void measureDistance(const Parameters& p, BallState& ball, Readouts& out, int& finished) {
+// Returns whether the ball hit the target.
+bool measureDistance(const Parameters& p, BallState& ball, Readouts& out) {
     if (pitchMode(p)) {
         // To the centre of the goal line; the goal itself stops nothing.
         const double dx = ball.x - 200, dy = ball.y - 400, dz = ball.z - 200;
@@ -43,11 +44,12 @@ void measureDistance(const Parameters& p, BallState& ball, Readouts& out, int& f
         ball.d = std::sqrt(dx * dx + dy * dy + dz * dz);
         if (ball.d < targetHitDistance) {
             out.d = {Readout::Kind::Message, 0};
-            finished = 1;
+            return true;
         }
     } else {
         out.d = {Readout::Kind::Empty, 0};
     }
+    return false;
 }
 
 // The fraction of the step from P at which a coordinate reaches `face`;
@@ -62,26 +64,49 @@ double fractionTo(double from, double to, double face) {
 // Puts the ball back on the face it crossed, moving the other two coordinates
 // back along the straight line from P.
 void stopOnFace(double& crossed, double face, double pCrossed, double& q1, double p1, double& q2,
-                double p2, int& finished) {
-    finished = 1;
+                double p2) {
     const double t = fractionTo(pCrossed, crossed, face);
     crossed = face;
     q1 = p1 + t * (q1 - p1);
     q2 = p2 + t * (q2 - p2);
 }
 
-void testBoxFaces(const Parameters& p, Vec3 P, BallState& b, int& finished) {
-    if (b.x < 0) stopOnFace(b.x, 0, P.x, b.y, P.y, b.z, P.z, finished);
-    if (b.x > boxSize) stopOnFace(b.x, boxSize, P.x, b.y, P.y, b.z, P.z, finished);
-    if (b.y < 0) stopOnFace(b.y, 0, P.y, b.x, P.x, b.z, P.z, finished);
-    // In the pitch mode this face is the goal line: in the goal or beside it, the kick ends.
-    if (b.y > boxSize) stopOnFace(b.y, boxSize, P.y, b.x, P.x, b.z, P.z, finished);
-    if (b.z > boxSize) stopOnFace(b.z, boxSize, P.z, b.x, P.x, b.y, P.y, finished);
-    if (!pitchMode(p) && b.z < 0) stopOnFace(b.z, 0, P.z, b.x, P.x, b.y, P.y, finished);
+FlightEnd testBoxFaces(const Parameters& p, Vec3 P, BallState& b) {
+    FlightEnd end = FlightEnd::None;
+    const auto crossed = [&end](FlightEnd kind) {
+        if (end == FlightEnd::None) end = kind;
+    };
+    if (b.x < 0) {
+        stopOnFace(b.x, 0, P.x, b.y, P.y, b.z, P.z);
+        crossed(FlightEnd::BoxFace);
+    }
+    if (b.x > boxSize) {
+        stopOnFace(b.x, boxSize, P.x, b.y, P.y, b.z, P.z);
+        crossed(FlightEnd::BoxFace);
+    }
+    if (b.y < 0) {
+        stopOnFace(b.y, 0, P.y, b.x, P.x, b.z, P.z);
+        crossed(FlightEnd::BoxFace);
+    }
+    if (b.y > boxSize) {
+        // In the pitch mode this face is the goal line: in the goal or beside it, the kick ends.
+        stopOnFace(b.y, boxSize, P.y, b.x, P.x, b.z, P.z);
+        crossed(pitchMode(p) ? FlightEnd::GoalLine : FlightEnd::BoxFace);
+    }
+    if (b.z > boxSize) {
+        stopOnFace(b.z, boxSize, P.z, b.x, P.x, b.y, P.y);
+        crossed(FlightEnd::BoxFace);
+    }
+    if (!pitchMode(p) && b.z < 0) {
+        stopOnFace(b.z, 0, P.z, b.x, P.x, b.y, P.y);
+        crossed(FlightEnd::BoxFace);
+    }
+    return end;
 }
 
-void testGround(const Parameters& p, Vec3 P, BallState& b, int& finished) {
-    if (!pitchMode(p) || !(b.z < groundZ)) return;
+// Returns whether the bounce left the ball (nearly) at rest.
+bool testGround(const Parameters& p, Vec3 P, BallState& b) {
+    if (!pitchMode(p) || !(b.z < groundZ)) return false;
     // Back to where the step met the ground (a ball that started below the
     // ground, from a hand-made settings file, is lifted where it started).
     const double t = P.z > groundZ ? (P.z - groundZ) / (P.z - b.z) : 0;
@@ -93,16 +118,24 @@ void testGround(const Parameters& p, Vec3 P, BallState& b, int& finished) {
     b.vz = bounceVertical * b.vz;
     if (std::abs(b.vz) < rollingBelow) b.vz = 0; // it lies on the ground and rolls
     b.v = std::sqrt(b.vx * b.vx + b.vy * b.vy + b.vz * b.vz);
-    if (b.v < stopAfterBounce) finished = 1;
+    return b.v < stopAfterBounce;
 }
 
 } // namespace
 
-void applyBoundaries(const Parameters& p, Vec3 start, BallState& ball, Readouts& out, int& finished) {
-    testWall(p, ball, finished);
-    measureDistance(p, ball, out, finished);
-    testBoxFaces(p, start, ball, finished);
-    testGround(p, start, ball, finished);
+FlightEnd applyBoundaries(const Parameters& p, Vec3 start, BallState& ball, Readouts& out,
+                          int& finished) {
+    FlightEnd end = FlightEnd::None;
+    const auto ends = [&](FlightEnd kind) {
+        if (kind == FlightEnd::None) return;
+        finished = 1;
+        if (end == FlightEnd::None) end = kind;
+    };
+    ends(testWall(p, ball) ? FlightEnd::Wall : FlightEnd::None);
+    ends(measureDistance(p, ball, out) ? FlightEnd::Target : FlightEnd::None);
+    ends(testBoxFaces(p, start, ball));
+    ends(testGround(p, start, ball) ? FlightEnd::AtRest : FlightEnd::None);
+    return end;
 }
 
 } // namespace sim

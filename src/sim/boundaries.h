@@ -3,6 +3,7 @@
 #include "sim/ballstate.h"
 #include "sim/parameters.h"
 #include "sim/readouts.h"
+#include "sim/rk4.h"
 #include "sim/vec3.h"
 
 namespace sim {
@@ -19,6 +20,8 @@ namespace sim {
 //     bounces, keeping 85 % of its horizontal and 80 % of its vertical speed;
 //     below 1 m/s vertically it rolls, below 0.1 m/s it has stopped.
 // `start` is where the step began (the last recorded point).
-void applyBoundaries(const Parameters& p, Vec3 start, BallState& ball, Readouts& out, int& finished);
+// Returns the first of these that ended the flight, FlightEnd::None if none did.
+FlightEnd applyBoundaries(const Parameters& p, Vec3 start, BallState& ball, Readouts& out,
+                          int& finished);
 
 } // namespace sim

@@ -35,7 +35,7 @@ Vec3 weightedMean(Vec3 k1, Vec3 k2, Vec3 k3, Vec3 k4) {
 
 } // namespace
 
-double RK4(const Parameters& p, Vec3 start, BallState& ball, Readouts& out, int& finished) {
+StepResult RK4(const Parameters& p, Vec3 start, BallState& ball, Readouts& out, int& finished) {
     // The bars cannot move within one step: the coefficients and the wind are
     // the same for its four stages.
     const ForceCoefficients f = forceCoefficients(p);
@@ -86,14 +86,20 @@ double RK4(const Parameters& p, Vec3 start, BallState& ball, Readouts& out, int&
 
     // The readouts show this step's magnitudes and the distance before it.
     kiirasok(p, ball, out);
-    if (ball.v < restThreshold && ball.a < restThreshold) finished = 1;
+    StepResult result{h, FlightEnd::None};
+    if (ball.v < restThreshold && ball.a < restThreshold) {
+        finished = 1;
+        result.end = FlightEnd::AtRest;
+    }
     if (ball.a > accelerationLimit) {
         out.a = {Readout::Kind::Message, 0};
         finished = 1;
+        if (result.end == FlightEnd::None) result.end = FlightEnd::AccelerationLimit;
     }
 
-    applyBoundaries(p, start, ball, out, finished);
-    return h;
+    const FlightEnd met = applyBoundaries(p, start, ball, out, finished);
+    if (result.end == FlightEnd::None) result.end = met;
+    return result;
 }
 
 } // namespace sim

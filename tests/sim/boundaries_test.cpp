@@ -14,6 +14,7 @@ struct Outcome {
     BallState ball;
     Readouts out;
     int finished = 0;
+    FlightEnd end = FlightEnd::None;
 };
 
 // A step from `start` that ended at `end` (with xo, yo at the start).
@@ -25,13 +26,14 @@ Outcome step(const Parameters& p, Vec3 start, Vec3 end, Vec3 velocity = {}) {
     o.ball.vx = velocity.x;
     o.ball.vy = velocity.y;
     o.ball.vz = velocity.z;
-    applyBoundaries(p, start, o.ball, o.out, o.finished);
+    o.end = applyBoundaries(p, start, o.ball, o.out, o.finished);
     return o;
 }
 
 TEST(BoxFaces, ExitIsPutOnTheFaceAlongTheStep) {
     const Outcome o = step(spaceMode(), {390, 100, 250}, {410, 120, 260});
     EXPECT_EQ(o.finished, 1);
+    EXPECT_EQ(o.end, FlightEnd::BoxFace);
     EXPECT_DOUBLE_EQ(o.ball.x, 400);
     EXPECT_DOUBLE_EQ(o.ball.y, 110);
     EXPECT_DOUBLE_EQ(o.ball.z, 255);
@@ -68,6 +70,7 @@ TEST(BoxFaces, TheGoalLineEndsAKick) {
     Parameters pitch;
     const Outcome o = step(pitch, {200, 396, 204}, {200, 404, 206}, {0, 20, 5});
     EXPECT_EQ(o.finished, 1);
+    EXPECT_EQ(o.end, FlightEnd::GoalLine);
     EXPECT_DOUBLE_EQ(o.ball.y, 400);
     EXPECT_DOUBLE_EQ(o.ball.z, 205);
 }
@@ -101,7 +104,7 @@ TEST(Ground, ARollingBallPushedBelowIsPutBackWhereItStarted) {
 
 TEST(Ground, ABounceThatNearlyStopsEndsTheFlight) {
     Parameters pitch;
-    EXPECT_EQ(step(pitch, {100, 100, 200}, {100, 100, 199}, {0.05, 0, -0.5}).finished, 1);
+    EXPECT_EQ(step(pitch, {100, 100, 200}, {100, 100, 199}, {0.05, 0, -0.5}).end, FlightEnd::AtRest);
     EXPECT_EQ(step(pitch, {100, 100, 200}, {100, 100, 199}, {0.2, 0, -0.5}).finished, 0);
 }
 
@@ -129,6 +132,7 @@ TEST(Wall, StopsABallCrossingBelowItsTop) {
     for (const Case& c : cases) {
         const Outcome o = step(pitch, {c.xEnd, 430 - 200, 204}, {c.xEnd, 240, c.zEnd}, {0, 20, 1});
         EXPECT_EQ(o.finished, c.finished) << c.zEnd << " " << c.xEnd;
+        EXPECT_EQ(o.end, c.finished ? FlightEnd::Wall : FlightEnd::None);
         EXPECT_EQ(o.ball.z, c.zEnd) << "the wall leaves the ball where the step put it";
     }
 }
@@ -154,6 +158,7 @@ TEST(Target, HitCloserThanOneBoxUnit) {
     p.x0cel = p.y0cel = p.z0cel = 300;
     const Outcome hit = step(p, {290, 300, 300}, {299.1, 300, 300});
     EXPECT_EQ(hit.finished, 1);
+    EXPECT_EQ(hit.end, FlightEnd::Target);
     EXPECT_EQ(readoutTexts(hit.out, ',').d, "Talált!");
     const Outcome miss = step(p, {290, 300, 300}, {299, 300, 300});
     EXPECT_EQ(miss.finished, 0);

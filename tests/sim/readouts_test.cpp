@@ -162,7 +162,7 @@ TEST(Tick, RecordsTheTimeVelocityAndSpinOfEachPoint) {
         const Slot& s = tracks->current();
         const int k = s.stepcount;
         Readouts out;
-        steps.push_back(RK4(p, {s.trackx[k], s.tracky[k], s.trackz[k]}, ball, out, finished));
+        steps.push_back(RK4(p, {s.trackx[k], s.tracky[k], s.trackz[k]}, ball, out, finished).h);
     }
     const Slot& s = tracks->current();
     EXPECT_EQ(s.time[1], 0);

@@ -21,7 +21,7 @@ TEST(RK4, FreeFallStepIsExact) {
     BallState ball = ballAt(200, 200, 300);
     Readouts out;
     int finished = 0;
-    const double h = RK4(p, position(ball), ball, out, finished);
+    const double h = RK4(p, position(ball), ball, out, finished).h;
     EXPECT_DOUBLE_EQ(h, 0.025);
     EXPECT_NEAR(ball.vz, -9.81 * 0.025, 1e-15);
     EXPECT_NEAR(ball.z, 300 - 0.5 * 9.81 * 0.025 * 0.025 * 4, 1e-12);
@@ -59,7 +59,7 @@ TEST(RK4, StrongAccelerationsShortenTheStep) {
         BallState ball = shortenedStepBall(p, c.acc, c.angAcc);
         Readouts out;
         int finished = 0;
-        EXPECT_NEAR(RK4(p, position(ball), ball, out, finished), c.h, 1e-12)
+        EXPECT_NEAR(RK4(p, position(ball), ball, out, finished).h, c.h, 1e-12)
             << c.acc << " " << c.angAcc;
     }
 }
@@ -86,7 +86,7 @@ TEST(RK4, RestRuleEndsTheFlight) {
     BallState ball = ballAt(200, 200, 200);
     Readouts out;
     int finished = 0;
-    RK4(p, position(ball), ball, out, finished);
+    EXPECT_EQ(RK4(p, position(ball), ball, out, finished).end, FlightEnd::AtRest);
     EXPECT_EQ(ball.v, 0);
     EXPECT_EQ(ball.a, 0);
     EXPECT_EQ(finished, 1);
@@ -102,7 +102,7 @@ TEST(RK4, AccelerationLimitEndsTheFlightWithAMessage) {
     ball.vx = 50;
     Readouts out;
     int finished = 0;
-    RK4(p, position(ball), ball, out, finished);
+    EXPECT_EQ(RK4(p, position(ball), ball, out, finished).end, FlightEnd::AccelerationLimit);
     EXPECT_GT(ball.a, 1000);
     EXPECT_EQ(readoutTexts(out, ',').a, "a > 1000 m/s2 !");
     EXPECT_EQ(finished, 1);
