@@ -35,6 +35,21 @@ struct FrameState {
 // Draws one whole frame from scratch in the painter's order. Projects every
 // stored point of slots 1..track into the slots' screen arrays and sets their
 // wallsplit. Allocates nothing.
+//
+// The window keeps one FrameState and one view::ImageCanvas the size of the
+// picture (a new canvas after a resize), and for every frame:
+//
+//     state.view.cx = canvas.width() / 2;   // on resize
+//     state.view.cy = canvas.height() / 2;
+//     frame::rajzolasvezerlo(params, options, ball, *tracks, state, canvas);
+//     show(canvas.image());
+//
+// alfa, beta and zoom are taken from the view bars in `p` at every frame.
+// Pitch frame: pitch, guide lines, curves, ball, wall, the curve parts in front
+// of the wall, arrows, the goal frame that lies in front. Space frame: white
+// background, the box's back edges, target/axes/curves/ball by depth, arrows,
+// the box's front edges. With no point in the current slot the ball, the
+// arrows and the axes are left out and the ball counts as the farthest thing.
 void rajzolasvezerlo(const sim::Parameters& p, const DisplayOptions& options,
                      const sim::BallState& ball, sim::TrackStore& tracks, FrameState& state,
                      view::Canvas& canvas);

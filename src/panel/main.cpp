@@ -1,2 +1,10 @@
-#include <cstdio>
-int main() { std::puts("Csavarlabda: the window is not built yet."); return 0; }
+#include "panel/tform1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    panel::TForm1 window;
+    window.showMaximized();
+    return app.exec();
+}

@@ -2,6 +2,7 @@
 
 #include "sim/boundaries.h"
 #include "sim/forces.h"
+#include "sim/world.h"
 
 #include <cmath>
 
@@ -42,6 +43,7 @@ StepResult RK4(const Parameters& p, Vec3 start, BallState& ball, Readouts& out, 
     const Vec3 w = wind(p);
     const Vec3 velocity{ball.vx, ball.vy, ball.vz};
     const Vec3 spin{ball.wx, ball.wy, ball.wz};
+    const bool rolling = f.pitch && ball.z == groundZ && ball.vz == 0;
 
     // Stage 1 at the start of the step.
     const Stage k1 = evaluate(f, w, ball, velocity, spin);
@@ -73,6 +75,13 @@ StepResult RK4(const Parameters& p, Vec3 start, BallState& ball, Readouts& out, 
     ball.vx = ball.vx + acc.x * h;
     ball.vy = ball.vy + acc.y * h;
     ball.vz = ball.vz + acc.z * h;
+    if (rolling) {
+        // Rolling friction brings a component to a stop; it never turns it
+        // round. Otherwise a ball that has stopped rocks back and forth at
+        // 0.1 m/s2 for ever and never meets the rest rule below.
+        if (velocity.x * ball.vx < 0) ball.vx = 0;
+        if (velocity.y * ball.vy < 0) ball.vy = 0;
+    }
     ball.v = std::sqrt(ball.vx * ball.vx + ball.vy * ball.vy + ball.vz * ball.vz);
 
     const Vec3 angAcc = weightedMean(k1.angAcc, k2.angAcc, k3.angAcc, k4.angAcc);

@@ -191,3 +191,30 @@ TEST(RK4, EveryBarAtItsEndsGivesFiniteNumbers) {
 
 } // namespace
 } // namespace sim
+
+namespace sim {
+namespace {
+
+TEST(RK4, ARollingBallComesToRestAndTheFlightEnds) {
+    Parameters pitch; // air, no wind
+    BallState ball = testing::ballAt(200, 200, 200);
+    ball.vx = 0.6;
+    ball.vy = -0.3;
+    Readouts out;
+    int finished = 0;
+    FlightEnd end = FlightEnd::None;
+    int steps = 0;
+    while (!finished && steps < 1000) {
+        end = RK4(pitch, {ball.x, ball.y, ball.z}, ball, out, finished).end;
+        ++steps;
+        ASSERT_GE(ball.vx, 0) << "friction never turns the ball round";
+        ASSERT_LE(ball.vy, 0);
+    }
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(end, FlightEnd::AtRest);
+    EXPECT_LT(steps, 400); // about 0.6 / 0.1 = 6 s of 25 ms steps
+    EXPECT_GT(ball.x, 200);
+}
+
+} // namespace
+} // namespace sim

@@ -1,0 +1,150 @@
+// One tick of the real window (record, whole frame, step) at 1920 x 1080 with
+// all ten slots full, and the program's start up to its first frame.
+#include "alloc_counter.h"
+#include "panel/imageview.h"
+#include "panel/tform1.h"
+#include "view/imagecanvas.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QScrollBar>
+
+#include <numbers>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int screenWidth = 1920;
+constexpr int screenHeight = 1080;
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "bench_tick";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// A laid-out window of the benchmark's screen size, never put on a screen.
+std::unique_ptr<panel::TForm1> makeWindow() {
+    auto w = std::make_unique<panel::TForm1>();
+    w->setAttribute(Qt::WA_DontShowOnScreen);
+    w->resize(screenWidth, screenHeight);
+    w->show();
+    QCoreApplication::processEvents();
+    return w;
+}
+
+// Ten kept free kicks of 2501 points each, smooth curves across the pitch.
+void fillAllSlots(sim::TrackStore& tracks) {
+    for (int s = 1; s <= sim::slotCount; ++s) {
+        sim::Slot& slot = tracks.slots[s];
+        slot.stepcount = sim::maxPoints;
+        for (int k = 1; k <= sim::maxPoints; ++k) {
+            const double t = double(k) / sim::maxPoints;
+            slot.trackx[k] = 200 + 60 * std::sin(3 * t + s);
+            slot.tracky[k] = 200 + 195 * t;
+            slot.trackz[k] = 200 + 40 * std::sin(std::numbers::pi * t) + s;
+        }
+    }
+    tracks.track = sim::slotCount;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// The worst pitch frame: every slot full, wall, guide lines and all arrows on.
+std::unique_ptr<panel::TForm1> busyPitch() {
+    auto w = makeWindow();
+    w->startClick();
+    w->sorfal->trigger();
+    w->segedvonalak->trigger();
+    w->sebessegvektor->trigger();
+    w->forgastengely->trigger();
+    w->szelirany->trigger();
+    w->vszelx->setValue(60);
+    w->ujrainditClick();
+    fillAllSlots(w->tracks());
+    return w;
+}
+
+// Puts the flight back in mid-air before each tick, so that every tick is an
+// ordinary one: record, frame, step.
+void rewind(panel::TForm1& w) {
+    sim::Slot& slot = w.tracks().current();
+    slot.stepcount = 2000;
+    sim::BallState& ball = w.ball();
+    ball.x = slot.trackx[2001];
+    ball.y = slot.tracky[2001];
+    ball.z = slot.trackz[2001];
+    ball.vx = 3;
+    ball.vy = 20;
+    ball.vz = 2;
+    ball.wx = 5;
+    ball.wy = 0;
+    ball.wz = 30;
+    w.finished() = 0;
+}
+
+void runTicks(benchmark::State& state, bool paint) {
+    application();
+    auto w = busyPitch();
+    std::vector<double> times;
+    times.reserve(100000);
+    std::size_t allocations = 0;
+    for (auto _ : state) {
+        rewind(*w);
+        const std::size_t before = bench::allocationCount();
+        const auto t0 = std::chrono::steady_clock::now();
+        w->tick();
+        if (paint)
+            w->Image->repaint();
+        const auto t1 = std::chrono::steady_clock::now();
+        allocations += bench::allocationCount() - before;
+        times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    state.counters["median_ms"] = median(times);
+    state.counters["allocs_per_tick"] = double(allocations) / double(std::max<std::size_t>(1, times.size()));
+}
+
+void BM_Tick(benchmark::State& state) { runTicks(state, false); }
+BENCHMARK(BM_Tick)->Unit(benchmark::kMillisecond);
+
+// The same, with the picture painted onto the window as the screen would get it.
+void BM_TickAndPaint(benchmark::State& state) { runTicks(state, true); }
+BENCHMARK(BM_TickAndPaint)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first frame after "Beállítások": the window made, laid
+// out and shown, the button pressed, the frame drawn.
+void BM_StartUp(benchmark::State& state) {
+    application();
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        auto w = makeWindow();
+        w->startClick();
+        benchmark::DoNotOptimize(w->bitmap()->image().constBits());
+        const auto t1 = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+    state.counters["median_ms"] = median(times);
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace

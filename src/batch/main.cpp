@@ -1,0 +1,21 @@
+// csavarlabda-batch: one flight without a window, for scripts and lessons.
+#include "batch/batchoptions.h"
+#include "batch/batchrun.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const batch::ParsedArguments parsed = batch::parseArguments(arguments);
+    if (!parsed.options) {
+        std::fprintf(stderr, "csavarlabda-batch: %s\n%s\n", parsed.error.c_str(), batch::usageLine);
+        return 2;
+    }
+    if (parsed.options->help) {
+        std::fputs(batch::helpText().c_str(), stdout);
+        return 0;
+    }
+    return batch::run(*parsed.options, argc, argv);
+}

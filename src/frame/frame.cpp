@@ -1,0 +1,140 @@
+#include "frame/frame.h"
+
+#include "pitch/goal.h"
+#include "pitch/guidelines.h"
+#include "pitch/pitch.h"
+#include "pitch/wallplayers.h"
+#include "space/axes.h"
+#include "space/box.h"
+#include "space/target.h"
+#include "view/arrows.h"
+#include "view/curves.h"
+#include "view/projection.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace frame {
+
+namespace {
+
+// The latest stored point of the current slot, in box coordinates.
+sim::Vec3 latestPoint(const sim::TrackStore& tracks) {
+    const sim::Slot& slot = tracks.current();
+    const int n = std::min(slot.stepcount, sim::maxPoints);
+    return {slot.trackx[n], slot.tracky[n], slot.trackz[n]};
+}
+
+// The ball's depth; with no point in the current slot the ball counts as the
+// farthest thing in the picture.
+double ballDepth(const view::ViewState& view, const sim::TrackStore& tracks) {
+    if (!view::hasLatestPoint(tracks)) return -std::numeric_limits<double>::infinity();
+    const sim::Vec3 b = latestPoint(tracks);
+    return view::depth(view, b.x - sim::center, b.y - sim::center, sim::center - b.z);
+}
+
+// Spin axis, velocity and wind, each when switched on, at the ball.
+void drawArrows(const sim::Parameters& p, const DisplayOptions& options,
+                const sim::BallState& ball, const sim::TrackStore& tracks,
+                const view::ViewState& view, view::Canvas& canvas) {
+    if (!view::hasLatestPoint(tracks)) return;
+    const sim::Vec3 anchor = latestPoint(tracks);
+    if (options.forgastengely) view::forgastengelyrajzolas(canvas, view, anchor, ball);
+    if (options.sebessegvektor)
+        view::vektorrajzolas(canvas, view, anchor, {ball.vx, ball.vy, ball.vz},
+                             view::velocityArrow);
+    if (options.szelirany) view::vektorrajzolas(canvas, view, anchor, sim::wind(p), view::windArrow);
+}
+
+void drawSpaceScene(const sim::Parameters& p, const DisplayOptions& options,
+                    const sim::BallState& ball, const sim::TrackStore& tracks, FrameState& state,
+                    view::Canvas& canvas) {
+    const view::ViewState& view = state.view;
+    const bool haveBall = view::hasLatestPoint(tracks);
+    torles(canvas);
+    view::kockahatsorajzolas(canvas, view);
+    state.balldepth = ballDepth(view, tracks);
+    state.targetdepth = view::depth(view, p.x0cel - sim::center, p.y0cel - sim::center,
+                                    sim::center - p.z0cel);
+
+    auto axes = [&] {
+        if (options.tengelyek && haveBall) view::tengelyrajzolas(canvas, view, latestPoint(tracks));
+    };
+    auto curvesAndBall = [&] {
+        if (options.palya) view::gorberajzolas(canvas, view, tracks, p.focipalya);
+        if (options.labda) view::labdarajzolas(canvas, view, tracks);
+    };
+    auto target = [&] {
+        if (p.celpont) view::celpontrajzolas(canvas, view, p);
+    };
+    // The target as near as the ball, or nearer, is drawn after it.
+    if (state.targetdepth >= state.balldepth) {
+        axes();
+        curvesAndBall();
+        target();
+    } else {
+        target();
+        axes();
+        curvesAndBall();
+    }
+    drawArrows(p, options, ball, tracks, view, canvas);
+    view::kockaelsorajzolas(canvas, view, p.Xalfa, p.Zbeta);
+}
+
+void drawPitchScene(const sim::Parameters& p, const DisplayOptions& options,
+                    const sim::BallState& ball, const sim::TrackStore& tracks, FrameState& state,
+                    view::Canvas& canvas) {
+    const view::ViewState& view = state.view;
+    view::focipalyarajzolas(canvas, view);
+    if (options.segedvonalak) view::segedvonalrajzolas(canvas, view, p);
+    if (options.palya) view::gorberajzolas(canvas, view, tracks, true);
+    if (options.labda) view::labdarajzolas(canvas, view, tracks);
+    if (p.sorfal) view::sorfalrajzolas(canvas, view, p, state.wall);
+
+    // The wall has covered the curves: redraw the part of each that lies in
+    // front of it. Looking from behind the goal the first halves are in front.
+    const bool fromBehindGoal = view::rearGoalOnTop(p.Zbeta);
+    if (options.palya) {
+        for (int s = 1; s <= tracks.track - 1; ++s) {
+            state.drawtrack = s;
+            if (fromBehindGoal)
+                view::gorbeelsofele(canvas, view, tracks, s, true);
+            else
+                view::gorbemasodikfele(canvas, view, tracks, s, true);
+        }
+    }
+    state.drawtrack = tracks.track;
+    if (state.balldepth >= state.walldepth) {
+        if (options.palya) view::gorbemasodikfele(canvas, view, tracks, state.drawtrack, true);
+        if (options.labda) view::labdarajzolas(canvas, view, tracks);
+    } else if (options.palya) {
+        view::gorbeelsofele(canvas, view, tracks, state.drawtrack, true);
+    }
+
+    drawArrows(p, options, ball, tracks, view, canvas);
+    if (view::frontGoalOnTop(p.Zbeta)) view::elsokapurajzolas(canvas, view);
+    if (view::rearGoalOnTop(p.Zbeta)) view::hatsokapurajzolas(canvas, view);
+}
+
+} // namespace
+
+void torles(view::Canvas& canvas) {
+    canvas.setBrushColor(view::clWhite);
+    canvas.FillRect(0, 0, canvas.width(), canvas.height());
+}
+
+void rajzolasvezerlo(const sim::Parameters& p, const DisplayOptions& options,
+                     const sim::BallState& ball, sim::TrackStore& tracks, FrameState& state,
+                     view::Canvas& canvas) {
+    view::setView(state.view, p);
+    if (p.sorfal) {
+        state.balldepth = ballDepth(state.view, tracks);
+        state.wall = sim::wallGeometry(p);
+        state.walldepth = view::depth(state.view, state.wall.wallx, state.wall.wally, 0);
+    }
+    view::gorbeszamolas(state.view, tracks, p.sorfal, state.walldepth);
+    if (p.befoglalokocka) drawSpaceScene(p, options, ball, tracks, state, canvas);
+    if (p.focipalya) drawPitchScene(p, options, ball, tracks, state, canvas);
+}
+
+} // namespace frame

@@ -1,0 +1,232 @@
+// The bars' change handlers and the hints that show their values.
+#include "panel/tform1.h"
+
+#include "panel/ticktimer.h"
+#include "sim/numberformat.h"
+#include "sim/world.h"
+
+#include <QScrollBar>
+
+#include <utility>
+
+namespace panel {
+
+void TForm1::connectBars() {
+    const std::pair<QScrollBar*, void (TForm1::*)()> handlers[] = {
+        {Zbeta, &TForm1::ZbetaChange},
+        {Xalfa, &TForm1::XalfaChange},
+        {nagyitas, &TForm1::nagyitasChange},
+        {leptek, &TForm1::leptekChange},
+        {idolepes, &TForm1::idolepesChange},
+        {timerido, &TForm1::timeridoChange},
+        {sorfalszam, &TForm1::sorfalszamChange},
+        {sorfaleltolas, &TForm1::sorfaleltolasChange},
+        {x0, &TForm1::x0Change},
+        {y0, &TForm1::y0Change},
+        {z0, &TForm1::z0Change},
+        {vx0, &TForm1::vx0Change},
+        {vy0, &TForm1::vy0Change},
+        {vz0, &TForm1::vz0Change},
+        {w0x, &TForm1::w0xChange},
+        {w0y, &TForm1::w0yChange},
+        {w0z, &TForm1::w0zChange},
+        {vszelx, &TForm1::vszelxChange},
+        {vszely, &TForm1::vszelyChange},
+        {vszelz, &TForm1::vszelzChange},
+        {kozegsuruseg, &TForm1::kozegsurusegChange},
+        {labdasuruseg, &TForm1::labdasurusegChange},
+        {sugar, &TForm1::sugarChange},
+        {kmagnus, &TForm1::kmagnusChange},
+        {x0cel, &TForm1::x0celChange},
+        {y0cel, &TForm1::y0celChange},
+        {z0cel, &TForm1::z0celChange},
+    };
+    for (const auto& [bar, handler] : handlers) {
+        writeHint(bar);
+        // Qt's scroll bar clamps a position set by the program into its range
+        // (also when the range narrows) and reports a change exactly when the
+        // position really changed: the handler runs then, and only then.
+        connect(bar, &QScrollBar::valueChanged, this, [this, handler = handler] { (this->*handler)(); });
+    }
+}
+
+QString TForm1::hintText(const QScrollBar* bar) const {
+    const int p = bar->value();
+    const auto integer = [](int value, const char* suffix) {
+        return QString::fromStdString(sim::hintInteger(value)) + QString::fromUtf8(suffix);
+    };
+    const auto decimal = [this](double value, const char* suffix) {
+        return QString::fromStdString(sim::hintDecimal(value, decimalSeparator())) + QString::fromUtf8(suffix);
+    };
+    if (bar == Zbeta || bar == Xalfa || bar == nagyitas || bar == kmagnus)
+        return integer(p, "");
+    if (bar == leptek)
+        return integer(p, " m");
+    if (bar == idolepes || bar == timerido)
+        return integer(p, " ms");
+    if (bar == sorfalszam)
+        return integer(p, " fő");
+    if (bar == sorfaleltolas)
+        return decimal((p - 10) * 0.3, " m");
+    if (bar == x0 || bar == y0 || bar == z0 || bar == x0cel || bar == y0cel || bar == z0cel) {
+        // Metres from the box centre at the current scale.
+        const double unitspermetre = 400.0 / leptek->value();
+        return decimal((p - sim::center) / unitspermetre, " m");
+    }
+    if (bar == vx0 || bar == vy0 || bar == vz0 || bar == vszelx || bar == vszely || bar == vszelz)
+        return integer(p - 50, " m/s");
+    if (bar == w0x || bar == w0y || bar == w0z)
+        return integer(p - 100, " 1/s");
+    if (bar == kozegsuruseg)
+        return decimal(p / 100.0, " kg/m3");
+    if (bar == labdasuruseg)
+        return integer(p, " kg/m3");
+    if (bar == sugar)
+        return integer(p, " cm");
+    return QString();
+}
+
+void TForm1::writeHint(QScrollBar* bar) { bar->setToolTip(hintText(bar)); }
+
+void TForm1::XalfaChange() {
+    writeHint(Xalfa);
+    rajzolasvezerlo();
+}
+
+void TForm1::ZbetaChange() {
+    writeHint(Zbeta);
+    rajzolasvezerlo();
+}
+
+// The frame takes the zoom from the bar (position / 10).
+void TForm1::nagyitasChange() {
+    writeHint(nagyitas);
+    rajzolasvezerlo();
+}
+
+// A new scale: the store starts over from slot 1, every position is shown in
+// the new metres, and the ball is reloaded (the box units stay).
+void TForm1::leptekChange() {
+    tracks_->track = 1;
+    writeHint(leptek);
+    for (QScrollBar* bar : {x0, y0, z0, x0cel, y0cel, z0cel})
+        writeHint(bar);
+    startClick();
+}
+
+// Read by the next step.
+void TForm1::idolepesChange() { writeHint(idolepes); }
+
+// Takes effect at once, also during a flight.
+void TForm1::timeridoChange() {
+    Timer1->setInterval(timerido->value());
+    writeHint(timerido);
+}
+
+void TForm1::sorfalszamChange() {
+    writeHint(sorfalszam);
+    rajzolasvezerlo();
+}
+
+void TForm1::sorfaleltolasChange() {
+    writeHint(sorfaleltolas);
+    rajzolasvezerlo();
+}
+
+// Moving the launch point starts the store over from slot 1.
+void TForm1::x0Change() {
+    writeHint(x0);
+    tracks_->track = 1;
+    startClick();
+}
+
+void TForm1::y0Change() {
+    writeHint(y0);
+    tracks_->track = 1;
+    startClick();
+}
+
+void TForm1::z0Change() {
+    writeHint(z0);
+    tracks_->track = 1;
+    startClick();
+}
+
+// A new launch velocity or spin waits for the next launch while a flight runs.
+void TForm1::vx0Change() {
+    writeHint(vx0);
+    if (!Timer1->isEnabled())
+        startClick();
+}
+
+void TForm1::vy0Change() {
+    writeHint(vy0);
+    if (!Timer1->isEnabled())
+        startClick();
+}
+
+void TForm1::vz0Change() {
+    writeHint(vz0);
+    if (!Timer1->isEnabled())
+        startClick();
+}
+
+void TForm1::w0xChange() {
+    writeHint(w0x);
+    if (!Timer1->isEnabled())
+        startClick();
+}
+
+void TForm1::w0yChange() {
+    writeHint(w0y);
+    if (!Timer1->isEnabled())
+        startClick();
+}
+
+void TForm1::w0zChange() {
+    writeHint(w0z);
+    if (!Timer1->isEnabled())
+        startClick();
+}
+
+void TForm1::vszelxChange() {
+    writeHint(vszelx);
+    rajzolasvezerlo();
+}
+
+void TForm1::vszelyChange() {
+    writeHint(vszely);
+    rajzolasvezerlo();
+}
+
+void TForm1::vszelzChange() {
+    writeHint(vszelz);
+    rajzolasvezerlo();
+}
+
+// The medium and the ball are read by every evaluation of the forces.
+void TForm1::kozegsurusegChange() { writeHint(kozegsuruseg); }
+void TForm1::labdasurusegChange() { writeHint(labdasuruseg); }
+void TForm1::sugarChange() { writeHint(sugar); }
+void TForm1::kmagnusChange() { writeHint(kmagnus); }
+
+// While a flight runs the next frame and step see the new target anyway.
+void TForm1::x0celChange() {
+    writeHint(x0cel);
+    if (!Timer1->isEnabled())
+        startClick();
+}
+
+void TForm1::y0celChange() {
+    writeHint(y0cel);
+    if (!Timer1->isEnabled())
+        startClick();
+}
+
+void TForm1::z0celChange() {
+    writeHint(z0cel);
+    if (!Timer1->isEnabled())
+        startClick();
+}
+
+} // namespace panel

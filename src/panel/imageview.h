@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class QImage;
+
+namespace panel {
+
+// Shows the drawing bitmap at its own size from the top-left corner; the
+// window's layout makes the widget cover the whole window. Before the first
+// frame there is no bitmap and the widget shows the window's background.
+class ImageView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ImageView(QWidget* parent = nullptr);
+
+    // Where the picture comes from; null while there is none.
+    std::function<const QImage*()> picture;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace panel

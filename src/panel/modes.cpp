@@ -1,0 +1,115 @@
+// The two scenes and the drawing options of the "Ábrázolás" menu.
+#include "panel/tform1.h"
+
+#include "sim/readouts.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+
+namespace panel {
+
+namespace {
+const QString goalDistanceHint = QStringLiteral("A labda távolsága az alapvonal (a kapu) közepétől");
+const QString targetDistanceHint = QStringLiteral("A labda távolsága a célponttól");
+} // namespace
+
+void TForm1::focipalyaClick() {
+    Label48->setToolTip(goalDistanceHint);
+    Label48->show();
+    befoglalokocka->setChecked(false);
+    focipalya->setChecked(true);
+    sorfal->setVisible(true);
+    torol->setVisible(false);
+    segedvonalak->setVisible(true);
+    tengelyek->setChecked(false);
+    tengelyek->setVisible(false);
+    celpont->setChecked(false);
+    celpont->setVisible(false);
+    celpanel->hide();
+    for (QAction* item : {terben1, terben2, terben3})
+        item->setVisible(false);
+    for (QAction* item : {Foci1, Foci2, Foci3})
+        item->setVisible(true);
+    alapClick();
+}
+
+void TForm1::befoglalokockaClick() {
+    // The readouts only write the distance again while the target is on.
+    readouts_.d = sim::Readout{sim::Readout::Kind::Empty, 0};
+    Label48->clear();
+    Label48->setToolTip(targetDistanceHint);
+    befoglalokocka->setChecked(true);
+    focipalya->setChecked(false);
+    sorfal->setChecked(false);
+    sorfal->setVisible(false);
+    torol->setVisible(false);
+    segedvonalak->setChecked(false);
+    segedvonalak->setVisible(false);
+    sorfalpanel->hide();
+    tengelyek->setVisible(true);
+    celpont->setVisible(true);
+    for (QAction* item : {terben1, terben2, terben3})
+        item->setVisible(true);
+    for (QAction* item : {Foci1, Foci2, Foci3})
+        item->setVisible(false);
+    alapClick();
+}
+
+void TForm1::palyaClick() {
+    palya->setChecked(!palya->isChecked());
+    rajzolasvezerlo();
+}
+
+void TForm1::labdaClick() {
+    labda->setChecked(!labda->isChecked());
+    rajzolasvezerlo();
+}
+
+void TForm1::sebessegvektorClick() {
+    sebessegvektor->setChecked(!sebessegvektor->isChecked());
+    rajzolasvezerlo();
+}
+
+void TForm1::forgastengelyClick() {
+    forgastengely->setChecked(!forgastengely->isChecked());
+    rajzolasvezerlo();
+}
+
+void TForm1::szeliranyClick() {
+    szelirany->setChecked(!szelirany->isChecked());
+    rajzolasvezerlo();
+}
+
+// The wall, the guide lines and the axes only ever carry a mark in their own scene.
+void TForm1::sorfalClick() {
+    sorfal->setChecked(focipalya->isChecked() && !sorfal->isChecked());
+    sorfalpanel->setVisible(sorfal->isChecked());
+    rajzolasvezerlo();
+}
+
+void TForm1::segedvonalakClick() {
+    segedvonalak->setChecked(focipalya->isChecked() && !segedvonalak->isChecked());
+    rajzolasvezerlo();
+}
+
+void TForm1::tengelyekClick() {
+    tengelyek->setChecked(!focipalya->isChecked() && !tengelyek->isChecked());
+    rajzolasvezerlo();
+}
+
+void TForm1::celpontClick() {
+    celpont->setChecked(!celpont->isChecked());
+    if (celpont->isChecked()) {
+        celpanel->show();
+        Label48->show();
+        sim::kezdoadatok(parameters(), ball_, readouts_);
+        showReadouts();
+    } else {
+        celpanel->hide();
+        Label48->hide();
+    }
+    rajzolasvezerlo();
+}
+
+} // namespace panel

@@ -1,0 +1,210 @@
+// The four run buttons, the tick, the two slot commands and the frame.
+#include "panel/tform1.h"
+
+#include "panel/imageview.h"
+#include "panel/ticktimer.h"
+#include "sim/launch.h"
+#include "sim/rk4.h"
+#include "sim/run.h"
+#include "view/imagecanvas.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace panel {
+
+sim::Parameters TForm1::parameters() const {
+    sim::Parameters p;
+    p.x0 = x0->value();
+    p.y0 = y0->value();
+    p.z0 = z0->value();
+    p.vx0 = vx0->value();
+    p.vy0 = vy0->value();
+    p.vz0 = vz0->value();
+    p.w0x = w0x->value();
+    p.w0y = w0y->value();
+    p.w0z = w0z->value();
+    p.vszelx = vszelx->value();
+    p.vszely = vszely->value();
+    p.vszelz = vszelz->value();
+    p.kozegsuruseg = kozegsuruseg->value();
+    p.labdasuruseg = labdasuruseg->value();
+    p.sugar = sugar->value();
+    p.kmagnus = kmagnus->value();
+    p.idolepes = idolepes->value();
+    p.timerido = timerido->value();
+    p.leptek = leptek->value();
+    p.x0cel = x0cel->value();
+    p.y0cel = y0cel->value();
+    p.z0cel = z0cel->value();
+    p.sorfalszam = sorfalszam->value();
+    p.sorfaleltolas = sorfaleltolas->value();
+    p.Xalfa = Xalfa->value();
+    p.Zbeta = Zbeta->value();
+    p.nagyitas = nagyitas->value();
+    p.focipalya = focipalya->isChecked();
+    p.befoglalokocka = befoglalokocka->isChecked();
+    p.sorfal = sorfal->isChecked();
+    p.celpont = celpont->isChecked();
+    return p;
+}
+
+frame::DisplayOptions TForm1::displayOptions() const {
+    frame::DisplayOptions options;
+    options.palya = palya->isChecked();
+    options.labda = labda->isChecked();
+    options.tengelyek = tengelyek->isChecked();
+    options.segedvonalak = segedvonalak->isChecked();
+    options.sebessegvektor = sebessegvektor->isChecked();
+    options.forgastengely = forgastengely->isChecked();
+    options.szelirany = szelirany->isChecked();
+    return options;
+}
+
+void TForm1::rajzolasvezerlo() {
+    if (batchDepth_ > 0) {
+        framePending_ = true;
+        return;
+    }
+    // The bitmap is made at the first frame with the picture's size then and
+    // keeps that size for the rest of the run.
+    if (!canvas_)
+        canvas_ = std::make_unique<view::ImageCanvas>(std::max(1, Image->width()), std::max(1, Image->height()));
+    frame::rajzolasvezerlo(parameters(), displayOptions(), ball_, *tracks_, frameState_, *canvas_);
+    Image->update();
+}
+
+TForm1::DrawingBatch::DrawingBatch(TForm1& form) : form_(form) { ++form_.batchDepth_; }
+
+TForm1::DrawingBatch::~DrawingBatch() {
+    if (--form_.batchDepth_ == 0 && form_.framePending_) {
+        form_.framePending_ = false;
+        form_.rajzolasvezerlo();
+    }
+}
+
+void TForm1::showReadouts() {
+    const sim::ReadoutTexts texts = sim::readoutTexts(readouts_, decimalSeparator());
+    Label40->setText(QString::fromStdString(texts.v));
+    Label41->setText(QString::fromStdString(texts.a));
+    Label45->setText(QString::fromStdString(texts.b));
+    Label46->setText(QString::fromStdString(texts.w));
+    Label48->setText(QString::fromStdString(texts.d));
+}
+
+void TForm1::startClick() {
+    fajl->setEnabled(true);
+    abrazolasmod->setEnabled(true);
+    peldak->setEnabled(true);
+    nevjegy->setEnabled(true);
+    tarolas->setEnabled(false);
+    torol->setEnabled(false);
+    leptek->setEnabled(!focipalya->isChecked());
+    if (sorfal->isChecked())
+        sorfalpanel->show();
+    for (QAction* item : {fajl, abrazolasmod, peldak, alap, tarolas, nevjegy})
+        item->setVisible(true);
+    for (QFrame* p : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8, Panel11, Panel12, Panel15,
+                      Panel16, Panel17})
+        p->show();
+    start->setEnabled(false);
+    stop->setEnabled(false);
+    tovabb->setEnabled(false);
+    ujraindit->setEnabled(true);
+
+    sim::loadForDisplay(parameters(), ball_, *tracks_, readouts_);
+    showReadouts();
+    rajzolasvezerlo();
+}
+
+void TForm1::ujrainditClick() {
+    for (QAction* item : {fajl, abrazolasmod, peldak, tarolas, torol, nevjegy})
+        item->setEnabled(false);
+    leptek->setEnabled(false);
+    if (sorfal->isChecked())
+        sorfalpanel->hide();
+    Panel11->hide();
+    start->setEnabled(false);
+    tovabb->setEnabled(false);
+    ujraindit->setEnabled(false);
+    sim::beallitasok(parameters(), ball_, *tracks_);
+    finished_ = 0;
+    pendingEnd_ = flightEnd_ = sim::FlightEnd::None;
+    stop->setEnabled(true);
+    Timer1->setEnabled(true);
+}
+
+void TForm1::stopClick() {
+    start->setEnabled(true);
+    stop->setEnabled(false);
+    // A full slot is never continued, also when a file command stops the run.
+    tovabb->setEnabled(tracks_->current().stepcount < sim::maxPoints);
+    ujraindit->setEnabled(true);
+    Timer1->setEnabled(false);
+}
+
+void TForm1::tovabbClick() {
+    if (tracks_->current().stepcount >= sim::maxPoints)
+        return;
+    start->setEnabled(false);
+    stop->setEnabled(true);
+    tovabb->setEnabled(false);
+    ujraindit->setEnabled(false);
+    Timer1->setEnabled(true);
+}
+
+void TForm1::enableFinishedMenus() {
+    for (QAction* item : {fajl, abrazolasmod, peldak, tarolas, nevjegy})
+        item->setEnabled(true);
+    if (tracks_->track > 1) {
+        torol->setEnabled(true);
+        torol->setVisible(true);
+    }
+}
+
+void TForm1::timer() {
+    // Count and record the point, take up an end left by the previous step.
+    const sim::TickEvents events = sim::beginTick(*tracks_, ball_, finished_);
+    Label22->setText(QStringLiteral("Iterációszám=") + QString::number(events.stepcount - 1));
+    if (events.atPointLimit) {
+        stopClick();
+        tovabb->setEnabled(false);
+    }
+    if (events.flightEnded) {
+        stopClick();
+        stop->setEnabled(false);
+        tovabb->setEnabled(false);
+        enableFinishedMenus();
+        flightEnd_ = pendingEnd_;
+    }
+    // The frame shows the ball on the point just recorded; the step after it
+    // runs also in the tick that ends the flight, and the readouts show it.
+    rajzolasvezerlo();
+    const sim::Slot& slot = tracks_->current();
+    const int last = std::clamp(slot.stepcount, 1, sim::maxPoints);
+    const sim::Vec3 from{slot.trackx[last], slot.tracky[last], slot.trackz[last]};
+    const sim::StepResult step = sim::RK4(parameters(), from, ball_, readouts_, finished_);
+    if (step.end != sim::FlightEnd::None) pendingEnd_ = step.end;
+    showReadouts();
+}
+
+void TForm1::tarolasClick() {
+    if (tracks_->track < sim::slotCount)
+        ++tracks_->track;
+    tarolas->setEnabled(false);
+    torol->setEnabled(true);
+    torol->setVisible(true);
+}
+
+void TForm1::torolClick() {
+    tracks_->track = 1;
+    torol->setVisible(false);
+    startClick();
+}
+
+} // namespace panel

@@ -1,0 +1,318 @@
+#pragma once
+
+#include "files/fileerror.h"
+#include "files/settingvalues.h"
+#include "frame/frame.h"
+#include "sim/ballstate.h"
+#include "sim/parameters.h"
+#include "sim/readouts.h"
+#include "sim/rk4.h"
+#include "sim/trackstore.h"
+
+#include <QMainWindow>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QTextEdit;
+
+namespace view {
+class ImageCanvas;
+}
+
+namespace panel {
+
+class ImageView;
+class TickTimer;
+
+// The program's one window. The user's inputs live in its controls (bar
+// positions and check marks); everything else is the ball, the ten recorded
+// flights and the frame's state, owned here and handed to the simulation and
+// the drawing. Controls are public so that tests can click them.
+//
+// The member functions are spread over the files of this folder by purpose:
+// layout.cpp (creation, resize, about box, exit), runcontrol.cpp (the buttons,
+// the tick, the slots), controls.cpp (bar handlers and their hints),
+// modes.cpp (the scene switches and drawing options), defaults.cpp,
+// examples.cpp (the settings record and the examples), filecommands.cpp.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Seams: what would block a test or end the program.
+    std::function<bool()> confirmExit;     // the Yes/No box of "Kilépés a programból"
+    std::function<void()> quitApplication; // ends the message loop
+
+    // --- The picture and the timer ---
+    ImageView* Image = nullptr;
+    TickTimer* Timer1 = nullptr;
+    QTextEdit* Memo1 = nullptr;
+
+    // --- Left side panel ---
+    QFrame* Panel9 = nullptr;
+    QFrame* startpanel = nullptr;
+    QPushButton* start = nullptr;
+    QPushButton* stop = nullptr;
+    QPushButton* tovabb = nullptr;
+    QPushButton* ujraindit = nullptr;
+    QFrame* Panel8 = nullptr;
+    QScrollBar* idolepes = nullptr;
+    QLabel* Label22 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QScrollBar* timerido = nullptr;
+    QFrame* Panel1 = nullptr;
+    QScrollBar* Zbeta = nullptr;
+    QScrollBar* Xalfa = nullptr;
+    QScrollBar* nagyitas = nullptr;
+    QScrollBar* leptek = nullptr;
+    QFrame* Panel15 = nullptr;
+    QLabel* Label40 = nullptr; // speed
+    QLabel* Label41 = nullptr; // acceleration
+    QLabel* Label44 = nullptr; // "ω="
+    QLabel* Label46 = nullptr; // spin
+    QLabel* Label42 = nullptr; // "β="
+    QLabel* Label45 = nullptr; // angular deceleration
+    QLabel* Label48 = nullptr; // distance
+    QFrame* sorfalpanel = nullptr;
+    QScrollBar* sorfalszam = nullptr;
+    QScrollBar* sorfaleltolas = nullptr;
+
+    // --- Right side panel ---
+    QFrame* Panel11 = nullptr;
+    QFrame* Panel7 = nullptr;
+    QScrollBar* y0 = nullptr;
+    QScrollBar* x0 = nullptr;
+    QScrollBar* z0 = nullptr;
+    QFrame* Panel5 = nullptr;
+    QScrollBar* vy0 = nullptr;
+    QScrollBar* vx0 = nullptr;
+    QScrollBar* vz0 = nullptr;
+    QFrame* Panel3 = nullptr;
+    QScrollBar* w0y = nullptr;
+    QScrollBar* w0x = nullptr;
+    QScrollBar* w0z = nullptr;
+    QFrame* Panel4 = nullptr;
+    QScrollBar* vszely = nullptr;
+    QScrollBar* vszelx = nullptr;
+    QScrollBar* vszelz = nullptr;
+    QFrame* Panel6 = nullptr;
+    QScrollBar* kozegsuruseg = nullptr;
+    QFrame* Panel16 = nullptr;
+    QScrollBar* labdasuruseg = nullptr;
+    QFrame* Panel17 = nullptr;
+    QScrollBar* sugar = nullptr;
+    QFrame* Panel12 = nullptr;
+    QScrollBar* kmagnus = nullptr;
+    QFrame* celpanel = nullptr;
+    QScrollBar* y0cel = nullptr;
+    QScrollBar* x0cel = nullptr;
+    QScrollBar* z0cel = nullptr;
+
+    // --- Main menu: the three submenus' bar items, then the bar commands ---
+    QMenu* fajlMenu = nullptr;
+    QMenu* abrazolasmodMenu = nullptr;
+    QMenu* peldakMenu = nullptr;
+    QAction* fajl = nullptr; // the bar items of the three submenus
+    QAction* kepmentes = nullptr;
+    QAction* adatmentes = nullptr;
+    QAction* adatbeolvasas = nullptr;
+    QAction* abrazolasmod = nullptr;
+    QAction* focipalya = nullptr;
+    QAction* sorfal = nullptr;
+    QAction* segedvonalak = nullptr;
+    QAction* palya = nullptr;
+    QAction* labda = nullptr;
+    QAction* befoglalokocka = nullptr;
+    QAction* tengelyek = nullptr;
+    QAction* celpont = nullptr;
+    QAction* sebessegvektor = nullptr;
+    QAction* forgastengely = nullptr;
+    QAction* szelirany = nullptr;
+    QAction* peldak = nullptr;
+    QAction* alap = nullptr;
+    QAction* Foci1 = nullptr;
+    QAction* Foci2 = nullptr;
+    QAction* Foci3 = nullptr;
+    QAction* terben1 = nullptr;
+    QAction* terben2 = nullptr;
+    QAction* terben3 = nullptr;
+    QAction* tarolas = nullptr;
+    QAction* torol = nullptr;
+    QAction* nevjegy = nullptr;
+    QAction* kilepes = nullptr;
+
+    // --- Window (layout.cpp) ---
+    void FormCreate();
+    void FormResize();
+    void nevjegyClick();
+    void Memo1Click();
+    void kilepesClick();
+
+    // --- Run control (runcontrol.cpp) ---
+    void startClick();
+    void ujrainditClick();
+    void stopClick();
+    void tovabbClick();
+    void timer(); // one tick of Timer1
+    void tick() { timer(); }
+    void tarolasClick();
+    void torolClick();
+    void rajzolasvezerlo(); // one whole frame into the bitmap, then shown
+
+    // --- Bar handlers (controls.cpp) ---
+    void XalfaChange();
+    void ZbetaChange();
+    void nagyitasChange();
+    void leptekChange();
+    void idolepesChange();
+    void timeridoChange();
+    void sorfalszamChange();
+    void sorfaleltolasChange();
+    void x0Change();
+    void y0Change();
+    void z0Change();
+    void vx0Change();
+    void vy0Change();
+    void vz0Change();
+    void w0xChange();
+    void w0yChange();
+    void w0zChange();
+    void vszelxChange();
+    void vszelyChange();
+    void vszelzChange();
+    void kozegsurusegChange();
+    void labdasurusegChange();
+    void sugarChange();
+    void kmagnusChange();
+    void x0celChange();
+    void y0celChange();
+    void z0celChange();
+    // The bar's tooltip rewritten by its own rule, nothing else.
+    void writeHint(QScrollBar* bar);
+    QString hintText(const QScrollBar* bar) const;
+
+    // --- Display modes and options (modes.cpp) ---
+    void focipalyaClick();
+    void befoglalokockaClick();
+    void palyaClick();
+    void labdaClick();
+    void sorfalClick();
+    void segedvonalakClick();
+    void tengelyekClick();
+    void celpontClick();
+    void sebessegvektorClick();
+    void forgastengelyClick();
+    void szeliranyClick();
+
+    // --- Defaults (defaults.cpp) ---
+    void alapClick();
+    void alapbeallitasok();
+    void focialapbeallitasok();
+
+    // --- Settings record and examples (examples.cpp) ---
+    struct Example {
+        const char* caption;
+        files::SettingValues values;
+    };
+    static const std::vector<Example>& examples();
+    files::SettingValues settingvalues; // the record an example or a loaded file applies
+    void adatbeallitasok();
+    void Foci1Click();
+    void Foci2Click();
+    void Foci3Click();
+    void terben1Click();
+    void terben2Click();
+    void terben3Click();
+    // The record of the current settings, as a settings file saves it.
+    files::SettingValues currentSettingValues() const;
+
+    // --- The "Fájl" menu (filecommands.cpp) ---
+    QAction* palyaadatmentes = nullptr; // "Pályaadatok mentése"
+    void adatmentesClick();
+    void adatbeolvasasClick();
+    void kepmentesClick();
+    void palyaadatmentesClick();
+    // Seams for the modal dialogs: the chosen name (empty when cancelled) and the error box.
+    std::function<QString()> saveFileName;
+    std::function<QString()> openFileName;
+    std::function<void(const QString&)> showError;
+    // Applies the example with this caption ("Foci 1" … "Térben 3") as its menu item does.
+    void applyExampleNamed(const std::string& caption);
+
+    // Why the last ended flight ended (None while it flies, or after the point limit).
+    sim::FlightEnd flightEnd() const { return flightEnd_; }
+
+    // What the physics and the drawing read, taken from the controls now.
+    sim::Parameters parameters() const;
+    frame::DisplayOptions displayOptions() const;
+
+    // The state behind the window, for tests and benchmarks.
+    sim::TrackStore& tracks() { return *tracks_; }
+    const sim::TrackStore& tracks() const { return *tracks_; }
+    sim::BallState& ball() { return ball_; }
+    const frame::FrameState& frameState() const { return frameState_; }
+    int& finished() { return finished_; }
+    // The bitmap, or null before the first frame.
+    view::ImageCanvas* bitmap() { return canvas_.get(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Holds back the frames that the handlers draw while a whole set of bars
+    // is changed (the defaults); one frame is drawn when the outermost ends.
+    class DrawingBatch {
+    public:
+        explicit DrawingBatch(TForm1& form);
+        ~DrawingBatch();
+        DrawingBatch(const DrawingBatch&) = delete;
+        DrawingBatch& operator=(const DrawingBatch&) = delete;
+
+    private:
+        TForm1& form_;
+    };
+
+    void createPanels();
+    void createLeftPanel();
+    void createRightPanel();
+    void createMenu();
+    void createMemo();
+    void connectBars();
+    void showReadouts();
+    void enableFinishedMenus();
+    void setBar(QScrollBar* bar, int position); // position rule, then the bar's hint
+    void applyExample(int index, QAction* item);
+    void connectExamples();
+    void installFileSeams();
+    void connectFileCommands();
+    void reportFileError(files::FileError error, int systemCode);
+    char decimalSeparator() const;
+    // A checkable item whose check mark only its handler changes.
+    QAction* addItem(QMenu* menu, const QString& caption, void (TForm1::*handler)());
+
+    std::unique_ptr<sim::TrackStore> tracks_;
+    sim::BallState ball_;
+    sim::Readouts readouts_;
+    int finished_ = 0;
+    sim::FlightEnd pendingEnd_ = sim::FlightEnd::None; // why the last step set finished
+    sim::FlightEnd flightEnd_ = sim::FlightEnd::None;  // why the last flight ended
+    frame::FrameState frameState_;
+    std::unique_ptr<view::ImageCanvas> canvas_;
+    int batchDepth_ = 0;
+    bool framePending_ = false;
+};
+
+} // namespace panel

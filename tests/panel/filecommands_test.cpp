@@ -1,0 +1,217 @@
+#include "window_fixture.h"
+
+#include "files/settingvalues.h"
+#include "view/imagecanvas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+namespace {
+
+using panel_test::WindowTest;
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class FileCommandsTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        click(w->start);
+    }
+
+    QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
+
+    void save(const char* name) {
+        saveName = path(name);
+        w->adatmentes->trigger();
+    }
+
+    void load(const QString& file) {
+        openName = file;
+        w->adatbeolvasas->trigger();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FileCommandsTest, SettingsAfterStartAreTheTwentyFiveLines) {
+    save("beallit");
+    EXPECT_EQ(readAll(path("beallit.txt")),
+              QByteArray("-1\r\n25\r\n10\r\n100\r\n-1\r\n-1\r\n200\r\n200\r\n200\r\n50\r\n50\r\n"
+                         "50\r\n100\r\n100\r\n100\r\n50\r\n50\r\n50\r\n129\r\n75\r\n11\r\n5\r\n"
+                         "-1\r\n-1\r\n-1\r\n"));
+    // The extension is always added, and saving pauses: "Tovább" is offered.
+    save("a.txt");
+    EXPECT_TRUE(QFileInfo::exists(path("a.txt.txt")));
+    EXPECT_TRUE(w->tovabb->isEnabled());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(FileCommandsTest, CancelledDialogsChangeNothing) {
+    saveName.clear();
+    w->adatmentes->trigger();
+    openName.clear();
+    w->adatbeolvasas->trigger();
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(FileCommandsTest, RoundTripsRestoreBarsAndMarks) {
+    struct Setup {
+        const char* name;
+        std::function<void(panel::TForm1&)> apply;
+    } setups[] = {
+        {"space-target",
+         [](panel::TForm1& f) {
+             f.befoglalokocka->trigger();
+             f.celpont->trigger();
+             f.x0cel->setValue(120);
+             f.z0cel->setValue(330);
+             f.leptek->setValue(37);
+             f.vz0->setValue(12);
+             f.kozegsuruseg->setValue(1000);
+         }},
+        {"pitch-wall",
+         [](panel::TForm1& f) {
+             f.focipalya->trigger();
+             f.sorfal->trigger();
+             f.sorfalszam->setValue(8);
+             f.sorfaleltolas->setValue(17);
+             f.x0->setValue(300);
+             f.w0z->setValue(3);
+         }},
+    };
+    for (const Setup& s : setups) {
+        s.apply(*w);
+        const files::SettingValues before = w->currentSettingValues();
+        const bool space = w->befoglalokocka->isChecked();
+        save(s.name);
+        w->Foci3->setVisible(true);
+        w->Foci3->trigger(); // something else entirely
+        w->nagyitas->setValue(w->nagyitas->maximum());
+        load(path(s.name) + QStringLiteral(".txt"));
+        EXPECT_EQ(w->currentSettingValues(), before) << s.name;
+        EXPECT_EQ(w->befoglalokocka->isChecked(), space);
+        EXPECT_EQ(w->nagyitas->value(), space ? 15 : 30) << "the view at the mode's defaults";
+        EXPECT_FALSE(w->Foci3->isChecked()) << "no example checked after a load";
+    }
+    // Every example saved and loaded gives the same bars and marks.
+    for (std::size_t i = 0; i < panel::TForm1::examples().size(); ++i) {
+        w->settingvalues = panel::TForm1::examples()[i].values;
+        w->adatbeallitasok();
+        save("example");
+        w->settingvalues = panel::TForm1::examples()[(i + 3) % 6].values;
+        w->adatbeallitasok();
+        load(path("example.txt"));
+        EXPECT_EQ(w->currentSettingValues(), panel::TForm1::examples()[i].values) << i;
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(FileCommandsTest, AFailedLoadAppliesNothing) {
+    w->befoglalokocka->trigger();
+    const files::SettingValues before = w->currentSettingValues();
+    struct Case {
+        const char* content;
+        const char* message;
+    } cases[] = {
+        {"1\r\n25\r\n10\r\n100\r\n-1\r\n-1\r\n200\r\n200\r\n200\r\n50\r\n50\r\n50\r\n100\r\n100\r\n"
+         "100\r\n50\r\n50\r\n50\r\n1,29\r\n",
+         "Invalid numeric input."},
+        {"-1\r\n12abc\r\n", "Invalid numeric input."},
+        {"-1\r\n2147483648\r\n", "Invalid numeric input."},
+    };
+    for (const Case& c : cases) {
+        errors.clear();
+        writeAll(path("bad.txt"), c.content);
+        load(path("bad.txt"));
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors[0], QString::fromUtf8(c.message));
+        EXPECT_EQ(w->currentSettingValues(), before);
+        EXPECT_TRUE(w->befoglalokocka->isChecked());
+        EXPECT_TRUE(w->tovabb->isEnabled()) << "left paused by the stop before the dialog";
+    }
+    errors.clear();
+    load(path("missing.txt"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], QStringLiteral("File not found."));
+}
+
+TEST_F(FileCommandsTest, AShortFileLoadsTheRestAtTheMinimums) {
+    writeAll(path("short.txt"), "1\n\n 20 seconds\n3\n");
+    load(path("short.txt"));
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(w->befoglalokocka->isChecked());
+    EXPECT_EQ(w->idolepes->value(), 20);
+    EXPECT_EQ(w->timerido->value(), 3);
+    EXPECT_EQ(w->leptek->value(), 1);
+    EXPECT_EQ(w->x0->value(), 0);
+    EXPECT_EQ(w->labdasuruseg->value(), 1);
+    EXPECT_FALSE(w->sorfal->isChecked());
+    EXPECT_FALSE(w->celpont->isChecked());
+    EXPECT_EQ(w->sorfaleltolas->value(), 10);
+}
+
+TEST_F(FileCommandsTest, SavingWhereNoFileCanBeWrittenSaysSo) {
+    saveName = QStringLiteral("/sys/csavarlabda");
+    w->adatmentes->trigger();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors[0], QStringLiteral("File access denied."));
+}
+
+TEST_F(FileCommandsTest, PictureIsTheWholeBitmapIn24BitColour) {
+    w->Foci1->trigger();
+    saveName = path("kep");
+    w->kepmentes->trigger();
+    const QString file = path("kep.bmp");
+    const QByteArray bytes = readAll(file);
+    ASSERT_GT(bytes.size(), 54);
+    EXPECT_EQ(bytes.left(2), QByteArray("BM"));
+    EXPECT_EQ(int(quint8(bytes[28])), 24) << "bits per pixel";
+    const QImage saved(file);
+    const QImage bitmap = w->bitmap()->image();
+    ASSERT_EQ(saved.size(), bitmap.size());
+    EXPECT_EQ(saved.size(), QSize(width, height));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), bitmap.convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(errors.isEmpty());
+
+    saveName = QStringLiteral("/sys/csavarlabda");
+    w->kepmentes->trigger();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot create file \"/sys/csavarlabda.bmp\". ")))
+        << errors[0].toStdString();
+}
+
+TEST_F(FileCommandsTest, TrajectoryExportHoldsEveryRecordedPoint) {
+    w->Foci1->trigger();
+    click(w->ujraindit);
+    runFlight();
+    w->tarolas->trigger();
+    click(w->start);
+    click(w->ujraindit);
+    for (int i = 0; i < 5; ++i) w->tick();
+    saveName = path("palya");
+    w->palyaadatmentes->trigger();
+    const QList<QByteArray> lines = readAll(path("palya.csv")).split('\n');
+    const int first = w->tracks().slots[1].stepcount;
+    ASSERT_EQ(lines.size(), 1 + first + 5 + 1); // header, two slots, the empty tail
+    EXPECT_TRUE(lines[1].startsWith("1,1,0,210,280,200,2.5,20,0,-12,40,10,0,0,15,"));
+    EXPECT_TRUE(lines[first + 1].startsWith("2,1,0,")) << lines[first + 1].toStdString();
+}
+
+} // namespace

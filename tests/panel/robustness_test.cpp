@@ -1,0 +1,85 @@
+#include "window_fixture.h"
+
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+using panel_test::WindowTest;
+
+// Any order of clicks on whatever is offered: nothing breaks, and no slot
+// ever holds more than its 2501 points.
+TEST_F(WindowTest, SurvivesThousandsOfRandomClicks) {
+    std::mt19937 random(20240611);
+    const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+
+    const std::vector<QPushButton*> buttons = {w->start, w->stop, w->tovabb, w->ujraindit};
+    const std::vector<QScrollBar*> bars = {
+        w->idolepes, w->timerido, w->Zbeta, w->Xalfa, w->nagyitas, w->leptek, w->sorfalszam, w->sorfaleltolas,
+        w->x0,       w->y0,       w->z0,    w->vx0,   w->vy0,      w->vz0,    w->w0x,        w->w0y,
+        w->w0z,      w->vszelx,   w->vszely, w->vszelz, w->kozegsuruseg, w->labdasuruseg, w->sugar, w->kmagnus,
+        w->x0cel,    w->y0cel,    w->z0cel};
+    const std::vector<std::pair<QAction*, QAction*>> items = [&] {
+        std::vector<std::pair<QAction*, QAction*>> all; // item and the submenu holding it
+        for (QMenu* menu : {w->fajlMenu, w->abrazolasmodMenu, w->peldakMenu})
+            for (QAction* item : menu->actions())
+                all.emplace_back(item, menu->menuAction());
+        for (QAction* item : {w->tarolas, w->torol, w->nevjegy, w->kilepes})
+            all.emplace_back(item, nullptr);
+        return all;
+    }();
+    const QAbstractSlider::SliderAction moves[] = {
+        QAbstractSlider::SliderSingleStepAdd, QAbstractSlider::SliderSingleStepSub,
+        QAbstractSlider::SliderPageStepAdd,   QAbstractSlider::SliderPageStepSub,
+        QAbstractSlider::SliderToMinimum,     QAbstractSlider::SliderToMaximum};
+
+    int ticks = 0;
+    for (int step = 0; step < 4000; ++step) {
+        answerYes = pick(2) == 0;
+        const int what = pick(10);
+        if (what < 4 || (w->Timer1->isEnabled() && what < 7)) {
+            w->tick();
+            ++ticks;
+        } else if (what == 7) {
+            std::vector<QPushButton*> offered;
+            for (QPushButton* b : buttons)
+                if (b->isEnabled() && shown(b))
+                    offered.push_back(b);
+            if (!offered.empty())
+                click(offered[pick(int(offered.size()))]);
+        } else if (what == 8) {
+            std::vector<QScrollBar*> offered;
+            for (QScrollBar* b : bars)
+                if (b->isEnabled() && shown(b))
+                    offered.push_back(b);
+            if (!offered.empty()) {
+                QScrollBar* bar = offered[pick(int(offered.size()))];
+                if (pick(2) == 0)
+                    bar->triggerAction(moves[pick(6)]);
+                else
+                    bar->setSliderPosition(bar->minimum() + pick(bar->maximum() - bar->minimum() + 1));
+            }
+        } else {
+            std::vector<QAction*> offered;
+            for (const auto& [item, menu] : items)
+                if (available(item) && (!menu || available(menu)))
+                    offered.push_back(item);
+            if (shown(w->Memo1) && pick(4) == 0)
+                QTest::mouseClick(w->Memo1->viewport(), Qt::LeftButton);
+            else if (!offered.empty())
+                offered[pick(int(offered.size()))]->trigger();
+        }
+        for (int s = 1; s <= sim::slotCount; ++s)
+            ASSERT_LE(w->tracks().slots[s].stepcount, sim::maxPoints) << "step " << step;
+        ASSERT_GE(w->tracks().track, 1);
+        ASSERT_LE(w->tracks().track, sim::slotCount);
+    }
+    EXPECT_GT(ticks, 1000);
+    EXPECT_GT(exitQuestions, 0);
+}
+
+} // namespace

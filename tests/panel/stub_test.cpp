@@ -1,3 +1,0 @@
-#include <gtest/gtest.h>
-// Placeholder until the folder has its first test; delete it then.
-TEST(Placeholder, Builds) {}

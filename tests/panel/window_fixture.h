@@ -1,0 +1,87 @@
+#pragma once
+
+#include "panel/ticktimer.h"
+#include "panel/tform1.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLocale>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+namespace panel_test {
+
+// One application for the whole test program, offscreen, with the Hungarian
+// locale (decimal comma) that the texts under test depend on.
+inline QApplication& application() {
+    static int argc = 1;
+    static char name[] = "tests_panel";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        auto* created = new QApplication(argc, argv);
+        QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+        return created;
+    }();
+    return *app;
+}
+
+inline void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// A fresh window of a fixed size, laid out but never put on a screen: it is
+// never activated, so its timer fires only when a test calls the tick.
+class WindowTest : public ::testing::Test {
+protected:
+    static constexpr int width = 1024;
+    static constexpr int height = 768;
+
+    void SetUp() override {
+        application();
+        w = std::make_unique<panel::TForm1>();
+        w->confirmExit = [this] {
+            ++exitQuestions;
+            return answerYes;
+        };
+        w->quitApplication = [this] { ++quits; };
+        // No modal dialog may open in a test: file names come from the test,
+        // errors are collected.
+        w->saveFileName = [this] { return saveName; };
+        w->openFileName = [this] { return openName; };
+        w->showError = [this](const QString& message) { errors << message; };
+        w->setAttribute(Qt::WA_DontShowOnScreen);
+        w->resize(width, height);
+        w->show();
+        QCoreApplication::processEvents();
+    }
+
+    static void click(QPushButton* button) { panel_test::click(button); }
+
+    // Ticks until the timer stops, at most `limit` times; returns the count.
+    int runFlight(int limit = 3000) {
+        int ticks = 0;
+        while (w->Timer1->isEnabled() && ticks < limit) {
+            w->tick();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    bool shown(const QWidget* widget) const { return widget->isVisibleTo(w.get()); }
+    static bool available(const QAction* item) { return item->isVisible() && item->isEnabled(); }
+
+    std::unique_ptr<panel::TForm1> w;
+    QString saveName; // what the save dialog answers; empty is a cancel
+    QString openName; // what the open dialog answers
+    QStringList errors;
+    bool answerYes = false;
+    int exitQuestions = 0;
+    int quits = 0;
+};
+
+} // namespace panel_test

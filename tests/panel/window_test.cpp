@@ -1,0 +1,93 @@
+#include "window_fixture.h"
+
+#include "panel/imageview.h"
+#include "view/imagecanvas.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTextEdit>
+
+namespace {
+
+using panel_test::WindowTest;
+
+TEST_F(WindowTest, ThePictureCoversTheWholeWindowAndTheRightPanelFollowsItsEdge) {
+    w->resize(1025, 700);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->Image->geometry(), QRect(0, 0, 1025, 700));
+    EXPECT_EQ(w->frameState().view.cx, 512);
+    EXPECT_EQ(w->frameState().view.cy, 350);
+    EXPECT_EQ(w->Panel11->x(), 920);
+    EXPECT_EQ(w->Panel11->height(), 700);
+    EXPECT_EQ(w->Panel9->geometry(), QRect(0, 0, 106, 863));
+}
+
+TEST_F(WindowTest, TheBitmapTakesThePictureSizeAtTheFirstFrameAndKeepsIt) {
+    EXPECT_EQ(w->bitmap(), nullptr);
+    click(w->start);
+    ASSERT_NE(w->bitmap(), nullptr);
+    EXPECT_EQ(w->bitmap()->image().size(), QSize(width, height));
+    w->resize(800, 600);
+    QCoreApplication::processEvents();
+    w->Zbeta->setValue(100);
+    EXPECT_EQ(w->bitmap()->image().size(), QSize(width, height));
+}
+
+TEST_F(WindowTest, WindowIsBorderlessAndNamed) {
+    EXPECT_EQ(w->windowTitle(), "Csavarlabda");
+    EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(w->font().pixelSize(), 11);
+    const QList<QAction*> bar = w->menuBar()->actions();
+    const QList<QAction*> order = {w->fajl, w->abrazolasmod, w->peldak, w->tarolas,
+                                   w->torol, w->nevjegy,      w->kilepes};
+    EXPECT_EQ(bar, order);
+}
+
+TEST_F(WindowTest, TheAboutMemoOpensAndClosesOverThePicture) {
+    click(w->start);
+    EXPECT_FALSE(shown(w->Memo1));
+    w->nevjegy->trigger();
+    EXPECT_TRUE(shown(w->Memo1));
+    EXPECT_EQ(w->Memo1->x(), 106);
+    EXPECT_TRUE(w->Memo1->isReadOnly());
+    EXPECT_EQ(w->Memo1->document()->blockCount(), 10);
+    w->nevjegy->trigger();
+    EXPECT_FALSE(shown(w->Memo1));
+
+    w->nevjegy->trigger();
+    QTest::mouseClick(w->Memo1->viewport(), Qt::LeftButton);
+    EXPECT_FALSE(shown(w->Memo1));
+}
+
+TEST_F(WindowTest, ExitAsksAndNoLeavesAFlightRunning) {
+    click(w->start);
+    w->vy0->setValue(60);
+    click(w->ujraindit);
+    w->tick();
+    answerYes = false;
+    w->kilepes->trigger();
+    EXPECT_EQ(exitQuestions, 1);
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(w->Timer1->isEnabled());
+    EXPECT_EQ(w->tracks().current().stepcount, 1);
+
+    answerYes = true;
+    w->kilepes->trigger();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(WindowTest, ReadoutsShowTheLaunchWithTheDecimalComma) {
+    w->vx0->setValue(60);
+    click(w->start);
+    EXPECT_EQ(w->Label40->text(), "v= 10,0 m/s");
+    EXPECT_EQ(w->Label41->text(), "a= 0,0 m/s2");
+    EXPECT_EQ(w->Label46->text(), "0,0  1/s");
+    EXPECT_EQ(w->Label45->text(), "0,0  1/s2");
+    EXPECT_EQ(w->Label48->text(), "d= 50,0 m");
+    EXPECT_EQ(w->Label44->text(), "ω=");
+    EXPECT_EQ(w->Label42->text(), "β=");
+}
+
+} // namespace
