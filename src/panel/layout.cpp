@@ -108,7 +108,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), tracks_(std::make_unique<
     setWindowTitle(QStringLiteral("Csavarlabda"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     QFont sans = font();
-    sans.setFamily(QStringLiteral("Sans Serif"));
+    // Liberation Sans has the metrics of the narrow sans the panels were laid out for.
+    sans.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
     sans.setStyleHint(QFont::SansSerif);
     sans.setPixelSize(11);
     setFont(sans);
