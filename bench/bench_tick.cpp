@@ -2,6 +2,7 @@
 // all ten slots full, and the program's start up to its first frame.
 #include "alloc_counter.h"
 #include "panel/imageview.h"
+#include "panel/ticktimer.h"
 #include "panel/tform1.h"
 #include "view/imagecanvas.h"
 
@@ -146,5 +147,46 @@ void BM_StartUp(benchmark::State& state) {
     state.counters["median_ms"] = median(times);
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+namespace {
+
+// A whole flight in the real event loop: the timer at 1 ms, 25 ms steps, the
+// window shown at 1920 x 1080. Reports how many times faster than real time
+// the flight plays (simulated seconds per wall-clock second).
+void BM_Playback(benchmark::State& state) {
+    application();
+    auto w = std::make_unique<panel::TForm1>();
+    w->resize(screenWidth, screenHeight);
+    w->show();
+    w->activateWindow();
+    QCoreApplication::processEvents();
+    w->startClick();
+    w->befoglalokocka->trigger();
+    // A slow ball drifting through a medium as dense as itself: about 2000
+    // steps before it comes to rest.
+    w->kozegsuruseg->setValue(100);
+    w->labdasuruseg->setValue(1);
+    w->sugar->setValue(100);
+    w->vx0->setValue(51);
+    w->timerido->setValue(1);
+    w->idolepes->setValue(25);
+    double ratio = 0;
+    int points = 0;
+    for (auto _ : state) {
+        w->ujrainditClick();
+        const auto t0 = std::chrono::steady_clock::now();
+        while (w->Timer1->isEnabled())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const auto t1 = std::chrono::steady_clock::now();
+        const sim::Slot& slot = w->tracks().current();
+        points = slot.stepcount;
+        ratio = slot.time[slot.stepcount] / std::chrono::duration<double>(t1 - t0).count();
+    }
+    state.counters["points"] = points;
+    state.counters["x_real_time"] = ratio;
+}
+BENCHMARK(BM_Playback)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

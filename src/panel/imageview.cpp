@@ -6,9 +6,22 @@
 
 namespace panel {
 
-ImageView::ImageView(QWidget* parent) : QWidget(parent) {}
+ImageView::ImageView(QWidget* parent) : QWidget(parent) {
+    deferred_.setSingleShot(true);
+    connect(&deferred_, &QTimer::timeout, this, [this] { update(); });
+}
+
+void ImageView::frameReady() {
+    if (deferred_.isActive()) return; // the latest frame will be shown then
+    const qint64 since = sinceLastPaint_.isValid() ? sinceLastPaint_.elapsed() : minimumPeriodMs;
+    if (since >= minimumPeriodMs)
+        update();
+    else
+        deferred_.start(int(minimumPeriodMs - since));
+}
 
 void ImageView::paintEvent(QPaintEvent* event) {
+    sinceLastPaint_.restart();
     QPainter painter(this);
     const QImage* image = picture ? picture() : nullptr;
     if (!image) {

@@ -76,7 +76,7 @@ void TForm1::rajzolasvezerlo() {
     if (!canvas_)
         canvas_ = std::make_unique<view::ImageCanvas>(std::max(1, Image->width()), std::max(1, Image->height()));
     frame::rajzolasvezerlo(parameters(), displayOptions(), ball_, *tracks_, frameState_, *canvas_);
-    Image->update();
+    Image->frameReady();
 }
 
 TForm1::DrawingBatch::DrawingBatch(TForm1& form) : form_(form) { ++form_.batchDepth_; }

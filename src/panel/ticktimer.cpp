@@ -1,15 +1,37 @@
 #include "panel/ticktimer.h"
 
 #include <QGuiApplication>
+#include <QSocketNotifier>
+
+#include <sys/timerfd.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace panel {
 
+namespace {
+
+constexpr std::int64_t nsPerMs = 1'000'000;
+constexpr std::int64_t nsPerSecond = 1'000'000'000;
+
+std::int64_t monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * nsPerSecond + now.tv_nsec;
+}
+
+} // namespace
+
 TickTimer::TickTimer(QObject* parent) : QObject(parent) {
-    shot_.setSingleShot(true);
-    shot_.setTimerType(Qt::PreciseTimer);
-    connect(&shot_, &QTimer::timeout, this, &TickTimer::fire);
+    fd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (fd_ < 0) {
+        std::perror("csavarlabda: timerfd_create");
+        std::abort(); // without a clock no flight can run
+    }
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         active_ = app->applicationState() == Qt::ApplicationActive;
         connect(app, &QGuiApplication::applicationStateChanged, this,
@@ -17,63 +39,77 @@ TickTimer::TickTimer(QObject* parent) : QObject(parent) {
     }
 }
 
+TickTimer::~TickTimer() {
+    delete notifier_;
+    if (fd_ >= 0) close(fd_);
+}
+
 void TickTimer::setEnabled(bool enabled) {
-    if (enabled == enabled_)
-        return;
+    if (enabled == enabled_) return;
     enabled_ = enabled;
     if (enabled_)
         arm();
     else
-        shot_.stop();
+        disarm();
 }
 
 void TickTimer::setInterval(int milliseconds) {
     intervalMs_ = std::max(0, milliseconds);
-    if (shot_.isActive())
-        arm();
+    arm();
 }
 
 void TickTimer::setApplicationActive(bool active) {
-    if (active == active_)
-        return;
+    if (active == active_) return;
     active_ = active;
     if (active_)
         arm();
     else
-        shot_.stop();
+        disarm();
 }
 
-// Arms the shot for the time left until the next tick may start. Inside a tick
-// the re-arming waits until the handler has returned.
+// Arms the kernel timer for the moment the next tick may start: one interval
+// after the last tick started (or from now, before the first tick).
 void TickTimer::arm() {
-    if (!enabled_ || !active_ || inTick_)
-        return;
-    using namespace std::chrono;
-    nanoseconds wait{0};
-    if (sinceLastTick_.isValid()) {
-        const nanoseconds left = milliseconds(intervalMs_) - nanoseconds(sinceLastTick_.nsecsElapsed());
-        wait = std::max(nanoseconds(0), left);
-    } else {
-        wait = milliseconds(intervalMs_);
+    if (!enabled_ || !active_) return;
+    if (!notifier_) {
+        // Made at the first use, when the thread surely has its event loop.
+        notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+        connect(notifier_, &QSocketNotifier::activated, this, &TickTimer::expired);
     }
-    // Round up: a shot rounded down to whole milliseconds could come early.
-    shot_.start(ceil<milliseconds>(wait));
+    const std::int64_t from = lastTickStartNs_ >= 0 ? lastTickStartNs_ : monotonicNs();
+    // A deadline already past fires at once; zero would disarm instead.
+    const std::int64_t at = std::max<std::int64_t>(from + intervalMs_ * nsPerMs, 1);
+    itimerspec spec{};
+    spec.it_value.tv_sec = time_t(at / nsPerSecond);
+    spec.it_value.tv_nsec = long(at % nsPerSecond);
+    timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
 }
 
-void TickTimer::fire() {
-    if (!enabled_ || !active_)
-        return;
-    // A shot that comes before the interval has passed only waits for the rest.
-    if (sinceLastTick_.isValid() && sinceLastTick_.nsecsElapsed() < qint64(intervalMs_) * 1'000'000) {
+void TickTimer::disarm() {
+    itimerspec none{};
+    timerfd_settime(fd_, 0, &none, nullptr);
+    // An expiry already due but not yet delivered must not start a tick later.
+    std::uint64_t expirations = 0;
+    (void)!read(fd_, &expirations, sizeof expirations);
+}
+
+void TickTimer::expired() {
+    std::uint64_t expirations = 0;
+    if (read(fd_, &expirations, sizeof expirations) < 0) return; // nothing due (already read)
+    if (!enabled_ || !active_) return;
+    const std::int64_t now = monotonicNs();
+    // However late, one tick; and never sooner than the interval.
+    if (lastTickStartNs_ >= 0 && now - lastTickStartNs_ < intervalMs_ * nsPerMs) {
         arm();
         return;
     }
-    sinceLastTick_.start();
-    inTick_ = true;
-    if (onTimer)
-        onTimer();
-    inTick_ = false;
+    lastTickStartNs_ = now;
+    // Arm before the handler, so that the time the tick takes counts towards
+    // the wait. Ticks cannot overlap all the same: the expiry is delivered
+    // only after this handler has returned, and a tick that switches the
+    // timer off disarms it.
     arm();
+    if (onTimer) onTimer();
 }
 
 } // namespace panel

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 
-#include <chrono>
+#include <cstdint>
 #include <functional>
+
+class QSocketNotifier;
 
 namespace panel {
 
@@ -16,13 +16,16 @@ namespace panel {
 // that tick still runs to its end. While another application is active no
 // ticks come; they resume when this one is active again.
 //
-// A single-shot QTimer is armed for the time left until the next tick may
-// start, so nothing polls while waiting.
+// The wait is a kernel timer (timerfd) armed for the moment the next tick may
+// start and watched by the event loop, so nothing polls while waiting. Qt's
+// own timers round every wait up to whole milliseconds, which at a 1 ms period
+// would add most of a millisecond to every tick.
 class TickTimer : public QObject {
     Q_OBJECT
 
 public:
     explicit TickTimer(QObject* parent = nullptr);
+    ~TickTimer() override;
 
     std::function<void()> onTimer;
 
@@ -37,15 +40,16 @@ public Q_SLOTS:
     void setApplicationActive(bool active);
 
 private:
-    void fire();
+    void expired();
     void arm();
+    void disarm();
 
-    QTimer shot_;
-    QElapsedTimer sinceLastTick_;
+    int fd_ = -1;
+    QSocketNotifier* notifier_ = nullptr;
+    std::int64_t lastTickStartNs_ = -1; // monotonic clock, -1 before the first tick
     int intervalMs_ = 40;
     bool enabled_ = false;
     bool active_ = true;
-    bool inTick_ = false;
 };
 
 } // namespace panel
