@@ -3,7 +3,6 @@
 #include "files/diskio.h"
 #include "files/settingsfile.h"
 #include "files/trajectorycsv.h"
-#include "panel/ticktimer.h"
 #include "panel/tform1.h"
 #include "sim/world.h"
 #include "view/imagecanvas.h"
@@ -44,6 +43,11 @@ int fail(const std::string& message) {
 int run(const Options& options, int argc, char** argv) {
     // No window is shown: draw into the offscreen platform whatever the session has.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's chatter about the missing desktop would only clutter the report.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "csavarlabda-batch: %s\n", qPrintable(message));
+    });
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C"); // the report's numbers use a dot, whatever the locale
 
@@ -81,7 +85,7 @@ int run(const Options& options, int argc, char** argv) {
 
     // "Indít", then tick after tick as fast as it goes, until the run stops.
     form.ujrainditClick();
-    for (int guard = 0; form.Timer1->isEnabled() && guard <= sim::maxPoints + 1; ++guard) form.tick();
+    form.flyToEnd();
 
     const sim::TrackStore& tracks = form.tracks();
     const sim::Slot& slot = tracks.current();

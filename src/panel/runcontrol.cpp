@@ -193,6 +193,12 @@ void TForm1::timer() {
     showReadouts();
 }
 
+void TForm1::flyToEnd() {
+    DrawingBatch batch(*this);
+    for (int ticks = 0; Timer1->isEnabled() && ticks <= sim::maxPoints; ++ticks)
+        timer();
+}
+
 void TForm1::tarolasClick() {
     if (tracks_->track < sim::slotCount)
         ++tracks_->track;

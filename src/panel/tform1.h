@@ -251,6 +251,10 @@ public:
     // Applies the example with this caption ("Foci 1" … "Térben 3") as its menu item does.
     void applyExampleNamed(const std::string& caption);
 
+    // Ticks as fast as it can until the run stops (at most one slot's worth),
+    // drawing only the frame after the last tick. The batch runner flies this way.
+    void flyToEnd();
+
     // Why the last ended flight ended (None while it flies, or after the point limit).
     sim::FlightEnd flightEnd() const { return flightEnd_; }
 
