@@ -79,10 +79,10 @@ void TickTimer::arm() {
     const std::int64_t from = lastTickStartNs_ >= 0 ? lastTickStartNs_ : monotonicNs();
     // A deadline already past fires at once; zero would disarm instead.
     const std::int64_t at = std::max<std::int64_t>(from + intervalMs_ * nsPerMs, 1);
-    itimerspec spec{};
-    spec.it_value.tv_sec = time_t(at / nsPerSecond);
-    spec.it_value.tv_nsec = long(at % nsPerSecond);
-    timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
+    itimerspec deadline{};
+    deadline.it_value.tv_sec = time_t(at / nsPerSecond);
+    deadline.it_value.tv_nsec = long(at % nsPerSecond);
+    timerfd_settime(fd_, TFD_TIMER_ABSTIME, &deadline, nullptr);
 }
 
 void TickTimer::disarm() {

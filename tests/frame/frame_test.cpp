@@ -125,6 +125,20 @@ Scene pitchWithWall(int Zbeta, double ballY) {
     return s;
 }
 
+// The space scene with a target at (x, y, z) and a flight along y at height 200.
+Scene spaceWithTarget(int x, int y, int z, bool axes) {
+    Scene s;
+    s.p.focipalya = false;
+    s.p.befoglalokocka = true;
+    s.p.celpont = true;
+    s.p.x0cel = x;
+    s.p.y0cel = y;
+    s.p.z0cel = z;
+    s.options.tengelyek = axes;
+    flight(s.tracks->slots[1], 150, 200);
+    return s;
+}
+
 struct FrameCase {
     const char* name;
     Scene (*setUp)();
@@ -173,58 +187,24 @@ INSTANTIATE_TEST_SUITE_P(
                                              "frontgoal"}},
         // Space scene: the target nearer than the ball is drawn after it ...
         FrameCase{"space_target_nearer",
-                  [] {
-                      Scene s;
-                      s.p.focipalya = false;
-                      s.p.befoglalokocka = true;
-                      s.p.celpont = true;
-                      s.p.y0cel = 400;
-                      s.options.tengelyek = true;
-                      flight(s.tracks->slots[1], 150, 200);
-                      return s;
-                  },
+                  [] { return spaceWithTarget(200, 400, 0, true); },
                   Elements{"fill:white", "box", "axes", "curve", "ball", "target", "box"}},
         // ... and before everything when it is farther.
         FrameCase{"space_target_farther",
-                  [] {
-                      Scene s;
-                      s.p.focipalya = false;
-                      s.p.befoglalokocka = true;
-                      s.p.celpont = true;
-                      s.p.y0cel = 0;
-                      s.options.tengelyek = true;
-                      flight(s.tracks->slots[1], 150, 200);
-                      return s;
-                  },
+                  [] { return spaceWithTarget(200, 0, 0, true); },
                   Elements{"fill:white", "box", "target", "axes", "curve", "ball", "box"}},
         // As deep as the ball: after it.
         FrameCase{"space_target_level",
-                  [] {
-                      Scene s;
-                      s.p.focipalya = false;
-                      s.p.befoglalokocka = true;
-                      s.p.celpont = true;
-                      s.p.x0cel = 200;
-                      s.p.y0cel = 200;
-                      s.p.z0cel = 204;
-                      flight(s.tracks->slots[1], 150, 200);
-                      return s;
-                  },
+                  [] { return spaceWithTarget(200, 200, 204, false); },
                   Elements{"fill:white", "box", "curve", "ball", "target", "box"}},
         // With no point in the current slot: no ball, arrows or axes; the ball
         // counts as farthest, so the target comes last and the wall covers all.
         FrameCase{"space_empty_slot",
                   [] {
-                      Scene s;
-                      s.p.focipalya = false;
-                      s.p.befoglalokocka = true;
-                      s.p.celpont = true;
-                      s.p.y0cel = 0;
-                      s.options.tengelyek = true;
+                      Scene s = spaceWithTarget(200, 0, 0, true);
                       s.options.sebessegvektor = true;
                       s.options.szelirany = true;
                       s.p.vszelx = 40;
-                      flight(s.tracks->slots[1], 150, 200);
                       s.tracks->track = 2;
                       return s;
                   },
