@@ -20,7 +20,7 @@ ForceCoefficients forceCoefficients(const Parameters& p) {
     f.gReduced = -gravity * (1 - K * densityScale / L); // gravity less buoyancy
     f.c = (K / L) * dragFactor / S;
     f.u = M * magnusFactor * (K / L);
-    f.k = (K / L) * (-dragFactor) / S;
+    f.k = -f.c; // (K / L) x (-0.17625) / S, exactly
     f.pitch = pitchMode(p);
     return f;
 }
