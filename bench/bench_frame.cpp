@@ -88,8 +88,7 @@ double median(std::vector<double> v) {
 }
 
 double millisecondsSince(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-        .count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
 // The median of a bare FillRect of the whole bitmap, taken in the same run.
@@ -132,10 +131,14 @@ void runFrames(benchmark::State& state, Setup s) {
         double(allocations) / double(std::max<std::size_t>(1, times.size()));
 }
 
-void BM_PitchWorstFrame(benchmark::State& state) { runFrames(state, worstPitch()); }
+void BM_PitchWorstFrame(benchmark::State& state) {
+    runFrames(state, worstPitch());
+}
 BENCHMARK(BM_PitchWorstFrame)->Unit(benchmark::kMillisecond);
 
-void BM_SpaceWorstFrame(benchmark::State& state) { runFrames(state, worstSpace()); }
+void BM_SpaceWorstFrame(benchmark::State& state) {
+    runFrames(state, worstSpace());
+}
 BENCHMARK(BM_SpaceWorstFrame)->Unit(benchmark::kMillisecond);
 
 // Clearing the bitmap alone: the floor under every frame.

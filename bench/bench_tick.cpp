@@ -2,8 +2,8 @@
 // all ten slots full, and the program's start up to its first frame.
 #include "alloc_counter.h"
 #include "panel/imageview.h"
-#include "panel/ticktimer.h"
 #include "panel/tform1.h"
+#include "panel/ticktimer.h"
 #include "view/imagecanvas.h"
 
 #include <benchmark/benchmark.h>
@@ -30,8 +30,7 @@ QApplication& application() {
     static char name[] = "bench_tick";
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         return new QApplication(argc, argv);
     }();
     return *app;
@@ -111,21 +110,25 @@ void runTicks(benchmark::State& state, bool paint) {
         const std::size_t before = bench::allocationCount();
         const auto t0 = std::chrono::steady_clock::now();
         w->tick();
-        if (paint)
-            w->Image->repaint();
+        if (paint) w->Image->repaint();
         const auto t1 = std::chrono::steady_clock::now();
         allocations += bench::allocationCount() - before;
         times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     state.counters["median_ms"] = median(times);
-    state.counters["allocs_per_tick"] = double(allocations) / double(std::max<std::size_t>(1, times.size()));
+    state.counters["allocs_per_tick"] =
+        double(allocations) / double(std::max<std::size_t>(1, times.size()));
 }
 
-void BM_Tick(benchmark::State& state) { runTicks(state, false); }
+void BM_Tick(benchmark::State& state) {
+    runTicks(state, false);
+}
 BENCHMARK(BM_Tick)->Unit(benchmark::kMillisecond);
 
 // The same, with the picture painted onto the window as the screen would get it.
-void BM_TickAndPaint(benchmark::State& state) { runTicks(state, true); }
+void BM_TickAndPaint(benchmark::State& state) {
+    runTicks(state, true);
+}
 BENCHMARK(BM_TickAndPaint)->Unit(benchmark::kMillisecond);
 
 // From nothing to the first frame after "Beállítások": the window made, laid

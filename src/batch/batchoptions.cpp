@@ -39,7 +39,9 @@ std::string simplified(const std::string& name) {
 
 ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
     Options options;
-    const auto fail = [](std::string message) { return ParsedArguments{std::nullopt, std::move(message)}; };
+    const auto fail = [](std::string message) {
+        return ParsedArguments{std::nullopt, std::move(message)};
+    };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         const auto value = [&](std::string& into) {

@@ -22,13 +22,20 @@ namespace {
 const char* endText(sim::FlightEnd end, bool pointLimit) {
     if (pointLimit) return "point limit";
     switch (end) {
-    case sim::FlightEnd::AtRest: return "at rest";
-    case sim::FlightEnd::AccelerationLimit: return "acceleration limit";
-    case sim::FlightEnd::Wall: return "wall";
-    case sim::FlightEnd::Target: return "target";
-    case sim::FlightEnd::GoalLine: return "goal line";
-    case sim::FlightEnd::BoxFace: return "box face";
-    case sim::FlightEnd::None: break;
+    case sim::FlightEnd::AtRest:
+        return "at rest";
+    case sim::FlightEnd::AccelerationLimit:
+        return "acceleration limit";
+    case sim::FlightEnd::Wall:
+        return "wall";
+    case sim::FlightEnd::Target:
+        return "target";
+    case sim::FlightEnd::GoalLine:
+        return "goal line";
+    case sim::FlightEnd::BoxFace:
+        return "box face";
+    case sim::FlightEnd::None:
+        break;
     }
     return "not ended";
 }
@@ -94,15 +101,16 @@ int run(const Options& options, int argc, char** argv) {
 
     if (!options.csvFile.empty()) {
         int code = 0;
-        const files::FileError error = files::writeFileAtomically(
-            options.csvFile, files::trajectoryCsv(tracks, upm), code);
+        const files::FileError error =
+            files::writeFileAtomically(options.csvFile, files::trajectoryCsv(tracks, upm), code);
         if (error != files::FileError::None) return fail(files::errorMessage(error, code) + ".");
     }
     if (!options.bmpFile.empty() && form.bitmap()) {
         QSaveFile file(QString::fromLocal8Bit(options.bmpFile.c_str()));
         const QImage picture = form.bitmap()->image().convertToFormat(QImage::Format_RGB888);
         if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "BMP") || !file.commit())
-            return fail("cannot write " + options.bmpFile + ": " + file.errorString().toStdString());
+            return fail("cannot write " + options.bmpFile + ": " +
+                        file.errorString().toStdString());
     }
 
     const int n = slot.stepcount;

@@ -34,16 +34,16 @@ double ballDepth(const view::ViewState& view, const sim::TrackStore& tracks) {
 }
 
 // Spin axis, velocity and wind, each when switched on, at the ball.
-void drawArrows(const sim::Parameters& p, const DisplayOptions& options,
-                const sim::BallState& ball, const sim::TrackStore& tracks,
-                const view::ViewState& view, view::Canvas& canvas) {
+void drawArrows(const sim::Parameters& p, const DisplayOptions& options, const sim::BallState& ball,
+                const sim::TrackStore& tracks, const view::ViewState& view, view::Canvas& canvas) {
     if (!view::hasLatestPoint(tracks)) return;
     const sim::Vec3 anchor = latestPoint(tracks);
     if (options.forgastengely) view::forgastengelyrajzolas(canvas, view, anchor, ball);
     if (options.sebessegvektor)
         view::vektorrajzolas(canvas, view, anchor, {ball.vx, ball.vy, ball.vz},
                              view::velocityArrow);
-    if (options.szelirany) view::vektorrajzolas(canvas, view, anchor, sim::wind(p), view::windArrow);
+    if (options.szelirany)
+        view::vektorrajzolas(canvas, view, anchor, sim::wind(p), view::windArrow);
 }
 
 void drawSpaceScene(const sim::Parameters& p, const DisplayOptions& options,
@@ -54,8 +54,8 @@ void drawSpaceScene(const sim::Parameters& p, const DisplayOptions& options,
     torles(canvas);
     view::kockahatsorajzolas(canvas, view);
     state.balldepth = ballDepth(view, tracks);
-    state.targetdepth = view::depth(view, p.x0cel - sim::center, p.y0cel - sim::center,
-                                    sim::center - p.z0cel);
+    state.targetdepth =
+        view::depth(view, p.x0cel - sim::center, p.y0cel - sim::center, sim::center - p.z0cel);
 
     auto axes = [&] {
         if (options.tengelyek && haveBall) view::tengelyrajzolas(canvas, view, latestPoint(tracks));

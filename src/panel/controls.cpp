@@ -46,7 +46,8 @@ void TForm1::connectBars() {
         // Qt's scroll bar clamps a position set by the program into its range
         // (also when the range narrows) and reports a change exactly when the
         // position really changed: the handler runs then, and only then.
-        connect(bar, &QScrollBar::valueChanged, this, [this, handler = handler] { (this->*handler)(); });
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this, handler = handler] { (this->*handler)(); });
     }
 }
 
@@ -56,18 +57,14 @@ QString TForm1::hintText(const QScrollBar* bar) const {
         return QString::fromStdString(sim::hintInteger(value)) + QString::fromUtf8(suffix);
     };
     const auto decimal = [this](double value, const char* suffix) {
-        return QString::fromStdString(sim::hintDecimal(value, decimalSeparator())) + QString::fromUtf8(suffix);
+        return QString::fromStdString(sim::hintDecimal(value, decimalSeparator())) +
+               QString::fromUtf8(suffix);
     };
-    if (bar == Zbeta || bar == Xalfa || bar == nagyitas || bar == kmagnus)
-        return integer(p, "");
-    if (bar == leptek)
-        return integer(p, " m");
-    if (bar == idolepes || bar == timerido)
-        return integer(p, " ms");
-    if (bar == sorfalszam)
-        return integer(p, " fő");
-    if (bar == sorfaleltolas)
-        return decimal((p - 10) * 0.3, " m");
+    if (bar == Zbeta || bar == Xalfa || bar == nagyitas || bar == kmagnus) return integer(p, "");
+    if (bar == leptek) return integer(p, " m");
+    if (bar == idolepes || bar == timerido) return integer(p, " ms");
+    if (bar == sorfalszam) return integer(p, " fő");
+    if (bar == sorfaleltolas) return decimal((p - 10) * 0.3, " m");
     if (bar == x0 || bar == y0 || bar == z0 || bar == x0cel || bar == y0cel || bar == z0cel) {
         // Metres from the box centre at the current scale.
         const double unitspermetre = 400.0 / leptek->value();
@@ -75,18 +72,16 @@ QString TForm1::hintText(const QScrollBar* bar) const {
     }
     if (bar == vx0 || bar == vy0 || bar == vz0 || bar == vszelx || bar == vszely || bar == vszelz)
         return integer(p - 50, " m/s");
-    if (bar == w0x || bar == w0y || bar == w0z)
-        return integer(p - 100, " 1/s");
-    if (bar == kozegsuruseg)
-        return decimal(p / 100.0, " kg/m3");
-    if (bar == labdasuruseg)
-        return integer(p, " kg/m3");
-    if (bar == sugar)
-        return integer(p, " cm");
+    if (bar == w0x || bar == w0y || bar == w0z) return integer(p - 100, " 1/s");
+    if (bar == kozegsuruseg) return decimal(p / 100.0, " kg/m3");
+    if (bar == labdasuruseg) return integer(p, " kg/m3");
+    if (bar == sugar) return integer(p, " cm");
     return QString();
 }
 
-void TForm1::writeHint(QScrollBar* bar) { bar->setToolTip(hintText(bar)); }
+void TForm1::writeHint(QScrollBar* bar) {
+    bar->setToolTip(hintText(bar));
+}
 
 void TForm1::XalfaChange() {
     writeHint(Xalfa);
@@ -115,7 +110,9 @@ void TForm1::leptekChange() {
 }
 
 // Read by the next step.
-void TForm1::idolepesChange() { writeHint(idolepes); }
+void TForm1::idolepesChange() {
+    writeHint(idolepes);
+}
 
 // Takes effect at once, also during a flight.
 void TForm1::timeridoChange() {
@@ -155,38 +152,32 @@ void TForm1::z0Change() {
 // A new launch velocity or spin waits for the next launch while a flight runs.
 void TForm1::vx0Change() {
     writeHint(vx0);
-    if (!Timer1->isEnabled())
-        startClick();
+    if (!Timer1->isEnabled()) startClick();
 }
 
 void TForm1::vy0Change() {
     writeHint(vy0);
-    if (!Timer1->isEnabled())
-        startClick();
+    if (!Timer1->isEnabled()) startClick();
 }
 
 void TForm1::vz0Change() {
     writeHint(vz0);
-    if (!Timer1->isEnabled())
-        startClick();
+    if (!Timer1->isEnabled()) startClick();
 }
 
 void TForm1::w0xChange() {
     writeHint(w0x);
-    if (!Timer1->isEnabled())
-        startClick();
+    if (!Timer1->isEnabled()) startClick();
 }
 
 void TForm1::w0yChange() {
     writeHint(w0y);
-    if (!Timer1->isEnabled())
-        startClick();
+    if (!Timer1->isEnabled()) startClick();
 }
 
 void TForm1::w0zChange() {
     writeHint(w0z);
-    if (!Timer1->isEnabled())
-        startClick();
+    if (!Timer1->isEnabled()) startClick();
 }
 
 void TForm1::vszelxChange() {
@@ -205,28 +196,33 @@ void TForm1::vszelzChange() {
 }
 
 // The medium and the ball are read by every evaluation of the forces.
-void TForm1::kozegsurusegChange() { writeHint(kozegsuruseg); }
-void TForm1::labdasurusegChange() { writeHint(labdasuruseg); }
-void TForm1::sugarChange() { writeHint(sugar); }
-void TForm1::kmagnusChange() { writeHint(kmagnus); }
+void TForm1::kozegsurusegChange() {
+    writeHint(kozegsuruseg);
+}
+void TForm1::labdasurusegChange() {
+    writeHint(labdasuruseg);
+}
+void TForm1::sugarChange() {
+    writeHint(sugar);
+}
+void TForm1::kmagnusChange() {
+    writeHint(kmagnus);
+}
 
 // While a flight runs the next frame and step see the new target anyway.
 void TForm1::x0celChange() {
     writeHint(x0cel);
-    if (!Timer1->isEnabled())
-        startClick();
+    if (!Timer1->isEnabled()) startClick();
 }
 
 void TForm1::y0celChange() {
     writeHint(y0cel);
-    if (!Timer1->isEnabled())
-        startClick();
+    if (!Timer1->isEnabled()) startClick();
 }
 
 void TForm1::z0celChange() {
     writeHint(z0cel);
-    if (!Timer1->isEnabled())
-        startClick();
+    if (!Timer1->isEnabled()) startClick();
 }
 
 } // namespace panel

@@ -15,10 +15,8 @@ void TForm1::alapClick() {
     // The handlers on the way would each draw a frame; one at the end is enough.
     DrawingBatch batch(*this);
     Timer1->setEnabled(false);
-    if (befoglalokocka->isChecked())
-        alapbeallitasok();
-    if (focipalya->isChecked())
-        focialapbeallitasok();
+    if (befoglalokocka->isChecked()) alapbeallitasok();
+    if (focipalya->isChecked()) focialapbeallitasok();
     sorfal->setChecked(false);
     sorfalpanel->hide();
     for (QAction* example : {Foci1, Foci2, Foci3, terben1, terben2, terben3})

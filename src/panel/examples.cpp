@@ -16,22 +16,23 @@ namespace {
 // The examples' records, entries 1..25 (see files::SettingValues for their meaning).
 using Record = std::array<int, 25>;
 
-constexpr Record foci1 = {-1, 25, 1, 100, 5, 10, 210, 280, 200, 38, 90, 60, 100,
-                          100, 115, 50, 50, 50, 129, 75, 11, 5, -1, -1, -1};
-constexpr Record foci2 = {-1, 25, 1, 100, 7, 9, 220, 332, 200, 52, 80, 54, 100,
-                          100, 75, 50, 50, 50, 129, 75, 11, 5, -1, -1, -1};
-constexpr Record foci3 = {-1, 25, 1, 100, -1, -1, 40, 400, 200, 78, 44, 67, 100,
-                          100, 84, 50, 50, 50, 129, 75, 11, 5, -1, -1, -1};
-constexpr Record terben1Record = {1, 25, 1, 100, -1, -1, 400, 400, 400, 50, 50, 40, 130,
-                                  70, 100, 50, 50, 50, 130, 100, 15, 10, -1, -1, -1};
-constexpr Record terben2Record = {1, 25, 1, 20, -1, -1, 0, 0, 0, 60, 60, 50, 64,
+constexpr Record foci1 = {-1,  25,  1,  100, 5,  10,  210, 280, 200, 38, 90, 60, 100,
+                          100, 115, 50, 50,  50, 129, 75,  11,  5,   -1, -1, -1};
+constexpr Record foci2 = {-1,  25, 1,  100, 7,  9,   220, 332, 200, 52, 80, 54, 100,
+                          100, 75, 50, 50,  50, 129, 75,  11,  5,   -1, -1, -1};
+constexpr Record foci3 = {-1,  25, 1,  100, -1, -1,  40, 400, 200, 78, 44, 67, 100,
+                          100, 84, 50, 50,  50, 129, 75, 11,  5,   -1, -1, -1};
+constexpr Record terben1Record = {1,  25,  1,  100, -1, -1,  400, 400, 400, 50, 50, 40, 130,
+                                  70, 100, 50, 50,  50, 130, 100, 15,  10,  -1, -1, -1};
+constexpr Record terben2Record = {1,   25,  1,  20, -1, -1,  0,   0,  0,  60, 60, 50, 64,
                                   136, 100, 50, 50, 50, 130, 100, 35, 10, -1, -1, -1};
-constexpr Record terben3Record = {1, 25, 1, 50, -1, -1, 200, 200, 0, 50, 80, 80, 60,
-                                  100, 200, 50, 50, 50, 130, 100, 35, 10, -1, -1, -1};
+constexpr Record terben3Record = {1,   25,  1,  50, -1, -1,  200, 200, 0,  50, 80, 80, 60,
+                                  100, 200, 50, 50, 50, 130, 100, 35,  10, -1, -1, -1};
 
 files::SettingValues toSettingValues(const Record& record) {
     files::SettingValues values;
-    for (int n = 1; n <= files::SettingValues::count; ++n) values[n] = record[std::size_t(n - 1)];
+    for (int n = 1; n <= files::SettingValues::count; ++n)
+        values[n] = record[std::size_t(n - 1)];
     return values;
 }
 
@@ -39,8 +40,8 @@ files::SettingValues toSettingValues(const Record& record) {
 
 const std::vector<TForm1::Example>& TForm1::examples() {
     static const std::vector<Example> all = {
-        {"Foci 1", toSettingValues(foci1)},        {"Foci 2", toSettingValues(foci2)},
-        {"Foci 3", toSettingValues(foci3)},        {"Térben1", toSettingValues(terben1Record)},
+        {"Foci 1", toSettingValues(foci1)},           {"Foci 2", toSettingValues(foci2)},
+        {"Foci 3", toSettingValues(foci3)},           {"Térben1", toSettingValues(terben1Record)},
         {"Térben 2", toSettingValues(terben2Record)}, {"Térben 3", toSettingValues(terben3Record)},
     };
     return all;
@@ -83,11 +84,11 @@ void TForm1::adatbeallitasok() {
     if (v[6] > 0) setBar(sorfaleltolas, v[6]);
 
     // 6. to 8. Launch, wind, medium and ball.
-    const std::array<QScrollBar*, 16> bars = {x0,     y0,     z0,     vx0,          vy0,
-                                              vz0,    w0x,    w0y,    w0z,          vszelx,
-                                              vszely, vszelz, kozegsuruseg, labdasuruseg, sugar,
-                                              kmagnus};
-    for (std::size_t i = 0; i < bars.size(); ++i) setBar(bars[i], v[int(i) + 7]);
+    const std::array<QScrollBar*, 16> bars = {
+        x0,  y0,     z0,     vx0,    vy0,          vz0,          w0x,   w0y,
+        w0z, vszelx, vszely, vszelz, kozegsuruseg, labdasuruseg, sugar, kmagnus};
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        setBar(bars[i], v[int(i) + 7]);
 
     // 9. The target, only in the space scene; the last of the three entries
     // decides the check mark.
@@ -113,12 +114,24 @@ void TForm1::applyExample(int index, QAction* item) {
         example->setChecked(example == item);
 }
 
-void TForm1::Foci1Click() { applyExample(0, Foci1); }
-void TForm1::Foci2Click() { applyExample(1, Foci2); }
-void TForm1::Foci3Click() { applyExample(2, Foci3); }
-void TForm1::terben1Click() { applyExample(3, terben1); }
-void TForm1::terben2Click() { applyExample(4, terben2); }
-void TForm1::terben3Click() { applyExample(5, terben3); }
+void TForm1::Foci1Click() {
+    applyExample(0, Foci1);
+}
+void TForm1::Foci2Click() {
+    applyExample(1, Foci2);
+}
+void TForm1::Foci3Click() {
+    applyExample(2, Foci3);
+}
+void TForm1::terben1Click() {
+    applyExample(3, terben1);
+}
+void TForm1::terben2Click() {
+    applyExample(4, terben2);
+}
+void TForm1::terben3Click() {
+    applyExample(5, terben3);
+}
 
 void TForm1::applyExampleNamed(const std::string& caption) {
     const std::array<QAction*, 6> items = {Foci1, Foci2, Foci3, terben1, terben2, terben3};
@@ -148,11 +161,11 @@ files::SettingValues TForm1::currentSettingValues() const {
     const bool wall = sorfal->isChecked();
     v[5] = wall ? sorfalszam->value() : -1;
     v[6] = wall ? sorfaleltolas->value() : -1;
-    const std::array<const QScrollBar*, 16> bars = {x0,     y0,     z0,     vx0,          vy0,
-                                                    vz0,    w0x,    w0y,    w0z,          vszelx,
-                                                    vszely, vszelz, kozegsuruseg, labdasuruseg, sugar,
-                                                    kmagnus};
-    for (std::size_t i = 0; i < bars.size(); ++i) v[int(i) + 7] = bars[i]->value();
+    const std::array<const QScrollBar*, 16> bars = {
+        x0,  y0,     z0,     vx0,    vy0,          vz0,          w0x,   w0y,
+        w0z, vszelx, vszely, vszelz, kozegsuruseg, labdasuruseg, sugar, kmagnus};
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        v[int(i) + 7] = bars[i]->value();
     const bool target = celpont->isChecked();
     v[23] = target ? x0cel->value() : -1;
     v[24] = target ? y0cel->value() : -1;

@@ -21,7 +21,9 @@ namespace panel {
 
 namespace {
 
-std::string localPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
+std::string localPath(const QString& name) {
+    return QFile::encodeName(name).toStdString();
+}
 
 } // namespace
 
@@ -56,8 +58,9 @@ void TForm1::adatmentesClick() {
     const QString name = saveFileName();
     if (name.isEmpty()) return;
     int code = 0;
-    const files::FileError error = files::writeFileAtomically(
-        localPath(name + QStringLiteral(".txt")), files::formatSettings(currentSettingValues()), code);
+    const files::FileError error =
+        files::writeFileAtomically(localPath(name + QStringLiteral(".txt")),
+                                   files::formatSettings(currentSettingValues()), code);
     if (error != files::FileError::None) reportFileError(error, code);
 }
 

@@ -20,7 +20,7 @@ namespace panel {
 class ImageView : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int minimumPeriodMs = 15;
 
     explicit ImageView(QWidget* parent = nullptr);
@@ -32,10 +32,10 @@ public:
     // period allows.
     void frameReady();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QElapsedTimer sinceLastPaint_;
     QTimer deferred_;
 };

@@ -37,8 +37,12 @@ QFrame* makePanel(QWidget* parent, QRect place, Bevel bevel, bool visible) {
     panel->setGeometry(place);
     panel->setAutoFillBackground(true);
     switch (bevel) {
-    case Bevel::flat: panel->setFrameStyle(QFrame::NoFrame); break;
-    case Bevel::raised: panel->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    case Bevel::flat:
+        panel->setFrameStyle(QFrame::NoFrame);
+        break;
+    case Bevel::raised:
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        break;
     case Bevel::lowered:
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setLineWidth(2);
@@ -67,8 +71,8 @@ void makeRowCaption(QFrame* panel, int top, const QString& text, const QString& 
     caption->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour));
 }
 
-void makeGreekCaption(QFrame* panel, int top, const QString& letter, int letterPx, const QString& subscript,
-                      int subscriptPx, const QString& colour) {
+void makeGreekCaption(QFrame* panel, int top, const QString& letter, int letterPx,
+                      const QString& subscript, int subscriptPx, const QString& colour) {
     const QString html = QStringLiteral("<span style=\"font-size:%1px\">%2</span>"
                                         "<span style=\"font-size:%3px\">%4</span>")
                              .arg(letterPx)
@@ -104,7 +108,8 @@ QPushButton* makeButton(QWidget* parent, const QString& caption, int top, bool e
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), tracks_(std::make_unique<sim::TrackStore>()) {
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), tracks_(std::make_unique<sim::TrackStore>()) {
     setWindowTitle(QStringLiteral("Csavarlabda"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     QFont sans = font();
@@ -118,7 +123,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), tracks_(std::make_unique<
     confirmExit = [this] {
         return QMessageBox::question(this, QStringLiteral("Confirm"),
                                      QStringLiteral("Valóban ki akar lépni a programból?"),
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+                                     QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes;
     };
     quitApplication = [] { QCoreApplication::quit(); };
 
@@ -318,8 +324,7 @@ QAction* TForm1::addItem(QMenu* menu, const QString& caption, void (TForm1::*han
     item->setCheckable(true);
     connect(item, &QAction::triggered, this, [this, item, handler] {
         item->setChecked(!item->isChecked());
-        if (handler)
-            (this->*handler)();
+        if (handler) (this->*handler)();
     });
     return item;
 }
@@ -336,17 +341,23 @@ void TForm1::createMenu() {
 
     abrazolasmodMenu = bar->addMenu(QStringLiteral("Ábrázolás"));
     abrazolasmod = abrazolasmodMenu->menuAction();
-    focipalya = addItem(abrazolasmodMenu, QStringLiteral("Focipálya és kapu"), &TForm1::focipalyaClick);
+    focipalya =
+        addItem(abrazolasmodMenu, QStringLiteral("Focipálya és kapu"), &TForm1::focipalyaClick);
     sorfal = addItem(abrazolasmodMenu, QStringLiteral("Sorfal"), &TForm1::sorfalClick);
-    segedvonalak = addItem(abrazolasmodMenu, QStringLiteral("Kezdőpont-kapufa vonalak"), &TForm1::segedvonalakClick);
+    segedvonalak = addItem(abrazolasmodMenu, QStringLiteral("Kezdőpont-kapufa vonalak"),
+                           &TForm1::segedvonalakClick);
     palya = addItem(abrazolasmodMenu, QStringLiteral("Labda pályája"), &TForm1::palyaClick);
     labda = addItem(abrazolasmodMenu, QStringLiteral("Labda"), &TForm1::labdaClick);
-    befoglalokocka = addItem(abrazolasmodMenu, QStringLiteral("Térben"), &TForm1::befoglalokockaClick);
+    befoglalokocka =
+        addItem(abrazolasmodMenu, QStringLiteral("Térben"), &TForm1::befoglalokockaClick);
     tengelyek = addItem(abrazolasmodMenu, QStringLiteral("Tengelyek"), &TForm1::tengelyekClick);
     celpont = addItem(abrazolasmodMenu, QStringLiteral("Célpont"), &TForm1::celpontClick);
-    sebessegvektor = addItem(abrazolasmodMenu, QStringLiteral("Sebességvektor iránya"), &TForm1::sebessegvektorClick);
-    forgastengely = addItem(abrazolasmodMenu, QStringLiteral("Szögsebességvektor iránya"), &TForm1::forgastengelyClick);
-    szelirany = addItem(abrazolasmodMenu, QStringLiteral("Szélsebesség iránya"), &TForm1::szeliranyClick);
+    sebessegvektor = addItem(abrazolasmodMenu, QStringLiteral("Sebességvektor iránya"),
+                             &TForm1::sebessegvektorClick);
+    forgastengely = addItem(abrazolasmodMenu, QStringLiteral("Szögsebességvektor iránya"),
+                            &TForm1::forgastengelyClick);
+    szelirany =
+        addItem(abrazolasmodMenu, QStringLiteral("Szélsebesség iránya"), &TForm1::szeliranyClick);
     focipalya->setChecked(true);
     palya->setChecked(true);
     labda->setChecked(true);
@@ -418,7 +429,9 @@ void TForm1::nevjegyClick() {
     Memo1->setVisible(Memo1->isHidden());
 }
 
-void TForm1::Memo1Click() { Memo1->hide(); }
+void TForm1::Memo1Click() {
+    Memo1->hide();
+}
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (Memo1 && watched == Memo1->viewport() && event->type() == QEvent::MouseButtonPress) {
@@ -429,8 +442,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::kilepesClick() {
-    if (confirmExit && confirmExit() && quitApplication)
-        quitApplication();
+    if (confirmExit && confirmExit() && quitApplication) quitApplication();
 }
 
 char TForm1::decimalSeparator() const {

@@ -10,7 +10,8 @@
 namespace panel {
 
 namespace {
-const QString goalDistanceHint = QStringLiteral("A labda távolsága az alapvonal (a kapu) közepétől");
+const QString goalDistanceHint =
+    QStringLiteral("A labda távolsága az alapvonal (a kapu) közepétől");
 const QString targetDistanceHint = QStringLiteral("A labda távolsága a célponttól");
 } // namespace
 

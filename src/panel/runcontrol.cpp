@@ -74,12 +74,15 @@ void TForm1::rajzolasvezerlo() {
     // The bitmap is made at the first frame with the picture's size then and
     // keeps that size for the rest of the run.
     if (!canvas_)
-        canvas_ = std::make_unique<view::ImageCanvas>(std::max(1, Image->width()), std::max(1, Image->height()));
+        canvas_ = std::make_unique<view::ImageCanvas>(std::max(1, Image->width()),
+                                                      std::max(1, Image->height()));
     frame::rajzolasvezerlo(parameters(), displayOptions(), ball_, *tracks_, frameState_, *canvas_);
     Image->frameReady();
 }
 
-TForm1::DrawingBatch::DrawingBatch(TForm1& form) : form_(form) { ++form_.batchDepth_; }
+TForm1::DrawingBatch::DrawingBatch(TForm1& form) : form_(form) {
+    ++form_.batchDepth_;
+}
 
 TForm1::DrawingBatch::~DrawingBatch() {
     if (--form_.batchDepth_ == 0 && form_.framePending_) {
@@ -105,12 +108,11 @@ void TForm1::startClick() {
     tarolas->setEnabled(false);
     torol->setEnabled(false);
     leptek->setEnabled(!focipalya->isChecked());
-    if (sorfal->isChecked())
-        sorfalpanel->show();
+    if (sorfal->isChecked()) sorfalpanel->show();
     for (QAction* item : {fajl, abrazolasmod, peldak, alap, tarolas, nevjegy})
         item->setVisible(true);
-    for (QFrame* p : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8, Panel11, Panel12, Panel15,
-                      Panel16, Panel17})
+    for (QFrame* p : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8, Panel11,
+                      Panel12, Panel15, Panel16, Panel17})
         p->show();
     start->setEnabled(false);
     stop->setEnabled(false);
@@ -126,8 +128,7 @@ void TForm1::ujrainditClick() {
     for (QAction* item : {fajl, abrazolasmod, peldak, tarolas, torol, nevjegy})
         item->setEnabled(false);
     leptek->setEnabled(false);
-    if (sorfal->isChecked())
-        sorfalpanel->hide();
+    if (sorfal->isChecked()) sorfalpanel->hide();
     Panel11->hide();
     start->setEnabled(false);
     tovabb->setEnabled(false);
@@ -149,8 +150,7 @@ void TForm1::stopClick() {
 }
 
 void TForm1::tovabbClick() {
-    if (tracks_->current().stepcount >= sim::maxPoints)
-        return;
+    if (tracks_->current().stepcount >= sim::maxPoints) return;
     start->setEnabled(false);
     stop->setEnabled(true);
     tovabb->setEnabled(false);
@@ -200,8 +200,7 @@ void TForm1::flyToEnd() {
 }
 
 void TForm1::tarolasClick() {
-    if (tracks_->track < sim::slotCount)
-        ++tracks_->track;
+    if (tracks_->track < sim::slotCount) ++tracks_->track;
     tarolas->setEnabled(false);
     torol->setEnabled(true);
     torol->setVisible(true);

@@ -47,7 +47,7 @@ class TickTimer;
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -271,21 +271,21 @@ public:
     // The bitmap, or null before the first frame.
     view::ImageCanvas* bitmap() { return canvas_.get(); }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     // Holds back the frames that the handlers draw while a whole set of bars
     // is changed (the defaults); one frame is drawn when the outermost ends.
     class DrawingBatch {
-    public:
+      public:
         explicit DrawingBatch(TForm1& form);
         ~DrawingBatch();
         DrawingBatch(const DrawingBatch&) = delete;
         DrawingBatch& operator=(const DrawingBatch&) = delete;
 
-    private:
+      private:
         TForm1& form_;
     };
 

@@ -35,7 +35,9 @@ TickTimer::TickTimer(QObject* parent) : QObject(parent) {
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         active_ = app->applicationState() == Qt::ApplicationActive;
         connect(app, &QGuiApplication::applicationStateChanged, this,
-                [this](Qt::ApplicationState state) { setApplicationActive(state == Qt::ApplicationActive); });
+                [this](Qt::ApplicationState state) {
+                    setApplicationActive(state == Qt::ApplicationActive);
+                });
     }
 }
 

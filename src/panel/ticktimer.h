@@ -23,7 +23,7 @@ namespace panel {
 class TickTimer : public QObject {
     Q_OBJECT
 
-public:
+  public:
     explicit TickTimer(QObject* parent = nullptr);
     ~TickTimer() override;
 
@@ -35,11 +35,11 @@ public:
     void setInterval(int milliseconds);
     bool applicationActive() const { return active_; }
 
-public Q_SLOTS:
+  public Q_SLOTS:
     // Follows QGuiApplication::applicationStateChanged; tests call it directly.
     void setApplicationActive(bool active);
 
-private:
+  private:
     void expired();
     void arm();
     void disarm();

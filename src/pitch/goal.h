@@ -19,8 +19,12 @@ void hatsokapurajzolas(Canvas& canvas, const ViewState& view);
 
 // Whether a goal frame lies nearer than the flight and is drawn again at the
 // end of a pitch frame, by the azimuth bar's position (0..360).
-inline bool frontGoalOnTop(int Zbeta) { return Zbeta - 90 < 77 || Zbeta - 90 > 283; }
-inline bool rearGoalOnTop(int Zbeta) { return 103 < Zbeta - 90 && Zbeta - 90 < 257; }
+inline bool frontGoalOnTop(int Zbeta) {
+    return Zbeta - 90 < 77 || Zbeta - 90 > 283;
+}
+inline bool rearGoalOnTop(int Zbeta) {
+    return 103 < Zbeta - 90 && Zbeta - 90 < 257;
+}
 
 // The frame as one open line: foot of the post on the positive side, its top,
 // the other top, the other foot. `line` is +200 (front) or -200 (rear).

@@ -10,10 +10,10 @@ namespace view {
 
 namespace {
 
-constexpr double touchline = 160;     // half the pitch's width, 40 m
-constexpr double centreRadius = 37;   // 9.25 m
+constexpr double touchline = 160;       // half the pitch's width, 40 m
+constexpr double centreRadius = 37;     // 9.25 m
 constexpr double penaltyHalfWidth = 80; // 20 m
-constexpr double penaltyFront = 134;  // the penalty areas are 16.5 m deep
+constexpr double penaltyFront = 134;    // the penalty areas are 16.5 m deep
 
 // A closed rectangle on the ground from (x, y1) round to (x, y1) again.
 void drawGroundRectangle(Canvas& canvas, const ViewState& view, double x, double y1, double y2) {

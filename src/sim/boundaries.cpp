@@ -9,11 +9,11 @@ namespace sim {
 
 namespace {
 
-constexpr double targetHitDistance = 1;     // box units
+constexpr double targetHitDistance = 1; // box units
 constexpr double bounceKeepHorizontal = 0.85;
 constexpr double bounceVertical = -0.8;
-constexpr double rollingBelow = 1;          // m/s: a softer bounce ends in rolling
-constexpr double stopAfterBounce = 0.1;     // m/s
+constexpr double rollingBelow = 1;      // m/s: a softer bounce ends in rolling
+constexpr double stopAfterBounce = 0.1; // m/s
 
 // A step that crossed the wall's line below its top ends the flight where it is.
 // A wall that is not standing (start too close to the goal, or not on the pitch)
@@ -26,7 +26,7 @@ bool testWall(const Parameters& p, const BallState& ball) {
     const double Ex = wall.wallx2 - wall.wallx1, Ey = wall.wally2 - wall.wally1;
     const double Cx = ball.xo - 200 - wall.wallx1, Cy = ball.yo - 200 - wall.wally1;
     const double den = Dx * Ey - Dy * Ex;
-    if (den == 0) return false; // parallel to the wall, or no horizontal movement
+    if (den == 0) return false;                 // parallel to the wall, or no horizontal movement
     const double s = (Dx * Cy - Dy * Cx) / den; // along the wall, 0..1 between its ends
     const double t = (Cy * Ex - Cx * Ey) / den; // along the step, 0..1
     return s >= 0 && s <= 1 && t >= 0 && t <= 1 && ball.z <= center + wallheight;

@@ -7,7 +7,9 @@ namespace sim {
 namespace {
 
 // The sign of a velocity component, 0 for a component that is exactly 0.
-double direction(double component) { return component == 0 ? 0.0 : component / std::abs(component); }
+double direction(double component) {
+    return component == 0 ? 0.0 : component / std::abs(component);
+}
 
 } // namespace
 

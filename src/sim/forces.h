@@ -19,10 +19,10 @@
 
 namespace sim {
 
-inline constexpr double gravity = 9.81;          // m/s2
-inline constexpr double densityScale = 0.01;     // kozegsuruseg position -> kg/m3
-inline constexpr double dragFactor = 0.17625;    // 3/8 x 0.47
-inline constexpr double magnusFactor = 0.002387; // per unit of kmagnus
+inline constexpr double gravity = 9.81;            // m/s2
+inline constexpr double densityScale = 0.01;       // kozegsuruseg position -> kg/m3
+inline constexpr double dragFactor = 0.17625;      // 3/8 x 0.47
+inline constexpr double magnusFactor = 0.002387;   // per unit of kmagnus
 inline constexpr double rollingDeceleration = 0.1; // m/s2 per horizontal component
 
 // The coefficients above for one set of bar positions. Within one step the

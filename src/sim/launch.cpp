@@ -23,7 +23,9 @@ void loadLaunchValues(const Parameters& p, BallState& ball) {
     ball.t = 0;
 }
 
-double integerNorm(int a, int b, int c) { return std::sqrt(double(a * a + b * b + c * c)); }
+double integerNorm(int a, int b, int c) {
+    return std::sqrt(double(a * a + b * b + c * c));
+}
 
 } // namespace
 

@@ -52,11 +52,13 @@ std::size_t formatReadout(double value, char decimalSeparator, char* out, std::s
         // ...and five or more digits before the separator: scientific, mantissa
         // without trailing zeros, exponent without a plus sign.
         int last = dec.count - 1;
-        while (last > 0 && dec.digits[last] == '0') --last;
+        while (last > 0 && dec.digits[last] == '0')
+            --last;
         text[n++] = dec.digits[0];
         if (last > 0) {
             text[n++] = decimalSeparator;
-            for (int i = 1; i <= last; ++i) text[n++] = dec.digits[i];
+            for (int i = 1; i <= last; ++i)
+                text[n++] = dec.digits[i];
         }
         n += std::snprintf(text + n, sizeof text - n, "E%d", dec.exponent);
         return copyOut(text, n, out, size);
@@ -69,10 +71,12 @@ std::size_t formatReadout(double value, char decimalSeparator, char* out, std::s
     const int shift = dec.exponent - 2;
     if (shift >= 0) {
         tenths = m;
-        for (int i = 0; i < shift; ++i) tenths *= 10;
+        for (int i = 0; i < shift; ++i)
+            tenths *= 10;
     } else if (shift > -6) {
         long long divisor = 1;
-        for (int i = 0; i < -shift; ++i) divisor *= 10;
+        for (int i = 0; i < -shift; ++i)
+            divisor *= 10;
         tenths = (m + divisor / 2) / divisor;
     }
     if (tenths == 0) n = 0; // no "-0,0"
@@ -94,7 +98,8 @@ std::string hintDecimal(double value, char decimalSeparator) {
     // Up to 15 significant digits, written out in full without an exponent.
     const Decimal dec = toDecimal(value, 15);
     int last = dec.count - 1;
-    while (last > 0 && dec.digits[last] == '0') --last;
+    while (last > 0 && dec.digits[last] == '0')
+        --last;
     const int significant = last + 1;
 
     std::string text;
@@ -107,7 +112,8 @@ std::string hintDecimal(double value, char decimalSeparator) {
         return text;
     }
     const int integerDigits = dec.exponent + 1;
-    for (int i = 0; i < integerDigits; ++i) text += i < significant ? dec.digits[i] : '0';
+    for (int i = 0; i < integerDigits; ++i)
+        text += i < significant ? dec.digits[i] : '0';
     if (significant > integerDigits) {
         text += decimalSeparator;
         text.append(dec.digits + integerDigits, std::size_t(significant - integerDigits));
@@ -115,6 +121,8 @@ std::string hintDecimal(double value, char decimalSeparator) {
     return text;
 }
 
-std::string hintInteger(int value) { return std::to_string(value); }
+std::string hintInteger(int value) {
+    return std::to_string(value);
+}
 
 } // namespace sim

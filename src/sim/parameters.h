@@ -17,17 +17,17 @@ struct Parameters {
     int w0x = 100, w0y = 100, w0z = 100;
     // wind, p - 50 m/s per component
     int vszelx = 50, vszely = 50, vszelz = 50;
-    int kozegsuruseg = 129;   // medium density, p / 100 kg/m3
-    int labdasuruseg = 75;    // ball density, p kg/m3 (at least 1)
-    int sugar = 11;           // ball radius, p cm (at least 1)
-    int kmagnus = 5;          // Magnus factor, a plain multiplier
-    int idolepes = 25;        // integration step, p ms
-    int timerido = 10;        // tick period, p ms
-    int leptek = 100;         // box edge in metres (at least 1)
+    int kozegsuruseg = 129; // medium density, p / 100 kg/m3
+    int labdasuruseg = 75;  // ball density, p kg/m3 (at least 1)
+    int sugar = 11;         // ball radius, p cm (at least 1)
+    int kmagnus = 5;        // Magnus factor, a plain multiplier
+    int idolepes = 25;      // integration step, p ms
+    int timerido = 10;      // tick period, p ms
+    int leptek = 100;       // box edge in metres (at least 1)
     // target, box units
     int x0cel = 200, y0cel = 200, z0cel = 0;
-    int sorfalszam = 3;       // wall players, 1..10
-    int sorfaleltolas = 10;   // wall shift, (p - 10) wall units of 0.3 m
+    int sorfalszam = 3;     // wall players, 1..10
+    int sorfaleltolas = 10; // wall shift, (p - 10) wall units of 0.3 m
     // view: tilt, azimuth and zoom bars
     int Xalfa = 15, Zbeta = 75, nagyitas = 30;
 
@@ -38,11 +38,17 @@ struct Parameters {
 };
 
 // Box units per metre: the box edge is leptek metres long.
-inline double unitspermetre(const Parameters& p) { return 400.0 / p.leptek; }
+inline double unitspermetre(const Parameters& p) {
+    return 400.0 / p.leptek;
+}
 
-inline bool pitchMode(const Parameters& p) { return p.focipalya; }
+inline bool pitchMode(const Parameters& p) {
+    return p.focipalya;
+}
 
-inline Vec3 launchPosition(const Parameters& p) { return {double(p.x0), double(p.y0), double(p.z0)}; }
+inline Vec3 launchPosition(const Parameters& p) {
+    return {double(p.x0), double(p.y0), double(p.z0)};
+}
 inline Vec3 launchVelocity(const Parameters& p) {
     return {double(p.vx0 - 50), double(p.vy0 - 50), double(p.vz0 - 50)};
 }
@@ -56,11 +62,19 @@ inline Vec3 targetPosition(const Parameters& p) {
     return {double(p.x0cel), double(p.y0cel), double(p.z0cel)};
 }
 // The step set by the user, in seconds (1 to 25 ms).
-inline double timeStep(const Parameters& p) { return p.idolepes / 1000.0; }
+inline double timeStep(const Parameters& p) {
+    return p.idolepes / 1000.0;
+}
 // Physical meanings, for display and export.
-inline double mediumDensity(const Parameters& p) { return p.kozegsuruseg / 100.0; } // kg/m3
-inline double ballDensity(const Parameters& p) { return p.labdasuruseg; }           // kg/m3
-inline double ballRadius(const Parameters& p) { return p.sugar / 100.0; }           // m
+inline double mediumDensity(const Parameters& p) {
+    return p.kozegsuruseg / 100.0;
+} // kg/m3
+inline double ballDensity(const Parameters& p) {
+    return p.labdasuruseg;
+} // kg/m3
+inline double ballRadius(const Parameters& p) {
+    return p.sugar / 100.0;
+} // m
 // Position of a bar in metres from the box centre: (p - 200) / unitspermetre.
 inline double metresFromCentre(const Parameters& p, int position) {
     return (position - 200) / unitspermetre(p);

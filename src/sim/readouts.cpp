@@ -8,7 +8,9 @@ namespace sim {
 
 namespace {
 
-Readout number(double value) { return {Readout::Kind::Number, value}; }
+Readout number(double value) {
+    return {Readout::Kind::Number, value};
+}
 
 double launchDistance(int x, int y, int z, int tx, int ty, int tz) {
     const int dx = x - tx, dy = y - ty, dz = z - tz;
@@ -18,10 +20,14 @@ double launchDistance(int x, int y, int z, int tx, int ty, int tz) {
 std::string text(const Readout& r, const char* prefix, const char* suffix, const char* initial,
                  const char* message, char separator) {
     switch (r.kind) {
-    case Readout::Kind::Initial: return initial;
-    case Readout::Kind::Message: return message;
-    case Readout::Kind::Empty: return {};
-    case Readout::Kind::Number: break;
+    case Readout::Kind::Initial:
+        return initial;
+    case Readout::Kind::Message:
+        return message;
+    case Readout::Kind::Empty:
+        return {};
+    case Readout::Kind::Number:
+        break;
     }
     return prefix + readoutNumber(r.value, separator) + suffix;
 }

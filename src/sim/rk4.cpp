@@ -66,9 +66,12 @@ StepResult RK4(const Parameters& p, Vec3 start, BallState& ball, Readouts& out, 
     ball.xo = ball.x;
     ball.yo = ball.y;
     const double upm = unitspermetre(p); // velocities in m/s, positions in box units
-    ball.x = ball.x + (k1.velocity.x + 2 * k2.velocity.x + 2 * k3.velocity.x + k4.velocity.x) * upm * h / 6;
-    ball.y = ball.y + (k1.velocity.y + 2 * k2.velocity.y + 2 * k3.velocity.y + k4.velocity.y) * upm * h / 6;
-    ball.z = ball.z + (k1.velocity.z + 2 * k2.velocity.z + 2 * k3.velocity.z + k4.velocity.z) * upm * h / 6;
+    ball.x = ball.x +
+             (k1.velocity.x + 2 * k2.velocity.x + 2 * k3.velocity.x + k4.velocity.x) * upm * h / 6;
+    ball.y = ball.y +
+             (k1.velocity.y + 2 * k2.velocity.y + 2 * k3.velocity.y + k4.velocity.y) * upm * h / 6;
+    ball.z = ball.z +
+             (k1.velocity.z + 2 * k2.velocity.z + 2 * k3.velocity.z + k4.velocity.z) * upm * h / 6;
 
     const Vec3 acc = weightedMean(k1.acc, k2.acc, k3.acc, k4.acc);
     ball.a = norm(acc);

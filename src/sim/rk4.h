@@ -9,8 +9,8 @@ namespace sim {
 
 // Why a step ended the flight.
 enum class FlightEnd {
-    None,              // it flies on
-    AtRest,            // slower than 0.1 m/s with under 0.1 m/s2, or a bounce that nearly stopped it
+    None,   // it flies on
+    AtRest, // slower than 0.1 m/s with under 0.1 m/s2, or a bounce that nearly stopped it
     AccelerationLimit, // above 1000 m/s2
     Wall,              // across the wall's line below its top
     Target,            // closer than 1 box unit to the target

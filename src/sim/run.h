@@ -7,7 +7,7 @@ namespace sim {
 
 // What the first half of a tick found, for the window to act on.
 struct TickEvents {
-    int stepcount = 0;       // the slot's count after this tick; "Iterációszám=" shows stepcount - 1
+    int stepcount = 0; // the slot's count after this tick; "Iterációszám=" shows stepcount - 1
     bool atPointLimit = false; // the slot is now full: stop, and refuse to continue
     bool flightEnded = false;  // the previous step ended the flight: stop and bring the menus back
 };

@@ -17,9 +17,9 @@ struct Slot {
     Points<double> trackx{}, tracky{}, trackz{}; // recorded positions, box units
     Points<int> screenx{}, screeny{};            // their projections, pixels
     // What the ball did at each recorded point, for the trajectory export.
-    Points<double> time{};                       // s since the launch
-    Points<double> velx{}, vely{}, velz{};       // m/s
-    Points<double> spinx{}, spiny{}, spinz{};    // 1/s
+    Points<double> time{};                    // s since the launch
+    Points<double> velx{}, vely{}, velz{};    // m/s
+    Points<double> spinx{}, spiny{}, spinz{}; // 1/s
 };
 
 // Ten slots of flights; slots 1..track are drawn. Element 0 is unused.

@@ -13,11 +13,11 @@ inline constexpr double wallDistanceFromStart = 36; // box units, 9 m
 inline constexpr double wallUnitsPerDistance = 30;  // 36 / 30 = 1.2 box units a wall unit
 
 struct WallGeometry {
-    double walldist = 0;         // start point to goal centre on the ground
-    double wallx = 0, wally = 0; // wall centre on the ground
+    double walldist = 0;           // start point to goal centre on the ground
+    double wallx = 0, wally = 0;   // wall centre on the ground
     double wallx1 = 0, wally1 = 0; // end at lateral offset n + off
     double wallx2 = 0, wally2 = 0; // end at lateral offset off - n
-    bool stands = false;         // false when the start is within 36 units of the goal centre
+    bool stands = false;           // false when the start is within 36 units of the goal centre
 };
 
 struct GroundPoint {

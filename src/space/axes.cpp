@@ -7,8 +7,8 @@ namespace view {
 
 namespace {
 
-constexpr double axisLength = 80;              // a fifth of the box edge
-constexpr double headBase = 0.85 * axisLength; // 68
+constexpr double axisLength = 80;                   // a fifth of the box edge
+constexpr double headBase = 0.85 * axisLength;      // 68
 constexpr double headHalfWidth = 0.03 * axisLength; // 2.4
 
 Vertex boxVertex(const ViewState& view, sim::Vec3 p) {

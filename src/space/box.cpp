@@ -51,7 +51,8 @@ void kockahatsorajzolas(Canvas& canvas, const ViewState& view) {
     drawFace(canvas, view, c, 1);
     drawFace(canvas, view, c, 5);
     canvas.setPenColor(clOlive);
-    for (int top = 1; top <= 4; ++top) drawEdge(canvas, view, c[top], c[top + 4]);
+    for (int top = 1; top <= 4; ++top)
+        drawEdge(canvas, view, c[top], c[top + 4]);
 }
 
 void kockaelsorajzolas(Canvas& canvas, const ViewState& view, int Xalfa, int Zbeta) {

@@ -16,7 +16,7 @@ struct ScreenPoint {
 // stay until changed; fills are always solid. Drawing code talks only to this
 // interface, so tests can record the calls instead of painting.
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     virtual int width() const = 0;

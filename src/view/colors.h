@@ -22,6 +22,8 @@ inline constexpr Color clFuchsia{255, 0, 255};
 inline constexpr Color clOlive{128, 128, 0};
 inline constexpr Color clSilver{192, 192, 192};
 
-inline constexpr Color rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) { return {r, g, b}; }
+inline constexpr Color rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return {r, g, b};
+}
 
 } // namespace view

@@ -10,8 +10,10 @@ namespace view {
 namespace {
 
 Vertex trackVertex(const sim::Slot& slot, int k) {
-    return {slot.trackx[k] - sim::center, slot.tracky[k] - sim::center,
-            sim::center - slot.trackz[k], {slot.screenx[k], slot.screeny[k]}};
+    return {slot.trackx[k] - sim::center,
+            slot.tracky[k] - sim::center,
+            sim::center - slot.trackz[k],
+            {slot.screenx[k], slot.screeny[k]}};
 }
 
 void setCurvePen(Canvas& canvas, bool pitchScene) {
@@ -23,16 +25,19 @@ void setCurvePen(Canvas& canvas, bool pitchScene) {
 // MoveTo point `first`, then LineTo every point after it up to `last`.
 void drawRun(Canvas& canvas, const ViewState& view, const sim::Slot& slot, int first, int last) {
     bool allVisible = true;
-    for (int k = first; k <= last; ++k) allVisible &= slot.screenx[k] != hiddenCoordinate;
+    for (int k = first; k <= last; ++k)
+        allVisible &= slot.screenx[k] != hiddenCoordinate;
     if (allVisible) {
         canvas.MoveTo(slot.screenx[first], slot.screeny[first]);
-        for (int k = first + 1; k <= last; ++k) canvas.LineTo(slot.screenx[k], slot.screeny[k]);
+        for (int k = first + 1; k <= last; ++k)
+            canvas.LineTo(slot.screenx[k], slot.screeny[k]);
         return;
     }
     // Some point lies at or behind the eye: its lines are cut in front of it.
     SpacePath path(canvas, view);
     path.moveTo(trackVertex(slot, first));
-    for (int k = first + 1; k <= last; ++k) path.lineTo(trackVertex(slot, k));
+    for (int k = first + 1; k <= last; ++k)
+        path.lineTo(trackVertex(slot, k));
 }
 
 bool validSlot(const sim::TrackStore& tracks, int s) {
@@ -93,7 +98,9 @@ void gorbemasodikfele(Canvas& canvas, const ViewState& view, const sim::TrackSto
     drawRun(canvas, view, slot, std::clamp(slot.wallsplit, 1, last), last);
 }
 
-bool hasLatestPoint(const sim::TrackStore& tracks) { return validSlot(tracks, tracks.track); }
+bool hasLatestPoint(const sim::TrackStore& tracks) {
+    return validSlot(tracks, tracks.track);
+}
 
 void labdarajzolas(Canvas& canvas, const ViewState& view, const sim::TrackStore& tracks) {
     if (!hasLatestPoint(tracks)) return;

@@ -9,7 +9,9 @@ namespace view {
 
 namespace {
 
-QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
+QColor toQColor(Color c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 QPen makePen(int width, PenStyle style, Color color) {
     QPen pen(toQColor(color));
@@ -37,7 +39,9 @@ ImageCanvas::ImageCanvas(int width, int height)
     painter_.setBackgroundMode(Qt::TransparentMode);
 }
 
-ImageCanvas::~ImageCanvas() { painter_.end(); }
+ImageCanvas::~ImageCanvas() {
+    painter_.end();
+}
 
 const QImage& ImageCanvas::image() {
     flushLine();
@@ -117,7 +121,9 @@ void ImageCanvas::drawLine(const QPointF* points, int count) {
 namespace {
 
 // Floor of a / b for b > 0.
-long long floorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+long long floorDiv(long long a, long long b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
 
 } // namespace
 
@@ -216,7 +222,8 @@ void ImageCanvas::LineTo(int x, int y) {
 }
 
 void ImageCanvas::toPoints(const ScreenPoint* points, int count) {
-    for (int i = 0; i < count; ++i) shape_[i] = QPointF(points[i].x, points[i].y);
+    for (int i = 0; i < count; ++i)
+        shape_[i] = QPointF(points[i].x, points[i].y);
 }
 
 void ImageCanvas::Polyline(const ScreenPoint* points, int count) {
@@ -243,7 +250,8 @@ void ImageCanvas::Polygon(const ScreenPoint* points, int count) {
         return;
     }
     QPolygon polygon(count);
-    for (int i = 0; i < count; ++i) polygon[i] = QPoint(points[i].x, points[i].y);
+    for (int i = 0; i < count; ++i)
+        polygon[i] = QPoint(points[i].x, points[i].y);
     painter_.drawPolygon(polygon);
 }
 

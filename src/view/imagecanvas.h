@@ -2,10 +2,10 @@
 
 #include "view/canvas.h"
 
+#include <QBrush>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
-#include <QBrush>
 
 #include <array>
 #include <memory>
@@ -31,7 +31,7 @@ namespace view {
 // goal frame shows the pitch, or whatever was drawn there before, between its
 // dots.
 class ImageCanvas final : public Canvas {
-public:
+  public:
     ImageCanvas(int width, int height);
     ~ImageCanvas() override;
     ImageCanvas(const ImageCanvas&) = delete;
@@ -56,7 +56,7 @@ public:
     void Polygon(const ScreenPoint* points, int count) override;
     void Ellipse(int left, int top, int right, int bottom) override;
 
-private:
+  private:
     struct PenKey {
         int width = 1;
         PenStyle style = PenStyle::psSolid;
@@ -84,8 +84,8 @@ private:
 
     PenKey pen_;
     Color brush_ = clWhite;
-    PenKey painterPen_;      // the pen the painter holds
-    bool penDirty_ = true;   // the painter's pen is not known yet
+    PenKey painterPen_;    // the pen the painter holds
+    bool penDirty_ = true; // the painter's pen is not known yet
     bool brushDirty_ = true;
 
     // QPen and QBrush allocate their data when made: keep the few a frame uses.

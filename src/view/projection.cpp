@@ -14,7 +14,9 @@ Rotation rotationOf(const ViewState& view) {
     return {std::sin(view.beta), std::cos(view.beta), std::sin(view.alfa), std::cos(view.alfa)};
 }
 
-void forgatas(const ViewState& view, TransformRegister& r) { forgatas(rotationOf(view), r); }
+void forgatas(const ViewState& view, TransformRegister& r) {
+    forgatas(rotationOf(view), r);
+}
 
 TransformRegister eyePoint(const ViewState& view, double a, double b, double c) {
     TransformRegister r{a, b, c};

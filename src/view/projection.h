@@ -66,7 +66,9 @@ TransformRegister eyePoint(const ViewState& view, double a, double b, double c);
 // (hiddenCoordinate, hiddenCoordinate) when the point is at or behind the eye.
 ScreenPoint projectpoint(const ViewState& view, double a, double b, double c);
 
-inline bool isHidden(ScreenPoint p) { return p.x == hiddenCoordinate; }
+inline bool isHidden(ScreenPoint p) {
+    return p.x == hiddenCoordinate;
+}
 
 // The screen point of an eye point (hidden when it is too deep).
 ScreenPoint screenOf(const ViewState& view, TransformRegister eye);
@@ -86,7 +88,8 @@ inline int roundHalfEven(long double value);
 // Definitions here, so that the projection pass over 25 000 points inlines them.
 
 inline int roundHalfEven(long double value) {
-    if (!(std::fabs(value) <= maxScreenOffset)) value = value > 0 ? maxScreenOffset : -maxScreenOffset;
+    if (!(std::fabs(value) <= maxScreenOffset))
+        value = value > 0 ? maxScreenOffset : -maxScreenOffset;
     // Adding and taking away 2^63 leaves the integer nearest to the value, ties
     // to even, in the 64-bit mantissa of the extended format (the rounding mode
     // is never changed from its default, to nearest).
@@ -157,9 +160,8 @@ inline QuickProjection projectQuick(const Rotation& rot, double zoom, double a, 
     const long long ix = static_cast<long long>(bx), iz = static_cast<long long>(bz);
     const double fx = bx - static_cast<double>(ix), fz = bz - static_cast<double>(iz);
     // One test for every way the double result could differ from the exact one.
-    const bool sure = inRange && std::fabs(py - keyDepth) > margin &&
-                      zy < nearestDepth - margin && fx > margin && fx < 1 - margin &&
-                      fz > margin && fz < 1 - margin;
+    const bool sure = inRange && std::fabs(py - keyDepth) > margin && zy < nearestDepth - margin &&
+                      fx > margin && fx < 1 - margin && fz > margin && fz < 1 - margin;
     QuickProjection out;
     if (sure) {
         out.depth = py;

@@ -64,25 +64,30 @@ void SpacePath::lineTo(const Vertex& v) {
 void drawPolyline(Canvas& canvas, const ViewState& view, const Vertex* points, int count) {
     if (count <= 0) return;
     bool allVisible = count <= maxShapePoints;
-    for (int i = 0; i < count && allVisible; ++i) allVisible = !isHidden(points[i].screen);
+    for (int i = 0; i < count && allVisible; ++i)
+        allVisible = !isHidden(points[i].screen);
     if (allVisible) {
         std::array<ScreenPoint, maxShapePoints> screen;
-        for (int i = 0; i < count; ++i) screen[i] = points[i].screen;
+        for (int i = 0; i < count; ++i)
+            screen[i] = points[i].screen;
         canvas.Polyline(screen.data(), count);
         return;
     }
     SpacePath path(canvas, view);
     path.moveTo(points[0]);
-    for (int i = 1; i < count; ++i) path.lineTo(points[i]);
+    for (int i = 1; i < count; ++i)
+        path.lineTo(points[i]);
 }
 
 void drawPolygon(Canvas& canvas, const ViewState& view, const Vertex* points, int count) {
     if (count <= 0 || count > maxShapePoints) return;
     bool allVisible = true;
-    for (int i = 0; i < count && allVisible; ++i) allVisible = !isHidden(points[i].screen);
+    for (int i = 0; i < count && allVisible; ++i)
+        allVisible = !isHidden(points[i].screen);
     std::array<ScreenPoint, 2 * maxShapePoints> screen;
     if (allVisible) {
-        for (int i = 0; i < count; ++i) screen[i] = points[i].screen;
+        for (int i = 0; i < count; ++i)
+            screen[i] = points[i].screen;
         canvas.Polygon(screen.data(), count);
         return;
     }

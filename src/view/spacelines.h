@@ -23,13 +23,13 @@ TransformRegister cutAtNearestDepth(TransformRegister inside, TransformRegister 
 // exactly one MoveTo per moveTo and one LineTo per lineTo; a line that reaches
 // the eye plane is cut just in front of it and its hidden part is left out.
 class SpacePath {
-public:
+  public:
     SpacePath(Canvas& canvas, const ViewState& view) : canvas_(canvas), view_(view) {}
 
     void moveTo(const Vertex& v);
     void lineTo(const Vertex& v);
 
-private:
+  private:
     Canvas& canvas_;
     const ViewState& view_;
     Vertex last_;

@@ -53,8 +53,7 @@ TEST(BatchArguments, OneSourceAndKnownOptions) {
         const batch::ParsedArguments parsed = batch::parseArguments(c.arguments);
         EXPECT_EQ(parsed.options.has_value(), c.ok) << (c.arguments.empty() ? "" : c.arguments[0]);
     }
-    const batch::Options sized =
-        *batch::parseArguments({"x.txt", "--size", "640x480"}).options;
+    const batch::Options sized = *batch::parseArguments({"x.txt", "--size", "640x480"}).options;
     EXPECT_EQ(sized.width, 640);
     EXPECT_EQ(sized.height, 480);
     EXPECT_EQ(batch::exampleCaption("terben1", {"Foci 1", "Térben1"}), "Térben1");
@@ -73,17 +72,20 @@ TEST(BatchRunner, ExitCodesAndMessages) {
 
     const ProcessResult missing = runBatch({dir.filePath(QStringLiteral("nope.txt"))});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_TRUE(missing.err.contains(QStringLiteral("File not found."))) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("File not found.")))
+        << missing.err.toStdString();
 
     const ProcessResult invalid = runBatch({bad});
     EXPECT_EQ(invalid.exitCode, 1);
-    EXPECT_TRUE(invalid.err.contains(QStringLiteral("Invalid numeric input."))) << invalid.err.toStdString();
+    EXPECT_TRUE(invalid.err.contains(QStringLiteral("Invalid numeric input.")))
+        << invalid.err.toStdString();
 
     const ProcessResult unknown = runBatch({QStringLiteral("--frobnicate")});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("usage: csavarlabda-batch")));
 
-    const ProcessResult noExample = runBatch({QStringLiteral("--example"), QStringLiteral("Foci 9")});
+    const ProcessResult noExample =
+        runBatch({QStringLiteral("--example"), QStringLiteral("Foci 9")});
     EXPECT_EQ(noExample.exitCode, 2);
 
     const ProcessResult help = runBatch({QStringLiteral("--help")});
@@ -97,9 +99,9 @@ TEST_F(BatchAgainstWindow, SameFlightSameNumbers) {
     QTemporaryDir dir;
     const QString batchCsv = dir.filePath(QStringLiteral("batch.csv"));
     const QString batchBmp = dir.filePath(QStringLiteral("batch.bmp"));
-    const ProcessResult run = runBatch({QStringLiteral("--example"), QStringLiteral("Térben1"),
-                                        QStringLiteral("--csv"), batchCsv, QStringLiteral("--bmp"),
-                                        batchBmp, QStringLiteral("--size"), QStringLiteral("800x600")});
+    const ProcessResult run = runBatch(
+        {QStringLiteral("--example"), QStringLiteral("Térben1"), QStringLiteral("--csv"), batchCsv,
+         QStringLiteral("--bmp"), batchBmp, QStringLiteral("--size"), QStringLiteral("800x600")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList words = run.out.trimmed().split(QLatin1Char(' '));
     ASSERT_GE(words.size(), 3);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <cmath>
 #include <clocale>
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -17,7 +17,8 @@ std::vector<std::string> split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::string part;
     std::istringstream in(text);
-    while (std::getline(in, part, separator)) parts.push_back(part);
+    while (std::getline(in, part, separator))
+        parts.push_back(part);
     return parts;
 }
 
@@ -54,7 +55,8 @@ TEST(TrajectoryCsv, OneLineAPointOfTheKeptSlotsWithExactNumbers) {
     const std::vector<std::string> lines = split(csv, '\n');
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "slot,point,t_s,x,y,z,x_m,y_m,z_m,vx,vy,vz,wx,wy,wz,v_ms");
-    EXPECT_EQ(lines[1].substr(0, lines[1].rfind(',')), "1,1,0,210,280,200,2.5,20,0,-12,40,10,0,0,15");
+    EXPECT_EQ(lines[1].substr(0, lines[1].rfind(',')),
+              "1,1,0,210,280,200,2.5,20,0,-12,40,10,0,0,15");
     const std::vector<std::string> point1 = split(lines[1], ',');
     ASSERT_EQ(point1.size(), 16u);
     EXPECT_DOUBLE_EQ(parse(point1[15]), std::sqrt(12.0 * 12 + 40 * 40 + 10 * 10));

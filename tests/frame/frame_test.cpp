@@ -54,11 +54,16 @@ Elements elementsOf(const std::vector<RecordingCanvas::Call>& all) {
         } else if (shaft || head) {
             name = isAxisColor(c.penColor) ? "axes" : "arrow:" + colorName(c.penColor);
         } else if (c.kind == Kind::Ellipse) {
-            if (c.brushColor == view::clYellow) name = "ball";
-            else if (c.brushColor == view::clRed) name = "target";
-            else if (c.brushColor == view::clGreen) name = "circle";
-            else if (c.brushColor == skin) name = "wall";
-        } else if (c.kind == Kind::Polygon || (c.kind == Kind::Polyline && c.penColor == view::clBlack)) {
+            if (c.brushColor == view::clYellow)
+                name = "ball";
+            else if (c.brushColor == view::clRed)
+                name = "target";
+            else if (c.brushColor == view::clGreen)
+                name = "circle";
+            else if (c.brushColor == skin)
+                name = "wall";
+        } else if (c.kind == Kind::Polygon ||
+                   (c.kind == Kind::Polyline && c.penColor == view::clBlack)) {
             name = "wall";
         } else if (c.kind == Kind::Polyline) {
             name = c.penColor == view::clWhite ? "markings" : "guides";
@@ -79,8 +84,8 @@ Elements operator+(Elements a, const Elements& b) {
     return a;
 }
 
-const Elements pitchBackground = {"fill:green", "markings", "circle", "markings", "reargoal",
-                                  "frontgoal"};
+const Elements pitchBackground = {"fill:green", "markings", "circle",
+                                  "markings",   "reargoal", "frontgoal"};
 
 // A kick from the pitch centre straight at the goal; the wall stands at y = 236.
 void flight(sim::Slot& slot, double fromY, double toY) {
@@ -164,8 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Elements{"curve", "ball", "wall", "curve", "ball", "frontgoal"}},
         // Seen from behind the start: the ball is over the wall until it passes it.
         FrameCase{"pitch_from_behind_before_wall", [] { return pitchWithWall(270, 220); },
-                  pitchBackground +
-                      Elements{"curve", "ball", "wall", "curve", "ball", "reargoal"}},
+                  pitchBackground + Elements{"curve", "ball", "wall", "curve", "ball", "reargoal"}},
         FrameCase{"pitch_from_behind_past_wall", [] { return pitchWithWall(270, 260); },
                   pitchBackground + Elements{"curve", "ball", "wall", "curve", "reargoal"}},
         // Everything on: guide lines under the flight, arrows over it, in their order.
@@ -186,16 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                                              "arrow:red", "arrow:yellow", "arrow:blue",
                                              "frontgoal"}},
         // Space scene: the target nearer than the ball is drawn after it ...
-        FrameCase{"space_target_nearer",
-                  [] { return spaceWithTarget(200, 400, 0, true); },
+        FrameCase{"space_target_nearer", [] { return spaceWithTarget(200, 400, 0, true); },
                   Elements{"fill:white", "box", "axes", "curve", "ball", "target", "box"}},
         // ... and before everything when it is farther.
-        FrameCase{"space_target_farther",
-                  [] { return spaceWithTarget(200, 0, 0, true); },
+        FrameCase{"space_target_farther", [] { return spaceWithTarget(200, 0, 0, true); },
                   Elements{"fill:white", "box", "target", "axes", "curve", "ball", "box"}},
         // As deep as the ball: after it.
-        FrameCase{"space_target_level",
-                  [] { return spaceWithTarget(200, 200, 204, false); },
+        FrameCase{"space_target_level", [] { return spaceWithTarget(200, 200, 204, false); },
                   Elements{"fill:white", "box", "curve", "ball", "target", "box"}},
         // With no point in the current slot: no ball, arrows or axes; the ball
         // counts as farthest, so the target comes last and the wall covers all.
@@ -228,9 +229,9 @@ TEST(PaintersOrder, AzimuthRangesPickTheCurveHalvesAndTheGoalFrames) {
         bool firstHalf;
         const char* last;
     };
-    for (Case k : {Case{75, false, "frontgoal"}, Case{166, false, "frontgoal"},
-                   Case{180, false, "curve"}, Case{200, true, "reargoal"},
-                   Case{346, true, "reargoal"}, Case{350, false, "curve"}}) {
+    for (Case k :
+         {Case{75, false, "frontgoal"}, Case{166, false, "frontgoal"}, Case{180, false, "curve"},
+          Case{200, true, "reargoal"}, Case{346, true, "reargoal"}, Case{350, false, "curve"}}) {
         Scene s = pitchWithWall(k.Zbeta, 260);
         // The earlier flight runs slantwise through the wall's centre (0, 36), so
         // that it changes sides of the wall's depth in every one of these views.
@@ -251,8 +252,10 @@ TEST(PaintersOrder, AzimuthRangesPickTheCurveHalvesAndTheGoalFrames) {
         // The first line drawn after the wall starts where the redrawn half starts.
         ASSERT_GE(earlier.wallsplit, 2) << k.Zbeta;
         std::size_t i = s.calls.size();
-        while (i > 0 && !(s.calls[i - 1].kind == Kind::Polygon)) --i;
-        while (i < s.calls.size() && s.calls[i].kind != Kind::MoveTo) ++i;
+        while (i > 0 && !(s.calls[i - 1].kind == Kind::Polygon))
+            --i;
+        while (i < s.calls.size() && s.calls[i].kind != Kind::MoveTo)
+            ++i;
         ASSERT_LT(i, s.calls.size());
         const int from = k.firstHalf ? 1 : earlier.wallsplit;
         EXPECT_EQ(s.calls[i].points[0],

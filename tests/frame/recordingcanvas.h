@@ -10,8 +10,19 @@ namespace testsupport {
 // A Canvas that paints nothing and keeps every call, with the pen and brush
 // that were set when it came.
 class RecordingCanvas final : public view::Canvas {
-public:
-    enum class Kind { PenWidth, PenStyle, PenColor, BrushColor, FillRect, MoveTo, LineTo, Polyline, Polygon, Ellipse };
+  public:
+    enum class Kind {
+        PenWidth,
+        PenStyle,
+        PenColor,
+        BrushColor,
+        FillRect,
+        MoveTo,
+        LineTo,
+        Polyline,
+        Polygon,
+        Ellipse
+    };
 
     struct Call {
         Kind kind;
@@ -77,7 +88,7 @@ public:
 
     void clear() { calls_.clear(); }
 
-private:
+  private:
     void add(Kind kind, std::vector<view::ScreenPoint> points) {
         calls_.push_back({kind, penWidth_, penStyle_, penColor_, brushColor_, std::move(points)});
     }

@@ -10,7 +10,7 @@ namespace {
 using panel_test::WindowTest;
 
 class ControlsTest : public WindowTest {
-protected:
+  protected:
     void SetUp() override {
         WindowTest::SetUp();
         click(w->start);

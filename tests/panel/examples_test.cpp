@@ -10,7 +10,7 @@ namespace {
 using panel_test::WindowTest;
 
 class ExamplesTest : public WindowTest {
-protected:
+  protected:
     void SetUp() override {
         WindowTest::SetUp();
         click(w->start);
@@ -32,7 +32,8 @@ TEST_F(ExamplesTest, Foci1SetsUpTheFreeKickWithItsWall) {
     EXPECT_TRUE(w->focipalya->isChecked());
     EXPECT_EQ(w->timerido->value(), 1);
     EXPECT_EQ(w->nagyitas->value(), 30) << "the view at the pitch defaults";
-    for (QAction* item : exampleItems()) EXPECT_EQ(item->isChecked(), item == w->Foci1);
+    for (QAction* item : exampleItems())
+        EXPECT_EQ(item->isChecked(), item == w->Foci1);
     // Ready: the ball at its launch point, "Indít" available.
     EXPECT_TRUE(w->ujraindit->isEnabled());
     EXPECT_EQ(w->tracks().current().stepcount, 1);

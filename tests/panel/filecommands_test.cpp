@@ -27,7 +27,7 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 }
 
 class FileCommandsTest : public WindowTest {
-protected:
+  protected:
     void SetUp() override {
         WindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
@@ -187,13 +187,15 @@ TEST_F(FileCommandsTest, PictureIsTheWholeBitmapIn24BitColour) {
     const QImage bitmap = w->bitmap()->image();
     ASSERT_EQ(saved.size(), bitmap.size());
     EXPECT_EQ(saved.size(), QSize(width, height));
-    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), bitmap.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+              bitmap.convertToFormat(QImage::Format_RGB32));
     EXPECT_TRUE(errors.isEmpty());
 
     saveName = QStringLiteral("/sys/csavarlabda");
     w->kepmentes->trigger();
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("Cannot create file \"/sys/csavarlabda.bmp\". ")))
+    EXPECT_TRUE(
+        errors[0].startsWith(QStringLiteral("Cannot create file \"/sys/csavarlabda.bmp\". ")))
         << errors[0].toStdString();
 }
 
@@ -204,7 +206,8 @@ TEST_F(FileCommandsTest, TrajectoryExportHoldsEveryRecordedPoint) {
     w->tarolas->trigger();
     click(w->start);
     click(w->ujraindit);
-    for (int i = 0; i < 5; ++i) w->tick();
+    for (int i = 0; i < 5; ++i)
+        w->tick();
     saveName = path("palya");
     w->palyaadatmentes->trigger();
     const QList<QByteArray> lines = readAll(path("palya.csv")).split('\n');

@@ -22,7 +22,9 @@ std::ostream& operator<<(std::ostream& os, const BarState& b) {
     return os << b.min << ".." << b.max << " at " << b.position;
 }
 
-BarState of(const QScrollBar* bar) { return {bar->minimum(), bar->maximum(), bar->value()}; }
+BarState of(const QScrollBar* bar) {
+    return {bar->minimum(), bar->maximum(), bar->value()};
+}
 
 struct DefaultRow {
     const char* bar;
@@ -61,7 +63,7 @@ const DefaultRow defaultRows[] = {
 };
 
 class ModesTest : public WindowTest {
-protected:
+  protected:
     void SetUp() override {
         WindowTest::SetUp();
         click(w->start);
@@ -141,18 +143,22 @@ struct Visibility {
 };
 
 std::ostream& operator<<(std::ostream& os, const Visibility& v) {
-    return os << "sorfal " << v.sorfal << " segedvonalak " << v.segedvonalak << " tengelyek " << v.tengelyek
-              << " celpont " << v.celpont << " foci " << v.foci << " terben " << v.terben << " torol " << v.torol
-              << " Label48 " << v.label48;
+    return os << "sorfal " << v.sorfal << " segedvonalak " << v.segedvonalak << " tengelyek "
+              << v.tengelyek << " celpont " << v.celpont << " foci " << v.foci << " terben "
+              << v.terben << " torol " << v.torol << " Label48 " << v.label48;
 }
 
 TEST_F(ModesTest, TheSceneDecidesWhichItemsAreOffered) {
     const auto visibility = [this] {
-        return Visibility{w->sorfal->isVisible(),     w->segedvonalak->isVisible(),
-                          w->tengelyek->isVisible(),  w->celpont->isVisible(),
+        return Visibility{w->sorfal->isVisible(),
+                          w->segedvonalak->isVisible(),
+                          w->tengelyek->isVisible(),
+                          w->celpont->isVisible(),
                           w->Foci1->isVisible() && w->Foci2->isVisible() && w->Foci3->isVisible(),
-                          w->terben1->isVisible() && w->terben2->isVisible() && w->terben3->isVisible(),
-                          w->torol->isVisible(),      shown(w->Label48)};
+                          w->terben1->isVisible() && w->terben2->isVisible() &&
+                              w->terben3->isVisible(),
+                          w->torol->isVisible(),
+                          shown(w->Label48)};
     };
     w->tarolasClick(); // "Labdapályák törlése" shown before each switch
     w->segedvonalak->trigger();
@@ -214,7 +220,8 @@ TEST_F(ModesTest, SceneItemsStayClearedOutsideTheirScene) {
     };
     const Case cases[] = {
         {"wall in space", &panel::TForm1::sorfal, &panel::TForm1::sorfalClick, true},
-        {"guide lines in space", &panel::TForm1::segedvonalak, &panel::TForm1::segedvonalakClick, true},
+        {"guide lines in space", &panel::TForm1::segedvonalak, &panel::TForm1::segedvonalakClick,
+         true},
         {"axes on the pitch", &panel::TForm1::tengelyek, &panel::TForm1::tengelyekClick, false},
     };
     for (const Case& c : cases) {

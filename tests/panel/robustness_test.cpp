@@ -19,10 +19,11 @@ TEST_F(WindowTest, SurvivesThousandsOfRandomClicks) {
 
     const std::vector<QPushButton*> buttons = {w->start, w->stop, w->tovabb, w->ujraindit};
     const std::vector<QScrollBar*> bars = {
-        w->idolepes, w->timerido, w->Zbeta, w->Xalfa, w->nagyitas, w->leptek, w->sorfalszam, w->sorfaleltolas,
-        w->x0,       w->y0,       w->z0,    w->vx0,   w->vy0,      w->vz0,    w->w0x,        w->w0y,
-        w->w0z,      w->vszelx,   w->vszely, w->vszelz, w->kozegsuruseg, w->labdasuruseg, w->sugar, w->kmagnus,
-        w->x0cel,    w->y0cel,    w->z0cel};
+        w->idolepes,   w->timerido,      w->Zbeta,        w->Xalfa,        w->nagyitas, w->leptek,
+        w->sorfalszam, w->sorfaleltolas, w->x0,           w->y0,           w->z0,       w->vx0,
+        w->vy0,        w->vz0,           w->w0x,          w->w0y,          w->w0z,      w->vszelx,
+        w->vszely,     w->vszelz,        w->kozegsuruseg, w->labdasuruseg, w->sugar,    w->kmagnus,
+        w->x0cel,      w->y0cel,         w->z0cel};
     const std::vector<std::pair<QAction*, QAction*>> items = [&] {
         std::vector<std::pair<QAction*, QAction*>> all; // item and the submenu holding it
         for (QMenu* menu : {w->fajlMenu, w->abrazolasmodMenu, w->peldakMenu})
@@ -47,27 +48,24 @@ TEST_F(WindowTest, SurvivesThousandsOfRandomClicks) {
         } else if (what == 7) {
             std::vector<QPushButton*> offered;
             for (QPushButton* b : buttons)
-                if (b->isEnabled() && shown(b))
-                    offered.push_back(b);
-            if (!offered.empty())
-                click(offered[pick(int(offered.size()))]);
+                if (b->isEnabled() && shown(b)) offered.push_back(b);
+            if (!offered.empty()) click(offered[pick(int(offered.size()))]);
         } else if (what == 8) {
             std::vector<QScrollBar*> offered;
             for (QScrollBar* b : bars)
-                if (b->isEnabled() && shown(b))
-                    offered.push_back(b);
+                if (b->isEnabled() && shown(b)) offered.push_back(b);
             if (!offered.empty()) {
                 QScrollBar* bar = offered[pick(int(offered.size()))];
                 if (pick(2) == 0)
                     bar->triggerAction(moves[pick(6)]);
                 else
-                    bar->setSliderPosition(bar->minimum() + pick(bar->maximum() - bar->minimum() + 1));
+                    bar->setSliderPosition(bar->minimum() +
+                                           pick(bar->maximum() - bar->minimum() + 1));
             }
         } else {
             std::vector<QAction*> offered;
             for (const auto& [item, menu] : items)
-                if (available(item) && (!menu || available(menu)))
-                    offered.push_back(item);
+                if (available(item) && (!menu || available(menu))) offered.push_back(item);
             if (shown(w->Memo1) && pick(4) == 0)
                 QTest::mouseClick(w->Memo1->viewport(), Qt::LeftButton);
             else if (!offered.empty())

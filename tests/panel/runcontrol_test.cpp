@@ -19,28 +19,29 @@ using panel_test::WindowTest;
 // settings column and the scale bar.
 struct RunState {
     bool start, stop, tovabb, ujraindit, timer;
-    bool menus;      // "Fájl", "Ábrázolás", "Példák", "Névjegy" shown and enabled
-    bool tarolas;    // "Labdapálya tárolása" shown and enabled
-    bool settings;   // the right-hand column with the launch bars
-    bool leptek;     // the scale bar enabled
+    bool menus;    // "Fájl", "Ábrázolás", "Példák", "Névjegy" shown and enabled
+    bool tarolas;  // "Labdapálya tárolása" shown and enabled
+    bool settings; // the right-hand column with the launch bars
+    bool leptek;   // the scale bar enabled
     bool operator==(const RunState&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& os, const RunState& s) {
-    return os << "start " << s.start << " stop " << s.stop << " tovabb " << s.tovabb << " ujraindit " << s.ujraindit
-              << " timer " << s.timer << " menus " << s.menus << " tarolas " << s.tarolas << " settings "
-              << s.settings << " leptek " << s.leptek;
+    return os << "start " << s.start << " stop " << s.stop << " tovabb " << s.tovabb
+              << " ujraindit " << s.ujraindit << " timer " << s.timer << " menus " << s.menus
+              << " tarolas " << s.tarolas << " settings " << s.settings << " leptek " << s.leptek;
 }
 
 class RunControlTest : public WindowTest {
-protected:
+  protected:
     RunState state() const {
         return {w->start->isEnabled(),
                 w->stop->isEnabled(),
                 w->tovabb->isEnabled(),
                 w->ujraindit->isEnabled(),
                 w->Timer1->isEnabled(),
-                available(w->fajl) && available(w->abrazolasmod) && available(w->peldak) && available(w->nevjegy),
+                available(w->fajl) && available(w->abrazolasmod) && available(w->peldak) &&
+                    available(w->nevjegy),
                 available(w->tarolas),
                 shown(w->Panel7),
                 w->leptek->isEnabled()};
@@ -114,8 +115,9 @@ TEST_F(RunControlTest, BeforeBeallitasokOnlyTheExitCommandIsOffered) {
     for (QAction* item : {w->fajl, w->abrazolasmod, w->peldak, w->tarolas, w->torol, w->nevjegy})
         EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
     EXPECT_TRUE(available(w->kilepes));
-    for (QFrame* p : {w->Panel8, w->Panel2, w->Panel1, w->Panel15, w->sorfalpanel, w->Panel7, w->Panel5, w->Panel3,
-                      w->Panel4, w->Panel6, w->Panel16, w->Panel17, w->Panel12, w->celpanel})
+    for (QFrame* p :
+         {w->Panel8, w->Panel2, w->Panel1, w->Panel15, w->sorfalpanel, w->Panel7, w->Panel5,
+          w->Panel3, w->Panel4, w->Panel6, w->Panel16, w->Panel17, w->Panel12, w->celpanel})
         EXPECT_FALSE(shown(p));
     EXPECT_TRUE(shown(w->startpanel));
     EXPECT_FALSE(w->z0->isEnabled());
@@ -127,8 +129,8 @@ TEST_F(RunControlTest, BeforeBeallitasokOnlyTheExitCommandIsOffered) {
 // launch, one step per tick, the step taken from the last recorded point.
 TEST_F(RunControlTest, FreeKickRecordsTheCoresFlightAndBringsTheMenusBack) {
     click(w->start);
-    w->vy0->setValue(80); // 30 m/s towards the goal
-    w->vz0->setValue(56); // 6 m/s up
+    w->vy0->setValue(80);  // 30 m/s towards the goal
+    w->vz0->setValue(56);  // 6 m/s up
     w->w0z->setValue(105); // a little side spin
     const sim::Parameters p = w->parameters();
     click(w->ujraindit);
@@ -152,18 +154,17 @@ TEST_F(RunControlTest, FreeKickRecordsTheCoresFlightAndBringsTheMenusBack) {
     for (;;) {
         const sim::TickEvents events = sim::beginTick(*tracks, ball, finished);
         const sim::Slot& s = tracks->current();
-        sim::RK4(p, {s.trackx[s.stepcount], s.tracky[s.stepcount], s.trackz[s.stepcount]}, ball, readouts,
-                 finished);
-        if (events.flightEnded || events.atPointLimit)
-            break;
+        sim::RK4(p, {s.trackx[s.stepcount], s.tracky[s.stepcount], s.trackz[s.stepcount]}, ball,
+                 readouts, finished);
+        if (events.flightEnded || events.atPointLimit) break;
     }
 
     const sim::Slot& got = w->tracks().current();
     const sim::Slot& want = tracks->current();
     ASSERT_EQ(got.stepcount, want.stepcount);
-    ASSERT_LT(got.stepcount, sim::maxPoints) << "the kick should end on its own; ball at " << w->ball().x << " "
-                                             << w->ball().y << " " << w->ball().z << " v " << w->ball().vx << " "
-                                             << w->ball().vy << " " << w->ball().vz;
+    ASSERT_LT(got.stepcount, sim::maxPoints)
+        << "the kick should end on its own; ball at " << w->ball().x << " " << w->ball().y << " "
+        << w->ball().z << " v " << w->ball().vx << " " << w->ball().vy << " " << w->ball().vz;
     EXPECT_EQ(ticks, got.stepcount);
     for (int k = 1; k <= got.stepcount; ++k) {
         ASSERT_EQ(got.trackx[k], want.trackx[k]) << "point " << k;
@@ -173,7 +174,8 @@ TEST_F(RunControlTest, FreeKickRecordsTheCoresFlightAndBringsTheMenusBack) {
     EXPECT_EQ(got.trackx[1], 200);
     EXPECT_EQ(got.tracky[1], 200);
     EXPECT_EQ(got.trackz[1], 200);
-    EXPECT_EQ(w->Label22->text().toStdString(), "Iterációszám=" + std::to_string(got.stepcount - 1));
+    EXPECT_EQ(w->Label22->text().toStdString(),
+              "Iterációszám=" + std::to_string(got.stepcount - 1));
     // The readouts show the extra step of the last tick.
     const sim::ReadoutTexts texts = sim::readoutTexts(readouts, ',');
     EXPECT_EQ(w->Label40->text().toStdString(), texts.v);
@@ -244,7 +246,8 @@ TEST_F(RunControlTest, LaunchBarsReloadOnlyWhileNoFlightRuns) {
 
     click(w->stop);
     w->vx0->setValue(61);
-    EXPECT_EQ(w->tracks().current().stepcount, 1) << "stopped: the ball is back at its launch point";
+    EXPECT_EQ(w->tracks().current().stepcount, 1)
+        << "stopped: the ball is back at its launch point";
     EXPECT_EQ(w->ball().vx, 11);
 }
 

@@ -12,15 +12,14 @@ namespace {
 // These tests wait on the real clock, but check only orderings that hold on
 // a slow machine too: never sooner than the interval, nothing while stopped.
 class TickTimerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         panel_test::application();
         timer.setApplicationActive(true);
         clock.start();
         timer.onTimer = [this] {
             starts.push_back(clock.nsecsElapsed());
-            if (onTick)
-                onTick();
+            if (onTick) onTick();
         };
     }
 
@@ -35,8 +34,7 @@ TEST_F(TickTimerTest, TicksNeverComeSoonerThanTheIntervalEvenAfterALateOne) {
     // One slow tick: the next must still wait its full interval from the
     // slow tick's start, not come at once to catch up.
     onTick = [this] {
-        if (starts.size() == 2)
-            QTest::qSleep(40);
+        if (starts.size() == 2) QTest::qSleep(40);
     };
     timer.setEnabled(true);
     QTRY_VERIFY_WITH_TIMEOUT(starts.size() >= 6, 5000);
@@ -75,8 +73,7 @@ TEST_F(TickTimerTest, NoTicksWhileTheApplicationIsInactive) {
 TEST_F(TickTimerTest, ALongerIntervalTakesEffectAtOnce) {
     timer.setInterval(1);
     onTick = [this] {
-        if (starts.size() == 2)
-            timer.setInterval(30);
+        if (starts.size() == 2) timer.setInterval(30);
     };
     timer.setEnabled(true);
     QTRY_VERIFY_WITH_TIMEOUT(starts.size() >= 4, 5000);

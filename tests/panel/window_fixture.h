@@ -1,7 +1,7 @@
 #pragma once
 
-#include "panel/ticktimer.h"
 #include "panel/tform1.h"
+#include "panel/ticktimer.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,7 @@ inline QApplication& application() {
     static char name[] = "tests_panel";
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* created = new QApplication(argc, argv);
         QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
         return created;
@@ -32,12 +31,14 @@ inline QApplication& application() {
     return *app;
 }
 
-inline void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+inline void click(QPushButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
 
 // A fresh window of a fixed size, laid out but never put on a screen: it is
 // never activated, so its timer fires only when a test calls the tick.
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr int width = 1024;
     static constexpr int height = 768;
 

@@ -104,7 +104,8 @@ TEST(Ground, ARollingBallPushedBelowIsPutBackWhereItStarted) {
 
 TEST(Ground, ABounceThatNearlyStopsEndsTheFlight) {
     Parameters pitch;
-    EXPECT_EQ(step(pitch, {100, 100, 200}, {100, 100, 199}, {0.05, 0, -0.5}).end, FlightEnd::AtRest);
+    EXPECT_EQ(step(pitch, {100, 100, 200}, {100, 100, 199}, {0.05, 0, -0.5}).end,
+              FlightEnd::AtRest);
     EXPECT_EQ(step(pitch, {100, 100, 200}, {100, 100, 199}, {0.2, 0, -0.5}).finished, 0);
 }
 
@@ -124,10 +125,10 @@ TEST(Wall, StopsABallCrossingBelowItsTop) {
         double xEnd;
         int finished;
     } cases[] = {
-        {208.0, 200, 1},   // at the heads' height
-        {208.1, 200, 0},   // just over
-        {205, 203.5, 1},   // near an end
-        {205, 203.7, 0},   // beside the wall
+        {208.0, 200, 1}, // at the heads' height
+        {208.1, 200, 0}, // just over
+        {205, 203.5, 1}, // near an end
+        {205, 203.7, 0}, // beside the wall
     };
     for (const Case& c : cases) {
         const Outcome o = step(pitch, {c.xEnd, 430 - 200, 204}, {c.xEnd, 240, c.zEnd}, {0, 20, 1});

@@ -77,7 +77,8 @@ TEST(Tick, RecordsEachPointAndNeverBeyondTheLimit) {
     TickEvents first = beginTick(*tracks, ball, finished);
     EXPECT_EQ(first.stepcount, 1); // "Iterációszám=0", the launch point is point 1
     EXPECT_EQ(tracks->current().trackz[1], 200);
-    for (int i = 2; i < maxPoints; ++i) EXPECT_FALSE(beginTick(*tracks, ball, finished).atPointLimit);
+    for (int i = 2; i < maxPoints; ++i)
+        EXPECT_FALSE(beginTick(*tracks, ball, finished).atPointLimit);
     const TickEvents last = beginTick(*tracks, ball, finished);
     EXPECT_TRUE(last.atPointLimit);
     EXPECT_EQ(last.stepcount, maxPoints);
@@ -124,7 +125,8 @@ TEST(WallGeometry, EndsFromStartPlayersAndShift) {
     EXPECT_NEAR(std::hypot(w.wallx - 160, w.wally - 80), 36, 1e-12);
     const GroundPoint mid = wallLateralPoint(diagonal, w, 0);
     EXPECT_NEAR(mid.x, w.wallx, 1e-12);
-    const double along = (w.wallx2 - w.wallx1) * (w.wallx - 160) + (w.wally2 - w.wally1) * (w.wally - 80);
+    const double along =
+        (w.wallx2 - w.wallx1) * (w.wallx - 160) + (w.wally2 - w.wally1) * (w.wally - 80);
     EXPECT_NEAR(along, 0, 1e-9);
 }
 

@@ -14,7 +14,9 @@ using testing::ballAt;
 using testing::spaceMode;
 using testing::vacuumSpace;
 
-Vec3 position(const BallState& b) { return {b.x, b.y, b.z}; }
+Vec3 position(const BallState& b) {
+    return {b.x, b.y, b.z};
+}
 
 TEST(RK4, FreeFallStepIsExact) {
     const Parameters p = vacuumSpace(); // idolepes 25, leptek 100: 4 box units a metre
@@ -127,7 +129,8 @@ double fallSpeedError(int idolepes, double seconds) {
     Readouts out;
     int finished = 0;
     const int steps = int(std::lround(seconds * 1000 / idolepes));
-    for (int i = 0; i < steps; ++i) RK4(p, position(ball), ball, out, finished);
+    for (int i = 0; i < steps; ++i)
+        RK4(p, position(ball), ball, out, finished);
     EXPECT_NEAR(ball.t, seconds, 1e-12);
     EXPECT_EQ(ball.vx, 0);
     return std::abs(-ball.vz - analyticFallSpeed(p, seconds));
@@ -178,14 +181,13 @@ TEST(RK4, EveryBarAtItsEndsGivesFiniteNumbers) {
                                             int finished = 0;
                                             for (int i = 0; i < 20 && !finished; ++i)
                                                 RK4(p, position(ball), ball, out, finished);
-                                            const double values[] = {ball.x,  ball.y,  ball.z,
-                                                                     ball.vx, ball.vy, ball.vz,
-                                                                     ball.wx, ball.a,  ball.b,
-                                                                     ball.d,  ball.t};
+                                            const double values[] = {
+                                                ball.x,  ball.y, ball.z, ball.vx, ball.vy, ball.vz,
+                                                ball.wx, ball.a, ball.b, ball.d,  ball.t};
                                             for (double value : values)
                                                 ASSERT_TRUE(std::isfinite(value))
-                                                    << K << " " << L << " " << S << " " << M
-                                                    << " " << v << " " << w << " " << wind;
+                                                    << K << " " << L << " " << S << " " << M << " "
+                                                    << v << " " << w << " " << wind;
                                         }
 }
 

@@ -73,7 +73,8 @@ TEST(Vektorrajzolas, LengthIsFixedAndTheHeadFollowsTheAxes) {
     EXPECT_EQ(draws[0].points[0], (ScreenPoint{400, 300}));
     EXPECT_EQ(draws[1].points[0], (ScreenPoint{400, 270})); // 30 units straight up
     // A vertical arrow: the triangle whose base points differ only in z lies on the shaft.
-    for (ScreenPoint p : draws[3].points) EXPECT_EQ(p.x, 400);
+    for (ScreenPoint p : draws[3].points)
+        EXPECT_EQ(p.x, 400);
     EXPECT_EQ(draws[3].points[1].y, 300 - 26); // 25.5 + 1 = 26.5 up, rounded to even
     // The one across x is 2 pixels wide at its base.
     EXPECT_EQ(draws[4].points[1].x, 399);

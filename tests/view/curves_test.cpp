@@ -58,14 +58,14 @@ TEST_P(WallSplit, IsTheFirstPointAfterTheLastChangeOfSide) {
 
 INSTANTIATE_TEST_SUITE_P(
     Curves, WallSplit,
-    ::testing::Values(
-        SplitCase{"hidden wall", {0, 20, 40, 60}, false, 1},
-        SplitCase{"one side", {0, 10, 20, 30}, true, 1},
-        SplitCase{"crossing once", {0, 20, 40, 60}, true, 3},
-        SplitCase{"crossing twice", {0, 40, 50, 30, 20, 10}, true, 4},
-        SplitCase{"point on the wall's depth hides the crossing", {0, 36, 60}, true, 1},
-        SplitCase{"single point", {50}, true, 1},
-        SplitCase{"empty slot", {}, true, 1}),
+    ::testing::Values(SplitCase{"hidden wall", {0, 20, 40, 60}, false, 1},
+                      SplitCase{"one side", {0, 10, 20, 30}, true, 1},
+                      SplitCase{"crossing once", {0, 20, 40, 60}, true, 3},
+                      SplitCase{"crossing twice", {0, 40, 50, 30, 20, 10}, true, 4},
+                      SplitCase{
+                          "point on the wall's depth hides the crossing", {0, 36, 60}, true, 1},
+                      SplitCase{"single point", {50}, true, 1},
+                      SplitCase{"empty slot", {}, true, 1}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& c : n)
@@ -101,7 +101,8 @@ TEST(Gorbeszamolas, PointBehindTheEyeIsMarkedHidden) {
     view::gorberajzolas(canvas, straightView(75), *tracks, true);
     const auto draws = canvas.draws();
     ASSERT_EQ(draws.size(), 3u); // MoveTo 1, LineTo 2, LineTo the cut towards 3
-    for (const auto& c : draws) EXPECT_FALSE(view::isHidden(c.points[0]));
+    for (const auto& c : draws)
+        EXPECT_FALSE(view::isHidden(c.points[0]));
     EXPECT_GT(draws[2].points[0].x, draws[1].points[0].x);
 }
 
@@ -182,7 +183,8 @@ TEST(Labdarajzolas, YellowDiscWithBlackRimAtTheLatestPoint) {
         ASSERT_EQ(draws.size(), 1u);
         const ScreenPoint p = view::projectpoint(v, 30, 0, 0);
         EXPECT_EQ(draws[0].kind, Kind::Ellipse);
-        EXPECT_EQ(draws[0].points, (std::vector<ScreenPoint>{{p.x - 5, p.y - 5}, {p.x + 5, p.y + 5}}));
+        EXPECT_EQ(draws[0].points,
+                  (std::vector<ScreenPoint>{{p.x - 5, p.y - 5}, {p.x + 5, p.y + 5}}));
         EXPECT_EQ(draws[0].brushColor, view::clYellow);
         EXPECT_EQ(draws[0].penColor, view::clBlack);
     }

@@ -44,7 +44,7 @@ TEST(ImageCanvas, GatheredLineKeepsEachSegmentsPen) {
     canvas.setPenColor(view::clRed); // the run so far must be painted black
     canvas.LineTo(20, 5);
     canvas.LineTo(20, 15);
-    canvas.MoveTo(30, 0);            // a move breaks the run
+    canvas.MoveTo(30, 0); // a move breaks the run
     canvas.LineTo(30, 10);
     EXPECT_EQ(pixel(canvas, 5, 5), view::clBlack);
     EXPECT_EQ(pixel(canvas, 15, 5), view::clRed);
@@ -58,8 +58,10 @@ TEST(ImageCanvas, LongRunIsPaintedWhole) {
     ImageCanvas canvas(300, 20);
     canvas.setPenColor(view::clBlue);
     canvas.MoveTo(0, 10);
-    for (int i = 1; i < 10000; ++i) canvas.LineTo(i % 300, 10);
-    for (int x : {0, 1, 150, 298}) EXPECT_EQ(pixel(canvas, x, 10), view::clBlue) << x;
+    for (int i = 1; i < 10000; ++i)
+        canvas.LineTo(i % 300, 10);
+    for (int x : {0, 1, 150, 298})
+        EXPECT_EQ(pixel(canvas, x, 10), view::clBlue) << x;
 }
 
 TEST(ImageCanvas, EllipseFillsItsBoundingSquareWithABrushAndPenRim) {
@@ -126,7 +128,8 @@ TEST(ImageCanvas, FarOffPointsKeepTheLinesDirection) {
     canvas.LineTo(-100'000'000, 90); // wholly off the bitmap: quick and harmless
     canvas.LineTo(100'000'000, 90);
     int dots = 0;
-    for (int x = 0; x < 100; ++x) dots += pixel(canvas, x, 90) == view::clBlack;
+    for (int x = 0; x < 100; ++x)
+        dots += pixel(canvas, x, 90) == view::clBlack;
     EXPECT_EQ(dots, 50);
 
     canvas.setBrushColor(view::clRed);

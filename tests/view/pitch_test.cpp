@@ -44,7 +44,7 @@ TEST(Focipalyarajzolas, GreenBackgroundThenWhiteMarkingsAndBothGoals) {
     }
     EXPECT_EQ(draws[1].points.front(), view::projectpoint(v, 160, 200, 0));
     EXPECT_EQ(draws[1].points.back(), draws[1].points.front()); // the boundary is closed
-    EXPECT_EQ(draws[2].brushColor, view::clGreen);             // the circle is filled green
+    EXPECT_EQ(draws[2].brushColor, view::clGreen);              // the circle is filled green
 
     const auto goals = segmentsOf(draws);
     ASSERT_EQ(goals.size(), 6u);
@@ -74,7 +74,8 @@ TEST_P(CentreCircle, IsAnUprightEllipseRoundTheImageCentre) {
     view::focipalyarajzolas(canvas, viewOf(k.Xalfa, k.Zbeta, k.nagyitas));
     for (const auto& c : canvas.draws()) {
         if (c.kind != Kind::Ellipse) continue;
-        EXPECT_EQ(c.points, (std::vector<ScreenPoint>{{400 - k.r, 300 - k.ry}, {400 + k.r, 300 + k.ry}}));
+        EXPECT_EQ(c.points,
+                  (std::vector<ScreenPoint>{{400 - k.r, 300 - k.ry}, {400 + k.r, 300 + k.ry}}));
         return;
     }
     FAIL() << "no centre circle";
@@ -130,11 +131,10 @@ TEST(Sorfalrajzolas, PlayersStandOnTheWallLineFromTheFirstEnd) {
         EXPECT_EQ(draws[i].penColor, view::clBlack);
     }
     // Player 1 stands between offsets 1 and 3: from (-3.6, 36) to (-1.2, 36).
-    EXPECT_EQ(draws[0].points,
-              (std::vector<ScreenPoint>{view::projectpoint(v, -3.6, 36, 0),
-                                        view::projectpoint(v, -3.6, 36, -2),
-                                        view::projectpoint(v, -1.2, 36, -2),
-                                        view::projectpoint(v, -1.2, 36, 0)}));
+    EXPECT_EQ(draws[0].points, (std::vector<ScreenPoint>{view::projectpoint(v, -3.6, 36, 0),
+                                                         view::projectpoint(v, -3.6, 36, -2),
+                                                         view::projectpoint(v, -1.2, 36, -2),
+                                                         view::projectpoint(v, -1.2, 36, 0)}));
     EXPECT_EQ(draws[4].points, (std::vector<ScreenPoint>{view::projectpoint(v, -1.2, 36, -8),
                                                          view::projectpoint(v, -3.6, 36, -6)}));
     // Player 3 reaches the other end, offset -3.
@@ -159,8 +159,10 @@ TEST(Segedvonalrajzolas, GreyLinesFromThePostsToTheStartPoint) {
     const auto draws = canvas.draws();
     ASSERT_EQ(draws.size(), 2u);
     const ScreenPoint start = view::projectpoint(v, 60, -80, 0);
-    EXPECT_EQ(draws[0].points, (std::vector<ScreenPoint>{view::projectpoint(v, 15, 200, 0), start}));
-    EXPECT_EQ(draws[1].points, (std::vector<ScreenPoint>{view::projectpoint(v, -15, 200, 0), start}));
+    EXPECT_EQ(draws[0].points,
+              (std::vector<ScreenPoint>{view::projectpoint(v, 15, 200, 0), start}));
+    EXPECT_EQ(draws[1].points,
+              (std::vector<ScreenPoint>{view::projectpoint(v, -15, 200, 0), start}));
     EXPECT_EQ(draws[0].kind, Kind::Polyline);
     EXPECT_EQ(draws[1].penColor, view::clGray);
 }

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProjectionCase{15, 75, 30, -160, -200, 0, -230, -136},
         // Xalfa 0, Zbeta 90, zoom 1 is the identity rotation.
         ProjectionCase{0, 90, 10, 100, 0, 0, 100, 0},
-        ProjectionCase{0, 90, 10, 0, 0, -100, 0, -100}, // above the centre is up the screen
+        ProjectionCase{0, 90, 10, 0, 0, -100, 0, -100},  // above the centre is up the screen
         ProjectionCase{0, 90, 10, 100, 1000, 0, 200, 0}, // 1000 nearer: twice as far out
         // Zbeta 0 turns the first axis into depth.
         ProjectionCase{0, 0, 10, 100, 0, 0, 0, 0}));
@@ -150,7 +150,8 @@ view::QuickProjection exactProjection(const view::ViewState& v, double a, double
 }
 
 void expectSame(const view::ViewState& v, double a, double b, double c, double key) {
-    const view::QuickProjection quick = view::projectQuick(view::rotationOf(v), v.zoom, a, b, c, key);
+    const view::QuickProjection quick =
+        view::projectQuick(view::rotationOf(v), v.zoom, a, b, c, key);
     const view::QuickProjection exact = exactProjection(v, a, b, c);
     ASSERT_EQ(quick.visible, exact.visible) << a << " " << b << " " << c;
     if (!exact.visible) return;
@@ -181,9 +182,9 @@ TEST(ProjectQuick, AgreesWithTheExactProjectionEverywhere) {
 TEST(ProjectQuick, TiesTheEyeLimitAndTheKeyDepthGoTheExactWay) {
     const ViewState straight = viewOf(0, 90, 20); // zoom 2
     // Quotients of exactly a half: to even.
-    expectSame(straight, 0.25, 0, 0, 99);  // 0.5 -> 0
-    expectSame(straight, 0.75, 0, 0, 99);  // 1.5 -> 2
-    expectSame(straight, -1.25, 0, 0, 99); // -2.5 -> -2
+    expectSame(straight, 0.25, 0, 0, 99);     // 0.5 -> 0
+    expectSame(straight, 0.75, 0, 0, 99);     // 1.5 -> 2
+    expectSame(straight, -1.25, 0, 0, 99);    // -2.5 -> -2
     expectSame(straight, 0.375, -500, 0, 99); // 0.75 x 2000 / 3000 = 0.5 -> 0
     // At and around the eye limit (zoomed depth 1999).
     for (double b : {999.5, 999.4999999, 999.5000001, 1000.0})

@@ -33,14 +33,14 @@ view::ViewState viewOf(int Xalfa, int Zbeta, int nagyitas = 15) {
 // Box corners 1..8 as the pictures number them.
 ScreenPoint corner(const view::ViewState& v, int n) {
     static constexpr std::array<std::array<int, 3>, 9> xyz = {{{0, 0, 0},
-                                                              {400, 400, 400},
-                                                              {400, 0, 400},
-                                                              {0, 0, 400},
-                                                              {0, 400, 400},
-                                                              {400, 400, 0},
-                                                              {400, 0, 0},
-                                                              {0, 0, 0},
-                                                              {0, 400, 0}}};
+                                                               {400, 400, 400},
+                                                               {400, 0, 400},
+                                                               {0, 0, 400},
+                                                               {0, 400, 400},
+                                                               {400, 400, 0},
+                                                               {400, 0, 0},
+                                                               {0, 0, 0},
+                                                               {0, 400, 0}}};
     const auto& c = xyz[n];
     return view::projectpoint(v, c[0] - 200, c[1] - 200, 200 - c[2]);
 }

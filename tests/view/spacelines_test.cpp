@@ -91,8 +91,7 @@ TEST(DrawPolyline, OneCallWhileAllPointsAreVisible) {
     const auto draws = canvas.draws();
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].kind, Kind::Polyline);
-    EXPECT_EQ(draws[0].points,
-              (std::vector<ScreenPoint>{{400, 300}, {410, 300}, {410, 310}}));
+    EXPECT_EQ(draws[0].points, (std::vector<ScreenPoint>{{400, 300}, {410, 300}, {410, 310}}));
 }
 
 TEST(DrawPolyline, PointBehindTheEyeFallsBackToCutLines) {
@@ -103,7 +102,8 @@ TEST(DrawPolyline, PointBehindTheEyeFallsBackToCutLines) {
     view::drawPolyline(canvas, v, pts, 3);
     for (const auto& c : canvas.draws()) {
         EXPECT_NE(c.kind, Kind::Polyline);
-        for (ScreenPoint p : c.points) EXPECT_FALSE(view::isHidden(p));
+        for (ScreenPoint p : c.points)
+            EXPECT_FALSE(view::isHidden(p));
     }
     EXPECT_EQ(canvas.draws().size(), 4u); // two half-lines, each a MoveTo and a LineTo
 }
@@ -121,7 +121,8 @@ TEST(DrawPolygon, PartBehindTheEyeIsCutAway) {
     ASSERT_EQ(draws[0].points.size(), 4u);
     EXPECT_EQ(draws[0].points[0], (ScreenPoint{390, 300}));
     EXPECT_EQ(draws[0].points[1], (ScreenPoint{410, 300}));
-    for (ScreenPoint p : draws[0].points) EXPECT_FALSE(view::isHidden(p));
+    for (ScreenPoint p : draws[0].points)
+        EXPECT_FALSE(view::isHidden(p));
 
     canvas.clear();
     const view::Vertex behind[3] = {view::vertex(v, -10, 2100, 0), view::vertex(v, 10, 2100, 0),
