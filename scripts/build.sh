@@ -1,25 +1,33 @@
 #!/usr/bin/env bash
-# Configures and builds into a build folder (default: build). Idempotent.
-#   scripts/build.sh [--sanitize] [--bench] [--dir DIR]
+# Configures and builds. Idempotent.
+#   scripts/build.sh                 the program and the tests, in build/
+#   scripts/build.sh --sanitize      the same under the address and UB sanitizers, in build-asan/
+#   scripts/build.sh --bench         a Release build with the benchmarks, in build-bench/
+#   --dir DIR                        another build folder
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-dir=build
+dir=
 sanitize=OFF
 bench=OFF
 while [ $# -gt 0 ]; do
   case "$1" in
-    --sanitize) sanitize=ON; dir=build-asan ;;
+    --sanitize) sanitize=ON ;;
     --bench) bench=ON ;;
     --dir) dir="$2"; shift ;;
     *) echo "unknown option: $1" >&2; exit 2 ;;
   esac
   shift
 done
-if [ "$bench" = ON ] && [ "$sanitize" = OFF ] && [ "$dir" = build ]; then dir=build-bench; fi
+if [ -z "$dir" ]; then
+  if [ "$sanitize" = ON ]; then dir=build-asan
+  elif [ "$bench" = ON ]; then dir=build-bench
+  else dir=build
+  fi
+fi
 
 build_type=RelWithDebInfo
-[ "$bench" = ON ] && build_type=Release
+[ "$dir" = build-bench ] && build_type=Release
 
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
   -DCSAVARLABDA_SANITIZE="$sanitize" -DCSAVARLABDA_BENCH="$bench" >/dev/null

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 dir=build
-args=()
+args=(--dir build --bench) # the benchmarks are compiled too, so they cannot rot
 if [ "${1:-}" = --sanitize ]; then
   dir=build-asan
   args=(--sanitize)
