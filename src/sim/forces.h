@@ -3,6 +3,9 @@
 #include "sim/ballstate.h"
 #include "sim/parameters.h"
 #include "sim/vec3.h"
+#include "sim/world.h"
+
+#include <cmath>
 
 // The right-hand side of the ball's equations of motion.
 //
@@ -36,8 +39,40 @@ struct ForceCoefficients {
 };
 ForceCoefficients forceCoefficients(const Parameters& p);
 
-Vec3 gyorsulas(const ForceCoefficients& f, const BallState& start, Vec3 vr, double vrMag);
-Vec3 szoggyorsulas(const ForceCoefficients& f, Vec3 ws, double vrMag);
+// The two evaluations with the coefficients at hand. Inline: the step calls
+// each four times, and a call would pass and return its vectors through memory.
+inline Vec3 gyorsulas(const ForceCoefficients& f, const BallState& start, Vec3 vr, double vrMag) {
+    // Lying on the pitch: exactly at ground level with no vertical velocity.
+    const bool onGround = f.pitch && start.z == groundZ && start.vz == 0;
+
+    Vec3 acc;
+    if (onGround) {
+        // Rolling: a constant deceleration on each horizontal axis, no gravity;
+        // a component that is exactly 0 gets none.
+        acc.x = start.vx == 0 ? 0.0 : -rollingDeceleration * (start.vx / std::abs(start.vx));
+        acc.y = start.vy == 0 ? 0.0 : -rollingDeceleration * (start.vy / std::abs(start.vy));
+        acc.z = 0;
+    } else {
+        acc.z = f.gReduced;
+    }
+
+    // Quadratic drag against the relative velocity, also on the ground.
+    acc.x = acc.x - f.c * vr.x * vrMag;
+    acc.y = acc.y - f.c * vr.y * vrMag;
+    acc.z = acc.z - f.c * vr.z * vrMag;
+
+    // Magnus force: u (vr x w), with the spin at the start of the step.
+    acc.x = acc.x + f.u * (vr.y * start.wz - vr.z * start.wy);
+    acc.y = acc.y + f.u * (vr.z * start.wx - vr.x * start.wz);
+    acc.z = acc.z + f.u * (vr.x * start.wy - vr.y * start.wx);
+    return acc;
+}
+
+inline Vec3 szoggyorsulas(const ForceCoefficients& f, Vec3 ws, double vrMag) {
+    // The spin decays with the drag coefficient, in proportion to itself and
+    // to the relative speed; it never changes direction.
+    return {f.k * ws.x * vrMag, f.k * ws.y * vrMag, f.k * ws.z * vrMag};
+}
 
 // Linear acceleration (m/s2) for the relative velocity vr (stage velocity minus
 // wind) with magnitude vrMag. The ground test, the rolling direction and the

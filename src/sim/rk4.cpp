@@ -23,15 +23,28 @@ struct Stage {
     Vec3 angAcc;   // B
 };
 
-Stage evaluate(const ForceCoefficients& f, Vec3 wind, const BallState& start, Vec3 vs, Vec3 ws) {
+[[gnu::always_inline]] inline Stage evaluate(const ForceCoefficients& f, Vec3 wind,
+                                             const BallState& start, Vec3 vs, Vec3 ws) {
     const Vec3 vr = vs - wind;
     const double vrMag = norm(vr);
     return {vs, gyorsulas(f, start, vr, vrMag), szoggyorsulas(f, ws, vrMag)};
 }
 
-Vec3 weightedMean(Vec3 k1, Vec3 k2, Vec3 k3, Vec3 k4) {
-    return {(k1.x + 2 * k2.x + 2 * k3.x + k4.x) / 6, (k1.y + 2 * k2.y + 2 * k3.y + k4.y) / 6,
-            (k1.z + 2 * k2.z + 2 * k3.z + k4.z) / 6};
+// The weighted sums of the stages' V, A and B, added up in the order of the stages.
+struct RunningSum {
+    Vec3 velocity, acc, angAcc;
+
+    explicit RunningSum(const Stage& k1) : velocity(k1.velocity), acc(k1.acc), angAcc(k1.angAcc) {}
+    void add(const Stage& k, double weight) {
+        velocity = velocity + k.velocity * weight;
+        acc = acc + k.acc * weight;
+        angAcc = angAcc + k.angAcc * weight;
+    }
+};
+
+// The mean of the weights 1, 2, 2, 1.
+Vec3 mean(Vec3 weightedSum) {
+    return {weightedSum.x / 6, weightedSum.y / 6, weightedSum.z / 6};
 }
 
 } // namespace
@@ -57,23 +70,27 @@ StepResult RK4(const Parameters& p, Vec3 start, BallState& ball, Readouts& out, 
     if (ball.b > shorteningThreshold) h = h * shorteningThreshold / ball.b;
 
     // Stages 2 and 3 at the middle of the step, stage 4 at its end. The forces
-    // do not depend on the position, so no stage positions are needed.
+    // do not depend on the position, so no stage positions are needed. The
+    // weighted sums V1 + 2 V2 + 2 V3 + V4 (and those of A and B) are added up
+    // as the stages come, in that order: the same numbers as adding them at
+    // the end, with only one stage alive at a time.
+    RunningSum sum(k1);
     const Stage k2 = evaluate(f, w, ball, k1.acc * (h / 2) + velocity, k1.angAcc * (h / 2) + spin);
+    sum.add(k2, 2);
     const Stage k3 = evaluate(f, w, ball, k2.acc * (h / 2) + velocity, k2.angAcc * (h / 2) + spin);
+    sum.add(k3, 2);
     const Stage k4 = evaluate(f, w, ball, k3.acc * h + velocity, k3.angAcc * h + spin);
+    sum.add(k4, 1);
 
     // Update, with the RK4 weights 1, 2, 2, 1.
     ball.xo = ball.x;
     ball.yo = ball.y;
     const double upm = unitspermetre(p); // velocities in m/s, positions in box units
-    ball.x = ball.x +
-             (k1.velocity.x + 2 * k2.velocity.x + 2 * k3.velocity.x + k4.velocity.x) * upm * h / 6;
-    ball.y = ball.y +
-             (k1.velocity.y + 2 * k2.velocity.y + 2 * k3.velocity.y + k4.velocity.y) * upm * h / 6;
-    ball.z = ball.z +
-             (k1.velocity.z + 2 * k2.velocity.z + 2 * k3.velocity.z + k4.velocity.z) * upm * h / 6;
+    ball.x = ball.x + sum.velocity.x * upm * h / 6;
+    ball.y = ball.y + sum.velocity.y * upm * h / 6;
+    ball.z = ball.z + sum.velocity.z * upm * h / 6;
 
-    const Vec3 acc = weightedMean(k1.acc, k2.acc, k3.acc, k4.acc);
+    const Vec3 acc = mean(sum.acc);
     ball.a = norm(acc);
     ball.vx = ball.vx + acc.x * h;
     ball.vy = ball.vy + acc.y * h;
@@ -87,7 +104,7 @@ StepResult RK4(const Parameters& p, Vec3 start, BallState& ball, Readouts& out, 
     }
     ball.v = std::sqrt(ball.vx * ball.vx + ball.vy * ball.vy + ball.vz * ball.vz);
 
-    const Vec3 angAcc = weightedMean(k1.angAcc, k2.angAcc, k3.angAcc, k4.angAcc);
+    const Vec3 angAcc = mean(sum.angAcc);
     ball.b = norm(angAcc);
     ball.wx = ball.wx + angAcc.x * h;
     ball.wy = ball.wy + angAcc.y * h;
