@@ -37,7 +37,19 @@ struct ForceCoefficients {
     double k = 0;        // spin decay, -c
     bool pitch = false;  // the ground exists
 };
-ForceCoefficients forceCoefficients(const Parameters& p);
+inline ForceCoefficients forceCoefficients(const Parameters& p) {
+    const double K = p.kozegsuruseg;
+    const double L = p.labdasuruseg;
+    const double S = p.sugar;
+    const double M = p.kmagnus;
+    ForceCoefficients f;
+    f.gReduced = -gravity * (1 - K * densityScale / L); // gravity less buoyancy
+    f.c = (K / L) * dragFactor / S;
+    f.u = M * magnusFactor * (K / L);
+    f.k = -f.c; // (K / L) x (-0.17625) / S, exactly
+    f.pitch = pitchMode(p);
+    return f;
+}
 
 // The two evaluations with the coefficients at hand. Inline: the step calls
 // each four times, and a call would pass and return its vectors through memory.

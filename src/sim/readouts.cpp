@@ -8,10 +8,6 @@ namespace sim {
 
 namespace {
 
-Readout number(double value) {
-    return {Readout::Kind::Number, value};
-}
-
 double launchDistance(int x, int y, int z, int tx, int ty, int tz) {
     const int dx = x - tx, dy = y - ty, dz = z - tz;
     return std::sqrt(double(dx * dx + dy * dy + dz * dz));
@@ -33,14 +29,6 @@ std::string text(const Readout& r, const char* prefix, const char* suffix, const
 }
 
 } // namespace
-
-void kiirasok(const Parameters& p, const BallState& ball, Readouts& out) {
-    out.v = number(ball.v);
-    out.a = number(ball.a);
-    out.b = number(ball.b);
-    out.w = number(ball.w);
-    if (p.celpont || pitchMode(p)) out.d = number(ball.d / unitspermetre(p));
-}
 
 void kezdoadatok(const Parameters& p, BallState& ball, Readouts& out) {
     if (p.celpont) ball.d = launchDistance(p.x0, p.y0, p.z0, p.x0cel, p.y0cel, p.z0cel);

@@ -40,8 +40,15 @@ inline constexpr const char* accelerationLimitText = "a > 1000 m/s2 !";
 inline constexpr const char* targetHitText = "Talált!";
 
 // Refreshes the readouts from the ball; the distance only in the pitch mode or
-// with the target on (otherwise it keeps what it showed).
-void kiirasok(const Parameters& p, const BallState& ball, Readouts& out);
+// with the target on (otherwise it keeps what it showed). Inline: every step
+// calls it.
+inline void kiirasok(const Parameters& p, const BallState& ball, Readouts& out) {
+    out.v = {Readout::Kind::Number, ball.v};
+    out.a = {Readout::Kind::Number, ball.a};
+    out.b = {Readout::Kind::Number, ball.b};
+    out.w = {Readout::Kind::Number, ball.w};
+    if (p.celpont || pitchMode(p)) out.d = {Readout::Kind::Number, ball.d / unitspermetre(p)};
+}
 
 // The launch distance from the bar positions (to the target, then in the pitch
 // mode to the goal-line centre, which wins), then kiirasok.
