@@ -2,6 +2,7 @@
 
 #include "view/projection.h"
 
+#include "flights.h"
 #include "recordingcanvas.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 namespace {
 
+using testsupport::flight;
 using testsupport::RecordingCanvas;
 using Kind = RecordingCanvas::Kind;
 using view::Color;
@@ -86,17 +88,6 @@ Elements operator+(Elements a, const Elements& b) {
 
 const Elements pitchBackground = {"fill:green", "markings", "circle",
                                   "markings",   "reargoal", "frontgoal"};
-
-// A kick from the pitch centre straight at the goal; the wall stands at y = 236.
-void flight(sim::Slot& slot, double fromY, double toY) {
-    slot.stepcount = 0;
-    for (double y = fromY; y <= toY; y += 10) {
-        ++slot.stepcount;
-        slot.trackx[slot.stepcount] = 200;
-        slot.tracky[slot.stepcount] = y;
-        slot.trackz[slot.stepcount] = 204;
-    }
-}
 
 struct Scene {
     sim::Parameters p;

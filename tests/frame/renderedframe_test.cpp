@@ -3,6 +3,8 @@
 #include "view/imagecanvas.h"
 #include "view/projection.h"
 
+#include "flights.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,17 +15,7 @@
 
 namespace {
 
-// A flight along y at x = 200, z = 204 in the current slot.
-void flight(sim::TrackStore& tracks, double fromY, double toY) {
-    sim::Slot& slot = tracks.current();
-    slot.stepcount = 0;
-    for (double y = fromY; y <= toY; y += 10) {
-        ++slot.stepcount;
-        slot.trackx[slot.stepcount] = 200;
-        slot.tracky[slot.stepcount] = y;
-        slot.trackz[slot.stepcount] = 204;
-    }
-}
+using testsupport::flight;
 
 view::Color pixel(const QImage& image, view::ScreenPoint p) {
     const QRgb c = image.pixel(p.x, p.y);
@@ -35,7 +27,7 @@ TEST(RenderedFrame, PitchPixels) {
     frame::DisplayOptions options;
     sim::BallState ball;
     auto tracks = std::make_unique<sim::TrackStore>();
-    flight(*tracks, 200, 300);
+    flight(tracks->current(), 200, 300);
     frame::FrameState state;
     view::ImageCanvas canvas(800, 600);
     state.view.cx = canvas.width() / 2;
@@ -57,7 +49,7 @@ TEST(RenderedFrame, SpacePixels) {
     frame::DisplayOptions options;
     sim::BallState ball;
     auto tracks = std::make_unique<sim::TrackStore>();
-    flight(*tracks, 150, 200);
+    flight(tracks->current(), 150, 200);
     frame::FrameState state;
     view::ImageCanvas canvas(640, 480);
     state.view.cx = canvas.width() / 2;

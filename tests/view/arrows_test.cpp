@@ -3,26 +3,16 @@
 #include "view/projection.h"
 
 #include "../frame/recordingcanvas.h"
+#include "views.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using testsupport::RecordingCanvas;
+using testsupport::straightView;
 using Kind = RecordingCanvas::Kind;
 using view::ScreenPoint;
-
-view::ViewState straightView() {
-    sim::Parameters p;
-    p.Xalfa = 0;
-    p.Zbeta = 90;
-    p.nagyitas = 10;
-    view::ViewState v;
-    v.cx = 400;
-    v.cy = 300;
-    view::setView(v, p);
-    return v;
-}
 
 const sim::Vec3 boxCentre{200, 200, 200};
 

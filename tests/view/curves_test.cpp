@@ -3,6 +3,7 @@
 #include "view/projection.h"
 
 #include "../frame/recordingcanvas.h"
+#include "views.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +13,9 @@
 namespace {
 
 using testsupport::RecordingCanvas;
+using testsupport::straightView;
 using Kind = RecordingCanvas::Kind;
 using view::ScreenPoint;
-
-// Xalfa 0, Zbeta 90, zoom 1: a point's depth is its tracky - 200.
-view::ViewState straightView(int nagyitas = 10) {
-    sim::Parameters p;
-    p.Xalfa = 0;
-    p.Zbeta = 90;
-    p.nagyitas = nagyitas;
-    view::ViewState v;
-    v.cx = 400;
-    v.cy = 300;
-    view::setView(v, p);
-    return v;
-}
 
 // A slot whose points stand at x = 200 + 10 k, z = 200 and the given depths.
 void fill(sim::Slot& slot, const std::vector<double>& depths) {

@@ -5,6 +5,7 @@
 #include "view/projection.h"
 
 #include "segments.h"
+#include "views.h"
 
 #include <gtest/gtest.h>
 
@@ -12,20 +13,9 @@ namespace {
 
 using testsupport::RecordingCanvas;
 using testsupport::segmentsOf;
+using testsupport::viewOf;
 using Kind = RecordingCanvas::Kind;
 using view::ScreenPoint;
-
-view::ViewState viewOf(int Xalfa, int Zbeta, int nagyitas) {
-    sim::Parameters p;
-    p.Xalfa = Xalfa;
-    p.Zbeta = Zbeta;
-    p.nagyitas = nagyitas;
-    view::ViewState v;
-    v.cx = 400;
-    v.cy = 300;
-    view::setView(v, p);
-    return v;
-}
 
 TEST(Focipalyarajzolas, GreenBackgroundThenWhiteMarkingsAndBothGoals) {
     const view::ViewState v = viewOf(15, 75, 30);

@@ -1,5 +1,7 @@
 #include "view/projection.h"
 
+#include "views.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,20 +9,9 @@
 
 namespace {
 
+using testsupport::viewOf;
 using view::ScreenPoint;
 using view::ViewState;
-
-ViewState viewOf(int Xalfa, int Zbeta, int nagyitas, int cx = 400, int cy = 300) {
-    sim::Parameters p;
-    p.Xalfa = Xalfa;
-    p.Zbeta = Zbeta;
-    p.nagyitas = nagyitas;
-    ViewState v;
-    v.cx = cx;
-    v.cy = cy;
-    view::setView(v, p);
-    return v;
-}
 
 struct ProjectionCase {
     int Xalfa, Zbeta, nagyitas;

@@ -4,6 +4,7 @@
 #include "view/projection.h"
 
 #include "segments.h"
+#include "views.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +16,9 @@ namespace {
 using testsupport::RecordingCanvas;
 using testsupport::Segment;
 using testsupport::segmentsOf;
+using testsupport::viewOf;
 using Kind = RecordingCanvas::Kind;
 using view::ScreenPoint;
-
-view::ViewState viewOf(int Xalfa, int Zbeta, int nagyitas = 15) {
-    sim::Parameters p;
-    p.Xalfa = Xalfa;
-    p.Zbeta = Zbeta;
-    p.nagyitas = nagyitas;
-    view::ViewState v;
-    v.cx = 400;
-    v.cy = 300;
-    view::setView(v, p);
-    return v;
-}
 
 // Box corners 1..8 as the pictures number them.
 ScreenPoint corner(const view::ViewState& v, int n) {
@@ -56,7 +46,7 @@ std::vector<Segment> topFace(const view::ViewState& v) {
 
 TEST(Kockahatsorajzolas, DrawsAllTwelveEdgesInTheirDirectionsColours) {
     for (int Zbeta : {0, 75, 200, 360}) {
-        const view::ViewState v = viewOf(15, Zbeta);
+        const view::ViewState v = viewOf(15, Zbeta, 15);
         RecordingCanvas canvas;
         view::kockahatsorajzolas(canvas, v);
         std::vector<Segment> expected = topFace(v);
@@ -79,7 +69,7 @@ class Kockaelsorajzolas : public ::testing::TestWithParam<FrontCase> {};
 
 TEST_P(Kockaelsorajzolas, RedrawsTheEdgesInFront) {
     const FrontCase k = GetParam();
-    const view::ViewState v = viewOf(k.Xalfa, k.Zbeta);
+    const view::ViewState v = viewOf(k.Xalfa, k.Zbeta, 15);
     RecordingCanvas canvas;
     view::kockaelsorajzolas(canvas, v, k.Xalfa, k.Zbeta);
     std::vector<Segment> expected;
@@ -99,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FrontCase{90, 45, true, 0, 0})); // looking straight down
 
 TEST(Tengelyrajzolas, ThreeArrowsEightyUnitsAlongTheAxes) {
-    const view::ViewState v = viewOf(30, 60);
+    const view::ViewState v = viewOf(30, 60, 15);
     const sim::Vec3 ball{100, 150, 250};
     RecordingCanvas canvas;
     view::tengelyrajzolas(canvas, v, ball);
@@ -120,7 +110,7 @@ TEST(Tengelyrajzolas, ThreeArrowsEightyUnitsAlongTheAxes) {
 }
 
 TEST(Celpontrajzolas, RedDiscAtTheTarget) {
-    const view::ViewState v = viewOf(15, 75);
+    const view::ViewState v = viewOf(15, 75, 15);
     sim::Parameters p;
     p.x0cel = 300;
     p.y0cel = 50;
