@@ -1,0 +1,30 @@
+#pragma once
+
+#include "sim/parameters.h"
+#include "sim/rk4.h"
+#include "sim/trackstore.h"
+
+namespace sim {
+
+// How a whole flight ended.
+struct FlightOutcome {
+    int points = 0;                // recorded points, 1..2501
+    FlightEnd end = FlightEnd::None; // why the last step ended it; None at the point limit
+    bool pointLimit = false;       // it stopped because the slot was full
+};
+
+// Flies the launch of `p` from "Indít" to its end exactly as the window's ticks
+// do: the same steps from the last recorded point, the same boundaries, the
+// same end (the point after the ending step is the last one recorded, and a
+// full slot stops at point 2501). Writes position, time, velocity and spin of
+// every point into `track` (points 1..outcome.points; stepcount and the rest
+// of the arrays are overwritten, screen coordinates left alone).
+// Allocates nothing, touches nothing else: safe to call from any thread.
+FlightOutcome flyWholeFlight(const Parameters& p, Slot& track);
+
+// The same launch with no spin (for the comparison flight "without spin").
+Parameters withoutSpin(Parameters p);
+// The same launch in a vacuum: no medium, so no drag, no Magnus force and no buoyancy.
+Parameters withoutMedium(Parameters p);
+
+} // namespace sim
