@@ -29,6 +29,10 @@ fi
 build_type=RelWithDebInfo
 [ "$dir" = build-bench ] && build_type=Release
 
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
+launcher=()
+# ccache, where installed, shares compiled objects between build folders and checkouts.
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" "${launcher[@]}" \
   -DCSAVARLABDA_SANITIZE="$sanitize" -DCSAVARLABDA_BENCH="$bench" >/dev/null
 cmake --build "$dir" -j "$(nproc)"
