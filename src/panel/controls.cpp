@@ -53,29 +53,31 @@ void TForm1::connectBars() {
 
 QString TForm1::hintText(const QScrollBar* bar) const {
     const int p = bar->value();
-    const auto integer = [](int value, const char* suffix) {
-        return QString::fromStdString(sim::hintInteger(value)) + QString::fromUtf8(suffix);
+    // `form` holds the number as %1 with its unit, in the current language.
+    const auto integer = [](int value, const char* form) {
+        const QString number = QString::fromStdString(sim::hintInteger(value));
+        return form ? tr(form).arg(number) : number;
     };
-    const auto decimal = [this](double value, const char* suffix) {
-        return QString::fromStdString(sim::hintDecimal(value, decimalSeparator())) +
-               QString::fromUtf8(suffix);
+    const auto decimal = [this](double value, const char* form) {
+        return tr(form).arg(QString::fromStdString(sim::hintDecimal(value, decimalSeparator())));
     };
-    if (bar == Zbeta || bar == Xalfa || bar == nagyitas || bar == kmagnus) return integer(p, "");
-    if (bar == leptek) return integer(p, " m");
-    if (bar == idolepes || bar == timerido) return integer(p, " ms");
-    if (bar == sorfalszam) return integer(p, " fő");
-    if (bar == sorfaleltolas) return decimal((p - 10) * 0.3, " m");
+    if (bar == Zbeta || bar == Xalfa || bar == nagyitas || bar == kmagnus)
+        return integer(p, nullptr);
+    if (bar == leptek) return integer(p, QT_TR_NOOP("%1 m"));
+    if (bar == idolepes || bar == timerido) return integer(p, QT_TR_NOOP("%1 ms"));
+    if (bar == sorfalszam) return integer(p, QT_TR_NOOP("%1 fő"));
+    if (bar == sorfaleltolas) return decimal((p - 10) * 0.3, QT_TR_NOOP("%1 m"));
     if (bar == x0 || bar == y0 || bar == z0 || bar == x0cel || bar == y0cel || bar == z0cel) {
         // Metres from the box centre at the current scale.
         const double unitspermetre = 400.0 / leptek->value();
-        return decimal((p - sim::center) / unitspermetre, " m");
+        return decimal((p - sim::center) / unitspermetre, QT_TR_NOOP("%1 m"));
     }
     if (bar == vx0 || bar == vy0 || bar == vz0 || bar == vszelx || bar == vszely || bar == vszelz)
-        return integer(p - 50, " m/s");
-    if (bar == w0x || bar == w0y || bar == w0z) return integer(p - 100, " 1/s");
-    if (bar == kozegsuruseg) return decimal(p / 100.0, " kg/m3");
-    if (bar == labdasuruseg) return integer(p, " kg/m3");
-    if (bar == sugar) return integer(p, " cm");
+        return integer(p - 50, QT_TR_NOOP("%1 m/s"));
+    if (bar == w0x || bar == w0y || bar == w0z) return integer(p - 100, QT_TR_NOOP("%1 1/s"));
+    if (bar == kozegsuruseg) return decimal(p / 100.0, QT_TR_NOOP("%1 kg/m3"));
+    if (bar == labdasuruseg) return integer(p, QT_TR_NOOP("%1 kg/m3"));
+    if (bar == sugar) return integer(p, QT_TR_NOOP("%1 cm"));
     return QString();
 }
 

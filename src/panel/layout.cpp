@@ -3,6 +3,7 @@
 
 #include "panel/imageview.h"
 #include "panel/ticktimer.h"
+#include "panel/translatedtexts.h"
 #include "view/imagecanvas.h"
 
 #include <QCoreApplication>
@@ -58,9 +59,21 @@ QLabel* makeLabel(QWidget* parent, const QString& text, QRect place) {
     return label;
 }
 
+// The window's texts are translated in the window's context.
+void translate(QObject* object, const char* property, const char* source) {
+    setTranslated(object, property, TForm1::staticMetaObject.className(), source);
+}
+
+// A label whose text is a translated caption.
+QLabel* makeCaption(QWidget* parent, const char* source, QRect place) {
+    QLabel* label = makeLabel(parent, QString(), place);
+    translate(label, "text", source);
+    return label;
+}
+
 // A panel's title, centred over its rows.
-void makeTitle(QFrame* panel, const QString& text) {
-    auto* title = makeLabel(panel, text, QRect(0, 4, panel->width(), 14));
+void makeTitle(QFrame* panel, const char* source) {
+    auto* title = makeCaption(panel, source, QRect(0, 4, panel->width(), 14));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
@@ -99,8 +112,24 @@ QScrollBar* makeBar(QWidget* parent, QRect place, Range range) {
     return bar;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& caption, int top, bool enabled) {
-    auto* button = new QPushButton(caption, parent);
+// A submenu of the menu bar with a translated title.
+QMenu* addSubmenu(QMenuBar* bar, const char* source) {
+    QMenu* menu = bar->addMenu(QString());
+    translate(menu->menuAction(), "text", source);
+    return menu;
+}
+
+// A menu item or a command of the menu bar with a translated caption.
+QAction* addCommand(QWidget* menu, const char* source) {
+    auto* item = new QAction(menu);
+    translate(item, "text", source);
+    menu->addAction(item);
+    return item;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* caption, int top, bool enabled) {
+    auto* button = new QPushButton(parent);
+    translate(button, "text", caption);
     button->setGeometry(12, top, 80, 20);
     button->setEnabled(enabled);
     return button;
@@ -121,10 +150,9 @@ TForm1::TForm1(QWidget* parent)
     setFont(sans);
 
     confirmExit = [this] {
-        return QMessageBox::question(this, QStringLiteral("Confirm"),
-                                     QStringLiteral("Valóban ki akar lépni a programból?"),
-                                     QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes;
+        return QMessageBox::question(
+                   this, QStringLiteral("Confirm"), tr("Valóban ki akar lépni a programból?"),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     };
     quitApplication = [] { QCoreApplication::quit(); };
 
@@ -147,6 +175,7 @@ TForm1::TForm1(QWidget* parent)
     installFileSeams();
     connectFileCommands();
     FormCreate();
+    createLanguageMenu();
 }
 
 TForm1::~TForm1() = default;
@@ -159,17 +188,23 @@ void TForm1::createMemo() {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setStyleSheet(QStringLiteral("QTextEdit { background-color: #c0c0c0; }"));
+    fillMemo();
+    Memo1->viewport()->installEventFilter(this);
+    Memo1->hide();
+}
+
+void TForm1::fillMemo() {
     const QStringList lines = {
         QString(),
-        QStringLiteral("Készítette:"),
+        tr("Készítette:"),
         QString(),
-        QStringLiteral("a Csavarlabda fejlesztői"),
+        tr("a Csavarlabda fejlesztői"),
         QString(),
-        QStringLiteral("a Csavarlabda projekt"),
-        QStringLiteral("a projekt nyilvános tárolója"),
+        tr("a Csavarlabda projekt"),
+        tr("a projekt nyilvános tárolója"),
         QString(),
-        QStringLiteral("E-mail: "),
-        QStringLiteral("a projekt hibajegykezelőjén át"),
+        tr("E-mail: "),
+        tr("a projekt hibajegykezelőjén át"),
     };
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     QTextCursor all(Memo1->document());
@@ -177,8 +212,6 @@ void TForm1::createMemo() {
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     all.mergeBlockFormat(centred);
-    Memo1->viewport()->installEventFilter(this);
-    Memo1->hide();
 }
 
 void TForm1::createPanels() {
@@ -190,55 +223,56 @@ void TForm1::createLeftPanel() {
     Panel9 = makePanel(centralWidget(), QRect(0, 0, 106, 863), Bevel::lowered, true);
 
     startpanel = makePanel(Panel9, QRect(2, 1, 104, 90), Bevel::flat, true);
-    start = makeButton(startpanel, QStringLiteral("Beállítások"), 4, true);
-    stop = makeButton(startpanel, QStringLiteral("Stop"), 24, false);
-    tovabb = makeButton(startpanel, QStringLiteral("Tovább"), 44, false);
-    ujraindit = makeButton(startpanel, QStringLiteral("Indít"), 64, false);
+    start = makeButton(startpanel, QT_TR_NOOP("Beállítások"), 4, true);
+    stop = makeButton(startpanel, QT_TR_NOOP("Stop"), 24, false);
+    tovabb = makeButton(startpanel, QT_TR_NOOP("Tovább"), 44, false);
+    ujraindit = makeButton(startpanel, QT_TR_NOOP("Indít"), 64, false);
     connect(start, &QPushButton::clicked, this, [this] { startClick(); });
     connect(stop, &QPushButton::clicked, this, [this] { stopClick(); });
     connect(tovabb, &QPushButton::clicked, this, [this] { tovabbClick(); });
     connect(ujraindit, &QPushButton::clicked, this, [this] { ujrainditClick(); });
 
     Panel8 = makePanel(Panel9, QRect(2, 92, 104, 58), Bevel::flat, false);
-    makeLabel(Panel8, QStringLiteral("Időlépés"), QRect(6, 4, 90, 14));
+    makeCaption(Panel8, QT_TR_NOOP("Időlépés"), QRect(6, 4, 90, 14));
     idolepes = makeBar(Panel8, QRect(6, 22, 90, 12), {1, 25, 25, 5});
-    Label22 = makeLabel(Panel8, QStringLiteral("Iterációszám=0"), QRect(6, 41, 96, 14));
+    Label22 = makeLabel(Panel8, QString(), QRect(6, 41, 96, 14));
+    showIterations(0);
 
     Panel2 = makePanel(Panel9, QRect(2, 151, 104, 56), Bevel::raised, false);
-    makeLabel(Panel2, QStringLiteral("Képfrissítés"), QRect(7, 3, 90, 14));
-    makeLabel(Panel2, QStringLiteral("periódusideje"), QRect(7, 16, 90, 14));
+    makeCaption(Panel2, QT_TR_NOOP("Képfrissítés"), QRect(7, 3, 90, 14));
+    makeCaption(Panel2, QT_TR_NOOP("periódusideje"), QRect(7, 16, 90, 14));
     timerido = makeBar(Panel2, QRect(7, 34, 90, 12), {1, 50, 10, 1});
 
     Panel1 = makePanel(Panel9, QRect(2, 208, 104, 155), Bevel::flat, false);
-    makeLabel(Panel1, QStringLiteral("z körüli forgatás"), QRect(7, 3, 94, 14));
+    makeCaption(Panel1, QT_TR_NOOP("z körüli forgatás"), QRect(7, 3, 94, 14));
     Zbeta = makeBar(Panel1, QRect(7, 18, 90, 12), {0, 360, 75, 5});
-    makeLabel(Panel1, QStringLiteral("z tengely döntés"), QRect(7, 38, 94, 14));
+    makeCaption(Panel1, QT_TR_NOOP("z tengely döntés"), QRect(7, 38, 94, 14));
     Xalfa = makeBar(Panel1, QRect(7, 53, 90, 12), {0, 90, 15, 5});
-    makeLabel(Panel1, QStringLiteral("Távolít        Közelít"), QRect(7, 73, 94, 14));
+    makeCaption(Panel1, QT_TR_NOOP("Távolít        Közelít"), QRect(7, 73, 94, 14));
     nagyitas = makeBar(Panel1, QRect(7, 88, 90, 12), {15, 75, 30, 1});
-    makeLabel(Panel1, QStringLiteral("Lépték"), QRect(7, 108, 94, 14));
+    makeCaption(Panel1, QT_TR_NOOP("Lépték"), QRect(7, 108, 94, 14));
     leptek = makeBar(Panel1, QRect(7, 123, 90, 12), {1, 400, 100, 10});
 
     Panel15 = makePanel(Panel9, QRect(2, 364, 104, 165), Bevel::raised, false);
-    Label40 = makeLabel(Panel15, QStringLiteral("v= 0 m/s"), QRect(20, 13, 84, 14));
-    Label40->setToolTip(QStringLiteral("A labda sebességének nagysága"));
-    Label41 = makeLabel(Panel15, QStringLiteral("a= 0 m/s2"), QRect(20, 43, 84, 14));
-    Label41->setToolTip(QStringLiteral("A labda gyorsulásának nagysága"));
+    Label40 = makeLabel(Panel15, QString(), QRect(20, 13, 84, 14));
+    translate(Label40, "toolTip", QT_TR_NOOP("A labda sebességének nagysága"));
+    Label41 = makeLabel(Panel15, QString(), QRect(20, 43, 84, 14));
+    translate(Label41, "toolTip", QT_TR_NOOP("A labda gyorsulásának nagysága"));
     Label44 = makeLabel(Panel15, QStringLiteral("ω="), QRect(20, 76, 18, 14));
-    Label44->setToolTip(QStringLiteral("A labda szögsebességének nagysága"));
-    Label46 = makeLabel(Panel15, QStringLiteral("0 1/s"), QRect(38, 77, 66, 14));
-    Label46->setToolTip(QStringLiteral("A labda szögsebességének nagysága"));
+    translate(Label44, "toolTip", QT_TR_NOOP("A labda szögsebességének nagysága"));
+    Label46 = makeLabel(Panel15, QString(), QRect(38, 77, 66, 14));
+    translate(Label46, "toolTip", QT_TR_NOOP("A labda szögsebességének nagysága"));
     Label42 = makeLabel(Panel15, QStringLiteral("β="), QRect(20, 107, 17, 14));
-    Label42->setToolTip(QStringLiteral("A labda szöglassulásának nagysága"));
-    Label45 = makeLabel(Panel15, QStringLiteral("0 1/s2"), QRect(37, 108, 67, 14));
-    Label45->setToolTip(QStringLiteral("A labda szöglassulásának nagysága"));
-    Label48 = makeLabel(Panel15, QStringLiteral("d= 0 m"), QRect(20, 139, 84, 14));
-    Label48->setToolTip(QStringLiteral("A labda távolsága az alapvonal (a kapu) közepétől"));
+    translate(Label42, "toolTip", QT_TR_NOOP("A labda szöglassulásának nagysága"));
+    Label45 = makeLabel(Panel15, QString(), QRect(37, 108, 67, 14));
+    translate(Label45, "toolTip", QT_TR_NOOP("A labda szöglassulásának nagysága"));
+    Label48 = makeLabel(Panel15, QString(), QRect(20, 139, 84, 14));
+    translate(Label48, "toolTip", QT_TR_NOOP("A labda távolsága az alapvonal (a kapu) közepétől"));
 
     sorfalpanel = makePanel(Panel9, QRect(2, 530, 104, 87), Bevel::flat, false);
-    makeLabel(sorfalpanel, QStringLiteral("Sorfal létszáma"), QRect(7, 4, 94, 14));
+    makeCaption(sorfalpanel, QT_TR_NOOP("Sorfal létszáma"), QRect(7, 4, 94, 14));
     sorfalszam = makeBar(sorfalpanel, QRect(7, 20, 90, 12), {1, 10, 3, 1});
-    makeLabel(sorfalpanel, QStringLiteral("Sorfal eltolása"), QRect(7, 44, 94, 14));
+    makeCaption(sorfalpanel, QT_TR_NOOP("Sorfal eltolása"), QRect(7, 44, 94, 14));
     sorfaleltolas = makeBar(sorfalpanel, QRect(7, 60, 90, 12), {0, 20, 10, 1});
 }
 
@@ -252,7 +286,7 @@ void TForm1::createRightPanel() {
     };
 
     Panel7 = makePanel(Panel11, QRect(2, 0, 104, 81), Bevel::flat, false);
-    makeTitle(Panel7, QStringLiteral("Kezdőhelyzet"));
+    makeTitle(Panel7, QT_TR_NOOP("Kezdőhelyzet"));
     makeRowCaption(Panel7, 25, QStringLiteral("X0"), teal);
     y0 = barAt(Panel7, 24, 25, {0, 400, 200, 10});
     makeRowCaption(Panel7, 43, QStringLiteral("Y0"), fuchsia);
@@ -261,7 +295,7 @@ void TForm1::createRightPanel() {
     z0 = barAt(Panel7, 24, 61, {0, 400, 200, 10});
 
     Panel5 = makePanel(Panel11, QRect(2, 81, 104, 81), Bevel::flat, false);
-    makeTitle(Panel5, QStringLiteral("Kezdősebesség"));
+    makeTitle(Panel5, QT_TR_NOOP("Kezdősebesség"));
     makeRowCaption(Panel5, 25, QStringLiteral("Vox"), teal);
     vy0 = barAt(Panel5, 25, 25, {0, 100, 50, 5});
     makeRowCaption(Panel5, 43, QStringLiteral("Voy"), fuchsia);
@@ -270,7 +304,7 @@ void TForm1::createRightPanel() {
     vz0 = barAt(Panel5, 25, 61, {50, 100, 50, 5});
 
     Panel3 = makePanel(Panel11, QRect(2, 163, 104, 81), Bevel::flat, false);
-    makeTitle(Panel3, QStringLiteral("Kezdő szögsebesség"));
+    makeTitle(Panel3, QT_TR_NOOP("Kezdő szögsebesség"));
     makeGreekCaption(Panel3, 25, QStringLiteral("ω"), 16, QStringLiteral("x"), 11, teal);
     w0y = barAt(Panel3, 24, 25, {0, 200, 100, 5});
     makeGreekCaption(Panel3, 44, QStringLiteral("ω"), 16, QStringLiteral("y"), 11, fuchsia);
@@ -279,7 +313,7 @@ void TForm1::createRightPanel() {
     w0z = barAt(Panel3, 24, 62, {0, 200, 100, 5});
 
     Panel4 = makePanel(Panel11, QRect(2, 245, 104, 81), Bevel::flat, false);
-    makeTitle(Panel4, QStringLiteral("Szélsebesség"));
+    makeTitle(Panel4, QT_TR_NOOP("Szélsebesség"));
     makeRowCaption(Panel4, 25, QStringLiteral("Vx"), teal);
     vszely = barAt(Panel4, 24, 25, {0, 100, 50, 5});
     makeRowCaption(Panel4, 43, QStringLiteral("Vy"), fuchsia);
@@ -288,27 +322,27 @@ void TForm1::createRightPanel() {
     vszelz = barAt(Panel4, 24, 61, {0, 100, 50, 5});
 
     Panel6 = makePanel(Panel11, QRect(2, 327, 104, 45), Bevel::flat, false);
-    makeTitle(Panel6, QStringLiteral("Közeg sűrűsége"));
+    makeTitle(Panel6, QT_TR_NOOP("Közeg sűrűsége"));
     makeGreekCaption(Panel6, 25, QStringLiteral("ρ"), 16, QStringLiteral("k"), 11, black);
     kozegsuruseg = barAt(Panel6, 24, 25, {0, 1000, 129, 10});
 
     Panel16 = makePanel(Panel11, QRect(2, 373, 104, 45), Bevel::raised, false);
-    makeTitle(Panel16, QStringLiteral("Labda sűrűsége"));
+    makeTitle(Panel16, QT_TR_NOOP("Labda sűrűsége"));
     makeGreekCaption(Panel16, 25, QStringLiteral("ρ"), 16, QString(), 11, black);
     labdasuruseg = barAt(Panel16, 24, 25, {1, 1000, 75, 10});
 
     Panel17 = makePanel(Panel11, QRect(2, 419, 104, 45), Bevel::raised, false);
-    makeTitle(Panel17, QStringLiteral("Labda sugara"));
+    makeTitle(Panel17, QT_TR_NOOP("Labda sugara"));
     makeRowCaption(Panel17, 25, QStringLiteral("R"), black);
     sugar = barAt(Panel17, 24, 25, {1, 100, 11, 5});
 
     Panel12 = makePanel(Panel11, QRect(2, 465, 104, 45), Bevel::raised, false);
-    makeTitle(Panel12, QStringLiteral("Magnus tényező"));
+    makeTitle(Panel12, QT_TR_NOOP("Magnus tényező"));
     makeGreekCaption(Panel12, 25, QStringLiteral("κ"), 19, QStringLiteral("M"), 8, black);
     kmagnus = barAt(Panel12, 24, 25, {0, 10, 5, 1});
 
     celpanel = makePanel(Panel11, QRect(2, 511, 104, 81), Bevel::flat, false);
-    makeTitle(celpanel, QStringLiteral("Célpont helye"));
+    makeTitle(celpanel, QT_TR_NOOP("Célpont helye"));
     makeRowCaption(celpanel, 25, QStringLiteral("X0"), teal);
     y0cel = barAt(celpanel, 24, 25, {0, 400, 200, 10});
     makeRowCaption(celpanel, 43, QStringLiteral("Y0"), fuchsia);
@@ -317,8 +351,8 @@ void TForm1::createRightPanel() {
     z0cel = barAt(celpanel, 24, 61, {0, 400, 0, 10});
 }
 
-QAction* TForm1::addItem(QMenu* menu, const QString& caption, void (TForm1::*handler)()) {
-    QAction* item = menu->addAction(caption);
+QAction* TForm1::addItem(QMenu* menu, const char* caption, void (TForm1::*handler)()) {
+    QAction* item = addCommand(menu, caption);
     // Qt flips a checkable item's mark before it reports the click; the
     // handlers decide the marks themselves, so the flip is taken back first.
     item->setCheckable(true);
@@ -332,61 +366,59 @@ QAction* TForm1::addItem(QMenu* menu, const QString& caption, void (TForm1::*han
 void TForm1::createMenu() {
     QMenuBar* bar = menuBar();
 
-    fajlMenu = bar->addMenu(QStringLiteral("Fájl"));
+    fajlMenu = addSubmenu(bar, QT_TR_NOOP("Fájl"));
     fajl = fajlMenu->menuAction();
-    kepmentes = fajlMenu->addAction(QStringLiteral("Kép mentése"));
-    palyaadatmentes = fajlMenu->addAction(QStringLiteral("Pályaadatok mentése"));
-    adatmentes = fajlMenu->addAction(QStringLiteral("Beállítások mentése"));
-    adatbeolvasas = fajlMenu->addAction(QStringLiteral("Adatok beolvasása"));
+    kepmentes = addCommand(fajlMenu, QT_TR_NOOP("Kép mentése"));
+    palyaadatmentes = addCommand(fajlMenu, QT_TR_NOOP("Pályaadatok mentése"));
+    adatmentes = addCommand(fajlMenu, QT_TR_NOOP("Beállítások mentése"));
+    adatbeolvasas = addCommand(fajlMenu, QT_TR_NOOP("Adatok beolvasása"));
 
-    abrazolasmodMenu = bar->addMenu(QStringLiteral("Ábrázolás"));
+    abrazolasmodMenu = addSubmenu(bar, QT_TR_NOOP("Ábrázolás"));
     abrazolasmod = abrazolasmodMenu->menuAction();
-    focipalya =
-        addItem(abrazolasmodMenu, QStringLiteral("Focipálya és kapu"), &TForm1::focipalyaClick);
-    sorfal = addItem(abrazolasmodMenu, QStringLiteral("Sorfal"), &TForm1::sorfalClick);
-    segedvonalak = addItem(abrazolasmodMenu, QStringLiteral("Kezdőpont-kapufa vonalak"),
+    focipalya = addItem(abrazolasmodMenu, QT_TR_NOOP("Focipálya és kapu"), &TForm1::focipalyaClick);
+    sorfal = addItem(abrazolasmodMenu, QT_TR_NOOP("Sorfal"), &TForm1::sorfalClick);
+    segedvonalak = addItem(abrazolasmodMenu, QT_TR_NOOP("Kezdőpont-kapufa vonalak"),
                            &TForm1::segedvonalakClick);
-    palya = addItem(abrazolasmodMenu, QStringLiteral("Labda pályája"), &TForm1::palyaClick);
-    labda = addItem(abrazolasmodMenu, QStringLiteral("Labda"), &TForm1::labdaClick);
-    befoglalokocka =
-        addItem(abrazolasmodMenu, QStringLiteral("Térben"), &TForm1::befoglalokockaClick);
-    tengelyek = addItem(abrazolasmodMenu, QStringLiteral("Tengelyek"), &TForm1::tengelyekClick);
-    celpont = addItem(abrazolasmodMenu, QStringLiteral("Célpont"), &TForm1::celpontClick);
-    sebessegvektor = addItem(abrazolasmodMenu, QStringLiteral("Sebességvektor iránya"),
+    palya = addItem(abrazolasmodMenu, QT_TR_NOOP("Labda pályája"), &TForm1::palyaClick);
+    labda = addItem(abrazolasmodMenu, QT_TR_NOOP("Labda"), &TForm1::labdaClick);
+    befoglalokocka = addItem(abrazolasmodMenu, QT_TR_NOOP("Térben"), &TForm1::befoglalokockaClick);
+    tengelyek = addItem(abrazolasmodMenu, QT_TR_NOOP("Tengelyek"), &TForm1::tengelyekClick);
+    celpont = addItem(abrazolasmodMenu, QT_TR_NOOP("Célpont"), &TForm1::celpontClick);
+    sebessegvektor = addItem(abrazolasmodMenu, QT_TR_NOOP("Sebességvektor iránya"),
                              &TForm1::sebessegvektorClick);
-    forgastengely = addItem(abrazolasmodMenu, QStringLiteral("Szögsebességvektor iránya"),
+    forgastengely = addItem(abrazolasmodMenu, QT_TR_NOOP("Szögsebességvektor iránya"),
                             &TForm1::forgastengelyClick);
     szelirany =
-        addItem(abrazolasmodMenu, QStringLiteral("Szélsebesség iránya"), &TForm1::szeliranyClick);
+        addItem(abrazolasmodMenu, QT_TR_NOOP("Szélsebesség iránya"), &TForm1::szeliranyClick);
     focipalya->setChecked(true);
     palya->setChecked(true);
     labda->setChecked(true);
     tengelyek->setVisible(false);
     celpont->setVisible(false);
 
-    peldakMenu = bar->addMenu(QStringLiteral("Példák"));
+    peldakMenu = addSubmenu(bar, QT_TR_NOOP("Példák"));
     peldak = peldakMenu->menuAction();
-    alap = peldakMenu->addAction(QStringLiteral("Alapértékek visszaállítása"));
+    alap = addCommand(peldakMenu, QT_TR_NOOP("Alapértékek visszaállítása"));
     connect(alap, &QAction::triggered, this, [this] { alapClick(); });
     // The examples' handlers are connected where the examples are defined.
-    Foci1 = addItem(peldakMenu, QStringLiteral("Foci 1"), nullptr);
-    Foci2 = addItem(peldakMenu, QStringLiteral("Foci 2"), nullptr);
-    Foci3 = addItem(peldakMenu, QStringLiteral("Foci 3"), nullptr);
-    terben1 = addItem(peldakMenu, QStringLiteral("Térben1"), nullptr);
-    terben2 = addItem(peldakMenu, QStringLiteral("Térben 2"), nullptr);
-    terben3 = addItem(peldakMenu, QStringLiteral("Térben 3"), nullptr);
+    Foci1 = addItem(peldakMenu, QT_TR_NOOP("Foci 1"), nullptr);
+    Foci2 = addItem(peldakMenu, QT_TR_NOOP("Foci 2"), nullptr);
+    Foci3 = addItem(peldakMenu, QT_TR_NOOP("Foci 3"), nullptr);
+    terben1 = addItem(peldakMenu, QT_TR_NOOP("Térben1"), nullptr);
+    terben2 = addItem(peldakMenu, QT_TR_NOOP("Térben 2"), nullptr);
+    terben3 = addItem(peldakMenu, QT_TR_NOOP("Térben 3"), nullptr);
     alap->setVisible(false);
     terben1->setVisible(false);
     terben2->setVisible(false);
     terben3->setVisible(false);
 
-    tarolas = bar->addAction(QStringLiteral("Labdapálya tárolása"));
+    tarolas = addCommand(bar, QT_TR_NOOP("Labdapálya tárolása"));
     connect(tarolas, &QAction::triggered, this, [this] { tarolasClick(); });
-    torol = bar->addAction(QStringLiteral("Labdapályák törlése"));
+    torol = addCommand(bar, QT_TR_NOOP("Labdapályák törlése"));
     connect(torol, &QAction::triggered, this, [this] { torolClick(); });
-    nevjegy = bar->addAction(QStringLiteral("Névjegy"));
+    nevjegy = addCommand(bar, QT_TR_NOOP("Névjegy"));
     connect(nevjegy, &QAction::triggered, this, [this] { nevjegyClick(); });
-    kilepes = bar->addAction(QStringLiteral("Kilépés a programból"));
+    kilepes = addCommand(bar, QT_TR_NOOP("Kilépés a programból"));
     connect(kilepes, &QAction::triggered, this, [this] { kilepesClick(); });
 
     // Until "Beállítások" the exit command is the only item on the bar.

@@ -1,6 +1,7 @@
 // The two scenes and the drawing options of the "Ábrázolás" menu.
 #include "panel/tform1.h"
 
+#include "panel/translatedtexts.h"
 #include "sim/readouts.h"
 
 #include <QAction>
@@ -10,13 +11,14 @@
 namespace panel {
 
 namespace {
-const QString goalDistanceHint =
-    QStringLiteral("A labda távolsága az alapvonal (a kapu) közepétől");
-const QString targetDistanceHint = QStringLiteral("A labda távolsága a célponttól");
+const char* const goalDistanceHint =
+    QT_TRANSLATE_NOOP("panel::TForm1", "A labda távolsága az alapvonal (a kapu) közepétől");
+const char* const targetDistanceHint =
+    QT_TRANSLATE_NOOP("panel::TForm1", "A labda távolsága a célponttól");
 } // namespace
 
 void TForm1::focipalyaClick() {
-    Label48->setToolTip(goalDistanceHint);
+    setTranslated(Label48, "toolTip", staticMetaObject.className(), goalDistanceHint);
     Label48->show();
     befoglalokocka->setChecked(false);
     focipalya->setChecked(true);
@@ -39,7 +41,7 @@ void TForm1::befoglalokockaClick() {
     // The readouts only write the distance again while the target is on.
     readouts_.d = sim::Readout{sim::Readout::Kind::Empty, 0};
     Label48->clear();
-    Label48->setToolTip(targetDistanceHint);
+    setTranslated(Label48, "toolTip", staticMetaObject.className(), targetDistanceHint);
     befoglalokocka->setChecked(true);
     focipalya->setChecked(false);
     sorfal->setChecked(false);

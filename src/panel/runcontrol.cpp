@@ -91,15 +91,6 @@ TForm1::DrawingBatch::~DrawingBatch() {
     }
 }
 
-void TForm1::showReadouts() {
-    const sim::ReadoutTexts texts = sim::readoutTexts(readouts_, decimalSeparator());
-    Label40->setText(QString::fromStdString(texts.v));
-    Label41->setText(QString::fromStdString(texts.a));
-    Label45->setText(QString::fromStdString(texts.b));
-    Label46->setText(QString::fromStdString(texts.w));
-    Label48->setText(QString::fromStdString(texts.d));
-}
-
 void TForm1::startClick() {
     fajl->setEnabled(true);
     abrazolasmod->setEnabled(true);
@@ -170,7 +161,7 @@ void TForm1::enableFinishedMenus() {
 void TForm1::timer() {
     // Count and record the point, take up an end left by the previous step.
     const sim::TickEvents events = sim::beginTick(*tracks_, ball_, finished_);
-    Label22->setText(QStringLiteral("Iterációszám=") + QString::number(events.stepcount - 1));
+    showIterations(events.stepcount - 1);
     if (events.atPointLimit) {
         stopClick();
         tovabb->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "files/fileerror.h"
 #include "files/settingvalues.h"
 #include "frame/frame.h"
+#include "panel/language.h"
 #include "sim/ballstate.h"
 #include "sim/parameters.h"
 #include "sim/readouts.h"
@@ -251,6 +252,18 @@ class TForm1 : public QMainWindow {
     // Applies the example with this caption ("Foci 1" … "Térben 3") as its menu item does.
     void applyExampleNamed(const std::string& caption);
 
+    // --- Language (languagemenu.cpp) ---
+    // "Nyelv / Language": the same in every language, so that anyone finds it.
+    QMenu* nyelvMenu = nullptr;
+    QAction* nyelv = nullptr;
+    QAction* magyar = nullptr;
+    QAction* angol = nullptr;
+    // Shows the window in `language` at once and keeps the choice for the next start.
+    void nyelvClick(Language language);
+    // Rewrites every caption, hint and readout in the current language from the
+    // current state; nothing else changes.
+    void retranslate();
+
     // Ticks as fast as it can until the run stops (at most one slot's worth),
     // drawing only the frame after the last tick. The batch runner flies this way.
     void flyToEnd();
@@ -274,6 +287,7 @@ class TForm1 : public QMainWindow {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // Holds back the frames that the handlers draw while a whole set of bars
@@ -294,8 +308,11 @@ class TForm1 : public QMainWindow {
     void createRightPanel();
     void createMenu();
     void createMemo();
+    void fillMemo();
+    void createLanguageMenu();
     void connectBars();
     void showReadouts();
+    void showIterations(int count); // "Iterációszám=" and the count
     void enableFinishedMenus();
     void setBar(QScrollBar* bar, int position); // position rule, then the bar's hint
     void applyExample(int index, QAction* item);
@@ -305,7 +322,8 @@ class TForm1 : public QMainWindow {
     void reportFileError(files::FileError error, int systemCode);
     char decimalSeparator() const;
     // A checkable item whose check mark only its handler changes.
-    QAction* addItem(QMenu* menu, const QString& caption, void (TForm1::*handler)());
+    // `caption` is a source text for translation (QT_TR_NOOP).
+    QAction* addItem(QMenu* menu, const char* caption, void (TForm1::*handler)());
 
     std::unique_ptr<sim::TrackStore> tracks_;
     sim::BallState ball_;

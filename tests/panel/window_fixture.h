@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panel/language.h"
 #include "panel/tform1.h"
 #include "panel/ticktimer.h"
 
@@ -9,22 +10,31 @@
 #include <QApplication>
 #include <QLocale>
 #include <QPushButton>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 namespace panel_test {
 
-// One application for the whole test program, offscreen, with the Hungarian
-// locale (decimal comma) that the texts under test depend on.
+// One application for the whole test program, offscreen, in Hungarian with
+// the Hungarian locale (decimal comma) that the texts under test depend on.
+// Its preferences go to a folder of its own, never to the user's.
 inline QApplication& application() {
     static int argc = 1;
     static char name[] = "tests_panel";
     static char* argv[] = {name, nullptr};
+    static QTemporaryDir preferences;
     static QApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* created = new QApplication(argc, argv);
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, preferences.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
+        QCoreApplication::setOrganizationName(QStringLiteral("csavarlabda-tests"));
+        panel::installLanguage(panel::Language::Hungarian);
         QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
         return created;
     }();

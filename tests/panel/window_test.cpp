@@ -41,7 +41,7 @@ TEST_F(WindowTest, WindowIsBorderlessAndNamed) {
     EXPECT_EQ(w->font().pixelSize(), 11);
     const QList<QAction*> bar = w->menuBar()->actions();
     const QList<QAction*> order = {w->fajl,  w->abrazolasmod, w->peldak, w->tarolas,
-                                   w->torol, w->nevjegy,      w->kilepes};
+                                   w->torol, w->nevjegy,      w->nyelv,  w->kilepes};
     EXPECT_EQ(bar, order);
 }
 

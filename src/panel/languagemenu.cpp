@@ -1,0 +1,57 @@
+// The "Nyelv / Language" menu and the rewrite of every text in another language.
+#include "panel/tform1.h"
+
+#include "panel/translatedtexts.h"
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+
+namespace panel {
+
+void TForm1::createLanguageMenu() {
+    // Each language is named in itself, and the menu in both: a user who reads
+    // only one of them finds it whichever is shown. Available from the start
+    // and during a flight, which a switch leaves alone.
+    nyelvMenu = new QMenu(QStringLiteral("Nyelv / Language"), menuBar());
+    nyelv = menuBar()->insertMenu(kilepes, nyelvMenu);
+    magyar = nyelvMenu->addAction(QStringLiteral("Magyar"));
+    angol = nyelvMenu->addAction(QStringLiteral("English"));
+    auto* choice = new QActionGroup(nyelvMenu);
+    for (QAction* item : {magyar, angol}) {
+        item->setCheckable(true);
+        choice->addAction(item);
+    }
+    connect(magyar, &QAction::triggered, this, [this] { nyelvClick(Language::Hungarian); });
+    connect(angol, &QAction::triggered, this, [this] { nyelvClick(Language::English); });
+    retranslate();
+}
+
+void TForm1::nyelvClick(Language language) {
+    installLanguage(language);
+    rememberLanguage(language);
+    retranslate();
+}
+
+void TForm1::retranslate() {
+    retranslateTexts(this);
+    fillMemo();
+    // The hints from the bars' positions; bars without a hint of their own
+    // (a text box's) are left alone.
+    for (QScrollBar* bar : findChildren<QScrollBar*>()) {
+        if (!hintText(bar).isEmpty()) writeHint(bar);
+    }
+    showReadouts();
+    const bool hungarian = currentLanguage() == Language::Hungarian;
+    magyar->setChecked(hungarian);
+    angol->setChecked(!hungarian);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange && magyar) retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+} // namespace panel

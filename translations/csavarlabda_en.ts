@@ -1,0 +1,343 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="hu_HU">
+<context>
+    <name>panel::TForm1</name>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1 fő</source>
+        <translation>%1 players</translation>
+    </message>
+    <message>
+        <source>%1 m/s</source>
+        <translation>%1 m/s</translation>
+    </message>
+    <message>
+        <source>%1 1/s</source>
+        <translation>%1 1/s</translation>
+    </message>
+    <message>
+        <source>%1 kg/m3</source>
+        <translation>%1 kg/m3</translation>
+    </message>
+    <message>
+        <source>%1 cm</source>
+        <translation>%1 cm</translation>
+    </message>
+    <message>
+        <source>Valóban ki akar lépni a programból?</source>
+        <translation>Do you really want to quit the program?</translation>
+    </message>
+    <message>
+        <source>Készítette:</source>
+        <translation>Made by:</translation>
+    </message>
+    <message>
+        <source>a Csavarlabda fejlesztői</source>
+        <translation>the Csavarlabda developers</translation>
+    </message>
+    <message>
+        <source>a Csavarlabda projekt</source>
+        <translation>the Csavarlabda project</translation>
+    </message>
+    <message>
+        <source>a projekt nyilvános tárolója</source>
+        <translation>the project&apos;s public repository</translation>
+    </message>
+    <message>
+        <source>E-mail: </source>
+        <translation>E-mail: </translation>
+    </message>
+    <message>
+        <source>a projekt hibajegykezelőjén át</source>
+        <translation>through the project&apos;s issue tracker</translation>
+    </message>
+    <message>
+        <source>Beállítások</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Tovább</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Indít</source>
+        <translation>Launch</translation>
+    </message>
+    <message>
+        <source>Időlépés</source>
+        <translation>Time step</translation>
+    </message>
+    <message>
+        <source>Képfrissítés</source>
+        <translation>Picture refresh</translation>
+    </message>
+    <message>
+        <source>periódusideje</source>
+        <translation>period</translation>
+    </message>
+    <message>
+        <source>z körüli forgatás</source>
+        <translation>Rotation about z</translation>
+    </message>
+    <message>
+        <source>z tengely döntés</source>
+        <translation>Tilt of the z axis</translation>
+    </message>
+    <message>
+        <source>Távolít        Közelít</source>
+        <translation>Zoom out      Zoom in</translation>
+    </message>
+    <message>
+        <source>Lépték</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>A labda sebességének nagysága</source>
+        <translation>Speed of the ball</translation>
+    </message>
+    <message>
+        <source>A labda gyorsulásának nagysága</source>
+        <translation>Magnitude of the ball&apos;s acceleration</translation>
+    </message>
+    <message>
+        <source>A labda szögsebességének nagysága</source>
+        <translation>Magnitude of the ball&apos;s angular velocity</translation>
+    </message>
+    <message>
+        <source>A labda szöglassulásának nagysága</source>
+        <translation>Magnitude of the ball&apos;s angular deceleration</translation>
+    </message>
+    <message>
+        <source>A labda távolsága az alapvonal (a kapu) közepétől</source>
+        <translation>Distance of the ball from the centre of the goal line (the goal)</translation>
+    </message>
+    <message>
+        <source>Sorfal létszáma</source>
+        <translation>Players in the wall</translation>
+    </message>
+    <message>
+        <source>Sorfal eltolása</source>
+        <translation>Shift of the wall</translation>
+    </message>
+    <message>
+        <source>Kezdőhelyzet</source>
+        <translation>Launch position</translation>
+    </message>
+    <message>
+        <source>Kezdősebesség</source>
+        <translation>Launch velocity</translation>
+    </message>
+    <message>
+        <source>Kezdő szögsebesség</source>
+        <translation>Launch spin</translation>
+    </message>
+    <message>
+        <source>Szélsebesség</source>
+        <translation>Wind velocity</translation>
+    </message>
+    <message>
+        <source>Közeg sűrűsége</source>
+        <translation>Medium density</translation>
+    </message>
+    <message>
+        <source>Labda sűrűsége</source>
+        <translation>Ball density</translation>
+    </message>
+    <message>
+        <source>Labda sugara</source>
+        <translation>Ball radius</translation>
+    </message>
+    <message>
+        <source>Magnus tényező</source>
+        <translation>Magnus coefficient</translation>
+    </message>
+    <message>
+        <source>Célpont helye</source>
+        <translation>Target position</translation>
+    </message>
+    <message>
+        <source>Fájl</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Kép mentése</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Pályaadatok mentése</source>
+        <translation>Save trajectory data</translation>
+    </message>
+    <message>
+        <source>Beállítások mentése</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Adatok beolvasása</source>
+        <translation>Load settings</translation>
+    </message>
+    <message>
+        <source>Ábrázolás</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Focipálya és kapu</source>
+        <translation>Free kick on the pitch</translation>
+    </message>
+    <message>
+        <source>Sorfal</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Kezdőpont-kapufa vonalak</source>
+        <translation>Lines from the start to the posts</translation>
+    </message>
+    <message>
+        <source>Labda pályája</source>
+        <translation>Trajectory</translation>
+    </message>
+    <message>
+        <source>Labda</source>
+        <translation>Ball</translation>
+    </message>
+    <message>
+        <source>Térben</source>
+        <translation>In space</translation>
+    </message>
+    <message>
+        <source>Tengelyek</source>
+        <translation>Axes</translation>
+    </message>
+    <message>
+        <source>Célpont</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>Sebességvektor iránya</source>
+        <translation>Direction of velocity</translation>
+    </message>
+    <message>
+        <source>Szögsebességvektor iránya</source>
+        <translation>Direction of angular velocity</translation>
+    </message>
+    <message>
+        <source>Szélsebesség iránya</source>
+        <translation>Direction of wind</translation>
+    </message>
+    <message>
+        <source>Példák</source>
+        <translation>Examples</translation>
+    </message>
+    <message>
+        <source>Alapértékek visszaállítása</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>Foci 1</source>
+        <translation>Free kick 1</translation>
+    </message>
+    <message>
+        <source>Foci 2</source>
+        <translation>Free kick 2</translation>
+    </message>
+    <message>
+        <source>Foci 3</source>
+        <translation>Free kick 3</translation>
+    </message>
+    <message>
+        <source>Térben1</source>
+        <translation>In space 1</translation>
+    </message>
+    <message>
+        <source>Térben 2</source>
+        <translation>In space 2</translation>
+    </message>
+    <message>
+        <source>Térben 3</source>
+        <translation>In space 3</translation>
+    </message>
+    <message>
+        <source>Labdapálya tárolása</source>
+        <translation>Keep this flight</translation>
+    </message>
+    <message>
+        <source>Labdapályák törlése</source>
+        <translation>Clear kept flights</translation>
+    </message>
+    <message>
+        <source>Névjegy</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Kilépés a programból</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>A labda távolsága a célponttól</source>
+        <translation>Distance of the ball from the target</translation>
+    </message>
+    <message>
+        <source>v= 0 m/s</source>
+        <translation>v= 0 m/s</translation>
+    </message>
+    <message>
+        <source>v= %1 m/s</source>
+        <translation>v= %1 m/s</translation>
+    </message>
+    <message>
+        <source>a= 0 m/s2</source>
+        <translation>a= 0 m/s2</translation>
+    </message>
+    <message>
+        <source>a= %1 m/s2</source>
+        <translation>a= %1 m/s2</translation>
+    </message>
+    <message>
+        <source>a &gt; 1000 m/s2 !</source>
+        <translation>a &gt; 1000 m/s2 !</translation>
+    </message>
+    <message>
+        <source>0 1/s</source>
+        <translation>0 1/s</translation>
+    </message>
+    <message>
+        <source>%1  1/s</source>
+        <translation>%1  1/s</translation>
+    </message>
+    <message>
+        <source>0 1/s2</source>
+        <translation>0 1/s2</translation>
+    </message>
+    <message>
+        <source>%1  1/s2</source>
+        <translation>%1  1/s2</translation>
+    </message>
+    <message>
+        <source>d= 0 m</source>
+        <translation>d= 0 m</translation>
+    </message>
+    <message>
+        <source>d= %1 m</source>
+        <translation>d= %1 m</translation>
+    </message>
+    <message>
+        <source>Talált!</source>
+        <translation>Hit!</translation>
+    </message>
+    <message>
+        <source>Iterációszám=%1</source>
+        <translation>Iterations=%1</translation>
+    </message>
+</context>
+</TS>
