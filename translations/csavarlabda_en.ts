@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Távolít        Közelít</source>
-        <translation>Zoom out      Zoom in</translation>
+        <translation>Farther        Nearer</translation>
     </message>
     <message>
         <source>Lépték</source>
