@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots on a virtual 1600x900 X display, in both
+# languages: docs/screenshot.png (Hungarian) and docs/screenshot-en.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/build.sh
+cmake --build build --target csavarlabda-screenshot
+for lang in hu en; do
+  out=docs/screenshot.png
+  [ "$lang" = en ] && out=docs/screenshot-en.png
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x900x24" \
+    build/src/panel/csavarlabda-screenshot "$lang" "$out"
+  echo "$out"
+done
