@@ -1,6 +1,7 @@
 // The "Nyelv / Language" menu and the rewrite of every text in another language.
 #include "panel/tform1.h"
 
+#include "panel/textforms.h"
 #include "panel/translatedtexts.h"
 
 #include <QActionGroup>
@@ -37,6 +38,8 @@ void TForm1::nyelvClick(Language language) {
 
 void TForm1::retranslate() {
     retranslateTexts(this);
+    textForms_->translate();
+    showIterations(shownIterations_);
     fillMemo();
     // The hints from the bars' positions; bars without a hint of their own
     // (a text box's) are left alone.

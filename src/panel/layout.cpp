@@ -2,6 +2,7 @@
 #include "panel/tform1.h"
 
 #include "panel/imageview.h"
+#include "panel/textforms.h"
 #include "panel/ticktimer.h"
 #include "panel/translatedtexts.h"
 #include "view/imagecanvas.h"
@@ -138,7 +139,9 @@ QPushButton* makeButton(QWidget* parent, const char* caption, int top, bool enab
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), tracks_(std::make_unique<sim::TrackStore>()) {
+    : QMainWindow(parent), tracks_(std::make_unique<sim::TrackStore>()),
+      textForms_(std::make_unique<TextForms>()) {
+    textForms_->translate();
     setWindowTitle(QStringLiteral("Csavarlabda"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     QFont sans = font();

@@ -33,6 +33,7 @@ class ImageCanvas;
 namespace panel {
 
 class ImageView;
+struct TextForms;
 class TickTimer;
 
 // The program's one window. The user's inputs live in its controls (bar
@@ -335,6 +336,8 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<view::ImageCanvas> canvas_;
     int batchDepth_ = 0;
     bool framePending_ = false;
+    std::unique_ptr<TextForms> textForms_; // translated once per language
+    int shownIterations_ = 0;              // the count after "Iterációszám="
 };
 
 } // namespace panel
