@@ -62,7 +62,8 @@ std::vector<Message> readTranslationFile() {
             message.source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             message.type = xml.attributes().value(QStringLiteral("type")).toString();
-            message.translation = xml.readElementText();
+            // A count's forms (<numerusform>) are read as one text.
+            message.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             messages.push_back(message);
         }
     }
