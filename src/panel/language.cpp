@@ -11,7 +11,7 @@ namespace panel {
 
 namespace {
 
-const QString languageKey = QStringLiteral("language");
+const QString languageKey = QStringLiteral("nyelv");
 
 struct Translators {
     QTranslator* window = nullptr; // ours, English only
