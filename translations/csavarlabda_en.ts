@@ -4,34 +4,6 @@
 <context>
     <name>panel::TForm1</name>
     <message>
-        <source>%1 m</source>
-        <translation>%1 m</translation>
-    </message>
-    <message>
-        <source>%1 ms</source>
-        <translation>%1 ms</translation>
-    </message>
-    <message>
-        <source>%1 fő</source>
-        <translation>%1 players</translation>
-    </message>
-    <message>
-        <source>%1 m/s</source>
-        <translation>%1 m/s</translation>
-    </message>
-    <message>
-        <source>%1 1/s</source>
-        <translation>%1 1/s</translation>
-    </message>
-    <message>
-        <source>%1 kg/m3</source>
-        <translation>%1 kg/m3</translation>
-    </message>
-    <message>
-        <source>%1 cm</source>
-        <translation>%1 cm</translation>
-    </message>
-    <message>
         <source>Valóban ki akar lépni a programból?</source>
         <translation>Do you really want to quit the program?</translation>
     </message>
@@ -338,6 +310,34 @@
     <message>
         <source>Iterációszám=%1</source>
         <translation>Iterations=%1</translation>
+    </message>
+    <message>
+        <source> m</source>
+        <translation> m</translation>
+    </message>
+    <message>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <source> fő</source>
+        <translation> players</translation>
+    </message>
+    <message>
+        <source> m/s</source>
+        <translation> m/s</translation>
+    </message>
+    <message>
+        <source> 1/s</source>
+        <translation> 1/s</translation>
+    </message>
+    <message>
+        <source> kg/m3</source>
+        <translation> kg/m3</translation>
+    </message>
+    <message>
+        <source> cm</source>
+        <translation> cm</translation>
     </message>
 </context>
 </TS>

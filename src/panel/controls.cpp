@@ -53,31 +53,29 @@ void TForm1::connectBars() {
 
 QString TForm1::hintText(const QScrollBar* bar) const {
     const int p = bar->value();
-    // `form` holds the number as %1 with its unit, in the current language.
-    const auto integer = [](int value, const char* form) {
-        const QString number = QString::fromStdString(sim::hintInteger(value));
-        return form ? tr(form).arg(number) : number;
+    // The unit after the number is translated with its blank (" fő" is " players").
+    const auto integer = [](int value, const char* suffix) {
+        return QString::fromStdString(sim::hintInteger(value)) + (*suffix ? tr(suffix) : QString());
     };
-    const auto decimal = [this](double value, const char* form) {
-        return tr(form).arg(QString::fromStdString(sim::hintDecimal(value, decimalSeparator())));
+    const auto decimal = [this](double value, const char* suffix) {
+        return QString::fromStdString(sim::hintDecimal(value, decimalSeparator())) + tr(suffix);
     };
-    if (bar == Zbeta || bar == Xalfa || bar == nagyitas || bar == kmagnus)
-        return integer(p, nullptr);
-    if (bar == leptek) return integer(p, QT_TR_NOOP("%1 m"));
-    if (bar == idolepes || bar == timerido) return integer(p, QT_TR_NOOP("%1 ms"));
-    if (bar == sorfalszam) return integer(p, QT_TR_NOOP("%1 fő"));
-    if (bar == sorfaleltolas) return decimal((p - 10) * 0.3, QT_TR_NOOP("%1 m"));
+    if (bar == Zbeta || bar == Xalfa || bar == nagyitas || bar == kmagnus) return integer(p, "");
+    if (bar == leptek) return integer(p, QT_TR_NOOP(" m"));
+    if (bar == idolepes || bar == timerido) return integer(p, QT_TR_NOOP(" ms"));
+    if (bar == sorfalszam) return integer(p, QT_TR_NOOP(" fő"));
+    if (bar == sorfaleltolas) return decimal((p - 10) * 0.3, QT_TR_NOOP(" m"));
     if (bar == x0 || bar == y0 || bar == z0 || bar == x0cel || bar == y0cel || bar == z0cel) {
         // Metres from the box centre at the current scale.
         const double unitspermetre = 400.0 / leptek->value();
-        return decimal((p - sim::center) / unitspermetre, QT_TR_NOOP("%1 m"));
+        return decimal((p - sim::center) / unitspermetre, QT_TR_NOOP(" m"));
     }
     if (bar == vx0 || bar == vy0 || bar == vz0 || bar == vszelx || bar == vszely || bar == vszelz)
-        return integer(p - 50, QT_TR_NOOP("%1 m/s"));
-    if (bar == w0x || bar == w0y || bar == w0z) return integer(p - 100, QT_TR_NOOP("%1 1/s"));
-    if (bar == kozegsuruseg) return decimal(p / 100.0, QT_TR_NOOP("%1 kg/m3"));
-    if (bar == labdasuruseg) return integer(p, QT_TR_NOOP("%1 kg/m3"));
-    if (bar == sugar) return integer(p, QT_TR_NOOP("%1 cm"));
+        return integer(p - 50, QT_TR_NOOP(" m/s"));
+    if (bar == w0x || bar == w0y || bar == w0z) return integer(p - 100, QT_TR_NOOP(" 1/s"));
+    if (bar == kozegsuruseg) return decimal(p / 100.0, QT_TR_NOOP(" kg/m3"));
+    if (bar == labdasuruseg) return integer(p, QT_TR_NOOP(" kg/m3"));
+    if (bar == sugar) return integer(p, QT_TR_NOOP(" cm"));
     return QString();
 }
 
