@@ -8,7 +8,8 @@ namespace panel {
 
 // Sets `property` of `object` ("text", "toolTip", "title", "windowTitle" …) to
 // the translation of `source` in the current language, and remembers the source
-// on the object, so that retranslateTexts can show it anew in another language.
+// on the object, so that retranslateTexts can show it anew in another language
+// (unless the program has written another text there since).
 // `context` and `source` are the keys that QT_TR_NOOP / QT_TRANSLATE_NOOP mark
 // for lupdate. `arguments` fill the translation's %1, %2 …; they must read the
 // same in every language (counts, not decimals).
