@@ -6,6 +6,7 @@
 #include "files/diskio.h"
 #include "files/settingsfile.h"
 #include "files/trajectorycsv.h"
+#include "panel/errortexts.h"
 #include "panel/ticktimer.h"
 #include "view/imagecanvas.h"
 
@@ -50,7 +51,7 @@ void TForm1::connectFileCommands() {
 }
 
 void TForm1::reportFileError(files::FileError error, int systemCode) {
-    showError(QString::fromStdString(files::errorMessage(error, systemCode)) + QLatin1Char('.'));
+    showError(fileErrorText(error, systemCode) + QLatin1Char('.'));
 }
 
 void TForm1::adatmentesClick() {

@@ -205,6 +205,9 @@ class LanguageTest : public WindowTest {
         w->z0cel->setValue(w->z0->value() - 8);
     }
 
+    // A fresh window, with the test's dialogs and size.
+    void renew() { WindowTest::SetUp(); }
+
     void switchTo(Language language) {
         (language == Language::English ? w->angol : w->magyar)->trigger();
         QCoreApplication::processEvents();
@@ -235,6 +238,11 @@ class LanguageTest : public WindowTest {
                  click(w->ujraindit);
                  runFlight();
              }},
+            {"a settings file that is not there",
+             [this] {
+                 openName = QStringLiteral("/nonexistent/beallitasok.txt");
+                 w->adatbeolvasas->trigger();
+             }},
             {"a paused flight in space",
              [this] {
                  click(w->ujraindit);
@@ -254,8 +262,7 @@ TEST_F(LanguageTest, EveryTextTheWindowAsksForHasAnEnglishTranslation) {
     switchTo(Language::English);
     RecordingTranslator recorder;
     QCoreApplication::installTranslator(&recorder);
-    w = std::make_unique<panel::TForm1>();
-    w->resize(width, height);
+    renew();
     for (auto& [name, enter] : scenes()) {
         enter();
         w->retranslate();
@@ -324,10 +331,7 @@ TEST_F(LanguageTest, QtsOwnDialogsSpeakTheWindowsLanguage) {
 
 TEST_F(LanguageTest, NoCaptionIsClippedInEitherLanguageOnEitherPanel) {
     for (const Language language : {Language::Hungarian, Language::English}) {
-        w = std::make_unique<panel::TForm1>();
-        w->resize(width, height);
-        w->setAttribute(Qt::WA_DontShowOnScreen);
-        w->show();
+        renew();
         switchTo(language);
         for (auto& [name, enter] : scenes()) {
             enter();
@@ -386,8 +390,7 @@ TEST_F(LanguageTest, SwitchingAndBackLeavesTheFlightTheBarsTheHintsAndThePicture
     };
     for (const Case c : {Case{"paused", true}, Case{"running", false}}) {
         SCOPED_TRACE(c.name);
-        w = std::make_unique<panel::TForm1>();
-        w->resize(width, height);
+        renew();
         launchFoci3(*w);
         for (int i = 0; i < 12; ++i)
             w->tick();
