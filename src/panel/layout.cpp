@@ -142,6 +142,7 @@ TForm1::TForm1(QWidget* parent)
         drawPendingFrame();
         return canvas_ ? &canvas_->image() : nullptr;
     };
+    Image->refreshFrame = [this] { return refreshPicture(); };
     createMemo();
     createPanels();
     createMenu();

@@ -1,7 +1,9 @@
 // How a flight plays: the real-time switch, the simulated time under the
-// iteration count and the speed of the playback against the clock.
+// iteration count, the speed of the playback against the clock, and what a
+// refresh of the screen repaints.
 #include "panel/tform1.h"
 
+#include "panel/imageview.h"
 #include "panel/ticktimer.h"
 
 #include <QAction>
@@ -109,6 +111,17 @@ void TForm1::showPlaybackSpeed(bool now) {
     const int decimals = speed >= 10 ? 0 : speed >= 1 ? 1 : 2;
     lejatszasiseb->setText(withSeparator(speed, decimals, decimalSeparator()) +
                            QStringLiteral("×"));
+}
+
+// What the screen refresh repaints: the part where the latest frame differs
+// from the one the screen was last given.
+QRect TForm1::refreshPicture() {
+    drawPendingFrame();
+    if (!canvas_) return Image->rect();
+    const QRect changed =
+        changedArea(screenSummary_, frameSummary_, tracks_->current(), Image->rect());
+    screenSummary_ = frameSummary_;
+    return changed;
 }
 
 } // namespace panel

@@ -86,8 +86,10 @@ void TForm1::drawPendingFrame() {
     if (!canvas_)
         canvas_ = std::make_unique<view::ImageCanvas>(std::max(1, Image->width()),
                                                       std::max(1, Image->height()));
-    frame::rajzolasvezerlo(parameters(), displayOptions(), frameBall_, *tracks_, frameState_,
-                           *canvas_);
+    const sim::Parameters p = parameters();
+    const frame::DisplayOptions options = displayOptions();
+    frame::rajzolasvezerlo(p, options, frameBall_, *tracks_, frameState_, *canvas_);
+    frameSummary_ = summarise(p, options, *tracks_, frameState_);
 }
 
 TForm1::DrawingBatch::DrawingBatch(TForm1& form) : form_(form) {
@@ -146,6 +148,7 @@ void TForm1::ujrainditClick() {
     ujraindit->setEnabled(false);
     drawPendingFrame(); // the picture stays the last one until the first tick
     sim::beallitasok(parameters(), ball_, *tracks_);
+    frameSummary_.valid = false; // a new flight in the same slot: the whole curve is new
     finished_ = 0;
     pendingEnd_ = flightEnd_ = sim::FlightEnd::None;
     stop->setEnabled(true);

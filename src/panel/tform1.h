@@ -3,6 +3,7 @@
 #include "files/fileerror.h"
 #include "files/settingvalues.h"
 #include "frame/frame.h"
+#include "panel/changedarea.h"
 #include "sim/ballstate.h"
 #include "sim/parameters.h"
 #include "sim/readouts.h"
@@ -323,6 +324,7 @@ class TForm1 : public QMainWindow {
     void playbackStarted();
     void showPlaybackSpeed(bool now);
     void loadSettingsFile(const QString& path);
+    QRect refreshPicture();
     void connectBars();
     void showReadouts();
     void enableFinishedMenus();
@@ -348,6 +350,8 @@ class TForm1 : public QMainWindow {
     bool framePending_ = false;        // a frame asked for inside a DrawingBatch
     bool frameDirty_ = false;          // a frame asked for but not drawn yet
     sim::BallState frameBall_;         // the ball as it was when that frame was asked for
+    FrameSummary frameSummary_;        // what the bitmap holds
+    FrameSummary screenSummary_;       // what the screen was last given
     std::int64_t playbackStartNs_ = 0; // the clock when the ticks last started
     double playbackStartTime_ = 0;     // the simulated time then, s
     std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
