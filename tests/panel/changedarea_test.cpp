@@ -84,7 +84,7 @@ TEST_F(ChangedAreaTest, EveryChangedPixelLiesInTheRepaintedArea) {
             pictures.push_back(reference.canvas.image().copy());
             summaries.push_back(panel::summarise(reference.p, reference.options, *reference.tracks,
                                                  reference.state));
-            for (const std::size_t gap : {std::size_t(1), std::size_t(4)}) {
+            for (const std::size_t gap : {std::size_t(1), std::size_t(4), std::size_t(30)}) {
                 if (pictures.size() <= gap) continue;
                 const std::size_t now = pictures.size() - 1;
                 const std::size_t shown = now - gap;
