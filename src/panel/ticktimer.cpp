@@ -18,6 +18,9 @@ namespace {
 
 constexpr std::int64_t nsPerMs = 1'000'000;
 constexpr std::int64_t nsPerSecond = 1'000'000'000;
+// How much earlier than a tick is due the kernel wakes us: about what a
+// wake-up costs on a busy desktop.
+constexpr std::int64_t wakeUpSlackNs = 200'000;
 
 std::int64_t monotonicNs() {
     timespec now{};
@@ -103,8 +106,9 @@ void TickTimer::arm() {
         notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
         connect(notifier_, &QSocketNotifier::activated, this, &TickTimer::expired);
     }
-    // A deadline already past fires at once; zero would disarm instead.
-    const std::int64_t at = std::max<std::int64_t>(dueNs(), 1);
+    // Woken a little early, the tick waits out the rest on the clock. A
+    // deadline already past fires at once; zero would disarm instead.
+    const std::int64_t at = std::max<std::int64_t>(dueNs() - wakeUpSlackNs, 1);
     itimerspec deadline{};
     deadline.it_value.tv_sec = time_t(at / nsPerSecond);
     deadline.it_value.tv_nsec = long(at % nsPerSecond);
@@ -123,12 +127,20 @@ void TickTimer::expired() {
     std::uint64_t expirations = 0;
     if (read(fd_, &expirations, sizeof expirations) < 0) return; // nothing due (already read)
     if (!enabled_ || !active_) return;
-    const std::int64_t now = monotonicNs();
+    std::int64_t now = monotonicNs();
     // However late, one tick; and never before it is due.
-    if (realTime_ ? now < dueNs()
-                  : lastTickStartNs_ >= 0 && now - lastTickStartNs_ < intervalMs_ * nsPerMs) {
-        arm();
-        return;
+    const std::int64_t due = realTime_               ? dueNs()
+                             : lastTickStartNs_ >= 0 ? lastTickStartNs_ + intervalMs_ * nsPerMs
+                                                     : now;
+    if (now < due) {
+        if (due - now > wakeUpSlackNs) {
+            arm();
+            return;
+        }
+        // The last stretch on the clock itself: waking up takes longer than
+        // this, and at a 1 ms period every late start would slow the flight.
+        while ((now = monotonicNs()) < due) {
+        }
     }
     lastTickStartNs_ = now;
     if (realTime_) {
