@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -100,7 +101,7 @@ class Search {
             refined[i] = refine(seeds[i], *slots_[worker], refinedFlights[i]);
             control_.refinementDone();
         });
-        result.flights = long(spread.size());
+        result.flights = spreadFlights_;
         for (long n : refinedFlights)
             result.flights += n;
         if (control_.cancelled()) {
@@ -170,10 +171,13 @@ class Search {
 
     std::vector<Candidate> flySpread(const std::vector<LaunchBars>& spread) {
         spread_.assign(spread.size(), Candidate{});
+        std::atomic<long> flown{0};
         forEachIndex(spread.size(), threads_, control_, [&](std::size_t i, unsigned worker) {
             spread_[i] = fly(spread[i], *slots_[worker]);
+            flown.fetch_add(1, std::memory_order_relaxed);
             control_.spreadFlown(1);
         });
+        spreadFlights_ = flown.load();
         return spread_;
     }
 
@@ -306,6 +310,7 @@ class Search {
     std::vector<int> freeBars_;
     std::vector<std::unique_ptr<sim::Slot>> slots_;
     std::vector<Candidate> spread_;
+    long spreadFlights_ = 0;
 };
 
 } // namespace
