@@ -45,15 +45,17 @@ sim::Parameters terben1() {
 
 void wholeFlight(benchmark::State& state, const sim::Parameters& p) {
     auto slot = std::make_unique<sim::Slot>();
-    const std::size_t before = bench::allocationCount();
+    std::size_t allocations = 0;
     int points = 0;
     for (auto _ : state) {
+        const std::size_t before = bench::allocationCount();
         const sim::FlightOutcome outcome = sim::flyWholeFlight(p, *slot);
+        allocations += bench::allocationCount() - before;
         benchmark::DoNotOptimize(outcome);
         points = outcome.points;
     }
     state.counters["points"] = points;
-    state.counters["allocations"] = double(bench::allocationCount() - before);
+    state.counters["allocations"] = double(allocations);
 }
 
 void BM_Foci1Flight(benchmark::State& state) {
