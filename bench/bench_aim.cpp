@@ -88,7 +88,14 @@ void BM_Foci1CornerSearch(benchmark::State& state) {
     }
     state.counters["flights"] = double(flights);
 }
-BENCHMARK(BM_Foci1CornerSearch)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+// CPU is the whole process's: on a shared machine the wall time shows the machine
+// more than the search, while the CPU time shows what the threads cost.
+BENCHMARK(BM_Foci1CornerSearch)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 // From "Mégse" to the search's return, cancelled a third of the way in.
 void BM_CancelLatency(benchmark::State& state) {
