@@ -146,6 +146,7 @@ TForm1::TForm1(QWidget* parent)
     createMemo();
     createPanels();
     createMenu();
+    createAimCommand();
     connectBars();
     connectExamples();
     installFileSeams();

@@ -33,6 +33,7 @@ class ImageCanvas;
 
 namespace panel {
 
+class AimDialog;
 class ImageView;
 class TickTimer;
 
@@ -271,6 +272,15 @@ class TForm1 : public QMainWindow {
     // Why the last ended flight ended (None while it flies, or after the point limit).
     sim::FlightEnd flightEnd() const { return flightEnd_; }
 
+    // --- "Célzás…" (aimcommand.cpp) ---
+    QAction* celzas = nullptr;      // available while the settings are shown
+    AimDialog* aimDialog = nullptr; // made at the first "Célzás…", kept for the next
+    void celzasClick();
+    // Sets the launch velocity and spin bars to those of `launch` through the
+    // position rule, then "Beállítások": the launch is shown and "Indít" flies
+    // it. The kept flights stay.
+    void applyLaunch(const sim::Parameters& launch);
+
     // What the physics and the drawing read, taken from the controls now.
     sim::Parameters parameters() const;
     frame::DisplayOptions displayOptions() const;
@@ -325,6 +335,8 @@ class TForm1 : public QMainWindow {
     void showPlaybackSpeed(bool now);
     void loadSettingsFile(const QString& path);
     QRect refreshPicture();
+    void createAimCommand();
+    void updateAimCommand();
     void connectBars();
     void showReadouts();
     void enableFinishedMenus();
