@@ -33,6 +33,175 @@
     </message>
 </context>
 <context>
+    <name>main</name>
+    <message>
+        <source>Egy pörgő labda repülése közegben.</source>
+        <translation>The flight of a spinning ball through a medium.</translation>
+    </message>
+    <message>
+        <source>FÁJL</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Beolvasandó beállításfájl (elhagyható).</source>
+        <translation>A settings file to load (optional).</translation>
+    </message>
+    <message>
+        <source>[FÁJL]</source>
+        <translation>[FILE]</translation>
+    </message>
+</context>
+<context>
+    <name>panel::AimDialog</name>
+    <message>
+        <source>Célzás</source>
+        <translation>Aim</translation>
+    </message>
+    <message>
+        <source>Cél a kapu torkában</source>
+        <translation>Aim in the goal mouth</translation>
+    </message>
+    <message>
+        <source>Bal felső sarok</source>
+        <translation>Top left corner</translation>
+    </message>
+    <message>
+        <source>Jobb felső sarok</source>
+        <translation>Top right corner</translation>
+    </message>
+    <message>
+        <source>Bal alsó sarok</source>
+        <translation>Bottom left corner</translation>
+    </message>
+    <message>
+        <source>Jobb alsó sarok</source>
+        <translation>Bottom right corner</translation>
+    </message>
+    <message>
+        <source>Megadott pont:</source>
+        <translation>Given point:</translation>
+    </message>
+    <message>
+        <source>oldalt</source>
+        <translation>sideways</translation>
+    </message>
+    <message>
+        <source>m, magasság</source>
+        <translation>m, height</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Oldalt a kapu közepétől −3,75 … 3,75 m (negatív: a bal kapufa felé), magasság 0 … 3 m.</source>
+        <translation>Sideways from the goal&apos;s centre −3.75 … 3.75 m (negative: towards the left post), height 0 … 3 m.</translation>
+    </message>
+    <message>
+        <source>Szabad csúszkák</source>
+        <translation>Free bars</translation>
+    </message>
+    <message>
+        <source>Kezdősebesség</source>
+        <translation>Launch velocity</translation>
+    </message>
+    <message>
+        <source>Kezdő szögsebesség</source>
+        <translation>Launch spin</translation>
+    </message>
+    <message>
+        <source>Keresés</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Alkalmaz</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cél: a célpont (X0 %1 m, Y0 %2 m, Z0 %3 m).</source>
+        <translation>Aim: the target (X0 %1 m, Y0 %2 m, Z0 %3 m).</translation>
+    </message>
+    <message>
+        <source>Térben a célpontra céloz a keresés: kapcsolja be a „Célpont” menüpontot.</source>
+        <translation>In space the search aims at the target: switch on “Target” in the View menu.</translation>
+    </message>
+    <message>
+        <source>A célpont a kapu torkában legyen: oldalt −3,75 és 3,75 m, magasságban 0 és 3 m között.</source>
+        <translation>The aim must lie in the goal mouth: between −3.75 and 3.75 m sideways and between 0 and 3 m high.</translation>
+    </message>
+    <message>
+        <source>Jelöljön be legalább egy szabad csúszkát.</source>
+        <translation>Tick at least one free bar.</translation>
+    </message>
+    <message>
+        <source>A pályán a kapu torkába céloz a keresés.</source>
+        <translation>On the pitch the search aims into the goal mouth.</translation>
+    </message>
+    <message>
+        <source>Keresés…</source>
+        <translation>Searching…</translation>
+    </message>
+    <message>
+        <source>A keresés megszakítva.</source>
+        <translation>Search cancelled.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n megoldás, a legjobb elöl.</source>
+        <translation>
+            <numerusform>%n solution, best first.</numerusform>
+            <numerusform>%n solutions, best first.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nincs megoldás; a legközelebbi próbálkozás:</source>
+        <translation>No solution; the nearest try:</translation>
+    </message>
+    <message>
+        <source>a 2501. pontnál</source>
+        <translation>at point 2501</translation>
+    </message>
+    <message>
+        <source>alapvonal</source>
+        <translation>goal line</translation>
+    </message>
+    <message>
+        <source>sorfal</source>
+        <translation>wall</translation>
+    </message>
+    <message>
+        <source>Talált!</source>
+        <translation>Hit!</translation>
+    </message>
+    <message>
+        <source>megállt</source>
+        <translation>at rest</translation>
+    </message>
+    <message>
+        <source>kirepült</source>
+        <translation>out of the box</translation>
+    </message>
+    <message>
+        <source>%1 – eltérés %2 m – %3 m/s: Vox %4, Voy %5, Voz %6 m/s; ωx %7, ωy %8, ωz %9 1/s – %10 s – %11</source>
+        <translation>%1 – off by %2 m – %3 m/s: Vox %4, Voy %5, Voz %6 m/s; ωx %7, ωy %8, ωz %9 1/s – %10 s – %11</translation>
+    </message>
+    <message>
+        <source>Talál</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <source>Nem talál</source>
+        <translation>Misses</translation>
+    </message>
+</context>
+<context>
     <name>panel::TForm1</name>
     <message>
         <source>Valóban ki akar lépni a programból?</source>
@@ -369,6 +538,34 @@
     <message>
         <source> cm</source>
         <translation> cm</translation>
+    </message>
+    <message>
+        <source>Célzás…</source>
+        <translation>Aim…</translation>
+    </message>
+    <message>
+        <source>Célzás… (%1)</source>
+        <translation>Aim… (%1)</translation>
+    </message>
+    <message>
+        <source>A szimulált idő az elrúgás óta</source>
+        <translation>Simulated time since the kick</translation>
+    </message>
+    <message>
+        <source>A lejátszás sebessége a valós időhöz képest</source>
+        <translation>Playback speed relative to real time</translation>
+    </message>
+    <message>
+        <source>Valós idejű lejátszás</source>
+        <translation>Real-time playback</translation>
+    </message>
+    <message>
+        <source>t= %1 s</source>
+        <translation>t= %1 s</translation>
+    </message>
+    <message>
+        <source>%1×</source>
+        <translation>%1×</translation>
     </message>
 </context>
 </TS>

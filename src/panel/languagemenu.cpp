@@ -1,11 +1,13 @@
 // The "Nyelv / Language" menu and the rewrite of every text in another language.
 #include "panel/tform1.h"
 
+#include "panel/aimdialog.h"
 #include "panel/textforms.h"
 #include "panel/translatedtexts.h"
 
 #include <QActionGroup>
 #include <QEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -40,6 +42,15 @@ void TForm1::retranslate() {
     retranslateTexts(this);
     textForms_->translate();
     showIterations(shownIterations_);
+    writeSimulatedTime();
+    if (!lejatszasiseb->text().isEmpty()) writePlaybackSpeed();
+    // The aim dialog keeps its texts from its making: while it is closed (it
+    // is modal, so it always is when the language changes) it is made anew in
+    // the new language the next time it opens.
+    if (aimDialog && !aimDialog->isVisible()) {
+        delete aimDialog;
+        aimDialog = nullptr;
+    }
     fillMemo();
     // The hints from the bars' positions; bars without a hint of their own
     // (a text box's) are left alone.

@@ -25,6 +25,8 @@ void TextForms::translate() {
                 in(QT_TRANSLATE_NOOP("panel::TForm1", "d= %1 m")),
                 in(QT_TRANSLATE_NOOP("panel::TForm1", "Talált!"))};
     iterations = in(QT_TRANSLATE_NOOP("panel::TForm1", "Iterációszám=%1"));
+    simulatedTime = in(QT_TRANSLATE_NOOP("panel::TForm1", "t= %1 s"));
+    playbackSpeed = in(QT_TRANSLATE_NOOP("panel::TForm1", "%1×"));
 }
 
 namespace {

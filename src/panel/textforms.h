@@ -13,7 +13,9 @@ struct TextForms {
         QString initial, number, message;
     };
     Readout speed, acceleration, spin, deceleration, distance;
-    QString iterations; // "Iterációszám=%1"
+    QString iterations;    // "Iterációszám=%1"
+    QString simulatedTime; // "t= %1 s"
+    QString playbackSpeed; // "%1×"
 
     // Takes the texts in the current language.
     void translate();

@@ -397,12 +397,16 @@ TEST_F(LanguageTest, SwitchingAndBackLeavesTheFlightTheBarsTheHintsAndThePicture
         ASSERT_TRUE(w->Timer1->isEnabled()) << "the ball still flies";
         if (c.paused) click(w->stop);
         ASSERT_EQ(w->Timer1->isEnabled(), !c.paused);
+        // The running flight's clock is held while the state is compared (as
+        // when another application is active); the ticks are the test's.
+        w->Timer1->setApplicationActive(false);
 
+        // The picture first: reading it draws the frame that the ticks asked for.
+        const QImage picture = w->bitmap()->image();
         const QStringList before = everythingShown(*w, true);
         const QStringList beforeWithoutTexts = everythingShown(*w, false);
         const sim::BallState ball = w->ball();
         const sim::Slot slot = w->tracks().current();
-        const QImage picture = w->bitmap()->image();
         std::vector<std::pair<QString, QWidget*>> numbered;
         for (QScrollBar* bar : w->findChildren<QScrollBar*>())
             if (!bar->toolTip().isEmpty()) numbered.push_back({bar->toolTip(), bar});
@@ -430,6 +434,8 @@ TEST_F(LanguageTest, SwitchingAndBackLeavesTheFlightTheBarsTheHintsAndThePicture
         EXPECT_EQ(differences(everythingShown(*w, true), before), "")
             << "back in Hungarian, every text as it was";
         EXPECT_EQ(w->bitmap()->image(), picture);
+        EXPECT_EQ(w->Timer1->isEnabled(), !c.paused);
+        w->Timer1->setApplicationActive(true);
 
         // The flight goes on as if nothing had happened.
         if (c.paused) {

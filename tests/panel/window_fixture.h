@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,10 +31,14 @@ inline QApplication& application() {
     static QApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* created = new QApplication(argc, argv);
+        // Remembered preferences go to a folder of the test run's own, never
+        // to the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("csavarlabda-tests"));
+        QCoreApplication::setApplicationName(QStringLiteral("tests_panel"));
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, preferences.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
-        QCoreApplication::setOrganizationName(QStringLiteral("csavarlabda-tests"));
         panel::installLanguage(panel::Language::Hungarian);
         QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
         return created;
@@ -54,6 +59,7 @@ class WindowTest : public ::testing::Test {
 
     void SetUp() override {
         application();
+        QSettings().clear(); // every window starts as on a first run
         w = std::make_unique<panel::TForm1>();
         w->confirmExit = [this] {
             ++exitQuestions;
