@@ -142,6 +142,7 @@ TForm1::TForm1(QWidget* parent)
     createMemo();
     createPanels();
     createMenu();
+    createPlots();
     connectBars();
     connectExamples();
     installFileSeams();
@@ -416,8 +417,9 @@ void TForm1::FormResize() {
     // The picture covers the whole window; the window has no frame, so its
     // outer size is its size, which includes the menu bar: the lowest strip of
     // the picture, as high as the menu bar, lies below the visible area.
-    const int width = this->width();
-    const int height = this->height();
+    const QSize area = pictureArea();
+    const int width = area.width();
+    const int height = area.height();
     Image->setGeometry(0, 0, width, height);
     Panel11->setGeometry(width - 105, Panel11->y(), Panel11->width(), height);
     frameState_.view.cx = width / 2;

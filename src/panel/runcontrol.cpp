@@ -76,8 +76,11 @@ void TForm1::rajzolasvezerlo() {
     if (!canvas_)
         canvas_ = std::make_unique<view::ImageCanvas>(std::max(1, Image->width()),
                                                       std::max(1, Image->height()));
-    frame::rajzolasvezerlo(parameters(), displayOptions(), ball_, *tracks_, frameState_, *canvas_);
+    updateComparisons();
+    frame::rajzolasvezerlo(parameters(), displayOptions(), ball_, *tracks_, frameState_, *canvas_,
+                           comparisons());
     Image->frameReady();
+    refreshPlotsSoon();
 }
 
 TForm1::DrawingBatch::DrawingBatch(TForm1& form) : form_(form) {

@@ -3,6 +3,7 @@
 #include "files/fileerror.h"
 #include "files/settingvalues.h"
 #include "frame/frame.h"
+#include "plots/plotcurve.h"
 #include "sim/ballstate.h"
 #include "sim/parameters.h"
 #include "sim/readouts.h"
@@ -10,6 +11,7 @@
 #include "sim/trackstore.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -18,6 +20,7 @@
 #include <vector>
 
 class QAction;
+class QDockWidget;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -28,6 +31,10 @@ class QTextEdit;
 namespace view {
 class ImageCanvas;
 }
+namespace plots {
+class PlotsWidget;
+class RefreshPacer;
+} // namespace plots
 
 namespace panel {
 
@@ -251,6 +258,24 @@ class TForm1 : public QMainWindow {
     // Applies the example with this caption ("Foci 1" … "Térben 3") as its menu item does.
     void applyExampleNamed(const std::string& caption);
 
+    // --- Comparison flights and the plots panel (plotsdock.cpp) ---
+    QAction* porgesnelkul = nullptr;   // "Pörgés nélkül": the launch flown without spin
+    QAction* legurester = nullptr;     // "Légüres térben": the launch flown without medium
+    QAction* grafikonok = nullptr;     // "Grafikonok": shows and hides the plots panel
+    QAction* grafikonmentes = nullptr; // "Grafikonok mentése"
+    QDockWidget* plotsDock = nullptr;
+    plots::PlotsWidget* plotsWidget = nullptr;
+    plots::RefreshPacer* plotsPacer = nullptr; // live plots at the display's rate
+    void porgesnelkulClick();
+    void leguresterClick();
+    void grafikonokClick();
+    void grafikonmentesClick();
+    // The plots from the slots in use and the comparison flights, now.
+    void refreshPlots();
+    // What the frame and the plots draw of the comparison flights (null when off).
+    frame::Comparisons comparisons() const;
+    std::vector<plots::PlotCurve> plotCurves() const;
+
     // Ticks as fast as it can until the run stops (at most one slot's worth),
     // drawing only the frame after the last tick. The batch runner flies this way.
     void flyToEnd();
@@ -294,6 +319,10 @@ class TForm1 : public QMainWindow {
     void createRightPanel();
     void createMenu();
     void createMemo();
+    void createPlots();
+    void updateComparisons();
+    void refreshPlotsSoon(); // at the display's next picture, if the panel is open
+    QSize pictureArea() const;
     void connectBars();
     void showReadouts();
     void enableFinishedMenus();
@@ -317,6 +346,12 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<view::ImageCanvas> canvas_;
     int batchDepth_ = 0;
     bool framePending_ = false;
+    struct ComparisonFlight {
+        std::unique_ptr<sim::Slot> flight = std::make_unique<sim::Slot>();
+        sim::Parameters launch; // what it was flown for
+        bool flown = false;
+    };
+    ComparisonFlight withoutSpin_, withoutMedium_;
 };
 
 } // namespace panel
