@@ -35,6 +35,16 @@ std::string simplified(const std::string& name) {
     return out;
 }
 
+// The plots are written as PNG or SVG, chosen by the extension.
+bool plotExtension(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || name.find('/', dot) != std::string::npos) return false;
+    std::string extension;
+    for (std::size_t i = dot + 1; i < name.size(); ++i)
+        extension += char(std::tolower(static_cast<unsigned char>(name[i])));
+    return extension == "png" || extension == "svg";
+}
+
 } // namespace
 
 ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
@@ -57,6 +67,11 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
             if (!value(options.csvFile)) return fail("--csv needs a file name");
         } else if (argument == "--bmp") {
             if (!value(options.bmpFile)) return fail("--bmp needs a file name");
+        } else if (argument == "--plot") {
+            if (!value(options.plotFile) || !plotExtension(options.plotFile))
+                return fail("--plot needs a file name ending in .png (PNG) or .svg (SVG)");
+        } else if (argument == "--compare") {
+            options.compare = true;
         } else if (argument == "--size") {
             std::string size;
             if (!value(size) || !parseSize(size, options.width, options.height))
@@ -86,6 +101,11 @@ std::string helpText() {
            "  --csv FILE           write the recorded points as CSV (slot,point,t_s,x,y,z,\n"
            "                       x_m,y_m,z_m,vx,vy,vz,wx,wy,wz,v_ms)\n"
            "  --bmp FILE           write the final frame as a 24-bit BMP picture\n"
+           "  --plot FILE          write the four plots (height and sideways deviation against\n"
+           "                       distance, speed and spin against time) as PNG or SVG,\n"
+           "                       by the extension: FILE.png or FILE.svg\n"
+           "  --compare            fly the same launch without spin and without air too, and\n"
+           "                       draw them dotted in the picture and the plots\n"
            "  --size WxH           the picture's size in pixels (default 1920x1080)\n"
            "  --help               this text\n"
            "\n"

@@ -2,7 +2,9 @@
 
 #include "plots/plotswidget.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QImage>
 #include <QLayout>
 #include <QPainter>
@@ -10,6 +12,28 @@
 #include <QSvgGenerator>
 
 namespace plots {
+
+namespace {
+
+// The generator gives the picture's size in millimetres at its own resolution,
+// which every viewer turns back into pixels at another; in pixels it is exact.
+QByteArray inPixels(QByteArray svg, QSize size) {
+    const auto replaceAttribute = [&](const char* name, int pixels) {
+        const QString pattern = QStringLiteral(R"(\s%1="[^"]*")").arg(QLatin1String(name));
+        const QRegularExpression attribute(pattern);
+        const qsizetype header = svg.indexOf("<svg");
+        if (header < 0) return;
+        const qsizetype close = svg.indexOf('>', header);
+        QString tag = QString::fromUtf8(svg.mid(header, close - header));
+        tag.replace(attribute, QStringLiteral(" %1=\"%2\"").arg(QLatin1String(name)).arg(pixels));
+        svg.replace(header, close - header, tag.toUtf8());
+    };
+    replaceAttribute("width", size.width());
+    replaceAttribute("height", size.height());
+    return svg;
+}
+
+} // namespace
 
 PictureFormat pictureFormat(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -50,8 +74,11 @@ SaveOutcome savePlots(const std::vector<PlotCurve>& curves, double unitspermetre
         }
         written = picture.save(&file, "PNG");
     } else {
+        QByteArray document;
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&buffer);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(QStringLiteral("Grafikonok"));
@@ -60,6 +87,10 @@ SaveOutcome savePlots(const std::vector<PlotCurve>& curves, double unitspermetre
         if (written) {
             plots.render(&painter);
             written = painter.end();
+        }
+        if (written) {
+            const QByteArray exact = inPixels(document, size);
+            written = file.write(exact) == exact.size();
         }
     }
     if (!written || !file.commit()) {
