@@ -125,9 +125,9 @@ int run(const Options& options, int argc, char** argv) {
         const plots::SaveOutcome outcome =
             plots::savePlots(form.plotCurves(), upm, QSize(options.width, options.height), path);
         if (!outcome.saved())
-            return fail("cannot write " + options.plotFile +
-                        (outcome.reason.isEmpty() ? std::string()
-                                                  : ": " + outcome.reason.toStdString()));
+            return fail(
+                "cannot write " + options.plotFile +
+                (outcome.reason.isEmpty() ? std::string() : ": " + outcome.reason.toStdString()));
     }
 
     const int n = slot.stepcount;

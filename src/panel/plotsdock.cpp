@@ -92,7 +92,7 @@ void TForm1::createPlots() {
 QSize TForm1::pictureArea() const {
     // Without a docked panel the picture covers the whole window, menu bar's
     // height included; beside one it fills what the panel leaves.
-    if (plotsDock && plotsDock->isVisible() && !plotsDock->isFloating())
+    if (plotsDock && !plotsDock->isHidden() && !plotsDock->isFloating())
         return centralWidget()->size();
     return size();
 }

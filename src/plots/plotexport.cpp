@@ -4,10 +4,10 @@
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QImage>
 #include <QLayout>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSvgGenerator>
 

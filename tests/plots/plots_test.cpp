@@ -57,8 +57,8 @@ void straightFlight(sim::Slot& slot, int points, double sideStep = 1) {
 TEST(PlotQuantities, AlongAndAcrossTheShot) {
     struct Case {
         const char* name;
-        double vx1, vy1;     // launch velocity on the ground
-        double dx, dy, dz;   // point 2 from point 1, box units
+        double vx1, vy1;   // launch velocity on the ground
+        double dx, dy, dz; // point 2 from point 1, box units
         double distance, sideways, height;
     } cases[] = {
         // Shot along (0.6, 0.8): 8 units along it and 4 to its left, (-0.8, 0.6).
@@ -144,8 +144,8 @@ class PlotsWidgetTest : public ::testing::Test {
 };
 
 constexpr plots::PlotsWidget::Plot allPlots[] = {
-    plots::PlotsWidget::HeightPlot, plots::PlotsWidget::SidewaysPlot,
-    plots::PlotsWidget::SpeedPlot, plots::PlotsWidget::SpinPlot};
+    plots::PlotsWidget::HeightPlot, plots::PlotsWidget::SidewaysPlot, plots::PlotsWidget::SpeedPlot,
+    plots::PlotsWidget::SpinPlot};
 
 // The series hold the flights' values; a flight that grows gets its new points,
 // one that is replaced gets the new flight, and a curve no longer given is gone.
@@ -218,8 +218,7 @@ TEST_F(PlotsWidgetTest, ColoursDotsAndAxes) {
     for (const Titles& t : titles) {
         EXPECT_EQ(widget.chart(t.plot)->axes(Qt::Horizontal)[0]->titleText(),
                   QString::fromUtf8(t.x));
-        EXPECT_EQ(widget.chart(t.plot)->axes(Qt::Vertical)[0]->titleText(),
-                  QString::fromUtf8(t.y));
+        EXPECT_EQ(widget.chart(t.plot)->axes(Qt::Vertical)[0]->titleText(), QString::fromUtf8(t.y));
     }
     // Ten slot colours, all different, none a comparison flight's.
     for (int s = 1; s <= 10; ++s) {
@@ -269,8 +268,9 @@ TEST_F(PlotExport, RefusesWhatItCannotWrite) {
     using Status = plots::SaveOutcome::Status;
     const QString bmp = dir.filePath(QStringLiteral("plots.bmp"));
     EXPECT_EQ(plots::savePlots(curves(), 4, {400, 300}, bmp).status, Status::UnknownFormat);
-    EXPECT_EQ(plots::savePlots(curves(), 4, {400, 300}, dir.filePath(QStringLiteral("plots"))).status,
-              Status::UnknownFormat);
+    EXPECT_EQ(
+        plots::savePlots(curves(), 4, {400, 300}, dir.filePath(QStringLiteral("plots"))).status,
+        Status::UnknownFormat);
     EXPECT_TRUE(plots::unknownFormatMessage().contains(QStringLiteral("PNG")));
     EXPECT_TRUE(plots::unknownFormatMessage().contains(QStringLiteral("SVG")));
 
