@@ -69,6 +69,20 @@ AxisRange axisRange(double lo, double hi) {
     return r;
 }
 
+// At most PlotsWidget::maxSeriesPoints of the points, evenly spaced, the last included.
+QList<QPointF> thinned(const QList<QPointF>& points) {
+    const qsizetype n = points.size();
+    if (n <= PlotsWidget::maxSeriesPoints) return points;
+    const qsizetype stride =
+        (n - 1 + PlotsWidget::maxSeriesPoints - 2) / (PlotsWidget::maxSeriesPoints - 1);
+    QList<QPointF> result;
+    result.reserve(PlotsWidget::maxSeriesPoints);
+    for (qsizetype i = 0; i < n - 1; i += stride)
+        result.append(points[i]);
+    result.append(points[n - 1]);
+    return result;
+}
+
 } // namespace
 
 PlotsWidget::PlotsWidget(QWidget* parent) : QWidget(parent) {
@@ -133,8 +147,11 @@ void PlotsWidget::removeShown() {
 }
 
 void PlotsWidget::styleShown(Shown& shown) {
+    // One pixel wide: wider lines go through the path stroker, which costs
+    // many times as much for curves of thousands of points.
     QPen pen(shown.curve.colour);
-    pen.setWidthF(shown.curve.dotted ? 2 : 1.5);
+    pen.setWidth(1);
+    pen.setCosmetic(true);
     pen.setStyle(shown.curve.dotted ? Qt::DotLine : Qt::SolidLine);
     for (QLineSeries* series : shown.series)
         series->setPen(pen);
@@ -167,11 +184,14 @@ void PlotsWidget::plotPoints(Shown& shown, int from, int to, bool replace) {
             shown.yRange[plot].add(p.y());
         }
     }
+    // One replace per series: appending point by point would make the chart
+    // lay out the whole series again for every point.
     for (int plot = 0; plot < plotCount; ++plot) {
         if (replace)
-            shown.series[plot]->replace(points[plot]);
-        else if (!points[plot].isEmpty())
-            shown.series[plot]->append(points[plot]);
+            shown.data[plot] = std::move(points[plot]);
+        else
+            shown.data[plot].append(points[plot]);
+        shown.series[plot]->replace(thinned(shown.data[plot]));
     }
     shown.points = to;
     if (to >= 1) {
@@ -207,8 +227,10 @@ void PlotsWidget::setCurves(const std::vector<PlotCurve>& curves, double unitspe
         shown.unitspermetre = unitspermetre;
         if (count == 0) {
             if (shown.points != 0)
-                for (QLineSeries* series : shown.series)
-                    series->clear();
+                for (int plot = 0; plot < plotCount; ++plot) {
+                    shown.data[plot].clear();
+                    shown.series[plot]->clear();
+                }
             shown.points = 0;
             shown.xRange = {};
             shown.yRange = {};

@@ -3,6 +3,8 @@
 #include "plots/plotcurve.h"
 #include "plots/quantities.h"
 
+#include <QList>
+#include <QPointF>
 #include <QWidget>
 
 #include <array>
@@ -28,6 +30,11 @@ class PlotsWidget : public QWidget {
 
   public:
     enum Plot { HeightPlot, SidewaysPlot, SpeedPlot, SpinPlot, plotCount };
+    // A longer flight is drawn through evenly spaced points of it, always with
+    // its first and last: the charts lay out (and stroke, for mouse hits)
+    // every point of a series whenever it changes, and more points than a
+    // plot is pixels wide show nothing more.
+    static constexpr int maxSeriesPoints = 500;
 
     explicit PlotsWidget(QWidget* parent = nullptr);
     ~PlotsWidget() override;
@@ -61,6 +68,7 @@ class PlotsWidget : public QWidget {
         double x1 = 0, y1 = 0, z1 = 0, vx1 = 0, vy1 = 0;   // the flight's launch
         double lastX = 0, lastY = 0, lastZ = 0, lastT = 0; // its last plotted point
         std::array<QLineSeries*, plotCount> series{};
+        std::array<QList<QPointF>, plotCount> data; // what each series holds
         std::array<Range, plotCount> xRange{}, yRange{};
     };
     struct Axes {

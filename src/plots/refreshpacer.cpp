@@ -21,7 +21,13 @@ void RefreshPacer::request() {
 }
 
 void RefreshPacer::run() {
+    if (sinceLast_.isValid()) {
+        const qint64 interval = sinceLast_.elapsed();
+        if (shortestIntervalMs_ < 0 || interval < shortestIntervalMs_)
+            shortestIntervalMs_ = interval;
+    }
     sinceLast_.restart();
+    ++refreshCount_;
     if (refresh_) refresh_();
 }
 

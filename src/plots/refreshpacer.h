@@ -24,6 +24,9 @@ class RefreshPacer : public QObject {
     void cancel() { deferred_.stop(); }
 
     int periodMs() const { return periodMs_; }
+    // How many refreshes ran, and the shortest time between two of them (ms).
+    int refreshCount() const { return refreshCount_; }
+    qint64 shortestIntervalMs() const { return shortestIntervalMs_; }
     void setPeriodMs(int ms) { periodMs_ = ms < 1 ? 1 : ms; }
 
     // The time between two pictures of this screen (60 per second when it does not say).
@@ -35,6 +38,8 @@ class RefreshPacer : public QObject {
     std::function<void()> refresh_;
     int periodMs_ = 16;
     QElapsedTimer sinceLast_;
+    int refreshCount_ = 0;
+    qint64 shortestIntervalMs_ = -1;
     QTimer deferred_;
 };
 

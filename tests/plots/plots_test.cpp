@@ -180,6 +180,30 @@ TEST_F(PlotsWidgetTest, SeriesFollowTheFlights) {
     }
 }
 
+// A long flight is drawn through some of its own points, from its first to its last.
+TEST_F(PlotsWidgetTest, LongFlightThroughItsOwnPoints) {
+    auto flight = std::make_unique<sim::Slot>();
+    straightFlight(*flight, sim::maxPoints);
+    widget.setCurves({{flight.get(), plots::slotColour(1), false}}, 4);
+    for (auto plot : allPlots) {
+        const QList<QPointF> all = expected(plot, sim::maxPoints);
+        const QList<QPointF> got = widget.series(plot, 0)->points();
+        ASSERT_GE(got.size(), 2);
+        EXPECT_LE(got.size(), plots::PlotsWidget::maxSeriesPoints);
+        EXPECT_NEAR(got.front().x(), all.front().x(), 1e-9);
+        EXPECT_NEAR(got.back().x(), all.back().x(), 1e-9);
+        EXPECT_NEAR(got.back().y(), all.back().y(), 1e-9);
+        // Every drawn point is one of the flight's, in the flight's order.
+        qsizetype j = 0;
+        for (const QPointF& p : got) {
+            while (j < all.size() && std::abs(all[j].x() - p.x()) > 1e-9)
+                ++j;
+            ASSERT_LT(j, all.size());
+            EXPECT_NEAR(all[j].y(), p.y(), 1e-9);
+        }
+    }
+}
+
 TEST_F(PlotsWidgetTest, ColoursDotsAndAxes) {
     auto kept = std::make_unique<sim::Slot>();
     auto comparison = std::make_unique<sim::Slot>();
