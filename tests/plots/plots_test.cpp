@@ -36,7 +36,7 @@ QApplication& application() {
 
 // A flight along +y from the pitch's centre spot, 4 box units per metre: point
 // k is k - 1 m down the field, (k - 1) / 4 m to its left (-x), (k - 1) / 2 m
-// high, at t = (k - 1) / 10 s, with velocity (0, 10, k) m/s and spin (0, 0, 40 - k) 1/s.
+// high, at t = (k - 1) / 10 s, with velocity (0, 10, k) m/s and spin (0, 0, 3000 - k) 1/s.
 void straightFlight(sim::Slot& slot, int points, double sideStep = 1) {
     slot.stepcount = points;
     for (int k = 1; k <= points; ++k) {
@@ -50,7 +50,7 @@ void straightFlight(sim::Slot& slot, int points, double sideStep = 1) {
         slot.velz[k] = k;
         slot.spinx[k] = 0;
         slot.spiny[k] = 0;
-        slot.spinz[k] = 40 - k;
+        slot.spinz[k] = 3000 - k;
     }
 }
 
@@ -121,7 +121,7 @@ class PlotsWidgetTest : public ::testing::Test {
                 list.append({time, std::sqrt(100.0 + k * k)});
                 break;
             default:
-                list.append({time, 40.0 - k});
+                list.append({time, 3000.0 - k});
             }
         }
         return list;
