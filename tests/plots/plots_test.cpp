@@ -167,10 +167,10 @@ TEST_F(PlotsWidgetTest, SeriesFollowTheFlights) {
     for (auto plot : allPlots)
         expectPoints(widget.series(plot, 1), expected(plot, 12));
 
-    straightFlight(*current, 5, -2); // a new launch in the same slot
+    straightFlight(*current, 20, -2); // a new launch in the same slot, longer
     widget.setCurves({{kept.get(), keptColour, false}, {current.get(), currentColour, false}}, 4);
     for (auto plot : allPlots)
-        expectPoints(widget.series(plot, 1), expected(plot, 5, -2));
+        expectPoints(widget.series(plot, 1), expected(plot, 20, -2));
 
     widget.setCurves({{kept.get(), keptColour, false}}, 4); // the slots cleared
     EXPECT_EQ(widget.curveCount(), 1);
