@@ -110,6 +110,11 @@ void TForm1::leguresterClick() {
 void TForm1::grafikonokClick() {
     grafikonok->setChecked(!grafikonok->isChecked());
     plotsDock->setVisible(grafikonok->isChecked());
+    // Opened for the first time, the panel takes two fifths of the window's width.
+    if (grafikonok->isChecked() && !plotsSized_) {
+        plotsSized_ = true;
+        resizeDocks({plotsDock}, {width() * 2 / 5}, Qt::Horizontal);
+    }
 }
 
 void TForm1::updateComparisons() {

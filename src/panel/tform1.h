@@ -352,6 +352,7 @@ class TForm1 : public QMainWindow {
         bool flown = false;
     };
     ComparisonFlight withoutSpin_, withoutMedium_;
+    bool plotsSized_ = false;
 };
 
 } // namespace panel
