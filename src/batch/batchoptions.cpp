@@ -44,9 +44,20 @@ std::string checkAimOptions(const Options& options) {
     if (!options.aimRequest) return aimOnly ? "--free and --save-settings go with --aim" : "";
     if (!aim::anyFree(options.free))
         return "no free bar: give --free velocity,spin or the names of the bars to move";
-    if (!options.csvFile.empty() || !options.bmpFile.empty())
-        return "--aim searches and flies nothing: it takes no --csv or --bmp";
+    if (!options.csvFile.empty() || !options.bmpFile.empty() || !options.plotFile.empty() ||
+        options.compare)
+        return "--aim searches and flies nothing: it takes no --csv, --bmp, --plot or --compare";
     return {};
+}
+
+// The plots are written as PNG or SVG, chosen by the extension.
+bool plotExtension(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || name.find('/', dot) != std::string::npos) return false;
+    std::string extension;
+    for (std::size_t i = dot + 1; i < name.size(); ++i)
+        extension += char(std::tolower(static_cast<unsigned char>(name[i])));
+    return extension == "png" || extension == "svg";
 }
 
 } // namespace
@@ -71,6 +82,11 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
             if (!value(options.csvFile)) return fail("--csv needs a file name");
         } else if (argument == "--bmp") {
             if (!value(options.bmpFile)) return fail("--bmp needs a file name");
+        } else if (argument == "--plot") {
+            if (!value(options.plotFile) || !plotExtension(options.plotFile))
+                return fail("--plot needs a file name ending in .png (PNG) or .svg (SVG)");
+        } else if (argument == "--compare") {
+            options.compare = true;
         } else if (argument == "--size") {
             std::string size;
             if (!value(size) || !parseSize(size, options.width, options.height))
@@ -115,6 +131,11 @@ std::string helpText() {
            "  --csv FILE           write the recorded points as CSV (slot,point,t_s,x,y,z,\n"
            "                       x_m,y_m,z_m,vx,vy,vz,wx,wy,wz,v_ms)\n"
            "  --bmp FILE           write the final frame as a 24-bit BMP picture\n"
+           "  --plot FILE          write the four plots (height and sideways deviation against\n"
+           "                       distance, speed and spin against time) as PNG or SVG,\n"
+           "                       by the extension: FILE.png or FILE.svg\n"
+           "  --compare            fly the same launch without spin and without air too, and\n"
+           "                       draw them dotted in the picture and the plots\n"
            "  --size WxH           the picture's size in pixels (default 1920x1080)\n"
            "  --aim AIM            search the launch that reaches AIM instead of flying:\n"
            "                       corner:top-left, corner:top-right, corner:bottom-left,\n"

@@ -15,6 +15,8 @@ struct Options {
     std::string example;      // the caption of a built-in example
     std::string csvFile;      // where to write the trajectory CSV (optional)
     std::string bmpFile;      // where to write the final frame (optional)
+    std::string plotFile;     // where to write the four plots, .png or .svg (optional)
+    bool compare = false;     // fly and draw the comparison flights too
     int width = 1920;
     int height = 1080;
     bool help = false;
@@ -34,7 +36,7 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments);
 
 inline constexpr const char* usageLine =
     "usage: csavarlabda-batch (SETTINGS_FILE | --example NAME) [--csv FILE] [--bmp FILE] "
-    "[--size WIDTHxHEIGHT]\n"
+    "[--plot FILE.png|FILE.svg] [--compare] [--size WIDTHxHEIGHT]\n"
     "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --aim AIM --free BARS "
     "[--save-settings FILE]";
 

@@ -5,9 +5,11 @@
 #include "files/settingsfile.h"
 #include "files/trajectorycsv.h"
 #include "panel/tform1.h"
+#include "plots/plotexport.h"
 #include "sim/world.h"
 #include "view/imagecanvas.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLocale>
@@ -92,6 +94,10 @@ int run(const Options& options, int argc, char** argv) {
     }
 
     if (options.aimRequest) return runAim(form, options);
+    if (options.compare) {
+        form.porgesnelkul->trigger();
+        form.legurester->trigger();
+    }
 
     // "Indít", then tick after tick as fast as it goes, until the run stops.
     form.ujrainditClick();
@@ -114,6 +120,16 @@ int run(const Options& options, int argc, char** argv) {
         if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "BMP") || !file.commit())
             return fail("cannot write " + options.bmpFile + ": " +
                         file.errorString().toStdString());
+    }
+
+    if (!options.plotFile.empty()) {
+        const QString path = QString::fromLocal8Bit(options.plotFile.c_str());
+        const plots::SaveOutcome outcome =
+            plots::savePlots(form.plotCurves(), upm, QSize(options.width, options.height), path);
+        if (!outcome.saved())
+            return fail(
+                "cannot write " + options.plotFile +
+                (outcome.reason.isEmpty() ? std::string() : ": " + outcome.reason.toStdString()));
     }
 
     const int n = slot.stepcount;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/comparisons.h"
 #include "sim/ballstate.h"
 #include "sim/parameters.h"
 #include "sim/trackstore.h"
@@ -55,6 +56,10 @@ struct FrameState {
 void rajzolasvezerlo(const sim::Parameters& p, const DisplayOptions& options,
                      const sim::BallState& ball, sim::TrackStore& tracks, FrameState& state,
                      view::Canvas& canvas);
+// The same frame with the comparison flights drawn over the scene, before the arrows.
+void rajzolasvezerlo(const sim::Parameters& p, const DisplayOptions& options,
+                     const sim::BallState& ball, sim::TrackStore& tracks, FrameState& state,
+                     view::Canvas& canvas, const Comparisons& comparisons);
 
 // White background of the space scene.
 void torles(view::Canvas& canvas);

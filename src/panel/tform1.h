@@ -4,6 +4,7 @@
 #include "files/settingvalues.h"
 #include "frame/frame.h"
 #include "panel/changedarea.h"
+#include "plots/plotcurve.h"
 #include "sim/ballstate.h"
 #include "sim/parameters.h"
 #include "sim/readouts.h"
@@ -11,6 +12,7 @@
 #include "sim/trackstore.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -20,6 +22,7 @@
 #include <vector>
 
 class QAction;
+class QDockWidget;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -30,6 +33,10 @@ class QTextEdit;
 namespace view {
 class ImageCanvas;
 }
+namespace plots {
+class PlotsWidget;
+class RefreshPacer;
+} // namespace plots
 
 namespace panel {
 
@@ -265,6 +272,24 @@ class TForm1 : public QMainWindow {
     // Applies the example with this caption ("Foci 1" … "Térben 3") as its menu item does.
     void applyExampleNamed(const std::string& caption);
 
+    // --- Comparison flights and the plots panel (plotsdock.cpp) ---
+    QAction* porgesnelkul = nullptr;   // "Pörgés nélkül": the launch flown without spin
+    QAction* legurester = nullptr;     // "Légüres térben": the launch flown without medium
+    QAction* grafikonok = nullptr;     // "Grafikonok": shows and hides the plots panel
+    QAction* grafikonmentes = nullptr; // "Grafikonok mentése"
+    QDockWidget* plotsDock = nullptr;
+    plots::PlotsWidget* plotsWidget = nullptr;
+    plots::RefreshPacer* plotsPacer = nullptr; // live plots at the display's rate
+    void porgesnelkulClick();
+    void leguresterClick();
+    void grafikonokClick();
+    void grafikonmentesClick();
+    // The plots from the slots in use and the comparison flights, now.
+    void refreshPlots();
+    // What the frame and the plots draw of the comparison flights (null when off).
+    frame::Comparisons comparisons() const;
+    std::vector<plots::PlotCurve> plotCurves() const;
+
     // Ticks as fast as it can until the run stops (at most one slot's worth),
     // drawing only the frame after the last tick. The batch runner flies this way.
     void flyToEnd();
@@ -337,6 +362,10 @@ class TForm1 : public QMainWindow {
     QRect refreshPicture();
     void createAimCommand();
     void updateAimCommand();
+    void createPlots();
+    void updateComparisons();
+    void refreshPlotsSoon(); // at the display's next picture, if the panel is open
+    QSize pictureArea() const;
     void connectBars();
     void showReadouts();
     void enableFinishedMenus();
@@ -367,6 +396,13 @@ class TForm1 : public QMainWindow {
     std::int64_t playbackStartNs_ = 0; // the clock when the ticks last started
     double playbackStartTime_ = 0;     // the simulated time then, s
     std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
+    struct ComparisonFlight {
+        std::unique_ptr<sim::Slot> flight = std::make_unique<sim::Slot>();
+        sim::Parameters launch; // what it was flown for
+        bool flown = false;
+    };
+    ComparisonFlight withoutSpin_, withoutMedium_;
+    bool plotsSized_ = false;
 };
 
 } // namespace panel

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -48,6 +49,11 @@ TEST(BatchArguments, OneSourceAndKnownOptions) {
         {{"a.txt", "--size", "0x10"}, false},
         {{"a.txt", "--csv"}, false},
         {{"--help"}, true},
+        {{"a.txt", "--plot", "p.png", "--compare"}, true},
+        {{"a.txt", "--plot", "p.SVG"}, true},
+        {{"a.txt", "--plot", "p.bmp"}, false},
+        {{"a.txt", "--plot", "png"}, false},
+        {{"a.txt", "--plot"}, false},
     };
     for (const Case& c : cases) {
         const batch::ParsedArguments parsed = batch::parseArguments(c.arguments);
@@ -91,6 +97,47 @@ TEST(BatchRunner, ExitCodesAndMessages) {
     const ProcessResult help = runBatch({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("--example")));
+}
+
+// --plot writes the four plots as PNG or SVG of the asked size, with the
+// comparison flights when --compare asks for them.
+TEST(BatchRunner, WritesThePlots) {
+    QTemporaryDir dir;
+    const QString png = dir.filePath(QStringLiteral("plots.png"));
+    const ProcessResult pngRun = runBatch(
+        {QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--plot"), png,
+         QStringLiteral("--compare"), QStringLiteral("--size"), QStringLiteral("640x480")});
+    ASSERT_EQ(pngRun.exitCode, 0) << pngRun.err.toStdString();
+    const QImage image(png);
+    EXPECT_EQ(image.size(), QSize(640, 480));
+    // The comparison flights are there, dotted in their own colours.
+    int orange = 0, skyBlue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            orange += image.pixelColor(x, y) == QColor(255, 140, 0);
+            skyBlue += image.pixelColor(x, y) == QColor(0, 190, 255);
+        }
+    EXPECT_GT(orange, 20);
+    EXPECT_GT(skyBlue, 20);
+
+    const QString svg = dir.filePath(QStringLiteral("plots.svg"));
+    const ProcessResult svgRun = runBatch(
+        {QStringLiteral("--example"), QStringLiteral("Térben 2"), QStringLiteral("--plot"), svg});
+    ASSERT_EQ(svgRun.exitCode, 0) << svgRun.err.toStdString();
+    QSvgRenderer renderer(svg);
+    EXPECT_TRUE(renderer.isValid());
+    EXPECT_EQ(renderer.defaultSize(), QSize(1920, 1080));
+
+    const ProcessResult nowhere =
+        runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--plot"),
+                  dir.filePath(QStringLiteral("no/plots.png"))});
+    EXPECT_EQ(nowhere.exitCode, 1);
+    const ProcessResult wrongKind =
+        runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--plot"),
+                  dir.filePath(QStringLiteral("plots.jpg"))});
+    EXPECT_EQ(wrongKind.exitCode, 2);
+    EXPECT_TRUE(wrongKind.err.contains(QStringLiteral("PNG")) &&
+                wrongKind.err.contains(QStringLiteral("SVG")));
 }
 
 class BatchAgainstWindow : public panel_test::WindowTest {};
