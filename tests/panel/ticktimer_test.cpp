@@ -3,6 +3,7 @@
 #include "panel/ticktimer.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QTest>
 
 #include <vector>
@@ -66,6 +67,19 @@ TEST_F(TickTimerTest, NoTicksWhileTheApplicationIsInactive) {
     EXPECT_TRUE(starts.empty());
     EXPECT_TRUE(timer.isEnabled()) << "a pause, not a stop";
     timer.setApplicationActive(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!starts.empty(), 5000);
+
+    // The same through the application's own signal, as the platform sends it
+    // when the window loses and regains the focus.
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    Q_EMIT app->applicationStateChanged(Qt::ApplicationInactive);
+    QTest::qWait(5); // a tick already under way may still come
+    starts.clear();
+    QTest::qWait(30);
+    EXPECT_TRUE(starts.empty());
+    EXPECT_TRUE(timer.isEnabled());
+    Q_EMIT app->applicationStateChanged(Qt::ApplicationActive);
     QTRY_VERIFY_WITH_TIMEOUT(!starts.empty(), 5000);
     timer.setEnabled(false);
 }
