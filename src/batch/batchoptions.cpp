@@ -47,6 +47,9 @@ struct ValueOption {
     std::string (*take)(const std::string& value, Options& options);
 };
 
+constexpr const char* freeBarsText =
+    "--free needs velocity, spin or bar names (vx0 vy0 vz0 w0x w0y w0z), separated by commas";
+
 const ValueOption valueOptions[] = {
     {"--example", "NAME",
      "a built-in example: \"Foci 1\", \"Foci 2\", \"Foci 3\",\n"
@@ -63,6 +66,31 @@ const ValueOption valueOptions[] = {
      [](const std::string& value, Options& o) { return fileName("--csv", value, o.csvFile); }},
     {"--bmp", "FILE", "write the final frame as a 24-bit BMP picture",
      [](const std::string& value, Options& o) { return fileName("--bmp", value, o.bmpFile); }},
+    {"--aim", "AIM",
+     "search the launch that reaches AIM instead of flying:\n"
+     "corner:top-left, corner:top-right, corner:bottom-left,\n"
+     "corner:bottom-right (0.4 m inside the posts, above the\n"
+     "ground or under the bar), X,H (metres sideways from the\n"
+     "goal's centre, -3.75..3.75, negative towards the smaller x,\n"
+     "and up, 0..3), or target (the target of \"Célpont\")",
+     [](const std::string& value, Options& o) {
+         std::string error;
+         o.aimRequest = parseAim(value, error);
+         return o.aimRequest ? std::string() : error;
+     }},
+    {"--free", "BARS",
+     "the bars the search may move: velocity, spin, or bar names\n"
+     "vx0 vy0 vz0 w0x w0y w0z, separated by commas",
+     [](const std::string& value, Options& o) {
+         const std::optional<aim::FreeBars> free = aim::parseFreeBars(value);
+         if (!free) return std::string(freeBarsText);
+         o.free = *free;
+         return std::string();
+     }},
+    {"--save-settings", "FILE", "write the best launch found as a settings file",
+     [](const std::string& value, Options& o) {
+         return fileName("--save-settings", value, o.saveSettings);
+     }},
     {"--size", "WxH", "the picture's size in pixels, 1 to 8192 on each side\n(default 1920x1080)",
      [](const std::string& value, Options& o) { return parseSize(value, o); }},
 };
@@ -82,6 +110,17 @@ std::string simplified(const std::string& name) {
         }
     }
     return out;
+}
+
+// The aim options go together, and only with each other.
+std::string checkAimOptions(const Options& options) {
+    const bool aimOnly = aim::anyFree(options.free) || !options.saveSettings.empty();
+    if (!options.aimRequest) return aimOnly ? "--free and --save-settings go with --aim" : "";
+    if (!aim::anyFree(options.free))
+        return "no free bar: give --free velocity,spin or the names of the bars to move";
+    if (!options.csvFile.empty() || !options.bmpFile.empty())
+        return "--aim searches and flies nothing: it takes no --csv or --bmp";
+    return {};
 }
 
 } // namespace
@@ -126,6 +165,7 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
     if (options.help) return {options, {}};
     if (options.settingsFile.empty() == options.example.empty())
         return fail("give either a settings file or --example NAME");
+    if (const std::string error = checkAimOptions(options); !error.empty()) return fail(error);
     return {options, {}};
 }
 
@@ -154,12 +194,16 @@ std::string helpText() {
             "how the flight ended and where, in metres from the box centre. The final frame is\n"
             "drawn only when --bmp asks for it.\n"
             "\n"
+            "With --aim the search prints up to five launches that reach the aim, best first, one\n"
+            "a line (or the nearest miss when none does): how far off, the launch speed, velocity\n"
+            "and spin, the flight time, how and where it ended, and the bar positions.\n"
+            "\n"
             "Exit status:\n"
             "  0  done\n"
             "  1  the settings file could not be read (the window's message)\n"
             "  2  bad arguments\n"
-            "  3  kept for the aim search: no launch reached the aim\n"
-            "  4  an output file could not be written (its name and the reason are given)\n";
+            "  3  with --aim: only a miss was found\n"
+            "  4  an output file (--csv, --bmp, --save-settings) could not be written\n";
     return text;
 }
 

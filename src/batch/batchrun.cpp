@@ -1,5 +1,6 @@
 #include "batch/batchrun.h"
 
+#include "batch/aimrun.h"
 #include "files/diskio.h"
 #include "files/settingsreader.h"
 #include "files/trajectorycsv.h"
@@ -104,6 +105,8 @@ int run(const Options& options, char* programName) {
         }
         form.applyExampleNamed(caption);
     }
+
+    if (options.aimRequest) return runAim(form, options);
 
     // "Indít", then tick after tick as fast as it goes, until the run stops.
     form.ujrainditClick();

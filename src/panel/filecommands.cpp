@@ -69,6 +69,15 @@ void TForm1::adatbeolvasasClick() {
     stopClick();
     const QString name = openFileName();
     if (name.isEmpty()) return;
+    loadSettingsFile(name);
+}
+
+void TForm1::openSettingsFile(const QString& path) {
+    // Nothing runs yet, so there is no flight to stop.
+    loadSettingsFile(path);
+}
+
+void TForm1::loadSettingsFile(const QString& name) {
     const files::ReadResult read = files::readSettingsFile(localPath(name));
     if (!read.ok()) {
         // A file that does not read as a whole changes nothing.
@@ -81,10 +90,10 @@ void TForm1::adatbeolvasasClick() {
 
 void TForm1::kepmentesClick() {
     const QString name = saveFileName();
-    if (name.isEmpty() || !canvas_) return;
+    if (name.isEmpty() || !bitmap()) return;
     const QString path = name + QStringLiteral(".bmp");
     // The whole bitmap, as the last frame left it, in 24-bit colour.
-    const QByteArray bytes = view::bmpBytes(canvas_->image());
+    const QByteArray bytes = view::bmpBytes(bitmap()->image());
     const files::SaveOutcome saved =
         files::saveFile(localPath(path), std::string_view(bytes.constData(), bytes.size()));
     if (saved.ok()) return;
