@@ -131,7 +131,7 @@ TEST(BatchRunner, ExitCodesAndMessages) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("--example")));
     for (const char* status : {"0  done", "1  the settings file", "2  bad arguments",
-                               "3  kept for the aim search", "4  an output file"})
+                               "3  with --aim: only a miss", "4  an output file"})
         EXPECT_TRUE(help.out.contains(QString::fromUtf8(status))) << status;
 }
 
