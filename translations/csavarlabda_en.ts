@@ -567,5 +567,83 @@
         <source>%1×</source>
         <translation>%1×</translation>
     </message>
+    <message>
+        <source>Stream write error.</source>
+        <translation>Stream write error.</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2.</source>
+        <translation>Cannot create file "%1". %2.</translation>
+    </message>
+    <message>
+        <source>Pörgés nélkül</source>
+        <translation>Without spin</translation>
+    </message>
+    <message>
+        <source>Légüres térben</source>
+        <translation>In vacuum</translation>
+    </message>
+    <message>
+        <source>Grafikonok</source>
+        <translation>Plots</translation>
+    </message>
+    <message>
+        <source>Grafikonok mentése</source>
+        <translation>Save plots</translation>
+    </message>
+</context>
+<context>
+    <name>plots</name>
+    <message>
+        <source>A grafikonok PNG vagy SVG képként menthetők: a fájl neve .png vagy .svg legyen.</source>
+        <translation>The plots are saved as a PNG or an SVG picture: end the file name in .png or .svg.</translation>
+    </message>
+</context>
+<context>
+    <name>plots::PlotsWidget</name>
+    <message>
+        <source>Magasság</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Távolság a lövés irányában (m)</source>
+        <translation>Distance along the shot (m)</translation>
+    </message>
+    <message>
+        <source>Magasság (m)</source>
+        <translation>Height (m)</translation>
+    </message>
+    <message>
+        <source>Oldalirányú eltérés</source>
+        <translation>Sideways deviation</translation>
+    </message>
+    <message>
+        <source>Oldalirányú eltérés (m)</source>
+        <translation>Sideways deviation (m)</translation>
+    </message>
+    <message>
+        <source>Sebesség</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Idő (s)</source>
+        <translation>Time (s)</translation>
+    </message>
+    <message>
+        <source>Sebesség (m/s)</source>
+        <translation>Speed (m/s)</translation>
+    </message>
+    <message>
+        <source>Szögsebesség</source>
+        <translation>Angular velocity</translation>
+    </message>
+    <message>
+        <source>Szögsebesség (1/s)</source>
+        <translation>Angular velocity (1/s)</translation>
+    </message>
+    <message>
+        <source>Grafikonok mentése</source>
+        <translation>Save plots</translation>
+    </message>
 </context>
 </TS>

@@ -95,13 +95,13 @@ int runAim(panel::TForm1& form, const Options& options) {
     if (!options.saveSettings.empty() && !result.solutions.empty()) {
         // Set on the window's bars, as "Alkalmaz" does, and saved as the window saves.
         form.applyLaunch(aim::withLaunchBars(input.start, result.solutions.front().bars));
-        int code = 0;
-        const files::FileError error = files::writeFileAtomically(
-            options.saveSettings, files::formatSettings(form.currentSettingValues()), code);
-        if (error != files::FileError::None) {
+        const files::SaveOutcome saved = files::saveFile(
+            options.saveSettings, files::formatSettings(form.currentSettingValues()));
+        if (!saved.ok()) {
             std::fprintf(stderr, "csavarlabda-batch: cannot write %s: %s.\n",
-                         options.saveSettings.c_str(), files::errorMessage(error, code).c_str());
-            return 4;
+                         options.saveSettings.c_str(),
+                         files::errorMessage(saved.error, saved.systemCode).c_str());
+            return exitOutputFailed;
         }
     }
     return result.found() ? 0 : 3;

@@ -7,16 +7,113 @@ namespace batch {
 
 namespace {
 
-bool parseSize(const std::string& text, int& width, int& height) {
+// Reads WIDTHxHEIGHT: two whole numbers of decimal digits. Returns the error,
+// or an empty text.
+std::string parseSize(const std::string& text, Options& options) {
     const std::size_t x = text.find('x');
-    if (x == std::string::npos) return false;
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    const auto w = std::from_chars(begin, begin + x, width);
-    const auto h = std::from_chars(begin + x + 1, end, height);
-    return w.ec == std::errc() && w.ptr == begin + x && h.ec == std::errc() && h.ptr == end &&
-           width >= 1 && height >= 1 && width <= 16384 && height <= 16384;
+    const auto number = [&](std::size_t from, std::size_t to, int& into) {
+        if (from == to) return false;
+        for (std::size_t i = from; i < to; ++i)
+            if (text[i] < '0' || text[i] > '9') return false;
+        const auto result = std::from_chars(text.data() + from, text.data() + to, into);
+        // A number too long for an int is out of range, not malformed.
+        if (result.ec == std::errc::result_out_of_range) into = maxPictureSide + 1;
+        return true;
+    };
+    int width = 0, height = 0;
+    if (x == std::string::npos || !number(0, x, width) || !number(x + 1, text.size(), height))
+        return "--size needs WIDTHxHEIGHT, for example 1920x1080";
+    if (width < 1 || height < 1 || width > maxPictureSide || height > maxPictureSide)
+        return "--size " + text + ": each side must be 1 to " + std::to_string(maxPictureSide) +
+               " pixels";
+    options.width = width;
+    options.height = height;
+    return {};
 }
+
+// A file name: anything but empty. Returns the error, or an empty text.
+std::string fileName(const char* option, const std::string& value, std::string& into) {
+    if (value.empty()) return std::string(option) + " needs a file name, not an empty one";
+    into = value;
+    return {};
+}
+
+// The plots are written as PNG or SVG, chosen by the extension.
+bool plotExtension(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || name.find('/', dot) != std::string::npos) return false;
+    std::string extension;
+    for (std::size_t i = dot + 1; i < name.size(); ++i)
+        extension += char(std::tolower(static_cast<unsigned char>(name[i])));
+    return extension == "png" || extension == "svg";
+}
+
+// The options that take a value: what they are called, what their value is,
+// and how it is taken. Read by the parser and by the help text.
+struct ValueOption {
+    const char* name;
+    const char* value;
+    const char* help;
+    std::string (*take)(const std::string& value, Options& options);
+};
+
+constexpr const char* freeBarsText =
+    "--free needs velocity, spin or bar names (vx0 vy0 vz0 w0x w0y w0z), separated by commas";
+
+const ValueOption valueOptions[] = {
+    {"--example", "NAME",
+     "a built-in example: \"Foci 1\", \"Foci 2\", \"Foci 3\",\n"
+     "\"Térben1\", \"Térben 2\", \"Térben 3\" (also foci1 … terben3)",
+     [](const std::string& value, Options& o) -> std::string {
+         if (value.empty()) return "--example needs a name, not an empty one";
+         o.example = value;
+         return {};
+     }},
+    {"--csv", "FILE",
+     "write the recorded points as CSV (slot,point,t_s,x,y,z,\n"
+     "x_m,y_m,z_m,vx,vy,vz,wx,wy,wz,v_ms); \"-\" writes them to\n"
+     "standard output, and the report line goes to standard error",
+     [](const std::string& value, Options& o) { return fileName("--csv", value, o.csvFile); }},
+    {"--bmp", "FILE", "write the final frame as a 24-bit BMP picture",
+     [](const std::string& value, Options& o) { return fileName("--bmp", value, o.bmpFile); }},
+    {"--aim", "AIM",
+     "search the launch that reaches AIM instead of flying:\n"
+     "corner:top-left, corner:top-right, corner:bottom-left,\n"
+     "corner:bottom-right (0.4 m inside the posts, above the\n"
+     "ground or under the bar), X,H (metres sideways from the\n"
+     "goal's centre, -3.75..3.75, negative towards the smaller x,\n"
+     "and up, 0..3), or target (the target of \"Célpont\")",
+     [](const std::string& value, Options& o) {
+         std::string error;
+         o.aimRequest = parseAim(value, error);
+         return o.aimRequest ? std::string() : error;
+     }},
+    {"--free", "BARS",
+     "the bars the search may move: velocity, spin, or bar names\n"
+     "vx0 vy0 vz0 w0x w0y w0z, separated by commas",
+     [](const std::string& value, Options& o) {
+         const std::optional<aim::FreeBars> free = aim::parseFreeBars(value);
+         if (!free) return std::string(freeBarsText);
+         o.free = *free;
+         return std::string();
+     }},
+    {"--save-settings", "FILE", "write the best launch found as a settings file",
+     [](const std::string& value, Options& o) {
+         return fileName("--save-settings", value, o.saveSettings);
+     }},
+    {"--plot", "FILE",
+     "write the four plots (height and sideways deviation against\n"
+     "distance, speed and spin against time) as PNG or SVG,\n"
+     "by the extension: FILE.png or FILE.svg",
+     [](const std::string& value, Options& o) -> std::string {
+         if (!plotExtension(value))
+             return "--plot needs a file name ending in .png (PNG) or .svg (SVG)";
+         o.plotFile = value;
+         return {};
+     }},
+    {"--size", "WxH", "the picture's size in pixels, 1 to 8192 on each side\n(default 1920x1080)",
+     [](const std::string& value, Options& o) { return parseSize(value, o); }},
+};
 
 // Lower case, no blanks, "é" as "e": "Térben 2" and "terben2" name the same example.
 std::string simplified(const std::string& name) {
@@ -35,17 +132,15 @@ std::string simplified(const std::string& name) {
     return out;
 }
 
-constexpr const char* freeBarsText =
-    "--free needs velocity, spin or bar names (vx0 vy0 vz0 w0x w0y w0z), separated by commas";
-
 // The aim options go together, and only with each other.
 std::string checkAimOptions(const Options& options) {
     const bool aimOnly = aim::anyFree(options.free) || !options.saveSettings.empty();
     if (!options.aimRequest) return aimOnly ? "--free and --save-settings go with --aim" : "";
     if (!aim::anyFree(options.free))
         return "no free bar: give --free velocity,spin or the names of the bars to move";
-    if (!options.csvFile.empty() || !options.bmpFile.empty())
-        return "--aim searches and flies nothing: it takes no --csv or --bmp";
+    if (!options.csvFile.empty() || !options.bmpFile.empty() || !options.plotFile.empty() ||
+        options.compare)
+        return "--aim searches and flies nothing: it takes no --csv, --bmp, --plot or --compare";
     return {};
 }
 
@@ -56,41 +151,37 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
     const auto fail = [](std::string message) {
         return ParsedArguments{std::nullopt, std::move(message)};
     };
+    std::vector<std::string> seen;
+    const auto once = [&](const std::string& option) {
+        for (const std::string& s : seen)
+            if (s == option) return false;
+        seen.push_back(option);
+        return true;
+    };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        const auto value = [&](std::string& into) {
-            if (i + 1 >= arguments.size()) return false;
-            into = arguments[++i];
-            return true;
-        };
         if (argument == "--help" || argument == "-h") {
             options.help = true;
-        } else if (argument == "--example") {
-            if (!value(options.example)) return fail("--example needs a name");
-        } else if (argument == "--csv") {
-            if (!value(options.csvFile)) return fail("--csv needs a file name");
-        } else if (argument == "--bmp") {
-            if (!value(options.bmpFile)) return fail("--bmp needs a file name");
-        } else if (argument == "--size") {
-            std::string size;
-            if (!value(size) || !parseSize(size, options.width, options.height))
-                return fail("--size needs WIDTHxHEIGHT, for example 1920x1080");
-        } else if (argument == "--aim") {
-            std::string text, error;
-            if (!value(text)) return fail("--aim needs an aim");
-            options.aimRequest = parseAim(text, error);
-            if (!options.aimRequest) return fail(error);
-        } else if (argument == "--free") {
-            std::string text;
-            const std::optional<aim::FreeBars> free =
-                value(text) ? aim::parseFreeBars(text) : std::nullopt;
-            if (!free) return fail(freeBarsText);
-            options.free = *free;
-        } else if (argument == "--save-settings") {
-            if (!value(options.saveSettings) || options.saveSettings.empty())
-                return fail("--save-settings needs a file name");
+            continue;
+        }
+        if (argument == "--compare") {
+            if (!once(argument)) return fail(argument + " is given more than once");
+            options.compare = true;
+            continue;
+        }
+        const ValueOption* option = nullptr;
+        for (const ValueOption& o : valueOptions)
+            if (argument == o.name) option = &o;
+        if (option) {
+            if (!once(argument)) return fail(argument + " is given more than once");
+            if (i + 1 >= arguments.size())
+                return fail(argument + " needs " + option->value + " after it");
+            const std::string error = option->take(arguments[++i], options);
+            if (!error.empty()) return fail(error);
         } else if (argument.size() > 1 && argument[0] == '-') {
             return fail("unknown option: " + argument);
+        } else if (argument.empty()) {
+            return fail("a settings file needs a name, not an empty one");
         } else if (options.settingsFile.empty()) {
             options.settingsFile = argument;
         } else {
@@ -105,40 +196,43 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
 }
 
 std::string helpText() {
-    return std::string(usageLine) +
-           "\n\n"
-           "Flies one flight of Csavarlabda without showing a window and reports it.\n"
-           "\n"
-           "  SETTINGS_FILE        a settings file saved by the program (\"Beállítások mentése\")\n"
-           "  --example NAME       a built-in example: \"Foci 1\", \"Foci 2\", \"Foci 3\",\n"
-           "                       \"Térben1\", \"Térben 2\", \"Térben 3\" (also foci1 … terben3)\n"
-           "  --csv FILE           write the recorded points as CSV (slot,point,t_s,x,y,z,\n"
-           "                       x_m,y_m,z_m,vx,vy,vz,wx,wy,wz,v_ms)\n"
-           "  --bmp FILE           write the final frame as a 24-bit BMP picture\n"
-           "  --size WxH           the picture's size in pixels (default 1920x1080)\n"
-           "  --aim AIM            search the launch that reaches AIM instead of flying:\n"
-           "                       corner:top-left, corner:top-right, corner:bottom-left,\n"
-           "                       corner:bottom-right (0.4 m inside the posts, above the\n"
-           "                       ground or under the bar), X,H (metres sideways from the\n"
-           "                       goal's centre, -3.75..3.75, negative towards the smaller x,\n"
-           "                       and up, 0..3), or target (the target of \"Célpont\")\n"
-           "  --free BARS          the bars the search may move: velocity, spin, or bar names\n"
-           "                       vx0 vy0 vz0 w0x w0y w0z, separated by commas\n"
-           "  --save-settings FILE write the best launch found as a settings file\n"
-           "  --help               this text\n"
-           "\n"
-           "The settings are applied as the window applies them, \"Indít\" is pressed, and the\n"
-           "flight runs tick by tick, as fast as it can, until it stops. One line reports the\n"
-           "number of points, the simulated time, how the flight ended and where, in metres\n"
-           "from the box centre.\n"
-           "\n"
-           "With --aim the search prints up to five launches that reach the aim, best first, one\n"
-           "a line (or the nearest miss when none does): how far off, the launch speed, velocity\n"
-           "and spin, the flight time, how and where it ended, and the bar positions.\n"
-           "\n"
-           "Exit status: 0 done (with --aim: a launch reaches the aim), 1 the settings file could\n"
-           "not be read (the window's message), 2 bad arguments, 3 with --aim: only a miss was\n"
-           "found, 4 the --save-settings file could not be written.\n";
+    std::string text = std::string(usageLine) +
+                       "\n\n"
+                       "Flies one flight of Csavarlabda without showing a window and reports it.\n"
+                       "\n"
+                       "  SETTINGS_FILE        a settings file saved by the program "
+                       "(\"Beállítások mentése\")\n";
+    for (const ValueOption& o : valueOptions) {
+        std::string left = std::string("  ") + o.name + " " + o.value;
+        left.resize(23, ' ');
+        text += left;
+        for (const char c : std::string(o.help)) {
+            text += c;
+            if (c == '\n') text += std::string(23, ' ');
+        }
+        text += '\n';
+    }
+    text += "  --compare            fly the same launch without spin and without air too, and\n"
+            "                       draw them dotted in the picture and the plots\n"
+            "  --help               this text\n"
+            "\n"
+            "File names are taken as the bytes given. The settings are applied as the window\n"
+            "applies them, \"Indít\" is pressed, and the flight runs tick by tick, as fast as it\n"
+            "can, until it stops. One line reports the number of points, the simulated time,\n"
+            "how the flight ended and where, in metres from the box centre. The final frame is\n"
+            "drawn only when --bmp asks for it.\n"
+            "\n"
+            "With --aim the search prints up to five launches that reach the aim, best first, one\n"
+            "a line (or the nearest miss when none does): how far off, the launch speed, velocity\n"
+            "and spin, the flight time, how and where it ended, and the bar positions.\n"
+            "\n"
+            "Exit status:\n"
+            "  0  done\n"
+            "  1  the settings file could not be read (the window's message)\n"
+            "  2  bad arguments\n"
+            "  3  with --aim: only a miss was found\n"
+            "  4  an output file (--csv, --bmp, --save-settings) could not be written\n";
+    return text;
 }
 
 std::string exampleCaption(const std::string& name, const std::vector<std::string>& captions) {

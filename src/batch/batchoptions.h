@@ -9,12 +9,26 @@
 
 namespace batch {
 
-// What the command line asked for.
+// The runner's exit statuses.
+enum ExitStatus {
+    exitDone = 0,
+    exitUnreadableSettings = 1, // the settings file could not be read (the window's message)
+    exitBadArguments = 2,       // the command line asked for something impossible
+    exitAimMissed = 3,          // kept for the aim search: no launch reached the aim
+    exitOutputFailed = 4,       // a CSV or picture could not be written
+};
+
+// The largest picture side, in pixels: 8192 x 8192 is already a 256 MB bitmap.
+inline constexpr int maxPictureSide = 8192;
+
+// What the command line asked for. File names are kept as the bytes given.
 struct Options {
     std::string settingsFile; // a settings file to apply, or
     std::string example;      // the caption of a built-in example
-    std::string csvFile;      // where to write the trajectory CSV (optional)
-    std::string bmpFile;      // where to write the final frame (optional)
+    std::string csvFile;      // where to write the trajectory CSV ("-": standard output)
+    std::string bmpFile;      // where to write the final frame
+    std::string plotFile;     // where to write the four plots, .png or .svg
+    bool compare = false;     // fly and draw the comparison flights too
     int width = 1920;
     int height = 1080;
     bool help = false;
@@ -22,6 +36,8 @@ struct Options {
     std::optional<AimRequest> aimRequest; // --aim
     aim::FreeBars free{};                 // --free
     std::string saveSettings;             // --save-settings: the best launch as a settings file
+
+    bool csvToStandardOutput() const { return csvFile == "-"; }
 };
 
 // The result of reading the arguments: the options, or what was wrong with them.
@@ -30,11 +46,13 @@ struct ParsedArguments {
     std::string error;
 };
 
+// Reads the arguments after the program's name. Each option may be given once;
+// a value is the next argument as it stands, even when it starts with "-".
 ParsedArguments parseArguments(const std::vector<std::string>& arguments);
 
 inline constexpr const char* usageLine =
     "usage: csavarlabda-batch (SETTINGS_FILE | --example NAME) [--csv FILE] [--bmp FILE] "
-    "[--size WIDTHxHEIGHT]\n"
+    "[--plot FILE.png|FILE.svg] [--compare] [--size WIDTHxHEIGHT]\n"
     "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --aim AIM --free BARS "
     "[--save-settings FILE]";
 

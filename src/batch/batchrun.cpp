@@ -2,19 +2,23 @@
 
 #include "batch/aimrun.h"
 #include "files/diskio.h"
-#include "files/settingsfile.h"
+#include "files/settingsreader.h"
 #include "files/trajectorycsv.h"
+#include "frame/frame.h"
 #include "panel/tform1.h"
+#include "plots/plotexport.h"
 #include "sim/world.h"
+#include "view/bmpfile.h"
 #include "view/imagecanvas.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QLocale>
-#include <QSaveFile>
 
 #include <clocale>
 #include <cstdio>
+#include <cstring>
+#include <unistd.h>
 
 namespace batch {
 
@@ -41,14 +45,31 @@ const char* endText(sim::FlightEnd end, bool pointLimit) {
     return "not ended";
 }
 
-int fail(const std::string& message) {
+int fail(int status, const std::string& message) {
     std::fprintf(stderr, "csavarlabda-batch: %s\n", message.c_str());
-    return 1;
+    return status;
+}
+
+// An output that could not be written: its name as given and the system's reason.
+int outputFailed(const std::string& name, int systemCode) {
+    return fail(exitOutputFailed, "cannot write " + name + ": " + std::strerror(systemCode));
+}
+
+// The final frame, drawn now into a bitmap of exactly the asked size: the
+// window's own bitmap has the window's size, which has a minimum of its own.
+QByteArray finalFrame(panel::TForm1& form, int width, int height) {
+    view::ImageCanvas canvas(width, height);
+    frame::FrameState state = form.frameState();
+    state.view.cx = width / 2;
+    state.view.cy = height / 2;
+    frame::rajzolasvezerlo(form.parameters(), form.displayOptions(), form.ball(), form.tracks(),
+                           state, canvas);
+    return view::bmpBytes(canvas.image());
 }
 
 } // namespace
 
-int run(const Options& options, int argc, char** argv) {
+int run(const Options& options, char* programName) {
     // No window is shown: draw into the offscreen platform whatever the session has.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt's chatter about the missing desktop would only clutter the report.
@@ -56,26 +77,23 @@ int run(const Options& options, int argc, char** argv) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
             std::fprintf(stderr, "csavarlabda-batch: %s\n", qPrintable(message));
     });
-    QApplication app(argc, argv);
+    // Qt sees only the program's name: a file called "-platform" is a file.
+    int qtArgc = 1;
+    char* qtArgv[] = {programName, nullptr};
+    QApplication app(qtArgc, qtArgv);
     std::setlocale(LC_NUMERIC, "C"); // the report's numbers use a dot, whatever the locale
 
+    // The window stays small: its frames are not the picture (see finalFrame).
     panel::TForm1 form;
-    form.resize(options.width, options.height);
+    form.resize(320, 240);
     form.show();
     form.startClick(); // "Beállítások"
 
     if (!options.settingsFile.empty()) {
-        std::string content;
-        int code = 0;
-        files::FileError error = files::readFileText(
-            QFile::encodeName(QString::fromLocal8Bit(options.settingsFile.c_str())).toStdString(),
-            content, code);
-        files::ReadResult read;
-        if (error == files::FileError::None) {
-            read = files::parseSettings(content);
-            error = read.error;
-        }
-        if (error != files::FileError::None) return fail(files::errorMessage(error, code) + ".");
+        const files::ReadResult read = files::readSettingsFile(options.settingsFile);
+        if (!read.ok())
+            return fail(exitUnreadableSettings,
+                        files::errorMessage(read.error, read.systemCode) + ".");
         form.settingvalues = read.values;
         form.adatbeallitasok();
     } else {
@@ -86,12 +104,16 @@ int run(const Options& options, int argc, char** argv) {
         if (caption.empty()) {
             std::fprintf(stderr, "csavarlabda-batch: no example named \"%s\"\n%s\n",
                          options.example.c_str(), usageLine);
-            return 2;
+            return exitBadArguments;
         }
         form.applyExampleNamed(caption);
     }
 
     if (options.aimRequest) return runAim(form, options);
+    if (options.compare) {
+        form.porgesnelkul->trigger();
+        form.legurester->trigger();
+    }
 
     // "Indít", then tick after tick as fast as it goes, until the run stops.
     form.ujrainditClick();
@@ -102,28 +124,45 @@ int run(const Options& options, int argc, char** argv) {
     const sim::Parameters p = form.parameters();
     const double upm = sim::unitspermetre(p);
 
-    if (!options.csvFile.empty()) {
-        int code = 0;
-        const files::FileError error =
-            files::writeFileAtomically(options.csvFile, files::trajectoryCsv(tracks, upm), code);
-        if (error != files::FileError::None) return fail(files::errorMessage(error, code) + ".");
+    if (options.csvToStandardOutput()) {
+        if (const int error = files::writeAll(STDOUT_FILENO, files::trajectoryCsv(tracks, upm),
+                                              [](int fd, const void* buffer, std::size_t size) {
+                                                  return ::write(fd, buffer, size);
+                                              }))
+            return outputFailed("standard output", error);
+    } else if (!options.csvFile.empty()) {
+        const files::SaveOutcome saved =
+            files::saveFile(options.csvFile, files::trajectoryCsv(tracks, upm));
+        if (!saved.ok()) return outputFailed(options.csvFile, saved.systemCode);
     }
-    if (!options.bmpFile.empty() && form.bitmap()) {
-        QSaveFile file(QString::fromLocal8Bit(options.bmpFile.c_str()));
-        const QImage picture = form.bitmap()->image().convertToFormat(QImage::Format_RGB888);
-        if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "BMP") || !file.commit())
-            return fail("cannot write " + options.bmpFile + ": " +
-                        file.errorString().toStdString());
+    if (!options.bmpFile.empty()) {
+        const QByteArray picture = finalFrame(form, options.width, options.height);
+        const files::SaveOutcome saved = files::saveFile(
+            options.bmpFile, std::string_view(picture.constData(), std::size_t(picture.size())));
+        if (!saved.ok()) return outputFailed(options.bmpFile, saved.systemCode);
+    }
+
+    if (!options.plotFile.empty()) {
+        const QString path = QFile::decodeName(QByteArray::fromStdString(options.plotFile));
+        const plots::SaveOutcome outcome =
+            plots::savePlots(form.plotCurves(), upm, QSize(options.width, options.height), path);
+        if (!outcome.saved())
+            return fail(exitOutputFailed,
+                        "cannot write " + options.plotFile +
+                            (outcome.reason.isEmpty() ? std::string()
+                                                      : ": " + outcome.reason.toStdString()));
     }
 
     const int n = slot.stepcount;
     const bool pointLimit = n >= sim::maxPoints && form.flightEnd() == sim::FlightEnd::None;
-    std::printf("%d points, %.4f s, ended: %s, at (%.3f, %.3f, %.3f) m\n", n,
-                n >= 1 ? slot.time[n] : 0.0, endText(form.flightEnd(), pointLimit),
-                n >= 1 ? (slot.trackx[n] - sim::center) / upm : 0.0,
-                n >= 1 ? (slot.tracky[n] - sim::center) / upm : 0.0,
-                n >= 1 ? (slot.trackz[n] - sim::center) / upm : 0.0);
-    return 0;
+    // With the CSV on standard output the report goes to standard error.
+    std::FILE* report = options.csvToStandardOutput() ? stderr : stdout;
+    std::fprintf(report, "%d points, %.4f s, ended: %s, at (%.3f, %.3f, %.3f) m\n", n,
+                 n >= 1 ? slot.time[n] : 0.0, endText(form.flightEnd(), pointLimit),
+                 n >= 1 ? (slot.trackx[n] - sim::center) / upm : 0.0,
+                 n >= 1 ? (slot.tracky[n] - sim::center) / upm : 0.0,
+                 n >= 1 ? (slot.trackz[n] - sim::center) / upm : 0.0);
+    return exitDone;
 }
 
 } // namespace batch

@@ -7,15 +7,16 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const batch::ParsedArguments parsed = batch::parseArguments(arguments);
     if (!parsed.options) {
         std::fprintf(stderr, "csavarlabda-batch: %s\n%s\n", parsed.error.c_str(), batch::usageLine);
-        return 2;
+        return batch::exitBadArguments;
     }
     if (parsed.options->help) {
         std::fputs(batch::helpText().c_str(), stdout);
-        return 0;
+        return batch::exitDone;
     }
-    return batch::run(*parsed.options, argc, argv);
+    static char fallbackName[] = "csavarlabda-batch";
+    return batch::run(*parsed.options, argc > 0 ? argv[0] : fallbackName);
 }

@@ -20,6 +20,10 @@ std::string errorMessage(FileError error, int systemCode) {
         return "Disk full";
     case FileError::InvalidNumericInput:
         return "Invalid numeric input";
+    case FileError::NotRegularFile:
+        return "Not a regular file: a folder, a device or a pipe cannot be read as settings";
+    case FileError::TooLarge:
+        return "File too large: a settings file is at most 1 MiB";
     case FileError::Other:
         break;
     }

@@ -14,6 +14,8 @@ enum class FileError {
     AccessDenied,
     DiskFull,
     InvalidNumericInput,
+    NotRegularFile, // a folder, a device or a FIFO where a settings file was expected
+    TooLarge,       // a settings file larger than any real one
     Other,
 };
 

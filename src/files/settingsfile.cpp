@@ -44,15 +44,6 @@ std::optional<std::int32_t> parseInteger(std::string_view token) {
     return static_cast<std::int32_t>(magnitude);
 }
 
-// Skips to the start of the next line: past CR LF, LF, or a lone CR.
-std::size_t skipRestOfLine(std::string_view text, std::size_t pos) {
-    while (pos < text.size() && text[pos] != '\n' && text[pos] != '\r')
-        ++pos;
-    if (pos < text.size() && text[pos] == '\r') ++pos;
-    if (pos < text.size() && text[pos] == '\n') ++pos;
-    return pos;
-}
-
 } // namespace
 
 std::string formatSettings(const SettingValues& values) {
@@ -68,22 +59,66 @@ std::string formatSettings(const SettingValues& values) {
     return text;
 }
 
-ReadResult parseSettings(std::string_view content) {
-    ReadResult result;
-    std::size_t pos = 0;
-    for (int n = 1; n <= SettingValues::count; ++n) {
-        while (pos < content.size() && isSeparator(content[pos]))
-            ++pos;
-        if (pos == content.size()) continue; // a missing entry reads as 0
-        const std::size_t start = pos;
-        while (pos < content.size() && !isSeparator(content[pos]))
-            ++pos;
-        const auto value = parseInteger(content.substr(start, pos - start));
-        if (!value) return {FileError::InvalidNumericInput, {}};
-        result.values[n] = *value;
-        pos = skipRestOfLine(content, pos);
+bool SettingsParser::endToken() {
+    const auto value =
+        tokenTooLong_ ? std::nullopt : parseInteger(std::string_view(token_, tokenLength_));
+    tokenLength_ = 0;
+    if (!value) {
+        result_ = {FileError::InvalidNumericInput, {}, 0};
+        state_ = State::Done;
+        return true;
     }
-    return result;
+    result_.values[entry_] = *value;
+    if (++entry_ > SettingValues::count) {
+        state_ = State::Done; // text after the 25th entry is never read
+        return true;
+    }
+    return false;
+}
+
+bool SettingsParser::feed(std::string_view bytes) {
+    for (const char c : bytes) {
+        switch (state_) {
+        case State::Done:
+            return true;
+        case State::Blanks:
+            if (isSeparator(c)) break;
+            state_ = State::Token;
+            tokenTooLong_ = false;
+            [[fallthrough]];
+        case State::Token:
+            if (!isSeparator(c)) {
+                if (tokenLength_ < sizeof token_)
+                    token_[tokenLength_++] = c;
+                else
+                    tokenTooLong_ = true;
+                break;
+            }
+            if (endToken()) return true;
+            // The rest of the token's line is ignored, its line break included
+            // (CR LF, LF, or a lone CR).
+            state_ = c == '\n' || c == '\r' ? State::Blanks : State::RestOfLine;
+            break;
+        case State::RestOfLine:
+            if (c == '\n' || c == '\r') state_ = State::Blanks;
+            break;
+        }
+    }
+    return state_ == State::Done;
+}
+
+ReadResult SettingsParser::finish() {
+    // A token that runs to the end of the text is the last entry read; the
+    // entries after it read as 0.
+    if (state_ == State::Token) endToken();
+    state_ = State::Done;
+    return result_;
+}
+
+ReadResult parseSettings(std::string_view content) {
+    SettingsParser parser;
+    parser.feed(content);
+    return parser.finish();
 }
 
 } // namespace files

@@ -13,10 +13,34 @@ namespace files {
 std::string formatSettings(const SettingValues& values);
 
 struct ReadResult {
-    FileError error = FileError::None; // None or InvalidNumericInput
+    FileError error = FileError::None; // None, InvalidNumericInput, or why the file did not open
     SettingValues values;              // all zero unless the read succeeded
+    int systemCode = 0;                // the errno of a failed system call
 
     bool ok() const { return error == FileError::None; }
+};
+
+// The reader below, fed piece by piece as the bytes arrive, so that a file is
+// read only as far as the 25 entries need and never held whole.
+class SettingsParser {
+  public:
+    // Takes the next bytes of the text. Returns true once the result is
+    // settled (all 25 entries read, or a token refused): nothing more is needed.
+    bool feed(std::string_view bytes);
+    // The result, with the entries that the text did not reach as 0.
+    ReadResult finish();
+
+  private:
+    bool endToken();
+
+    enum class State { Blanks, Token, RestOfLine, Done };
+    State state_ = State::Blanks;
+    int entry_ = 1;
+    // One byte more than the longest token accepted, so a longer one is seen.
+    char token_[33] = {};
+    std::size_t tokenLength_ = 0;
+    bool tokenTooLong_ = false;
+    ReadResult result_;
 };
 
 // Reads the 25 entries from a settings file's text. For each entry: bytes of

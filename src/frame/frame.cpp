@@ -48,7 +48,7 @@ void drawArrows(const sim::Parameters& p, const DisplayOptions& options, const s
 
 void drawSpaceScene(const sim::Parameters& p, const DisplayOptions& options,
                     const sim::BallState& ball, const sim::TrackStore& tracks, FrameState& state,
-                    view::Canvas& canvas) {
+                    view::Canvas& canvas, const Comparisons& comparisons) {
     const view::ViewState& view = state.view;
     const bool haveBall = view::hasLatestPoint(tracks);
     torles(canvas);
@@ -77,13 +77,14 @@ void drawSpaceScene(const sim::Parameters& p, const DisplayOptions& options,
         axes();
         curvesAndBall();
     }
+    drawComparisons(comparisons, view, canvas);
     drawArrows(p, options, ball, tracks, view, canvas);
     view::kockaelsorajzolas(canvas, view, p.Xalfa, p.Zbeta);
 }
 
 void drawPitchScene(const sim::Parameters& p, const DisplayOptions& options,
                     const sim::BallState& ball, const sim::TrackStore& tracks, FrameState& state,
-                    view::Canvas& canvas) {
+                    view::Canvas& canvas, const Comparisons& comparisons) {
     const view::ViewState& view = state.view;
     view::focipalyarajzolas(canvas, view);
     if (options.segedvonalak) view::segedvonalrajzolas(canvas, view, p);
@@ -111,6 +112,7 @@ void drawPitchScene(const sim::Parameters& p, const DisplayOptions& options,
         view::gorbeelsofele(canvas, view, tracks, state.drawtrack, true);
     }
 
+    drawComparisons(comparisons, view, canvas);
     drawArrows(p, options, ball, tracks, view, canvas);
     if (view::frontGoalOnTop(p.Zbeta)) view::elsokapurajzolas(canvas, view);
     if (view::rearGoalOnTop(p.Zbeta)) view::hatsokapurajzolas(canvas, view);
@@ -126,6 +128,12 @@ void torles(view::Canvas& canvas) {
 void rajzolasvezerlo(const sim::Parameters& p, const DisplayOptions& options,
                      const sim::BallState& ball, sim::TrackStore& tracks, FrameState& state,
                      view::Canvas& canvas) {
+    rajzolasvezerlo(p, options, ball, tracks, state, canvas, Comparisons{});
+}
+
+void rajzolasvezerlo(const sim::Parameters& p, const DisplayOptions& options,
+                     const sim::BallState& ball, sim::TrackStore& tracks, FrameState& state,
+                     view::Canvas& canvas, const Comparisons& comparisons) {
     view::setView(state.view, p);
     if (p.sorfal) {
         state.balldepth = ballDepth(state.view, tracks);
@@ -133,8 +141,8 @@ void rajzolasvezerlo(const sim::Parameters& p, const DisplayOptions& options,
         state.walldepth = view::depth(state.view, state.wall.wallx, state.wall.wally, 0);
     }
     view::gorbeszamolas(state.view, tracks, p.sorfal, state.walldepth);
-    if (p.befoglalokocka) drawSpaceScene(p, options, ball, tracks, state, canvas);
-    if (p.focipalya) drawPitchScene(p, options, ball, tracks, state, canvas);
+    if (p.befoglalokocka) drawSpaceScene(p, options, ball, tracks, state, canvas, comparisons);
+    if (p.focipalya) drawPitchScene(p, options, ball, tracks, state, canvas, comparisons);
 }
 
 } // namespace frame

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/comparisons.h"
 #include "sim/ballstate.h"
 #include "sim/parameters.h"
 #include "sim/trackstore.h"
@@ -38,11 +39,12 @@ struct FrameState {
 // stored point of slots 1..track into the slots' screen arrays and sets their
 // wallsplit. Allocates nothing.
 //
-// The window keeps one FrameState and one view::ImageCanvas the size of the
-// picture (a new canvas after a resize), and for every frame:
+// The window keeps one FrameState and one view::ImageCanvas, made at the first
+// frame with the picture's size then; it keeps that size when the window is
+// resized later, while the view's centre follows the window:
 //
-//     state.view.cx = canvas.width() / 2;   // on resize
-//     state.view.cy = canvas.height() / 2;
+//     state.view.cx = width() / 2;   // on resize
+//     state.view.cy = height() / 2;
 //     frame::rajzolasvezerlo(params, options, ball, *tracks, state, canvas);
 //     show(canvas.image());
 //
@@ -55,6 +57,10 @@ struct FrameState {
 void rajzolasvezerlo(const sim::Parameters& p, const DisplayOptions& options,
                      const sim::BallState& ball, sim::TrackStore& tracks, FrameState& state,
                      view::Canvas& canvas);
+// The same frame with the comparison flights drawn over the scene, before the arrows.
+void rajzolasvezerlo(const sim::Parameters& p, const DisplayOptions& options,
+                     const sim::BallState& ball, sim::TrackStore& tracks, FrameState& state,
+                     view::Canvas& canvas, const Comparisons& comparisons);
 
 // White background of the space scene.
 void torles(view::Canvas& canvas);

@@ -21,6 +21,9 @@ struct FrameSummary {
     bool ballBeforeWall = false;   // the ball nearer than the wall, or level
     bool targetBeforeBall = false; // the target nearer than the ball, or level
     QRect ballArea;                // null when the ball is not drawn or not on the picture
+    // The comparison flights drawn, null when off (they change with the launch only).
+    const sim::Slot* withoutSpin = nullptr;
+    const sim::Slot* withoutMedium = nullptr;
 };
 
 // The summary of the frame just drawn from these inputs.

@@ -1,22 +1,25 @@
 // The "Fájl" menu: the settings file, the picture and the trajectory export.
-// Every save goes to a temporary file beside the target that replaces it only
-// once everything was written, so a failed save never leaves half a file.
+// All three saves go the same way (files::saveFile): through links, obeying
+// and keeping the file's rights, never replacing a device or a FIFO, and never
+// leaving half a file where a whole one was.
 #include "panel/tform1.h"
 
 #include "files/diskio.h"
 #include "files/settingsfile.h"
+#include "files/settingsreader.h"
 #include "files/trajectorycsv.h"
 #include "panel/errortexts.h"
 #include "panel/ticktimer.h"
+#include "view/bmpfile.h"
 #include "view/imagecanvas.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QSaveFile>
+
+#include <cstring>
 
 namespace panel {
 
@@ -58,11 +61,9 @@ void TForm1::adatmentesClick() {
     stopClick();
     const QString name = saveFileName();
     if (name.isEmpty()) return;
-    int code = 0;
-    const files::FileError error =
-        files::writeFileAtomically(localPath(name + QStringLiteral(".txt")),
-                                   files::formatSettings(currentSettingValues()), code);
-    if (error != files::FileError::None) reportFileError(error, code);
+    const files::SaveOutcome saved = files::saveFile(localPath(name + QStringLiteral(".txt")),
+                                                     files::formatSettings(currentSettingValues()));
+    if (!saved.ok()) reportFileError(saved.error, saved.systemCode);
 }
 
 void TForm1::adatbeolvasasClick() {
@@ -78,17 +79,10 @@ void TForm1::openSettingsFile(const QString& path) {
 }
 
 void TForm1::loadSettingsFile(const QString& name) {
-    std::string content;
-    int code = 0;
-    const files::FileError error = files::readFileText(localPath(name), content, code);
-    if (error != files::FileError::None) {
-        reportFileError(error, code);
-        return;
-    }
-    const files::ReadResult read = files::parseSettings(content);
+    const files::ReadResult read = files::readSettingsFile(localPath(name));
     if (!read.ok()) {
         // A file that does not read as a whole changes nothing.
-        reportFileError(read.error, 0);
+        reportFileError(read.error, read.systemCode);
         return;
     }
     settingvalues = read.values;
@@ -99,27 +93,25 @@ void TForm1::kepmentesClick() {
     const QString name = saveFileName();
     if (name.isEmpty() || !bitmap()) return;
     const QString path = name + QStringLiteral(".bmp");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        showError(QStringLiteral("Cannot create file \"%1\". %2.").arg(path, file.errorString()));
-        return;
-    }
     // The whole bitmap, as the last frame left it, in 24-bit colour.
-    const QImage picture = bitmap()->image().convertToFormat(QImage::Format_RGB888);
-    if (!picture.save(&file, "BMP") || !file.commit()) {
-        file.cancelWriting();
-        showError(QStringLiteral("Stream write error."));
-    }
+    const QByteArray bytes = view::bmpBytes(bitmap()->image());
+    const files::SaveOutcome saved =
+        files::saveFile(localPath(path), std::string_view(bytes.constData(), bytes.size()));
+    if (saved.ok()) return;
+    if (saved.whileWriting)
+        showError(tr("Stream write error."));
+    else
+        showError(tr("Cannot create file \"%1\". %2.")
+                      .arg(path, QString::fromLocal8Bit(std::strerror(saved.systemCode))));
 }
 
 void TForm1::palyaadatmentesClick() {
     const QString name = saveFileName();
     if (name.isEmpty()) return;
-    int code = 0;
-    const files::FileError error = files::writeFileAtomically(
-        localPath(name + QStringLiteral(".csv")),
-        files::trajectoryCsv(*tracks_, sim::unitspermetre(parameters())), code);
-    if (error != files::FileError::None) reportFileError(error, code);
+    const files::SaveOutcome saved =
+        files::saveFile(localPath(name + QStringLiteral(".csv")),
+                        files::trajectoryCsv(*tracks_, sim::unitspermetre(parameters())));
+    if (!saved.ok()) reportFileError(saved.error, saved.systemCode);
 }
 
 } // namespace panel

@@ -178,6 +178,7 @@ TForm1::TForm1(QWidget* parent)
     createPanels();
     createMenu();
     createAimCommand();
+    createPlots();
     connectBars();
     connectExamples();
     installFileSeams();
@@ -458,8 +459,9 @@ void TForm1::FormResize() {
     // outer size is its size, which includes the menu bar: the lowest strip of
     // the picture, as high as the menu bar, lies below the visible area.
     drawPendingFrame(); // the frame asked for keeps the centre it was asked with
-    const int width = this->width();
-    const int height = this->height();
+    const QSize area = pictureArea();
+    const int width = area.width();
+    const int height = area.height();
     Image->setGeometry(0, 0, width, height);
     Panel11->setGeometry(width - 105, Panel11->y(), Panel11->width(), height);
     frameState_.view.cx = width / 2;

@@ -71,6 +71,9 @@ void TForm1::rajzolasvezerlo() {
         framePending_ = true;
         return;
     }
+    // The comparison flights follow the launch as soon as it settles, drawn or
+    // not; while a flight runs the launch cannot change.
+    if (!Timer1->isEnabled()) updateComparisons();
     // The frame reads the ball's velocity and spin for its arrows; the tick
     // steps the ball on right after asking, so the ball is kept as it is now.
     frameBall_ = ball_;
@@ -88,8 +91,15 @@ void TForm1::drawPendingFrame() {
                                                       std::max(1, Image->height()));
     const sim::Parameters p = parameters();
     const frame::DisplayOptions options = displayOptions();
-    frame::rajzolasvezerlo(p, options, frameBall_, *tracks_, frameState_, *canvas_);
+    updateComparisons();
+    const frame::Comparisons shownComparisons = comparisons();
+    frame::rajzolasvezerlo(p, options, frameBall_, *tracks_, frameState_, *canvas_,
+                           shownComparisons);
     frameSummary_ = summarise(p, options, *tracks_, frameState_);
+    // A comparison flight switched on or off changes the picture outside the ball's way.
+    frameSummary_.withoutSpin = shownComparisons.withoutSpin;
+    frameSummary_.withoutMedium = shownComparisons.withoutMedium;
+    refreshPlotsSoon();
 }
 
 TForm1::DrawingBatch::DrawingBatch(TForm1& form) : form_(form) {

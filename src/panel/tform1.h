@@ -5,6 +5,7 @@
 #include "frame/frame.h"
 #include "panel/changedarea.h"
 #include "panel/language.h"
+#include "plots/plotcurve.h"
 #include "sim/ballstate.h"
 #include "sim/parameters.h"
 #include "sim/readouts.h"
@@ -12,6 +13,7 @@
 #include "sim/trackstore.h"
 
 #include <QMainWindow>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -21,6 +23,7 @@
 #include <vector>
 
 class QAction;
+class QDockWidget;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -31,6 +34,10 @@ class QTextEdit;
 namespace view {
 class ImageCanvas;
 }
+namespace plots {
+class PlotsWidget;
+class RefreshPacer;
+} // namespace plots
 
 namespace panel {
 
@@ -279,6 +286,24 @@ class TForm1 : public QMainWindow {
     // current state; nothing else changes.
     void retranslate();
 
+    // --- Comparison flights and the plots panel (plotsdock.cpp) ---
+    QAction* porgesnelkul = nullptr;   // "Pörgés nélkül": the launch flown without spin
+    QAction* legurester = nullptr;     // "Légüres térben": the launch flown without medium
+    QAction* grafikonok = nullptr;     // "Grafikonok": shows and hides the plots panel
+    QAction* grafikonmentes = nullptr; // "Grafikonok mentése"
+    QDockWidget* plotsDock = nullptr;
+    plots::PlotsWidget* plotsWidget = nullptr;
+    plots::RefreshPacer* plotsPacer = nullptr; // live plots at the display's rate
+    void porgesnelkulClick();
+    void leguresterClick();
+    void grafikonokClick();
+    void grafikonmentesClick();
+    // The plots from the slots in use and the comparison flights, now.
+    void refreshPlots();
+    // What the frame and the plots draw of the comparison flights (null when off).
+    frame::Comparisons comparisons() const;
+    std::vector<plots::PlotCurve> plotCurves() const;
+
     // Ticks as fast as it can until the run stops (at most one slot's worth),
     // drawing only the frame after the last tick. The batch runner flies this way.
     void flyToEnd();
@@ -356,6 +381,10 @@ class TForm1 : public QMainWindow {
     QRect refreshPicture();
     void createAimCommand();
     void updateAimCommand();
+    void createPlots();
+    void updateComparisons();
+    void refreshPlotsSoon(); // at the display's next picture, if the panel is open
+    QSize pictureArea() const;
     void connectBars();
     void showReadouts();
     void showIterations(int count); // "Iterációszám=" and the count
@@ -380,14 +409,21 @@ class TForm1 : public QMainWindow {
     frame::FrameState frameState_;
     std::unique_ptr<view::ImageCanvas> canvas_;
     int batchDepth_ = 0;
-    bool framePending_ = false;            // a frame asked for inside a DrawingBatch
-    bool frameDirty_ = false;              // a frame asked for but not drawn yet
-    sim::BallState frameBall_;             // the ball as it was when that frame was asked for
-    FrameSummary frameSummary_;            // what the bitmap holds
-    FrameSummary screenSummary_;           // what the screen was last given
-    std::int64_t playbackStartNs_ = 0;     // the clock when the ticks last started
-    double playbackStartTime_ = 0;         // the simulated time then, s
-    std::int64_t speedShownNs_ = 0;        // the clock when the speed was last written
+    bool framePending_ = false;        // a frame asked for inside a DrawingBatch
+    bool frameDirty_ = false;          // a frame asked for but not drawn yet
+    sim::BallState frameBall_;         // the ball as it was when that frame was asked for
+    FrameSummary frameSummary_;        // what the bitmap holds
+    FrameSummary screenSummary_;       // what the screen was last given
+    std::int64_t playbackStartNs_ = 0; // the clock when the ticks last started
+    double playbackStartTime_ = 0;     // the simulated time then, s
+    std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
+    struct ComparisonFlight {
+        std::unique_ptr<sim::Slot> flight = std::make_unique<sim::Slot>();
+        sim::Parameters launch; // what it was flown for
+        bool flown = false;
+    };
+    ComparisonFlight withoutSpin_, withoutMedium_;
+    bool plotsSized_ = false;
     std::unique_ptr<TextForms> textForms_; // translated once per language
     int shownIterations_ = 0;              // the count after "Iterációszám="
     double shownTime_ = 0;                 // the simulated time shown, s

@@ -28,6 +28,24 @@ Decimal toDecimal(double value, int digits) {
     return out;
 }
 
+// Rounds the decimal digits to their first `kept`, half up, looking at the
+// digit after them (the digits are exact, so a 5 there means a half or more).
+// A carry out of the first digit turns the digits into 1 followed by `kept`
+// zeros and returns 1: the number gained a digit before the separator.
+int roundHalfUp(char* digits, int kept) {
+    if (digits[kept] < '5') return 0;
+    for (int i = kept - 1; i >= 0; --i) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return 0;
+        }
+        digits[i] = '0';
+    }
+    digits[0] = '1';
+    digits[kept] = '0';
+    return 1;
+}
+
 std::size_t copyOut(const char* text, std::size_t length, char* out, std::size_t size) {
     if (size == 0) return 0;
     const std::size_t n = length < size - 1 ? length : size - 1;
@@ -42,46 +60,65 @@ std::size_t formatReadout(double value, char decimalSeparator, char* out, std::s
     if (std::isnan(value)) return copyOut("NAN", 3, out, size);
     if (std::isinf(value)) return copyOut("INF", 3, out, size);
 
+    // The exact decimal digits of |value|: the integer part in full, then 30
+    // decimals. A double that is not itself a half at the rounding place lies
+    // more than 1e-19 away from it, so the 30th decimal never makes a false tie.
+    char exact[360];
+    std::snprintf(exact, sizeof exact, "%.30f", std::fabs(value));
+    char digits[360];
+    int count = 0;
+    int integerDigits = 0;
+    for (const char* c = exact; *c != '\0'; ++c) {
+        if (*c == '.') {
+            integerDigits = count;
+            continue;
+        }
+        digits[count++] = *c;
+    }
+    if (integerDigits == 1 && digits[0] == '0') { // no leading zero in the digit count
+        integerDigits = 0;
+        for (int i = 0; i + 1 < count; ++i)
+            digits[i] = digits[i + 1];
+        --count;
+    }
+
+    // Rounded once, at the coarser of the two limits: below 1000 that is one
+    // decimal, from 1000 on the fourth significant digit.
+    const int kept = integerDigits <= 3 ? integerDigits + 1 : 4;
+    const int exponent = integerDigits - 1 + roundHalfUp(digits, kept); // of the first kept digit
+
     char text[40];
     std::size_t n = 0;
     if (value < 0) text[n++] = '-';
-
-    // First to four significant digits...
-    const Decimal dec = toDecimal(value, 4);
-    if (dec.exponent >= 4) {
-        // ...and five or more digits before the separator: scientific, mantissa
-        // without trailing zeros, exponent without a plus sign.
-        int last = dec.count - 1;
-        while (last > 0 && dec.digits[last] == '0')
+    if (exponent >= 4) {
+        // Five or more digits before the separator: scientific, mantissa without
+        // trailing zeros, exponent without a plus sign.
+        int last = 3;
+        while (last > 0 && digits[last] == '0')
             --last;
-        text[n++] = dec.digits[0];
+        text[n++] = digits[0];
         if (last > 0) {
             text[n++] = decimalSeparator;
             for (int i = 1; i <= last; ++i)
-                text[n++] = dec.digits[i];
+                text[n++] = digits[i];
         }
-        n += std::snprintf(text + n, sizeof text - n, "E%d", dec.exponent);
+        n += std::snprintf(text + n, sizeof text - n, "E%d", exponent);
         return copyOut(text, n, out, size);
     }
 
-    // ...then to one decimal, rounding the decimal digits half up. The four
-    // digits m stand for m x 10^(exponent - 3), so tenths = m x 10^(exponent - 2).
-    long long m = std::atoll(dec.digits);
-    long long tenths = 0;
-    const int shift = dec.exponent - 2;
-    if (shift >= 0) {
-        tenths = m;
-        for (int i = 0; i < shift; ++i)
-            tenths *= 10;
-    } else if (shift > -6) {
-        long long divisor = 1;
-        for (int i = 0; i < -shift; ++i)
-            divisor *= 10;
-        tenths = (m + divisor / 2) / divisor;
-    }
-    if (tenths == 0) n = 0; // no "-0,0"
-    n += std::snprintf(text + n, sizeof text - n, "%lld%c%lld", tenths / 10, decimalSeparator,
-                       tenths % 10);
+    // Fixed, with exactly one decimal: the kept digits stand for tenths, plus a
+    // ",0" where they reach only the units (1000 and above).
+    const int units = exponent + 1; // digits before the separator, 0 below 1
+    const int keptNow = units <= 3 ? units + 1 : 4;
+    bool zero = true;
+    for (int i = 0; i < keptNow; ++i)
+        zero = zero && digits[i] == '0';
+    if (zero) n = 0; // no "-0,0"
+    if (units <= 0) text[n++] = '0';
+    for (int i = 0; i < units; ++i)
+        text[n++] = digits[i];
+    text[n++] = decimalSeparator;
+    text[n++] = units <= 3 ? digits[units] : '0';
     return copyOut(text, n, out, size);
 }
 

@@ -5,9 +5,11 @@
 
 namespace sim {
 
-// The readout form: at most 4 significant digits and one decimal, written with
-// exactly one decimal (9,8 / 0,0 / 123,5 / 1235,0); 10 000 and above in the
-// shortest scientific form with at most 4 significant digits (5,3E6).
+// The readout form: the value rounded once, half up, at the coarser of two
+// limits, 4 significant digits and 1 decimal (so one decimal below 1000, whole
+// units from 1000 on), and written with exactly one decimal (9,8 / 0,0 / 123,5 /
+// 1235,0); 10 000 and above in the shortest scientific form with at most 4
+// significant digits (5,3E6).
 // Writes into `out` (at least 16 bytes) without allocating; returns the length.
 std::size_t formatReadout(double value, char decimalSeparator, char* out, std::size_t size);
 std::string readoutNumber(double value, char decimalSeparator);

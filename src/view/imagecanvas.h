@@ -13,8 +13,7 @@
 namespace view {
 
 // The Canvas that paints: QPainter without antialiasing into a 32-bit RGB
-// image of a size fixed at construction (the window makes a new canvas when it
-// is resized).
+// image of a size fixed at construction (the window's keeps its first size).
 //
 // Runs of LineTo calls are gathered into one polyline and painted when the pen
 // changes, or when any other kind of call comes: QPainter draws ten long

@@ -140,9 +140,18 @@ struct QuickProjection {
 // could change an outcome (the depth next to `keyDepth`, the wall's depth that
 // the caller compares with; the zoomed depth next to the eye limit; a quotient
 // next to a half pixel) the point is done again the exact way.
+//
+// How near is "next to" grows with the numbers: the rotation's error is a few
+// parts in 10^15 of the coordinates' size; the quotient carries it multiplied
+// by the scale 2000 / (2000 - depth), and the depth's error once more
+// multiplied by the quotient over the divisor. Near the eye plane (divisor
+// down to 1, quotients of millions of pixels) that is far above 1e-6.
 inline QuickProjection projectQuick(const Rotation& rot, double zoom, double a, double b, double c,
                                     double keyDepth) {
     constexpr double margin = 1e-6;
+    // Bounds the difference between a double rotation and the exact one, per
+    // unit of |a| + |b| + |c|: about 16 roundings of 2^-53.
+    constexpr double rotationError = 4e-15;
     // Rounding by truncation after a shift: q + 2^30 + 1/2 is positive for every
     // |q| < 2^30, so truncating it floors it. The shift costs at most 1.2e-7 of
     // accuracy, well inside the margin.
@@ -152,16 +161,21 @@ inline QuickProjection projectQuick(const Rotation& rot, double zoom, double a, 
     const double py = py1 * rot.c2 - c * rot.s2;
     const double pz = py1 * rot.s2 + c * rot.c2;
     const double zx = px * zoom, zy = py * zoom, zz = pz * zoom;
-    const double scale = eyeDistance / (eyeDistance - zy);
+    const double divisor = eyeDistance - zy;
+    const double scale = eyeDistance / divisor;
     const double qx = zx * scale, qz = zz * scale;
+    const double depthError = rotationError * (std::fabs(a) + std::fabs(b) + std::fabs(c));
+    const double pixelMargin =
+        margin + depthError * zoom * (scale + std::fmax(std::fabs(qx), std::fabs(qz)) / divisor);
     // Out of range (or not a number, behind the eye) nothing is truncated.
     const bool inRange = std::fabs(qx) < maxScreenOffset && std::fabs(qz) < maxScreenOffset;
     const double bx = inRange ? qx + shift + 0.5 : shift, bz = inRange ? qz + shift + 0.5 : shift;
     const long long ix = static_cast<long long>(bx), iz = static_cast<long long>(bz);
     const double fx = bx - static_cast<double>(ix), fz = bz - static_cast<double>(iz);
     // One test for every way the double result could differ from the exact one.
-    const bool sure = inRange && std::fabs(py - keyDepth) > margin && zy < nearestDepth - margin &&
-                      fx > margin && fx < 1 - margin && fz > margin && fz < 1 - margin;
+    const bool sure = inRange && std::fabs(py - keyDepth) > margin + depthError &&
+                      zy < nearestDepth - margin - zoom * depthError && fx > pixelMargin &&
+                      fx < 1 - pixelMargin && fz > pixelMargin && fz < 1 - pixelMargin;
     QuickProjection out;
     if (sure) {
         out.depth = py;

@@ -1,28 +1,38 @@
 #include "files/diskio.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "plainrights.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using files::FileError;
-using files::readFileText;
-using files::writeFileAtomically;
+using files::saveFile;
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // A fresh folder per test, removed afterwards.
 class DiskIo : public testing::Test {
@@ -46,12 +56,7 @@ class DiskIo : public testing::Test {
         return found;
     }
 
-    std::string contentOf(const std::string& name) const {
-        std::string text;
-        int code = 0;
-        EXPECT_EQ(readFileText(path(name), text, code), FileError::None);
-        return text;
-    }
+    std::string contentOf(const std::string& name) const { return fileText(path(name)); }
 
     fs::path folder;
 };
@@ -60,63 +65,39 @@ const std::string settingsText = "-1\r\n25\r\n10\r\n";
 
 TEST_F(DiskIo, WrittenBytesAreReadBackUnchanged) {
     const std::string bytes = settingsText + std::string("\0\xff\r\n", 4);
-    int code = -1;
-    ASSERT_EQ(writeFileAtomically(path("a.txt"), bytes, code), FileError::None);
-    EXPECT_EQ(code, 0);
+    const files::SaveOutcome saved = saveFile(path("a.txt"), bytes);
+    ASSERT_EQ(saved.error, FileError::None);
+    EXPECT_EQ(saved.systemCode, 0);
     EXPECT_EQ(contentOf("a.txt"), bytes);
     EXPECT_EQ(names(), std::vector<std::string>{"a.txt"}); // no temporary file left
 }
 
 TEST_F(DiskIo, ReplacingAFileKeepsItsPermissions) {
-    int code = 0;
-    ASSERT_EQ(writeFileAtomically(path("a.txt"), "a much longer old content\r\n", code),
-              FileError::None);
+    ASSERT_TRUE(saveFile(path("a.txt"), "a much longer old content\r\n").ok());
     fs::permissions(path("a.txt"),
                     fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_EQ(writeFileAtomically(path("a.txt"), settingsText, code), FileError::None);
+    ASSERT_TRUE(saveFile(path("a.txt"), settingsText).ok());
     EXPECT_EQ(contentOf("a.txt"), settingsText);
     EXPECT_EQ(fs::status(path("a.txt")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(names(), std::vector<std::string>{"a.txt"});
 }
 
-TEST_F(DiskIo, ReadFailuresHaveTheirKinds) {
-    fs::create_directory(folder / "sub");
-    const struct {
-        std::string name;
-        FileError error;
-        int code;
-    } cases[] = {
-        {"missing.txt", FileError::FileNotFound, ENOENT},
-        {"sub", FileError::AccessDenied, EISDIR}, // a folder chosen as the file
-        {std::string(300, 'n'), FileError::InvalidFilename, ENAMETOOLONG},
-    };
-    for (const auto& c : cases) {
-        std::string text = "stale";
-        int code = 0;
-        EXPECT_EQ(readFileText(path(c.name), text, code), c.error) << c.name;
-        EXPECT_EQ(code, c.code) << c.name;
-        EXPECT_EQ(text, "") << c.name;
-    }
-}
-
 TEST_F(DiskIo, NameTooLongIsAnInvalidFilenameAndLeavesNothing) {
-    int code = 0;
-    EXPECT_EQ(writeFileAtomically(path(std::string(300, 'n')), settingsText, code),
-              FileError::InvalidFilename);
-    EXPECT_EQ(code, ENAMETOOLONG);
+    const files::SaveOutcome saved = saveFile(path(std::string(300, 'n')), settingsText);
+    EXPECT_EQ(saved.error, FileError::InvalidFilename);
+    EXPECT_EQ(saved.systemCode, ENAMETOOLONG);
     EXPECT_TRUE(names().empty());
 }
 
 TEST_F(DiskIo, SavingIntoAMissingFolderFails) {
-    int code = 0;
-    EXPECT_EQ(writeFileAtomically(path("nowhere/a.txt"), settingsText, code),
-              FileError::FileNotFound);
+    EXPECT_EQ(saveFile(path("nowhere/a.txt"), settingsText).error, FileError::FileNotFound);
     EXPECT_TRUE(names().empty());
 }
 
 // A folder where creating a file is refused. A folder without write permission
-// does not stop root, so there sysfs stands in, which refuses everyone.
+// stops root only while root's rights are laid down; where that cannot be done,
+// sysfs stands in, which refuses everyone.
 std::optional<std::string> deniedFolder(const fs::path& own) {
     const fs::path locked = own / "locked";
     fs::create_directory(locked);
@@ -135,12 +116,187 @@ std::optional<std::string> deniedFolder(const fs::path& own) {
 }
 
 TEST_F(DiskIo, FolderWithoutWritePermissionIsAccessDenied) {
+    const testsupport::PlainFileRights plain;
     const auto denied = deniedFolder(folder);
     if (!denied) GTEST_SKIP() << "no folder here refuses new files to this user";
-    int code = 0;
-    const FileError error = writeFileAtomically(*denied + "/beallit.txt", settingsText, code);
-    EXPECT_EQ(error, FileError::AccessDenied);
-    EXPECT_EQ(files::errorMessage(error, code), "File access denied");
+    const files::SaveOutcome saved = saveFile(*denied + "/beallit.txt", settingsText);
+    EXPECT_EQ(saved.error, FileError::AccessDenied);
+    EXPECT_EQ(files::errorMessage(saved.error, saved.systemCode), "File access denied");
+}
+
+// What a save must leave around the file, situation by situation: links stay
+// links, rights are obeyed and kept, and what is not a regular file is never
+// replaced. Every case saves "new" over a file that held "old content".
+struct Situation {
+    const char* name;
+    // Lays out the situation in `dir` and returns the name to save under.
+    std::string (*setUp)(const fs::path& dir);
+    FileError error;
+    // The file whose content is checked afterwards, and the content expected.
+    const char* checked;
+    const char* content;
+    // What must still hold of the names in the folder afterwards.
+    bool (*holds)(const fs::path& dir);
+};
+
+constexpr const char* oldContent = "old content\r\n";
+
+void put(const fs::path& file, const char* text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+bool onlyNames(const fs::path& dir, std::vector<std::string> expected) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir))
+        found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    std::sort(expected.begin(), expected.end());
+    return found == expected;
+}
+
+const Situation situations[] = {
+    {"link to a file",
+     [](const fs::path& d) {
+         put(d / "real.txt", oldContent);
+         fs::create_symlink("real.txt", d / "link.txt");
+         return (d / "link.txt").string();
+     },
+     FileError::None, "real.txt", "new",
+     [](const fs::path& d) {
+         return fs::is_symlink(d / "link.txt") && onlyNames(d, {"link.txt", "real.txt"});
+     }},
+    {"link into another folder",
+     [](const fs::path& d) {
+         fs::create_directory(d / "sub");
+         put(d / "sub" / "real.txt", oldContent);
+         fs::create_symlink("sub/real.txt", d / "link.txt");
+         return (d / "link.txt").string();
+     },
+     FileError::None, "sub/real.txt", "new",
+     [](const fs::path& d) {
+         return fs::is_symlink(d / "link.txt") && onlyNames(d / "sub", {"real.txt"});
+     }},
+    {"link to a file not yet there",
+     [](const fs::path& d) {
+         fs::create_symlink("later.txt", d / "link.txt");
+         return (d / "link.txt").string();
+     },
+     FileError::None, "later.txt", "new",
+     [](const fs::path& d) {
+         return fs::is_symlink(d / "link.txt") && onlyNames(d, {"link.txt", "later.txt"});
+     }},
+    {"read-only file",
+     [](const fs::path& d) {
+         put(d / "a.txt", oldContent);
+         fs::permissions(d / "a.txt", fs::perms::owner_read | fs::perms::group_read);
+         return (d / "a.txt").string();
+     },
+     FileError::AccessDenied, "a.txt", oldContent,
+     [](const fs::path& d) {
+         return fs::status(d / "a.txt").permissions() ==
+                    (fs::perms::owner_read | fs::perms::group_read) &&
+                onlyNames(d, {"a.txt"});
+     }},
+    {"writable file in a read-only folder",
+     [](const fs::path& d) {
+         fs::create_directory(d / "ro");
+         put(d / "ro" / "a.txt", oldContent);
+         fs::permissions(d / "ro" / "a.txt",
+                         fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+         fs::permissions(d / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+         return (d / "ro" / "a.txt").string();
+     },
+     FileError::None, "ro/a.txt", "new",
+     [](const fs::path& d) {
+         return fs::status(d / "ro" / "a.txt").permissions() ==
+                    (fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read) &&
+                onlyNames(d / "ro", {"a.txt"});
+     }},
+    {"new file in a read-only folder",
+     [](const fs::path& d) {
+         fs::create_directory(d / "ro");
+         fs::permissions(d / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+         return (d / "ro" / "a.txt").string();
+     },
+     FileError::AccessDenied, nullptr, nullptr,
+     [](const fs::path& d) { return onlyNames(d / "ro", {}); }},
+    {"folder",
+     [](const fs::path& d) {
+         fs::create_directory(d / "a.txt");
+         return (d / "a.txt").string();
+     },
+     FileError::AccessDenied, nullptr, nullptr,
+     [](const fs::path& d) { return fs::is_directory(d / "a.txt") && onlyNames(d, {"a.txt"}); }},
+    {"FIFO that nobody reads", // refused at once rather than waiting for a reader
+     [](const fs::path& d) {
+         ::mkfifo((d / "pipe").c_str(), 0600);
+         return (d / "pipe").string();
+     },
+     FileError::Other, nullptr, nullptr,
+     [](const fs::path& d) { return fs::is_fifo(d / "pipe") && onlyNames(d, {"pipe"}); }},
+};
+
+void PrintTo(const Situation& k, std::ostream* out) {
+    *out << k.name;
+}
+
+class SaveSituation : public ::testing::TestWithParam<Situation> {};
+
+TEST_P(SaveSituation, KeepsWhatIsAroundTheFile) {
+    const Situation& k = GetParam();
+    std::string pattern = testing::TempDir() + "csl-save-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    {
+        // Rights bind as they would for an ordinary user, also when the tests run as root.
+        const testsupport::PlainFileRights plain;
+        if (!plain.active()) {
+            fs::remove_all(dir);
+            GTEST_SKIP() << "running as root and cannot lay down root's rights over files";
+        }
+        const std::string name = k.setUp(dir);
+        const files::SaveOutcome saved = saveFile(name, "new");
+        EXPECT_EQ(saved.error, k.error) << saved.systemCode;
+        if (k.checked) {
+            EXPECT_EQ(fileText((dir / k.checked).string()), k.content);
+        }
+        EXPECT_TRUE(k.holds(dir));
+    }
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all);
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SaveSituation, ::testing::ValuesIn(situations),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.name))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+// What is not a regular file is written, never replaced: a FIFO with a reader
+// gets the bytes, and a device node stays a device node.
+TEST_F(DiskIo, SpecialFilesAreWrittenDirectly) {
+    const std::string pipe = path("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_TRUE(saveFile(pipe, settingsText).ok());
+    char buffer[64] = {};
+    EXPECT_EQ(::read(reader, buffer, sizeof buffer), ssize_t(settingsText.size()));
+    EXPECT_EQ(std::string(buffer), settingsText);
+    ::close(reader);
+    EXPECT_TRUE(fs::is_fifo(pipe));
+
+    // A null device of our own (making one needs root): the real /dev/null is
+    // never put at risk.
+    const std::string null = path("null");
+    if (::mknod(null.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
+        GTEST_SKIP() << "cannot make a device node here (not root)";
+    EXPECT_TRUE(saveFile(null, settingsText).ok());
+    EXPECT_TRUE(fs::is_character_file(null));
+    EXPECT_EQ(names().size(), 2u); // nothing left beside them
 }
 
 // Stands in for write(2): takes at most `perCall` bytes a call, is interrupted
@@ -171,26 +327,24 @@ struct FlakyDisk {
 
 TEST_F(DiskIo, ShortAndInterruptedWritesStillSaveEverything) {
     FlakyDisk disk{3, std::size_t(-1), 0};
-    int code = 0;
-    ASSERT_EQ(writeFileAtomically(path("a.txt"), settingsText, code, std::ref(disk)),
-              FileError::None);
+    ASSERT_TRUE(saveFile(path("a.txt"), settingsText, std::ref(disk)).ok());
     EXPECT_EQ(contentOf("a.txt"), settingsText);
 }
 
 TEST_F(DiskIo, FailedWriteKeepsTheOldFileWhole) {
     const std::string oldText = "1\r\n2\r\n3\r\n";
-    int code = 0;
-    ASSERT_EQ(writeFileAtomically(path("a.txt"), oldText, code), FileError::None);
+    ASSERT_TRUE(saveFile(path("a.txt"), oldText).ok());
     const struct {
         int failure;
         FileError error;
     } cases[] = {{ENOSPC, FileError::DiskFull}, {EIO, FileError::Other}};
     for (const auto& c : cases) {
         FlakyDisk disk{4, 5, c.failure};
-        EXPECT_EQ(
-            writeFileAtomically(path("a.txt"), settingsText + settingsText, code, std::ref(disk)),
-            c.error);
-        EXPECT_EQ(code, c.failure);
+        const files::SaveOutcome saved =
+            saveFile(path("a.txt"), settingsText + settingsText, std::ref(disk));
+        EXPECT_EQ(saved.error, c.error);
+        EXPECT_EQ(saved.systemCode, c.failure);
+        EXPECT_TRUE(saved.whileWriting);
         EXPECT_EQ(contentOf("a.txt"), oldText);
         EXPECT_EQ(names(), std::vector<std::string>{"a.txt"});
     }
@@ -238,14 +392,10 @@ ChildResult fillSmallDisk(const fs::path& disk) {
     if (!mountSmallDisk(disk.string())) return NoSmallDisk;
     const std::string target = (disk / "beallit.txt").string();
     const std::string oldText = "-1\r\n25\r\n10\r\n";
-    int code = 0;
-    if (writeFileAtomically(target, oldText, code) != FileError::None) return FirstSaveFailed;
-    if (writeFileAtomically(target, std::string(256 * 1024, '7'), code) != FileError::DiskFull ||
-        code != ENOSPC)
-        return NotDiskFull;
-    std::string text;
-    if (readFileText(target, text, code) != FileError::None || text != oldText)
-        return OldFileChanged;
+    if (!saveFile(target, oldText).ok()) return FirstSaveFailed;
+    const files::SaveOutcome full = saveFile(target, std::string(256 * 1024, '7'));
+    if (full.error != FileError::DiskFull || full.systemCode != ENOSPC) return NotDiskFull;
+    if (fileText(target) != oldText) return OldFileChanged;
     int count = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(disk))
         ++count;

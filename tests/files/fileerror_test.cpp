@@ -22,6 +22,9 @@ TEST(FileError, MessagesAreTheBoxTexts) {
         {FileError::AccessDenied, "File access denied"},
         {FileError::DiskFull, "Disk full"},
         {FileError::InvalidNumericInput, "Invalid numeric input"},
+        {FileError::NotRegularFile,
+         "Not a regular file: a folder, a device or a pipe cannot be read as settings"},
+        {FileError::TooLarge, "File too large: a settings file is at most 1 MiB"},
         {FileError::None, ""},
     };
     for (const auto& c : cases)

@@ -87,15 +87,21 @@ void PrintTo(const ReadCase& c, std::ostream* os) {
 
 class Reader : public testing::TestWithParam<ReadCase> {};
 
+// The text in one piece, and fed a byte at a time as a file read in small
+// pieces may cut it anywhere: inside a token, between CR and LF.
 TEST_P(Reader, ReadsOrRefuses) {
     const ReadCase& c = GetParam();
-    const auto result = parseSettings(c.content);
-    if (!c.ok) {
-        EXPECT_EQ(result.error, FileError::InvalidNumericInput);
-        return;
+    files::SettingsParser bytewise;
+    for (const char byte : c.content)
+        if (bytewise.feed(std::string_view(&byte, 1))) break;
+    for (const auto& result : {parseSettings(c.content), bytewise.finish()}) {
+        if (!c.ok) {
+            EXPECT_EQ(result.error, FileError::InvalidNumericInput);
+            continue;
+        }
+        ASSERT_EQ(result.error, FileError::None);
+        EXPECT_EQ(result.values, record(c.entries));
     }
-    ASSERT_EQ(result.error, FileError::None);
-    EXPECT_EQ(result.values, record(c.entries));
 }
 
 const std::string zeros32(32, '0');

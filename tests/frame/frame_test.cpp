@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +164,20 @@ INSTANTIATE_TEST_SUITE_P(
                   pitchBackground + Elements{"curve", "ball", "wall", "curve", "ball", "reargoal"}},
         FrameCase{"pitch_from_behind_past_wall", [] { return pitchWithWall(270, 260); },
                   pitchBackground + Elements{"curve", "ball", "wall", "curve", "reargoal"}},
+        // A ball on the ground at the wall's centre is exactly as deep as the
+        // wall: level counts as in front, so it and its curve come over the wall.
+        FrameCase{"pitch_ball_level_with_wall",
+                  [] {
+                      Scene s = pitchWithWall(75, 230);
+                      sim::Slot& slot = s.tracks->slots[1];
+                      ++slot.stepcount;
+                      slot.trackx[slot.stepcount] = 200;
+                      slot.tracky[slot.stepcount] = 236;
+                      slot.trackz[slot.stepcount] = 200;
+                      return s;
+                  },
+                  pitchBackground +
+                      Elements{"curve", "ball", "wall", "curve", "ball", "frontgoal"}},
         // Everything on: guide lines under the flight, arrows over it, in their order.
         FrameCase{"pitch_with_guides_and_arrows",
                   [] {
@@ -239,6 +254,15 @@ TEST(PaintersOrder, AzimuthRangesPickTheCurveHalvesAndTheGoalFrames) {
         s.options.labda = false;
         const Elements elements = s.draw();
         EXPECT_EQ(elements.back(), k.last) << k.Zbeta;
+        // The goal frame drawn last: the front one solid and 2 pixels wide, the
+        // rear one dotted and 1 pixel wide.
+        if (k.last != std::string("curve")) {
+            const auto& line = s.calls.back();
+            ASSERT_EQ(line.kind, Kind::LineTo);
+            const bool front = k.last == std::string("frontgoal");
+            EXPECT_EQ(line.penWidth, front ? 2 : 1) << k.Zbeta;
+            EXPECT_EQ(line.penStyle, front ? view::PenStyle::psSolid : view::PenStyle::psDot);
+        }
 
         // The first line drawn after the wall starts where the redrawn half starts.
         ASSERT_GE(earlier.wallsplit, 2) << k.Zbeta;
@@ -253,6 +277,32 @@ TEST(PaintersOrder, AzimuthRangesPickTheCurveHalvesAndTheGoalFrames) {
                   (view::ScreenPoint{earlier.screenx[from], earlier.screeny[from]}))
             << k.Zbeta;
     }
+}
+
+// The velocity arrow points along the ball's velocity (vx, vy, vz): its shaft
+// runs from the ball to 30 units along the unit velocity.
+TEST(Rajzolasvezerlo, VelocityArrowAlongTheBallsVelocity) {
+    Scene s = pitchWithWall(75, 260);
+    s.p.sorfal = false;
+    s.options.sebessegvektor = true;
+    s.ball.vx = -12;
+    s.ball.vy = 40;
+    s.ball.vz = 9; // |v| = 42.72
+    s.draw();
+    const double m = std::sqrt(12.0 * 12 + 40 * 40 + 9 * 9);
+    const sim::Slot& slot = s.tracks->slots[1];
+    const int n = slot.stepcount;
+    const double x = slot.trackx[n] - 12 * 30 / m, y = slot.tracky[n] + 40 * 30 / m,
+                 z = slot.trackz[n] + 9 * 30 / m;
+    std::vector<view::ScreenPoint> shafts;
+    // A shaft is a yellow line followed at once by its head's triangles (the
+    // curves are yellow on the pitch too).
+    for (std::size_t i = 0; i + 1 < s.calls.size(); ++i)
+        if (s.calls[i].kind == Kind::LineTo && s.calls[i].penColor == view::clYellow &&
+            s.calls[i + 1].kind == Kind::Polygon)
+            shafts.push_back(s.calls[i].points[0]);
+    ASSERT_EQ(shafts.size(), 1u);
+    EXPECT_EQ(shafts[0], view::projectpoint(s.state.view, x - 200, y - 200, 200 - z));
 }
 
 TEST(Rajzolasvezerlo, KeepsTheDepthsAndTheView) {

@@ -125,6 +125,8 @@ TEST_F(ChangedAreaTest, AnythingButTheFlightGoingOnRepaintsTheWholePicture) {
         {"the ball passed the target's depth",
          [](panel::FrameSummary& s) { s.targetBeforeBall = !s.targetBeforeBall; }},
         {"nothing shown yet", [](panel::FrameSummary& s) { s.valid = false; }},
+        {"a comparison flight switched on",
+         [&](panel::FrameSummary& s) { s.withoutSpin = &reference.tracks->current(); }},
     };
     for (const Case& c : cases) {
         panel::FrameSummary now = shown;

@@ -211,8 +211,15 @@ TEST_F(RunControlTest, AFlightThatNeverEndsStopsAtTheLastPointAndCannotGoOn) {
 
 TEST_F(RunControlTest, KeptFlightsFillTheSlotsUpToTheTenth) {
     click(w->start);
+    // Each flight is launched with its own speed across (vx = flight number, in
+    // m/s) and runs its own number of ticks, so every slot tells which flight
+    // it holds. (A new launch point would start again from slot 1.)
+    const auto ticksOf = [](int flight) { return 2 + flight % 3; };
     for (int flight = 1; flight <= 11; ++flight) {
+        w->vx0->setValue(50 + flight);
         click(w->ujraindit);
+        for (int t = 1; t < ticksOf(flight); ++t)
+            w->tick();
         w->finished() = 1;
         w->tick();
         EXPECT_EQ(available(w->torol), w->tracks().track > 1) << "flight " << flight;
@@ -221,6 +228,12 @@ TEST_F(RunControlTest, KeptFlightsFillTheSlotsUpToTheTenth) {
         EXPECT_FALSE(w->tarolas->isEnabled());
     }
     EXPECT_EQ(w->tracks().track, 10);
+    // Slots 1 to 9 keep flights 1 to 9; the eleventh flight took the tenth's place.
+    for (int s = 1; s <= 10; ++s) {
+        const int flight = s == 10 ? 11 : s;
+        EXPECT_EQ(w->tracks().slots[s].velx[1], flight) << "slot " << s;
+        EXPECT_EQ(w->tracks().slots[s].stepcount, ticksOf(flight)) << "slot " << s;
+    }
 
     const int kept = w->tracks().slots[5].stepcount;
     w->torol->trigger();

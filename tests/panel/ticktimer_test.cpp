@@ -23,6 +23,8 @@ class TickTimerTest : public ::testing::Test {
         };
     }
 
+    // The application comes first: the timer links itself to its state when made.
+    QApplication& app = panel_test::application();
     panel::TickTimer timer;
     QElapsedTimer clock;
     std::vector<qint64> starts;
@@ -66,6 +68,17 @@ TEST_F(TickTimerTest, NoTicksWhileTheApplicationIsInactive) {
     EXPECT_TRUE(starts.empty());
     EXPECT_TRUE(timer.isEnabled()) << "a pause, not a stop";
     timer.setApplicationActive(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!starts.empty(), 5000);
+
+    // The same through the application's own signal, as the platform sends it
+    // when the window loses and regains the focus.
+    Q_EMIT app.applicationStateChanged(Qt::ApplicationInactive);
+    QTest::qWait(5); // a tick already under way may still come
+    starts.clear();
+    QTest::qWait(30);
+    EXPECT_TRUE(starts.empty());
+    EXPECT_TRUE(timer.isEnabled());
+    Q_EMIT app.applicationStateChanged(Qt::ApplicationActive);
     QTRY_VERIFY_WITH_TIMEOUT(!starts.empty(), 5000);
     timer.setEnabled(false);
 }

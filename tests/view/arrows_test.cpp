@@ -74,6 +74,30 @@ TEST(Vektorrajzolas, LengthIsFixedAndTheHeadFollowsTheAxes) {
         EXPECT_EQ(fast.draws()[i].points, draws[i].points);
 }
 
+TEST(Vektorrajzolas, HeadTrianglesAreOneUnitToEitherSide) {
+    // Seen from straight above (Xalfa 90) the y axis runs down the screen, so
+    // the first triangle, across y, shows its full width. An arrow along x from
+    // the box centre: tip T 30 units along, base B 25.5 units along, and the
+    // triangles' base points 1 unit to either side of B along y, z and x.
+    const view::ViewState v = testsupport::viewOf(90, 90, 10);
+    RecordingCanvas canvas;
+    view::vektorrajzolas(canvas, v, boxCentre, {4, 0, 0}, view::velocityArrow);
+    const auto draws = canvas.draws();
+    ASSERT_EQ(draws.size(), 5u);
+    const auto p = [&](double x, double y, double z) {
+        return view::projectpoint(v, x - 200, y - 200, 200 - z);
+    };
+    const ScreenPoint tip = p(230, 200, 200);
+    EXPECT_EQ(draws[1].points[0], tip);
+    EXPECT_EQ(draws[2].points,
+              (std::vector<ScreenPoint>{tip, p(225.5, 199, 200), p(225.5, 201, 200)}));
+    EXPECT_EQ(draws[3].points,
+              (std::vector<ScreenPoint>{tip, p(225.5, 200, 201), p(225.5, 200, 199)}));
+    EXPECT_EQ(draws[4].points,
+              (std::vector<ScreenPoint>{tip, p(224.5, 200, 200), p(226.5, 200, 200)}));
+    EXPECT_EQ(draws[2].points[2].y - draws[2].points[1].y, 2); // 2 units across, at zoom 1
+}
+
 TEST(Forgastengelyrajzolas, RedArrowFortyUnitsAlongTheSpin) {
     const view::ViewState v = straightView();
     sim::BallState ball;

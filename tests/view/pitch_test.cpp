@@ -125,6 +125,18 @@ TEST(Sorfalrajzolas, PlayersStandOnTheWallLineFromTheFirstEnd) {
                                                          view::projectpoint(v, -3.6, 36, -2),
                                                          view::projectpoint(v, -1.2, 36, -2),
                                                          view::projectpoint(v, -1.2, 36, 0)}));
+    // Shorts from 0.5 m to 1 m (2 to 4 units), the line between the legs from
+    // 0.75 m down, the shirt up to 1.75 m (7 units), the head from 1.5 m to 2 m.
+    EXPECT_EQ(draws[1].points, (std::vector<ScreenPoint>{view::projectpoint(v, -3.6, 36, -2),
+                                                         view::projectpoint(v, -3.6, 36, -4),
+                                                         view::projectpoint(v, -1.2, 36, -4),
+                                                         view::projectpoint(v, -1.2, 36, -2)}));
+    EXPECT_EQ(draws[2].points, (std::vector<ScreenPoint>{view::projectpoint(v, -2.4, 36, -3),
+                                                         view::projectpoint(v, -2.4, 36, 0)}));
+    EXPECT_EQ(draws[3].points, (std::vector<ScreenPoint>{view::projectpoint(v, -3.6, 36, -4),
+                                                         view::projectpoint(v, -3.6, 36, -7),
+                                                         view::projectpoint(v, -1.2, 36, -7),
+                                                         view::projectpoint(v, -1.2, 36, -4)}));
     EXPECT_EQ(draws[4].points, (std::vector<ScreenPoint>{view::projectpoint(v, -1.2, 36, -8),
                                                          view::projectpoint(v, -3.6, 36, -6)}));
     // Player 3 reaches the other end, offset -3.

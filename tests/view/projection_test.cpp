@@ -170,6 +170,49 @@ TEST(ProjectQuick, AgreesWithTheExactProjectionEverywhere) {
             }
 }
 
+// Near the eye plane (zoomed depth 1990 to 1999) the divisor comes down to 1
+// and the quotients reach millions of pixels, so the double rotation's tiny
+// error is multiplied a millionfold. The points are sampled in the eye's frame
+// (depth first) and turned back into box coordinates; the listed ones came out
+// a pixel off under a fixed margin of 1e-6.
+TEST(ProjectQuick, AgreesNearTheEyePlane) {
+    struct Point {
+        int Xalfa, Zbeta;
+        double a, b, c;
+    };
+    for (const Point& k : {
+             Point{15, 75, -223.60100267441146, 240.42215987775808, -379.06527132053378},
+             Point{15, 75, -313.56499004320511, 417.4318990019836, 172.27931429375525},
+             Point{15, 200, -526.9623183408163, 317.704887640734, 412.81084923438954},
+             Point{15, 200, -473.96283495858899, 316.81442995198643, 228.03437622890044},
+             Point{40, 75, -259.65238682507038, 589.53127618625763, 183.93229121473709},
+             Point{40, 75, 420.19805577838406, 111.44547716095683, -156.73293239200117},
+             Point{40, 200, -457.36176744417355, 138.10000827111259, 41.251831873213604},
+             Point{40, 200, -473.46405414696227, -171.34901165666068, 185.44401451989418},
+         })
+        expectSame(viewOf(k.Xalfa, k.Zbeta, 75), k.a, k.b, k.c, 17);
+
+    unsigned seed = 777;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return double(seed >> 8) / double(1u << 24);
+    };
+    for (int Xalfa : {0, 15, 40, 90})
+        for (int Zbeta : {0, 75, 200, 300})
+            for (int nagyitas : {10, 30, 75}) {
+                const ViewState v = viewOf(Xalfa, Zbeta, nagyitas);
+                const view::Rotation r = view::rotationOf(v);
+                for (int i = 0; i < 4000; ++i) {
+                    // Eye-frame coordinates: across, zoomed depth 1990..2000, down.
+                    const double x = 1000 * next() - 500, z = 1000 * next() - 500;
+                    const double y = (1990 + 10 * next()) / v.zoom;
+                    // Undo the tilt by alfa, then the turn by beta.
+                    const double y1 = y * r.c2 + z * r.s2, c = z * r.c2 - y * r.s2;
+                    expectSame(v, x * r.c1 + y1 * r.s1, y1 * r.c1 - x * r.s1, c, 17);
+                }
+            }
+}
+
 TEST(ProjectQuick, TiesTheEyeLimitAndTheKeyDepthGoTheExactWay) {
     const ViewState straight = viewOf(0, 90, 20); // zoom 2
     // Quotients of exactly a half: to even.

@@ -103,10 +103,28 @@ TEST(Tengelyrajzolas, ThreeArrowsEightyUnitsAlongTheAxes) {
     EXPECT_EQ(segments[2].to, view::projectpoint(v, -100, -50, -130)); // up
     EXPECT_EQ(segments[2].color, view::clOlive);
     std::vector<view::Color> heads;
+    std::vector<std::vector<ScreenPoint>> triangles;
     for (const auto& c : canvas.draws())
-        if (c.kind == Kind::Polygon) heads.push_back(c.brushColor);
+        if (c.kind == Kind::Polygon) {
+            heads.push_back(c.brushColor);
+            triangles.push_back(c.points);
+        }
     EXPECT_EQ(heads, (std::vector<view::Color>{view::clFuchsia, view::clFuchsia, view::clTeal,
                                                view::clTeal, view::clOlive, view::clOlive}));
+    // Each head: two triangles from the tip to a base 0.85 L = 68 units along the
+    // axis, 0.03 L = 2.4 units to either side of it (box coordinates, then centred).
+    const auto p = [&](double x, double y, double z) {
+        return view::projectpoint(v, x - 200, y - 200, 200 - z);
+    };
+    const std::vector<std::vector<ScreenPoint>> expected = {
+        {p(180, 150, 250), p(168, 152.4, 250), p(168, 147.6, 250)},
+        {p(180, 150, 250), p(168, 150, 247.6), p(168, 150, 252.4)},
+        {p(100, 230, 250), p(102.4, 218, 250), p(97.6, 218, 250)},
+        {p(100, 230, 250), p(100, 218, 247.6), p(100, 218, 252.4)},
+        {p(100, 150, 330), p(100, 152.4, 318), p(100, 147.6, 318)},
+        {p(100, 150, 330), p(102.4, 150, 318), p(97.6, 150, 318)},
+    };
+    EXPECT_EQ(triangles, expected);
 }
 
 TEST(Celpontrajzolas, RedDiscAtTheTarget) {

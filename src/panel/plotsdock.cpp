@@ -1,0 +1,195 @@
+// The comparison flights ("Pörgés nélkül", "Légüres térben") and the dockable
+// plots panel "Grafikonok" with its picture export.
+#include "panel/tform1.h"
+
+#include "panel/translatedtexts.h"
+
+#include "plots/plotexport.h"
+#include "plots/plotswidget.h"
+#include "plots/refreshpacer.h"
+#include "sim/flight.h"
+#include "view/comparisoncurves.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QScreen>
+
+namespace panel {
+
+namespace {
+
+// Lays the window out again whenever its picture area changes size: a docked
+// plots panel takes its room from the picture, not from the window.
+class ResizeWatcher : public QObject {
+  public:
+    ResizeWatcher(QObject* parent, std::function<void()> resized)
+        : QObject(parent), resized_(std::move(resized)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) resized_();
+        return false;
+    }
+
+  private:
+    std::function<void()> resized_;
+};
+
+// The part of the parameters that decides a flight: the view and the tick
+// period change how it is shown, never where it goes.
+sim::Parameters launchOf(sim::Parameters p) {
+    const sim::Parameters shown;
+    p.Xalfa = shown.Xalfa;
+    p.Zbeta = shown.Zbeta;
+    p.nagyitas = shown.nagyitas;
+    p.timerido = shown.timerido;
+    return p;
+}
+
+QColor qColour(view::Color c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+} // namespace
+
+void TForm1::createPlots() {
+    abrazolasmodMenu->addSeparator();
+    porgesnelkul =
+        addItem(abrazolasmodMenu, QT_TR_NOOP("Pörgés nélkül"), &TForm1::porgesnelkulClick);
+    legurester = addItem(abrazolasmodMenu, QT_TR_NOOP("Légüres térben"), &TForm1::leguresterClick);
+    abrazolasmodMenu->addSeparator();
+    grafikonok = addItem(abrazolasmodMenu, QT_TR_NOOP("Grafikonok"), &TForm1::grafikonokClick);
+    grafikonok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    // The panel opens and closes with its key also during a flight, when the
+    // menu itself is disabled.
+    grafikonok->setShortcutContext(Qt::WindowShortcut);
+    addAction(grafikonok);
+
+    grafikonmentes = fajlMenu->addAction(QString());
+    setTranslated(grafikonmentes, "text", staticMetaObject.className(),
+                  QT_TR_NOOP("Grafikonok mentése"));
+    connect(grafikonmentes, &QAction::triggered, this, [this] { grafikonmentesClick(); });
+
+    plotsDock = new QDockWidget(this);
+    setTranslated(plotsDock, "windowTitle", staticMetaObject.className(), QT_TR_NOOP("Grafikonok"));
+    plotsDock->setObjectName(QStringLiteral("Grafikonok"));
+    plotsWidget = new plots::PlotsWidget(plotsDock);
+    plotsWidget->setMinimumSize(320, 240);
+    plotsWidget->onSaveRequested = [this] { grafikonmentesClick(); };
+    plotsDock->setWidget(plotsWidget);
+    addDockWidget(Qt::RightDockWidgetArea, plotsDock);
+    plotsDock->hide();
+    connect(plotsDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        grafikonok->setChecked(!plotsDock->isHidden());
+        if (visible) {
+            plotsPacer->setPeriodMs(plots::RefreshPacer::displayPeriodMs(screen()));
+            refreshPlots();
+        }
+    });
+    plotsPacer = new plots::RefreshPacer([this] { refreshPlots(); }, this);
+    centralWidget()->installEventFilter(new ResizeWatcher(this, [this] { FormResize(); }));
+}
+
+QSize TForm1::pictureArea() const {
+    // Without a docked panel the picture covers the whole window, menu bar's
+    // height included; beside one it fills what the panel leaves.
+    if (plotsDock && !plotsDock->isHidden() && !plotsDock->isFloating())
+        return centralWidget()->size();
+    return size();
+}
+
+void TForm1::porgesnelkulClick() {
+    porgesnelkul->setChecked(!porgesnelkul->isChecked());
+    rajzolasvezerlo();
+}
+
+void TForm1::leguresterClick() {
+    legurester->setChecked(!legurester->isChecked());
+    rajzolasvezerlo();
+}
+
+void TForm1::grafikonokClick() {
+    grafikonok->setChecked(!grafikonok->isChecked());
+    plotsDock->setVisible(grafikonok->isChecked());
+    // Opened for the first time, the panel takes two fifths of the window's width.
+    if (grafikonok->isChecked() && !plotsSized_) {
+        plotsSized_ = true;
+        resizeDocks({plotsDock}, {width() * 2 / 5}, Qt::Horizontal);
+    }
+}
+
+void TForm1::updateComparisons() {
+    // Flown again only when the launch differs from the one flown: a frame
+    // costs nothing extra, and every change of the launch, the scene or the
+    // wall (where a flight may end) is taken up at the next frame.
+    const sim::Parameters launch = launchOf(parameters());
+    const auto fly = [&](const QAction* item, ComparisonFlight& comparison,
+                         sim::Parameters (*variant)(sim::Parameters)) {
+        if (!item->isChecked() || (comparison.flown && comparison.launch == launch)) return;
+        sim::flyWholeFlight(variant(launch), *comparison.flight);
+        comparison.launch = launch;
+        comparison.flown = true;
+    };
+    fly(porgesnelkul, withoutSpin_, sim::withoutSpin);
+    fly(legurester, withoutMedium_, sim::withoutMedium);
+}
+
+frame::Comparisons TForm1::comparisons() const {
+    frame::Comparisons c;
+    if (porgesnelkul->isChecked() && withoutSpin_.flown) c.withoutSpin = withoutSpin_.flight.get();
+    if (legurester->isChecked() && withoutMedium_.flown)
+        c.withoutMedium = withoutMedium_.flight.get();
+    return c;
+}
+
+std::vector<plots::PlotCurve> TForm1::plotCurves() const {
+    std::vector<plots::PlotCurve> curves;
+    const sim::TrackStore& store = *tracks_;
+    for (int s = 1; s <= std::min(store.track, sim::slotCount); ++s)
+        if (store.slots[s].stepcount >= 1)
+            curves.push_back({&store.slots[s], plots::slotColour(s), false});
+    const frame::Comparisons c = comparisons();
+    if (c.withoutSpin) curves.push_back({c.withoutSpin, qColour(view::withoutSpinColour), true});
+    if (c.withoutMedium)
+        curves.push_back({c.withoutMedium, qColour(view::withoutMediumColour), true});
+    return curves;
+}
+
+void TForm1::refreshPlots() {
+    plotsPacer->cancel();
+    if (!plotsDock->isVisible()) return;
+    plotsWidget->setCurves(plotCurves(), sim::unitspermetre(parameters()));
+}
+
+void TForm1::refreshPlotsSoon() {
+    if (plotsDock->isVisible()) plotsPacer->request();
+}
+
+void TForm1::grafikonmentesClick() {
+    const QString name = saveFileName();
+    if (name.isEmpty()) return;
+    // The picture has the panel's size while it is open, a screen's worth otherwise.
+    const QSize size = plotsDock->isVisible() ? plotsWidget->size() : QSize(1600, 1000);
+    updateComparisons();
+    const plots::SaveOutcome outcome =
+        plots::savePlots(plotCurves(), sim::unitspermetre(parameters()), size, name);
+    using Status = plots::SaveOutcome::Status;
+    switch (outcome.status) {
+    case Status::Saved:
+        break;
+    case Status::UnknownFormat:
+        showError(plots::unknownFormatMessage());
+        break;
+    case Status::CannotCreate:
+        showError(tr("Cannot create file \"%1\". %2.").arg(name, outcome.reason));
+        break;
+    case Status::WriteError:
+        showError(tr("Stream write error."));
+        break;
+    }
+}
+
+} // namespace panel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "sim/trackstore.h"
+
+#include <QColor>
+#include <QString>
+
+namespace plots {
+
+// One flight to plot: a kept slot in its slot colour, or a comparison flight,
+// dotted in the colour it has in the picture.
+struct PlotCurve {
+    const sim::Slot* flight = nullptr;
+    QColor colour;
+    bool dotted = false;
+};
+
+// The colour of slot s (1..10) in the plots: ten colours that tell the kept
+// flights apart on white, none of them a comparison flight's orange or sky blue.
+QColor slotColour(int s);
+
+} // namespace plots

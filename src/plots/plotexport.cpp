@@ -1,0 +1,104 @@
+#include "plots/plotexport.h"
+
+#include "plots/plotswidget.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QLayout>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace plots {
+
+namespace {
+
+// The generator gives the picture's size in millimetres at its own resolution,
+// which every viewer turns back into pixels at another; in pixels it is exact.
+QByteArray inPixels(QByteArray svg, QSize size) {
+    const auto replaceAttribute = [&](const char* name, int pixels) {
+        const QString pattern = QStringLiteral(R"(\s%1="[^"]*")").arg(QLatin1String(name));
+        const QRegularExpression attribute(pattern);
+        const qsizetype header = svg.indexOf("<svg");
+        if (header < 0) return;
+        const qsizetype close = svg.indexOf('>', header);
+        QString tag = QString::fromUtf8(svg.mid(header, close - header));
+        tag.replace(attribute, QStringLiteral(" %1=\"%2\"").arg(QLatin1String(name)).arg(pixels));
+        svg.replace(header, close - header, tag.toUtf8());
+    };
+    replaceAttribute("width", size.width());
+    replaceAttribute("height", size.height());
+    return svg;
+}
+
+} // namespace
+
+PictureFormat pictureFormat(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png")) return PictureFormat::Png;
+    if (suffix == QLatin1String("svg")) return PictureFormat::Svg;
+    return PictureFormat::Unknown;
+}
+
+QString unknownFormatMessage() {
+    return QCoreApplication::translate(
+        "plots", "A grafikonok PNG vagy SVG képként menthetők: a fájl neve .png vagy .svg legyen.");
+}
+
+SaveOutcome savePlots(const std::vector<PlotCurve>& curves, double unitspermetre, QSize size,
+                      const QString& path) {
+    using Status = SaveOutcome::Status;
+    const PictureFormat format = pictureFormat(path);
+    if (format == PictureFormat::Unknown) return {Status::UnknownFormat, {}};
+
+    // A widget of its own, laid out at the picture's size and never shown, so
+    // the picture does not depend on the panel's size or whether it is open.
+    PlotsWidget plots;
+    plots.setAttribute(Qt::WA_DontShowOnScreen);
+    plots.resize(size);
+    plots.setCurves(curves, unitspermetre);
+    plots.show();
+    plots.layout()->activate();
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {Status::CannotCreate, file.errorString()};
+    bool written = true;
+    if (format == PictureFormat::Png) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            plots.render(&painter);
+        }
+        written = picture.save(&file, "PNG");
+    } else {
+        QByteArray document;
+        QBuffer buffer(&document);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setTitle(QStringLiteral("Grafikonok"));
+        QPainter painter;
+        written = painter.begin(&svg);
+        if (written) {
+            plots.render(&painter);
+            written = painter.end();
+        }
+        if (written) {
+            const QByteArray exact = inPixels(document, size);
+            written = file.write(exact) == exact.size();
+        }
+    }
+    if (!written || !file.commit()) {
+        file.cancelWriting();
+        return {Status::WriteError, {}};
+    }
+    return {};
+}
+
+} // namespace plots

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "plots/plotcurve.h"
+
+#include <QSize>
+#include <QString>
+
+#include <vector>
+
+namespace plots {
+
+enum class PictureFormat { Unknown, Png, Svg };
+
+// The picture format named by the file's extension (.png or .svg, in any case).
+PictureFormat pictureFormat(const QString& path);
+
+// Why a save of the plots failed, if it did.
+struct SaveOutcome {
+    enum class Status { Saved, UnknownFormat, CannotCreate, WriteError };
+    Status status = Status::Saved;
+    QString reason; // the system's reason, for CannotCreate
+
+    bool saved() const { return status == Status::Saved; }
+};
+
+// What the user is told when the extension names no picture format we write.
+QString unknownFormatMessage();
+
+// Draws the four plots of `curves` into one picture of `size` pixels and writes
+// it to `path` as PNG or SVG, by the path's extension. The file appears only
+// once it is written whole; a failed save leaves any earlier file as it was.
+SaveOutcome savePlots(const std::vector<PlotCurve>& curves, double unitspermetre, QSize size,
+                      const QString& path);
+
+} // namespace plots

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "plots/plotcurve.h"
+#include "plots/quantities.h"
+
+#include <QList>
+#include <QPointF>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QChart;
+class QChartView;
+class QLineSeries;
+class QValueAxis;
+
+namespace plots {
+
+// The four plots side by side: height and sideways deviation against the
+// distance along the shot, speed and spin against time. Every curve given is
+// drawn in its colour; a comparison flight dotted.
+//
+// setCurves is cheap to call again and again: a curve whose flight is
+// unchanged is left alone, a flight that has only grown gets its new points
+// appended, and the axes change only when the data leave them.
+class PlotsWidget : public QWidget {
+    Q_OBJECT
+
+  public:
+    enum Plot { HeightPlot, SidewaysPlot, SpeedPlot, SpinPlot, plotCount };
+    // A longer flight is drawn through evenly spaced points of it, always with
+    // its first and last: the charts lay out (and stroke, for mouse hits)
+    // every point of a series whenever it changes, and more points than a
+    // plot is pixels wide show nothing more.
+    static constexpr int maxSeriesPoints = 500;
+
+    explicit PlotsWidget(QWidget* parent = nullptr);
+    ~PlotsWidget() override;
+
+    void setCurves(const std::vector<PlotCurve>& curves, double unitspermetre);
+
+    QChart* chart(Plot plot) const;
+    QLineSeries* series(Plot plot, int curve) const; // curve 0..curveCount()-1
+    int curveCount() const { return int(shown_.size()); }
+
+    // "Grafikonok mentése" from the context menu.
+    std::function<void()> onSaveRequested;
+
+    // The plots' titles and axis names in the current language (also on a
+    // change of language).
+    void retranslate();
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    struct Range {
+        double min = 0, max = 0;
+        bool empty = true;
+        void add(double x) {
+            if (empty || x < min) min = x;
+            if (empty || x > max) max = x;
+            empty = false;
+        }
+    };
+    struct Shown {
+        PlotCurve curve;
+        double unitspermetre = 0;
+        int points = 0;
+        double x1 = 0, y1 = 0, z1 = 0, vx1 = 0, vy1 = 0;   // the flight's launch
+        double lastX = 0, lastY = 0, lastZ = 0, lastT = 0; // its last plotted point
+        std::array<QLineSeries*, plotCount> series{};
+        std::array<QList<QPointF>, plotCount> data; // what each series holds
+        std::array<Range, plotCount> xRange{}, yRange{};
+    };
+    struct Axes {
+        QValueAxis* x = nullptr;
+        QValueAxis* y = nullptr;
+    };
+
+    void addShown();
+    void removeShown();
+    void styleShown(Shown& shown);
+    bool sameFlightUpTo(const Shown& shown, const sim::Slot& flight) const;
+    void plotPoints(Shown& shown, int from, int to, bool replace);
+    void fitAxes();
+
+    std::array<QChartView*, plotCount> views_{};
+    std::array<Axes, plotCount> axes_{};
+    std::vector<Shown> shown_;
+};
+
+} // namespace plots

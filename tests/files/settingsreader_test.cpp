@@ -1,0 +1,97 @@
+#include "files/settingsreader.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using files::FileError;
+using files::readSettingsFile;
+
+const char* const startFile = "-1\r\n25\r\n10\r\n100\r\n-1\r\n-1\r\n200\r\n200\r\n200\r\n"
+                              "50\r\n50\r\n50\r\n100\r\n100\r\n100\r\n50\r\n50\r\n50\r\n"
+                              "129\r\n75\r\n11\r\n5\r\n-1\r\n-1\r\n-1\r\n";
+
+class SettingsReader : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = testing::TempDir() + "csl-reader-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+
+    void put(const std::string& name, const std::string& text) const {
+        std::ofstream(path(name), std::ios::binary) << text;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(SettingsReader, ReadsWhatTheTextReaderReads) {
+    put("a.txt", startFile);
+    const files::ReadResult read = readSettingsFile(path("a.txt"));
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.values, files::parseSettings(startFile).values);
+    EXPECT_EQ(read.values[19], 129);
+
+    // Entries that straddle the reader's pieces, at every offset around 4 KiB,
+    // and a file of exactly the largest size: 25 numbers, then blanks.
+    for (std::size_t lead = 4090; lead <= 4100; ++lead) {
+        put("b.txt", std::string(lead, ' ') + startFile);
+        EXPECT_EQ(readSettingsFile(path("b.txt")).values, read.values) << lead;
+    }
+    std::string largest = startFile;
+    largest.resize(files::maxSettingsFileSize, ' ');
+    put("c.txt", largest);
+    EXPECT_EQ(readSettingsFile(path("c.txt")).values, read.values);
+}
+
+// Every refusal comes at once (a FIFO without a writer would block a plain
+// open for ever) and before a byte is read.
+TEST_F(SettingsReader, RefusesWhatIsNoSettingsFile) {
+    fs::create_directory(folder / "sub");
+    ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
+    put("big.txt", std::string(startFile) + std::string(files::maxSettingsFileSize, ' '));
+    // A sparse gigabyte: no disk used, but a reader that took it whole would
+    // allocate it all.
+    {
+        const int fd = ::open(path("sparse.txt").c_str(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, off_t(1) << 30), 0);
+        ::close(fd);
+    }
+    const struct {
+        std::string name;
+        FileError error;
+        int code;
+    } cases[] = {
+        {path("missing.txt"), FileError::FileNotFound, ENOENT},
+        {path(std::string(300, 'n')), FileError::InvalidFilename, ENAMETOOLONG},
+        {path("sub"), FileError::NotRegularFile, 0},
+        {path("pipe"), FileError::NotRegularFile, 0},
+        {"/dev/zero", FileError::NotRegularFile, 0},
+        {"/dev/urandom", FileError::NotRegularFile, 0},
+        {path("big.txt"), FileError::TooLarge, 0},
+        {path("sparse.txt"), FileError::TooLarge, 0},
+    };
+    for (const auto& c : cases) {
+        const files::ReadResult read = readSettingsFile(c.name);
+        EXPECT_EQ(read.error, c.error) << c.name;
+        EXPECT_EQ(read.systemCode, c.code) << c.name;
+        EXPECT_EQ(read.values, files::SettingValues{}) << c.name;
+    }
+}
+
+} // namespace

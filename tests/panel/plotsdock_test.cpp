@@ -1,0 +1,240 @@
+// The comparison flights in the window, the plots panel and its picture export.
+#include "window_fixture.h"
+
+#include "files/trajectorycsv.h"
+#include "plots/plotswidget.h"
+#include "plots/refreshpacer.h"
+#include "sim/flight.h"
+#include "view/comparisoncurves.h"
+#include "view/imagecanvas.h"
+
+#include <QChart>
+#include <QDockWidget>
+#include <QImage>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QScrollBar>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using panel_test::WindowTest;
+using Plot = plots::PlotsWidget::Plot;
+
+class PlotsDockTest : public WindowTest {
+  protected:
+    // Whether the slot holds exactly what the core flies for `p`.
+    static void expectFlightOf(const sim::Parameters& p, const sim::Slot* flight) {
+        ASSERT_NE(flight, nullptr);
+        auto expected = std::make_unique<sim::Slot>();
+        sim::flyWholeFlight(p, *expected);
+        ASSERT_EQ(flight->stepcount, expected->stepcount);
+        for (int k = 1; k <= expected->stepcount; ++k) {
+            ASSERT_EQ(flight->trackx[k], expected->trackx[k]) << k;
+            ASSERT_EQ(flight->tracky[k], expected->tracky[k]) << k;
+            ASSERT_EQ(flight->trackz[k], expected->trackz[k]) << k;
+            ASSERT_EQ(flight->spinz[k], expected->spinz[k]) << k;
+        }
+    }
+
+    int pixelsOf(view::Color c) {
+        const QImage& image = w->bitmap()->image();
+        const QRgb wanted = qRgb(c.r, c.g, c.b);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                n += (line[x] & 0xffffff) == (wanted & 0xffffff);
+        }
+        return n;
+    }
+
+    // The speeds of the slot's points, as the speed plot should hold them.
+    static void expectSpeeds(const QLineSeries* series, const sim::Slot& slot) {
+        ASSERT_NE(series, nullptr);
+        const QList<QPointF> points = series->points();
+        ASSERT_EQ(points.size(), slot.stepcount);
+        for (int k = 1; k <= slot.stepcount; ++k) {
+            const double v = std::sqrt(slot.velx[k] * slot.velx[k] + slot.vely[k] * slot.vely[k] +
+                                       slot.velz[k] * slot.velz[k]);
+            ASSERT_DOUBLE_EQ(points[k - 1].x(), slot.time[k]) << k;
+            ASSERT_DOUBLE_EQ(points[k - 1].y(), v) << k;
+        }
+    }
+};
+
+// Each item flies its variant of the launch whenever the launch settles.
+TEST_F(PlotsDockTest, ComparisonFlightsFollowTheLaunch) {
+    click(w->start);
+    w->porgesnelkul->trigger();
+    w->legurester->trigger();
+    EXPECT_TRUE(w->porgesnelkul->isChecked());
+    EXPECT_TRUE(w->legurester->isChecked());
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+    } steps[] = {
+        {"Foci 2", [&] { w->applyExampleNamed("Foci 2"); }},
+        {"launch bar moved", [&] { w->vx0->setValue(w->vx0->value() + 5); }},
+        {"wall switched off", [&] { w->sorfal->trigger(); }},
+        {"Indít", [&] { click(w->ujraindit); }},
+        {"Térben 2", [&] { w->applyExampleNamed("Térben 2"); }},
+        {"medium bar moved", [&] { w->kozegsuruseg->setValue(500); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        w->stopClick();
+        step.act();
+        const frame::Comparisons c = w->comparisons();
+        expectFlightOf(sim::withoutSpin(w->parameters()), c.withoutSpin);
+        expectFlightOf(sim::withoutMedium(w->parameters()), c.withoutMedium);
+    }
+    w->porgesnelkul->trigger();
+    EXPECT_EQ(w->comparisons().withoutSpin, nullptr);
+    EXPECT_NE(w->comparisons().withoutMedium, nullptr);
+}
+
+// In the picture while the item is on, not when it is off.
+TEST_F(PlotsDockTest, ComparisonCurveInThePictureOnlyWhenOn) {
+    click(w->start);
+    w->applyExampleNamed("Foci 1");
+    EXPECT_EQ(pixelsOf(view::withoutSpinColour), 0);
+    w->porgesnelkul->trigger();
+    EXPECT_GT(pixelsOf(view::withoutSpinColour), 20);
+    EXPECT_EQ(pixelsOf(view::withoutMediumColour), 0);
+    w->porgesnelkul->trigger();
+    EXPECT_EQ(pixelsOf(view::withoutSpinColour), 0);
+}
+
+// The comparison flights change nothing of the flight itself, its readouts or its CSV.
+TEST_F(PlotsDockTest, ComparisonFlightsLeaveTheFlightAlone) {
+    const auto fly = [&](bool compare) {
+        w = nullptr;
+        SetUp();
+        click(w->start);
+        w->applyExampleNamed("Foci 3");
+        if (compare) {
+            w->porgesnelkul->trigger();
+            w->legurester->trigger();
+        }
+        click(w->ujraindit);
+        runFlight();
+        const QString readouts = w->Label40->text() + w->Label41->text() + w->Label45->text() +
+                                 w->Label46->text() + w->Label48->text() + w->Label22->text();
+        return std::pair{files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters())),
+                         readouts};
+    };
+    const auto without = fly(false);
+    const auto with = fly(true);
+    EXPECT_EQ(with.first, without.first);
+    EXPECT_EQ(with.second, without.second);
+}
+
+// "Grafikonok" opens and closes the panel, from the menu and with its key.
+TEST_F(PlotsDockTest, PanelShownAndHiddenFromTheMenu) {
+    click(w->start);
+    EXPECT_FALSE(w->plotsDock->isVisible());
+    EXPECT_TRUE(w->abrazolasmodMenu->actions().contains(w->grafikonok));
+    EXPECT_TRUE(w->fajlMenu->actions().contains(w->grafikonmentes));
+    EXPECT_EQ(w->grafikonok->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    w->grafikonok->trigger();
+    EXPECT_TRUE(w->plotsDock->isVisible());
+    EXPECT_TRUE(w->grafikonok->isChecked());
+    // Docked, the panel takes its room from the picture: the right-hand
+    // panel and the picture's centre move with the picture's edge.
+    QCoreApplication::processEvents();
+    const int pictureWidth = w->centralWidget()->width();
+    EXPECT_LT(pictureWidth, width);
+    EXPECT_EQ(w->Panel11->x(), pictureWidth - 105);
+    EXPECT_EQ(w->frameState().view.cx, pictureWidth / 2);
+    w->plotsDock->close();
+    EXPECT_FALSE(w->grafikonok->isChecked());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->Panel11->x(), width - 105);
+}
+
+// The plots hold every slot in use: a kept flight, the current one as it grows,
+// and the comparison flights dotted; cleared slots are gone.
+TEST_F(PlotsDockTest, PlotsHoldTheSlots) {
+    click(w->start);
+    w->applyExampleNamed("Foci 1");
+    w->grafikonok->trigger();
+    click(w->ujraindit);
+    runFlight();
+    w->tarolasClick();
+    click(w->ujraindit);
+    for (int i = 0; i < 6; ++i)
+        w->tick();
+    // The live update comes from the event loop, at the display's pace.
+    QTest::qWaitFor(
+        [&] {
+            return w->plotsWidget->curveCount() == 2 &&
+                   w->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 1)->points().size() == 6;
+        },
+        2000);
+    ASSERT_EQ(w->plotsWidget->curveCount(), 2);
+    expectSpeeds(w->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 0), w->tracks().slots[1]);
+    expectSpeeds(w->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 1), w->tracks().slots[2]);
+    EXPECT_EQ(w->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 1)->pen().color(),
+              plots::slotColour(2));
+
+    w->stopClick();
+    w->legurester->trigger();
+    w->refreshPlots();
+    ASSERT_EQ(w->plotsWidget->curveCount(), 3);
+    const QLineSeries* vacuum = w->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 2);
+    EXPECT_EQ(vacuum->pen().style(), Qt::DotLine);
+    EXPECT_EQ(vacuum->pen().color(), QColor(0, 190, 255));
+    expectSpeeds(vacuum, *w->comparisons().withoutMedium);
+
+    w->legurester->trigger();
+    w->torolClick();
+    w->refreshPlots();
+    ASSERT_EQ(w->plotsWidget->curveCount(), 1);
+    EXPECT_EQ(w->plotsWidget->chart(plots::PlotsWidget::SpeedPlot)->series().size(), 1);
+    EXPECT_EQ(w->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 0)->points().size(), 1);
+}
+
+// "Grafikonok mentése": PNG or SVG by the extension, the other saves' messages
+// when the file cannot be made, and a refusal naming both formats otherwise.
+TEST_F(PlotsDockTest, SavesThePlots) {
+    QTemporaryDir dir;
+    click(w->start);
+    w->applyExampleNamed("Foci 2");
+    click(w->ujraindit);
+    runFlight();
+
+    saveName = dir.filePath(QStringLiteral("grafikon.svg"));
+    w->grafikonmentes->trigger();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    QSvgRenderer svg(saveName);
+    EXPECT_TRUE(svg.isValid());
+
+    w->grafikonok->trigger();
+    QCoreApplication::processEvents();
+    saveName = dir.filePath(QStringLiteral("grafikon.png"));
+    w->grafikonmentes->trigger();
+    EXPECT_EQ(QImage(saveName).size(), w->plotsWidget->size());
+
+    saveName = dir.filePath(QStringLiteral("grafikon.jpg"));
+    w->grafikonmentes->trigger();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("PNG")) &&
+                errors[0].contains(QStringLiteral("SVG")));
+    EXPECT_FALSE(QFile::exists(saveName));
+
+    saveName = dir.filePath(QStringLiteral("nincs/grafikon.png"));
+    w->grafikonmentes->trigger();
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[1].startsWith(QStringLiteral("Cannot create file \"") + saveName + "\". "))
+        << errors[1].toStdString();
+    EXPECT_TRUE(errors[1].endsWith(QLatin1Char('.')));
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// The three saves of the "Fájl" menu answer alike in the situations that the
+// user sets up around a file: a link, a read-only file, a read-only folder.
+#include "window_fixture.h"
+
+#include "../files/plainrights.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using panel_test::WindowTest;
+
+struct Command {
+    const char* extension;
+    QAction* panel::TForm1::*item;
+    // The message of a refused save of `file` for lack of rights.
+    QString (*denied)(const QString& file);
+};
+
+const Command commands[] = {
+    {".txt", &panel::TForm1::adatmentes,
+     [](const QString&) { return QStringLiteral("File access denied."); }},
+    {".csv", &panel::TForm1::palyaadatmentes,
+     [](const QString&) { return QStringLiteral("File access denied."); }},
+    {".bmp", &panel::TForm1::kepmentes,
+     [](const QString& file) {
+         return QStringLiteral("Cannot create file \"%1\". Permission denied.").arg(file);
+     }},
+};
+
+std::string text(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void put(const fs::path& file, const char* content) {
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+class SaveSituations : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        click(w->start);
+        w->Foci1->trigger();
+    }
+    void TearDown() override {
+        for (const auto& entry : fs::recursive_directory_iterator(root()))
+            if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all);
+        WindowTest::TearDown();
+    }
+
+    fs::path root() const { return dir.path().toStdString(); }
+
+    // Saves with `command` under the name `base` (the command adds its extension).
+    void save(const Command& command, const fs::path& base) {
+        saveName = QString::fromStdString(base.string());
+        (w.get()->*command.item)->trigger();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SaveSituations, AllThreeSavesKeepLinksAndRights) {
+    const testsupport::PlainFileRights plain;
+    if (!plain.active()) GTEST_SKIP() << "running as root and cannot lay down root's rights";
+    for (const Command& c : commands) {
+        const std::string ext = c.extension;
+        const fs::path d = root();
+
+        // Through a link: the file it points to is written, the link stays.
+        put(d / ("real" + ext), "old");
+        fs::create_symlink("real" + ext, d / ("link" + ext));
+        errors.clear();
+        save(c, d / "link");
+        EXPECT_TRUE(errors.isEmpty()) << ext;
+        EXPECT_TRUE(fs::is_symlink(d / ("link" + ext))) << ext;
+        EXPECT_GT(text(d / ("real" + ext)).size(), 3u) << ext;
+
+        // A read-only file: refused, and left as it was.
+        const fs::path locked = d / ("locked" + ext);
+        put(locked, "old");
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read);
+        errors.clear();
+        save(c, d / "locked");
+        ASSERT_EQ(errors.size(), 1) << ext;
+        EXPECT_EQ(errors[0], c.denied(QString::fromStdString(locked.string())));
+        EXPECT_EQ(text(locked), "old") << ext;
+        EXPECT_EQ(fs::status(locked).permissions(), fs::perms::owner_read | fs::perms::group_read);
+
+        // A writable file in a folder that takes no new file: written in place.
+        const fs::path folder = d / ("ro" + ext);
+        fs::create_directory(folder);
+        put(folder / ("a" + ext), "old");
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        errors.clear();
+        save(c, folder / "a");
+        EXPECT_TRUE(errors.isEmpty()) << ext << " " << errors.join(' ').toStdString();
+        EXPECT_GT(text(folder / ("a" + ext)).size(), 3u) << ext;
+        // ... and a new file there is refused.
+        errors.clear();
+        save(c, folder / "b");
+        EXPECT_EQ(errors.size(), 1) << ext;
+        EXPECT_FALSE(fs::exists(folder / ("b" + ext))) << ext;
+    }
+}
+
+// Loading what is no settings file is refused at once, with a message that
+// says why, and changes nothing.
+TEST_F(SaveSituations, LoadingADeviceOrAHugeFileIsRefusedAtOnce) {
+    const files::SettingValues before = w->currentSettingValues();
+    const fs::path huge = root() / "huge.txt";
+    fs::resize_file((put(huge, ""), huge), std::uintmax_t(1) << 30); // sparse
+    const struct {
+        QString name;
+        QString message;
+    } cases[] = {
+        {QStringLiteral("/dev/zero"),
+         QStringLiteral(
+             "Not a regular file: a folder, a device or a pipe cannot be read as settings.")},
+        {QString::fromStdString(huge.string()),
+         QStringLiteral("File too large: a settings file is at most 1 MiB.")},
+    };
+    for (const auto& c : cases) {
+        errors.clear();
+        openName = c.name;
+        w->adatbeolvasas->trigger();
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors[0], c.message);
+        EXPECT_EQ(w->currentSettingValues(), before);
+    }
+}
+
+} // namespace
