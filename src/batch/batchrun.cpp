@@ -4,6 +4,7 @@
 #include "files/settingsfile.h"
 #include "files/trajectorycsv.h"
 #include "panel/tform1.h"
+#include "sim/outcome.h"
 #include "sim/world.h"
 #include "view/imagecanvas.h"
 
@@ -115,9 +116,13 @@ int run(const Options& options, int argc, char** argv) {
 
     const int n = slot.stepcount;
     const bool pointLimit = n >= sim::maxPoints && form.flightEnd() == sim::FlightEnd::None;
-    std::printf("%d points, %.4f s, ended: %s, at (%.3f, %.3f, %.3f) m\n", n,
+    const sim::Outcome outcome =
+        n >= 1 && !pointLimit ? sim::flightOutcome(p, form.flightEnd(),
+                                                   {slot.trackx[n], slot.tracky[n], slot.trackz[n]})
+                              : sim::Outcome::None;
+    std::printf("%d points, %.4f s, ended: %s, outcome: %s, at (%.3f, %.3f, %.3f) m\n", n,
                 n >= 1 ? slot.time[n] : 0.0, endText(form.flightEnd(), pointLimit),
-                n >= 1 ? (slot.trackx[n] - sim::center) / upm : 0.0,
+                sim::outcomeEnglish(outcome), n >= 1 ? (slot.trackx[n] - sim::center) / upm : 0.0,
                 n >= 1 ? (slot.tracky[n] - sim::center) / upm : 0.0,
                 n >= 1 ? (slot.trackz[n] - sim::center) / upm : 0.0);
     return 0;
