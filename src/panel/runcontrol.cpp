@@ -121,6 +121,7 @@ void TForm1::startClick() {
 
     sim::loadForDisplay(parameters(), ball_, *tracks_, readouts_);
     showReadouts();
+    eredmeny->clear();
     rajzolasvezerlo();
 }
 
@@ -136,6 +137,7 @@ void TForm1::ujrainditClick() {
     sim::beallitasok(parameters(), ball_, *tracks_);
     finished_ = 0;
     pendingEnd_ = flightEnd_ = sim::FlightEnd::None;
+    eredmeny->clear();
     stop->setEnabled(true);
     Timer1->setEnabled(true);
 }
@@ -181,6 +183,7 @@ void TForm1::timer() {
         tovabb->setEnabled(false);
         enableFinishedMenus();
         flightEnd_ = pendingEnd_;
+        showOutcome();
     }
     // The frame shows the ball on the point just recorded; the step after it
     // runs also in the tick that ends the flight, and the readouts show it.
