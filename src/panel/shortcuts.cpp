@@ -64,16 +64,11 @@ void TForm1::createShortcuts() {
             if (viewAvailable()) zoomView(-1);
         });
 
-    // The file commands' keys work exactly while their menu can be opened,
-    // and the menu shows them beside the items.
-    const auto fileKeys = [this] {
-        const bool available = fajl->isVisible() && fajl->isEnabled();
-        adatmentes->setShortcut(available ? QKeySequence(Qt::CTRL | Qt::Key_S) : QKeySequence());
-        adatbeolvasas->setShortcut(available ? QKeySequence(Qt::CTRL | Qt::Key_O) : QKeySequence());
-        kepmentes->setShortcut(available ? QKeySequence(Qt::CTRL | Qt::Key_E) : QKeySequence());
-    };
-    connect(fajl, &QAction::changed, this, fileKeys);
-    fileKeys();
+    // The menu shows these beside its items; like the items they work only
+    // while the "Fájl" menu is shown and enabled.
+    adatmentes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    adatbeolvasas->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    kepmentes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
 }
 
 void TForm1::pressRunKey() {

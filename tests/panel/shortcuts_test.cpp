@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include "panel/valuelabel.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -78,11 +80,17 @@ TEST_F(ShortcutsTest, TheFileKeysAreShownInTheMenuAndWorkWhileItCanBeOpened) {
         {&TForm1::adatbeolvasas, QKeySequence(Qt::CTRL | Qt::Key_O)},
         {&TForm1::kepmentes, QKeySequence(Qt::CTRL | Qt::Key_E)},
     };
+    QTemporaryDir dir;
+    // Before "Beállítások" there is no "Fájl" menu, and no key of it.
+    saveName = dir.filePath(QStringLiteral("elotte"));
+    press(Qt::Key_S, Qt::ControlModifier);
+    press(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
     click(w->start);
     for (const Item& i : items)
         EXPECT_EQ(((*w).*i.item)->shortcut(), i.key) << "the menu shows it beside the item";
 
-    QTemporaryDir dir;
     saveName = dir.filePath(QStringLiteral("kulcs"));
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(QFileInfo::exists(saveName + QStringLiteral(".txt")));
@@ -144,6 +152,29 @@ TEST_F(ShortcutsTest, ArrowsTurnAndPlusMinusZoomOnceEvenWithABarFocused) {
     press(Qt::Key_Left);
     press(Qt::Key_Left);
     EXPECT_EQ(w->vy0->value(), 49);
+}
+
+// While a value is typed, every key belongs to the field.
+TEST_F(ShortcutsTest, TheValueEditorKeepsItsKeys) {
+    click(w->start);
+    auto* label = static_cast<panel::ValueLabel*>(w->valueLabel(w->vy0));
+    QTest::mouseDClick(label, Qt::LeftButton);
+    panel::ValueEditor* editor = label->editor();
+    ASSERT_NE(editor, nullptr);
+    editor->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    press(Qt::Key_End);
+    press(Qt::Key_Space);
+    press(Qt::Key_Left);
+    press(Qt::Key_Plus);
+    press(Qt::Key_5);
+    EXPECT_EQ(editor->text(), "0+5 ") << "the arrow moved the cursor back over the blank";
+    EXPECT_FALSE(w->Timer1->isEnabled()) << "Space did not press Indít";
+    EXPECT_EQ(w->Zbeta->value(), 75) << "the arrow did not turn the view";
+    EXPECT_EQ(w->nagyitas->value(), 30) << "+ did not zoom";
+    press(Qt::Key_Escape);
+    EXPECT_EQ(label->editor(), nullptr);
+    EXPECT_EQ(w->vy0->value(), 50);
 }
 
 } // namespace
