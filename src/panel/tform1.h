@@ -44,7 +44,10 @@ class TickTimer;
 // layout.cpp (creation, resize, about box, exit), runcontrol.cpp (the buttons,
 // the tick, the slots), controls.cpp (bar handlers and their hints),
 // modes.cpp (the scene switches and drawing options), defaults.cpp,
-// examples.cpp (the settings record and the examples), filecommands.cpp.
+// examples.cpp (the settings record and the examples), filecommands.cpp,
+// valuelabels.cpp (the values beside the bars, typed values), viewmouse.cpp
+// and shortcuts.cpp (the view by mouse and keys, the run and file keys),
+// outcome.cpp (how the flight ended).
 class TForm1 : public QMainWindow {
     Q_OBJECT
 

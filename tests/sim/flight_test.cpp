@@ -43,7 +43,8 @@ TEST(WholeFlight, WithoutMediumFollowsTheVacuumParabola) {
             const double t = track->time[k];
             EXPECT_NEAR(track->trackx[k], p.x0 + v0.x * t * upm, 1e-9) << k;
             EXPECT_NEAR(track->tracky[k], p.y0 + v0.y * t * upm, 1e-9) << k;
-            EXPECT_NEAR(track->trackz[k], p.z0 + (v0.z * t - 9.81 * t * t / 2) * upm, 1e-9) << k;
+            EXPECT_NEAR(track->trackz[k], p.z0 + (v0.z * t - 9.81 * t * t / 2) * upm, 1e-9)
+                << k;
             EXPECT_NEAR(track->velz[k], v0.z - 9.81 * t, 1e-9) << k;
         }
     }
