@@ -17,7 +17,7 @@ namespace {
 
 class ViewMouse : public QObject {
   public:
-    ViewMouse(TForm1& form) : QObject(&form), form_(form) {}
+    ViewMouse(TForm1& form) : QObject(&form), form_(form), image_(form.Image) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,6 +26,9 @@ class ViewMouse : public QObject {
     void showCursor();
 
     TForm1& form_;
+    // Compared without touching the form, which is already half gone while
+    // its children are deleted and still send the picture events.
+    const QObject* image_;
     bool dragging_ = false;
     QPoint from_;
     int zbetaFrom_ = 0, xalfaFrom_ = 0;
@@ -40,7 +43,7 @@ void ViewMouse::showCursor() {
 }
 
 bool ViewMouse::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != form_.Image) return false;
+    if (watched != image_) return false;
     switch (event->type()) {
     case QEvent::Enter:
         showCursor();
