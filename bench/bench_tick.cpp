@@ -1,5 +1,7 @@
-// One tick of the real window (record, whole frame, step) at 1920 x 1080 with
-// all ten slots full, and the program's start up to its first frame.
+// The real window at 1920 x 1080 with all ten slots full: one tick (record,
+// step, readouts; the frame is only asked for), one frame as the screen
+// refresh draws it, the program's start up to its first frame, and whole
+// flights played in the event loop.
 #include "alloc_counter.h"
 #include "panel/imageview.h"
 #include "panel/tform1.h"
@@ -11,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
 
 #include <numbers>
 
@@ -31,7 +35,12 @@ QApplication& application() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
+        // The user's remembered preferences (real time) stay out of the figures.
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("csavarlabda-bench"));
+        auto* created = new QApplication(argc, argv);
+        QSettings().clear();
+        return created;
     }();
     return *app;
 }
@@ -44,6 +53,30 @@ std::unique_ptr<panel::TForm1> makeWindow() {
     w->show();
     QCoreApplication::processEvents();
     return w;
+}
+
+// The window as a user sees it: shown at the benchmark's screen size on the
+// platform, its clock running as for the active application.
+std::unique_ptr<panel::TForm1> shownWindow() {
+    auto w = std::make_unique<panel::TForm1>();
+    w->setGeometry(0, 0, screenWidth, screenHeight);
+    w->show();
+    w->activateWindow();
+    QCoreApplication::processEvents();
+    w->Timer1->setApplicationActive(true);
+    return w;
+}
+
+// "Indít", then the event loop until the flight stops; the wall-clock seconds.
+double playWholeFlight(panel::TForm1& w) {
+    w.ujrainditClick();
+    const auto t0 = std::chrono::steady_clock::now();
+    while (w.Timer1->isEnabled())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const auto t1 = std::chrono::steady_clock::now();
+    // Let the last frame reach the screen before the next flight.
+    QCoreApplication::processEvents();
+    return std::chrono::duration<double>(t1 - t0).count();
 }
 
 // Ten kept free kicks of 2501 points each, smooth curves across the pitch.
@@ -99,7 +132,9 @@ void rewind(panel::TForm1& w) {
     w.finished() = 0;
 }
 
-void runTicks(benchmark::State& state, bool paint) {
+enum class Work { tick, tickAndPaint, frame };
+
+void runTicks(benchmark::State& state, Work work) {
     application();
     auto w = busyPitch();
     std::vector<double> times;
@@ -109,27 +144,45 @@ void runTicks(benchmark::State& state, bool paint) {
         rewind(*w);
         const std::size_t before = bench::allocationCount();
         const auto t0 = std::chrono::steady_clock::now();
-        w->tick();
-        if (paint) w->Image->repaint();
+        switch (work) {
+        case Work::tick:
+            w->tick();
+            break;
+        case Work::tickAndPaint:
+            w->tick();
+            w->Image->repaint();
+            break;
+        case Work::frame:
+            w->rajzolasvezerlo();
+            w->drawPendingFrame();
+            break;
+        }
         const auto t1 = std::chrono::steady_clock::now();
         allocations += bench::allocationCount() - before;
-        times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        times.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
-    state.counters["median_ms"] = median(times);
-    state.counters["allocs_per_tick"] =
-        double(allocations) / double(std::max<std::size_t>(1, times.size()));
+    state.counters["median_us"] = median(times);
+    state.counters["allocs"] = double(allocations) / double(std::max<std::size_t>(1, times.size()));
 }
 
+// A tick alone: it records, steps and writes the labels, and draws nothing.
 void BM_Tick(benchmark::State& state) {
-    runTicks(state, false);
+    runTicks(state, Work::tick);
 }
-BENCHMARK(BM_Tick)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
 
-// The same, with the picture painted onto the window as the screen would get it.
-void BM_TickAndPaint(benchmark::State& state) {
-    runTicks(state, true);
+// The frame that a screen refresh draws from the latest state.
+void BM_Frame(benchmark::State& state) {
+    runTicks(state, Work::frame);
 }
-BENCHMARK(BM_TickAndPaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+
+// A tick with the picture drawn and painted onto the window at once, as the
+// screen would get it.
+void BM_TickAndPaint(benchmark::State& state) {
+    runTicks(state, Work::tickAndPaint);
+}
+BENCHMARK(BM_TickAndPaint)->Unit(benchmark::kMicrosecond);
 
 // From nothing to the first frame after "Beállítások": the window made, laid
 // out and shown, the button pressed, the frame drawn.
@@ -155,41 +208,62 @@ BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 namespace {
 
-// A whole flight in the real event loop: the timer at 1 ms, 25 ms steps, the
-// window shown at 1920 x 1080. Reports how many times faster than real time
-// the flight plays (simulated seconds per wall-clock second).
+// A whole flight in the real event loop, the window shown at 1920 x 1080 on
+// the platform that QT_QPA_PLATFORM names (offscreen when unset; xcb with
+// DISPLAY for a real X server such as Xvfb). Reports how many times faster
+// than real time the flight plays (simulated seconds per wall-clock second).
+//   args: refresh period ms, step ms
 void BM_Playback(benchmark::State& state) {
     application();
-    auto w = std::make_unique<panel::TForm1>();
-    w->resize(screenWidth, screenHeight);
-    w->show();
-    w->activateWindow();
-    QCoreApplication::processEvents();
+    auto w = shownWindow();
     w->startClick();
     w->befoglalokocka->trigger();
     // A slow ball drifting through a medium as dense as itself: about 2000
-    // steps before it comes to rest.
+    // steps of 25 ms before it comes to rest (the point limit at 1 ms).
     w->kozegsuruseg->setValue(100);
     w->labdasuruseg->setValue(1);
     w->sugar->setValue(100);
     w->vx0->setValue(51);
-    w->timerido->setValue(1);
-    w->idolepes->setValue(25);
+    w->timerido->setValue(int(state.range(0)));
+    w->idolepes->setValue(int(state.range(1)));
     double ratio = 0;
     int points = 0;
     for (auto _ : state) {
-        w->ujrainditClick();
-        const auto t0 = std::chrono::steady_clock::now();
-        while (w->Timer1->isEnabled())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        const auto t1 = std::chrono::steady_clock::now();
+        const double seconds = playWholeFlight(*w);
         const sim::Slot& slot = w->tracks().current();
         points = slot.stepcount;
-        ratio = slot.time[slot.stepcount] / std::chrono::duration<double>(t1 - t0).count();
+        ratio = slot.time[slot.stepcount] / seconds;
     }
     state.counters["points"] = points;
     state.counters["x_real_time"] = ratio;
 }
-BENCHMARK(BM_Playback)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Playback)
+    ->Args({1, 25})
+    ->Args({1, 1})
+    ->ArgNames({"period_ms", "step_ms"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// "Foci 1" in real time: the flight should last as long as it would in the
+// world. Reports the wall-clock time over the simulated time.
+void BM_RealTimeExample(benchmark::State& state) {
+    application();
+    auto w = shownWindow();
+    w->startClick();
+    w->Foci1->trigger();
+    if (!w->valosideju->isChecked()) w->valosideju->trigger();
+    double over = 0;
+    double simulated = 0;
+    for (auto _ : state) {
+        const double seconds = playWholeFlight(*w);
+        const sim::Slot& slot = w->tracks().current();
+        simulated = slot.time[slot.stepcount];
+        over = seconds / simulated;
+    }
+    w->valosideju->trigger();
+    state.counters["simulated_s"] = simulated;
+    state.counters["wall_over_simulated"] = over;
+}
+BENCHMARK(BM_RealTimeExample)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -35,6 +35,20 @@ std::string simplified(const std::string& name) {
     return out;
 }
 
+constexpr const char* freeBarsText =
+    "--free needs velocity, spin or bar names (vx0 vy0 vz0 w0x w0y w0z), separated by commas";
+
+// The aim options go together, and only with each other.
+std::string checkAimOptions(const Options& options) {
+    const bool aimOnly = aim::anyFree(options.free) || !options.saveSettings.empty();
+    if (!options.aimRequest) return aimOnly ? "--free and --save-settings go with --aim" : "";
+    if (!aim::anyFree(options.free))
+        return "no free bar: give --free velocity,spin or the names of the bars to move";
+    if (!options.csvFile.empty() || !options.bmpFile.empty())
+        return "--aim searches and flies nothing: it takes no --csv or --bmp";
+    return {};
+}
+
 } // namespace
 
 ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
@@ -61,6 +75,20 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
             std::string size;
             if (!value(size) || !parseSize(size, options.width, options.height))
                 return fail("--size needs WIDTHxHEIGHT, for example 1920x1080");
+        } else if (argument == "--aim") {
+            std::string text, error;
+            if (!value(text)) return fail("--aim needs an aim");
+            options.aimRequest = parseAim(text, error);
+            if (!options.aimRequest) return fail(error);
+        } else if (argument == "--free") {
+            std::string text;
+            const std::optional<aim::FreeBars> free =
+                value(text) ? aim::parseFreeBars(text) : std::nullopt;
+            if (!free) return fail(freeBarsText);
+            options.free = *free;
+        } else if (argument == "--save-settings") {
+            if (!value(options.saveSettings) || options.saveSettings.empty())
+                return fail("--save-settings needs a file name");
         } else if (argument.size() > 1 && argument[0] == '-') {
             return fail("unknown option: " + argument);
         } else if (options.settingsFile.empty()) {
@@ -72,6 +100,7 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
     if (options.help) return {options, {}};
     if (options.settingsFile.empty() == options.example.empty())
         return fail("give either a settings file or --example NAME");
+    if (const std::string error = checkAimOptions(options); !error.empty()) return fail(error);
     return {options, {}};
 }
 
@@ -87,6 +116,15 @@ std::string helpText() {
            "                       x_m,y_m,z_m,vx,vy,vz,wx,wy,wz,v_ms)\n"
            "  --bmp FILE           write the final frame as a 24-bit BMP picture\n"
            "  --size WxH           the picture's size in pixels (default 1920x1080)\n"
+           "  --aim AIM            search the launch that reaches AIM instead of flying:\n"
+           "                       corner:top-left, corner:top-right, corner:bottom-left,\n"
+           "                       corner:bottom-right (0.4 m inside the posts, above the\n"
+           "                       ground or under the bar), X,H (metres sideways from the\n"
+           "                       goal's centre, -3.75..3.75, negative towards the smaller x,\n"
+           "                       and up, 0..3), or target (the target of \"Célpont\")\n"
+           "  --free BARS          the bars the search may move: velocity, spin, or bar names\n"
+           "                       vx0 vy0 vz0 w0x w0y w0z, separated by commas\n"
+           "  --save-settings FILE write the best launch found as a settings file\n"
            "  --help               this text\n"
            "\n"
            "The settings are applied as the window applies them, \"Indít\" is pressed, and the\n"
@@ -94,8 +132,13 @@ std::string helpText() {
            "number of points, the simulated time, how the flight ended and where, in metres\n"
            "from the box centre.\n"
            "\n"
-           "Exit status: 0 done, 1 the settings file could not be read (the window's message),\n"
-           "2 bad arguments.\n";
+           "With --aim the search prints up to five launches that reach the aim, best first, one\n"
+           "a line (or the nearest miss when none does): how far off, the launch speed, velocity\n"
+           "and spin, the flight time, how and where it ended, and the bar positions.\n"
+           "\n"
+           "Exit status: 0 done (with --aim: a launch reaches the aim), 1 the settings file could\n"
+           "not be read (the window's message), 2 bad arguments, 3 with --aim: only a miss was\n"
+           "found, 4 the --save-settings file could not be written.\n";
 }
 
 std::string exampleCaption(const std::string& name, const std::vector<std::string>& captions) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "aim/bars.h"
+#include "batch/aimoptions.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +18,10 @@ struct Options {
     int width = 1920;
     int height = 1080;
     bool help = false;
+    // The aim search instead of a flight.
+    std::optional<AimRequest> aimRequest; // --aim
+    aim::FreeBars free{};                 // --free
+    std::string saveSettings;             // --save-settings: the best launch as a settings file
 };
 
 // The result of reading the arguments: the options, or what was wrong with them.
@@ -27,7 +34,9 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments);
 
 inline constexpr const char* usageLine =
     "usage: csavarlabda-batch (SETTINGS_FILE | --example NAME) [--csv FILE] [--bmp FILE] "
-    "[--size WIDTHxHEIGHT]";
+    "[--size WIDTHxHEIGHT]\n"
+    "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --aim AIM --free BARS "
+    "[--save-settings FILE]";
 
 std::string helpText();
 

@@ -1,5 +1,6 @@
 #include "batch/batchrun.h"
 
+#include "batch/aimrun.h"
 #include "files/diskio.h"
 #include "files/settingsfile.h"
 #include "files/trajectorycsv.h"
@@ -91,6 +92,8 @@ int run(const Options& options, int argc, char** argv) {
         form.applyExampleNamed(caption);
     }
 
+    if (options.aimRequest) return runAim(form, options);
+
     // "Indít", then tick after tick as fast as it goes, until the run stops.
     form.ujrainditClick();
     form.flyToEnd();
@@ -120,11 +123,11 @@ int run(const Options& options, int argc, char** argv) {
         n >= 1 && !pointLimit ? sim::flightOutcome(p, form.flightEnd(),
                                                    {slot.trackx[n], slot.tracky[n], slot.trackz[n]})
                               : sim::Outcome::None;
-    std::printf("%d points, %.4f s, ended: %s, outcome: %s, at (%.3f, %.3f, %.3f) m\n", n,
+    std::printf("%d points, %.4f s, ended: %s, at (%.3f, %.3f, %.3f) m, outcome: %s\n", n,
                 n >= 1 ? slot.time[n] : 0.0, endText(form.flightEnd(), pointLimit),
-                sim::outcomeEnglish(outcome), n >= 1 ? (slot.trackx[n] - sim::center) / upm : 0.0,
+                n >= 1 ? (slot.trackx[n] - sim::center) / upm : 0.0,
                 n >= 1 ? (slot.tracky[n] - sim::center) / upm : 0.0,
-                n >= 1 ? (slot.trackz[n] - sim::center) / upm : 0.0);
+                n >= 1 ? (slot.trackz[n] - sim::center) / upm : 0.0, sim::outcomeEnglish(outcome));
     return 0;
 }
 

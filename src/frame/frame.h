@@ -19,6 +19,8 @@ struct DisplayOptions {
     bool sebessegvektor = false; // velocity arrow
     bool forgastengely = false;  // spin-axis arrow
     bool szelirany = false;      // wind arrow
+
+    bool operator==(const DisplayOptions&) const = default;
 };
 
 // What one frame leaves behind for the next: the view it used and the depths

@@ -68,6 +68,15 @@ void TForm1::adatbeolvasasClick() {
     stopClick();
     const QString name = openFileName();
     if (name.isEmpty()) return;
+    loadSettingsFile(name);
+}
+
+void TForm1::openSettingsFile(const QString& path) {
+    // Nothing runs yet, so there is no flight to stop.
+    loadSettingsFile(path);
+}
+
+void TForm1::loadSettingsFile(const QString& name) {
     std::string content;
     int code = 0;
     const files::FileError error = files::readFileText(localPath(name), content, code);
@@ -87,7 +96,7 @@ void TForm1::adatbeolvasasClick() {
 
 void TForm1::kepmentesClick() {
     const QString name = saveFileName();
-    if (name.isEmpty() || !canvas_) return;
+    if (name.isEmpty() || !bitmap()) return;
     const QString path = name + QStringLiteral(".bmp");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -95,7 +104,7 @@ void TForm1::kepmentesClick() {
         return;
     }
     // The whole bitmap, as the last frame left it, in 24-bit colour.
-    const QImage picture = canvas_->image().convertToFormat(QImage::Format_RGB888);
+    const QImage picture = bitmap()->image().convertToFormat(QImage::Format_RGB888);
     if (!picture.save(&file, "BMP") || !file.commit()) {
         file.cancelWriting();
         showError(QStringLiteral("Stream write error."));

@@ -4,24 +4,29 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace panel {
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     deferred_.setSingleShot(true);
-    connect(&deferred_, &QTimer::timeout, this, [this] { update(); });
+    connect(&deferred_, &QTimer::timeout, this, &ImageView::refresh);
 }
 
 void ImageView::frameReady() {
     if (deferred_.isActive()) return; // the latest frame will be shown then
-    const qint64 since = sinceLastPaint_.isValid() ? sinceLastPaint_.elapsed() : minimumPeriodMs;
-    if (since >= minimumPeriodMs)
-        update();
-    else
-        deferred_.start(int(minimumPeriodMs - since));
+    const qint64 since =
+        sinceLastRefresh_.isValid() ? sinceLastRefresh_.elapsed() : qint64(minimumPeriodMs);
+    deferred_.start(int(std::max<qint64>(0, minimumPeriodMs - since)));
+}
+
+void ImageView::refresh() {
+    sinceLastRefresh_.restart();
+    const QRect changed = refreshFrame ? refreshFrame() : rect();
+    if (!changed.isEmpty()) update(changed);
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {
-    sinceLastPaint_.restart();
     QPainter painter(this);
     const QImage* image = picture ? picture() : nullptr;
     if (!image) {

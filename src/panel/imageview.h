@@ -14,9 +14,10 @@ namespace panel {
 // window's layout makes the widget cover the whole window. Before the first
 // frame there is no bitmap and the widget shows the window's background.
 //
-// Every frame is drawn into the bitmap, but the screen is repainted at most
-// once every `minimumPeriodMs`: a flight ticking every millisecond would
-// otherwise spend most of its time copying pictures that no display can show.
+// A frame asked for is drawn at the next refresh of the screen, at most once
+// every `minimumPeriodMs`: a flight ticking every millisecond would otherwise
+// spend most of its time drawing pictures that no display can show. A refresh
+// repaints only the part of the window that the new frame changed.
 class ImageView : public QWidget {
     Q_OBJECT
 
@@ -27,16 +28,21 @@ class ImageView : public QWidget {
 
     // Where the picture comes from; null while there is none.
     std::function<const QImage*()> picture;
+    // Draws the frame asked for and returns the part of the picture that
+    // changed since the last refresh; unset, the whole widget is repainted.
+    std::function<QRect()> refreshFrame;
 
-    // A new frame is in the bitmap: show it now, or as soon as the display
-    // period allows.
+    // A new frame is asked for: refresh as soon as the display period allows,
+    // once the event loop is back (never inside the tick that asked).
     void frameReady();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QElapsedTimer sinceLastPaint_;
+    void refresh();
+
+    QElapsedTimer sinceLastRefresh_;
     QTimer deferred_;
 };
 

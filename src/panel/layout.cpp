@@ -139,18 +139,24 @@ TForm1::TForm1(QWidget* parent)
     setCentralWidget(client);
     Image = new ImageView(client);
     Image->setGeometry(105, 0, 217, 185);
-    Image->picture = [this]() -> const QImage* { return canvas_ ? &canvas_->image() : nullptr; };
+    Image->picture = [this]() -> const QImage* {
+        drawPendingFrame();
+        return canvas_ ? &canvas_->image() : nullptr;
+    };
+    Image->refreshFrame = [this] { return refreshPicture(); };
     createMemo();
     createPanels();
     createOutcomeLabel();
     createValueLabels();
     createMenu();
+    createAimCommand();
     connectBars();
     connectViewMouse();
     createShortcuts();
     connectExamples();
     installFileSeams();
     connectFileCommands();
+    createPlaybackControls();
     FormCreate();
 }
 
@@ -421,6 +427,7 @@ void TForm1::FormResize() {
     // The picture covers the whole window; the window has no frame, so its
     // outer size is its size, which includes the menu bar: the lowest strip of
     // the picture, as high as the menu bar, lies below the visible area.
+    drawPendingFrame(); // the frame asked for keeps the centre it was asked with
     const int width = this->width();
     const int height = this->height();
     Image->setGeometry(0, 0, width, height);

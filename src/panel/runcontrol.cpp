@@ -71,13 +71,25 @@ void TForm1::rajzolasvezerlo() {
         framePending_ = true;
         return;
     }
+    // The frame reads the ball's velocity and spin for its arrows; the tick
+    // steps the ball on right after asking, so the ball is kept as it is now.
+    frameBall_ = ball_;
+    frameDirty_ = true;
+    Image->frameReady();
+}
+
+void TForm1::drawPendingFrame() {
+    if (!frameDirty_) return;
+    frameDirty_ = false;
     // The bitmap is made at the first frame with the picture's size then and
     // keeps that size for the rest of the run.
     if (!canvas_)
         canvas_ = std::make_unique<view::ImageCanvas>(std::max(1, Image->width()),
                                                       std::max(1, Image->height()));
-    frame::rajzolasvezerlo(parameters(), displayOptions(), ball_, *tracks_, frameState_, *canvas_);
-    Image->frameReady();
+    const sim::Parameters p = parameters();
+    const frame::DisplayOptions options = displayOptions();
+    frame::rajzolasvezerlo(p, options, frameBall_, *tracks_, frameState_, *canvas_);
+    frameSummary_ = summarise(p, options, *tracks_, frameState_);
 }
 
 TForm1::DrawingBatch::DrawingBatch(TForm1& form) : form_(form) {
@@ -118,6 +130,7 @@ void TForm1::startClick() {
     stop->setEnabled(false);
     tovabb->setEnabled(false);
     ujraindit->setEnabled(true);
+    lejatszasiseb->clear(); // no flight runs
 
     sim::loadForDisplay(parameters(), ball_, *tracks_, readouts_);
     showReadouts();
@@ -134,11 +147,14 @@ void TForm1::ujrainditClick() {
     start->setEnabled(false);
     tovabb->setEnabled(false);
     ujraindit->setEnabled(false);
+    drawPendingFrame(); // the picture stays the last one until the first tick
     sim::beallitasok(parameters(), ball_, *tracks_);
+    frameSummary_.valid = false; // a new flight in the same slot: the whole curve is new
     finished_ = 0;
     pendingEnd_ = flightEnd_ = sim::FlightEnd::None;
     eredmeny->clear();
     stop->setEnabled(true);
+    playbackStarted();
     Timer1->setEnabled(true);
 }
 
@@ -157,6 +173,7 @@ void TForm1::tovabbClick() {
     stop->setEnabled(true);
     tovabb->setEnabled(false);
     ujraindit->setEnabled(false);
+    playbackStarted();
     Timer1->setEnabled(true);
 }
 
@@ -173,6 +190,7 @@ void TForm1::timer() {
     // Count and record the point, take up an end left by the previous step.
     const sim::TickEvents events = sim::beginTick(*tracks_, ball_, finished_);
     Label22->setText(QStringLiteral("Iterációszám=") + QString::number(events.stepcount - 1));
+    showSimulatedTime(events.stepcount);
     if (events.atPointLimit) {
         stopClick();
         tovabb->setEnabled(false);
@@ -194,6 +212,7 @@ void TForm1::timer() {
     const sim::StepResult step = sim::RK4(parameters(), from, ball_, readouts_, finished_);
     if (step.end != sim::FlightEnd::None) pendingEnd_ = step.end;
     showReadouts();
+    showPlaybackSpeed(!Timer1->isEnabled());
 }
 
 void TForm1::flyToEnd() {
@@ -203,6 +222,7 @@ void TForm1::flyToEnd() {
 }
 
 void TForm1::tarolasClick() {
+    drawPendingFrame(); // the kept flight's last frame, before the slot moves on
     if (tracks_->track < sim::slotCount) ++tracks_->track;
     tarolas->setEnabled(false);
     torol->setEnabled(true);

@@ -3,6 +3,7 @@
 #include "files/fileerror.h"
 #include "files/settingvalues.h"
 #include "frame/frame.h"
+#include "panel/changedarea.h"
 #include "sim/ballstate.h"
 #include "sim/parameters.h"
 #include "sim/readouts.h"
@@ -12,6 +13,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +34,7 @@ class ImageCanvas;
 
 namespace panel {
 
+class AimDialog;
 class ImageView;
 class TickTimer;
 
@@ -47,7 +50,8 @@ class TickTimer;
 // examples.cpp (the settings record and the examples), filecommands.cpp,
 // valuelabels.cpp (the values beside the bars, typed values), viewmouse.cpp
 // and shortcuts.cpp (the view by mouse and keys, the run and file keys),
-// outcome.cpp (how the flight ended).
+// outcome.cpp (how the flight ended),
+// playback.cpp (real time, the simulated time and the playback speed).
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -173,7 +177,14 @@ class TForm1 : public QMainWindow {
     void tick() { timer(); }
     void tarolasClick();
     void torolClick();
-    void rajzolasvezerlo(); // one whole frame into the bitmap, then shown
+    // Asks for a whole frame of the present state. It is drawn into the bitmap
+    // when the screen is next refreshed, or sooner when something reads the
+    // bitmap; a tick therefore costs no drawing.
+    void rajzolasvezerlo();
+    // Draws the frame asked for, if it is not drawn yet. Whatever changes the
+    // tracks or the view without asking for a frame calls this first, so that
+    // the picture stays the one of the state it was asked for.
+    void drawPendingFrame();
 
     // --- Bar handlers (controls.cpp) ---
     void XalfaChange();
@@ -276,6 +287,9 @@ class TForm1 : public QMainWindow {
     void adatbeolvasasClick();
     void kepmentesClick();
     void palyaadatmentesClick();
+    // Loads a settings file named on the command line as "Adatok beolvasása"
+    // does, without its dialog; a failure leaves the window as it starts.
+    void openSettingsFile(const QString& path);
     // Seams for the modal dialogs: the chosen name (empty when cancelled) and the error box.
     std::function<QString()> saveFileName;
     std::function<QString()> openFileName;
@@ -290,6 +304,15 @@ class TForm1 : public QMainWindow {
     // Why the last ended flight ended (None while it flies, or after the point limit).
     sim::FlightEnd flightEnd() const { return flightEnd_; }
 
+    // --- "Célzás…" (aimcommand.cpp) ---
+    QAction* celzas = nullptr;      // available while the settings are shown
+    AimDialog* aimDialog = nullptr; // made at the first "Célzás…", kept for the next
+    void celzasClick();
+    // Sets the launch velocity and spin bars to those of `launch` through the
+    // position rule, then "Beállítások": the launch is shown and "Indít" flies
+    // it. The kept flights stay.
+    void applyLaunch(const sim::Parameters& launch);
+
     // What the physics and the drawing read, taken from the controls now.
     sim::Parameters parameters() const;
     frame::DisplayOptions displayOptions() const;
@@ -298,10 +321,22 @@ class TForm1 : public QMainWindow {
     sim::TrackStore& tracks() { return *tracks_; }
     const sim::TrackStore& tracks() const { return *tracks_; }
     sim::BallState& ball() { return ball_; }
-    const frame::FrameState& frameState() const { return frameState_; }
+    const frame::FrameState& frameState() {
+        drawPendingFrame();
+        return frameState_;
+    }
     int& finished() { return finished_; }
-    // The bitmap, or null before the first frame.
-    view::ImageCanvas* bitmap() { return canvas_.get(); }
+    // The bitmap with the latest frame drawn, or null before the first frame.
+    view::ImageCanvas* bitmap() {
+        drawPendingFrame();
+        return canvas_.get();
+    }
+
+    // --- Playback (playback.cpp) ---
+    QAction* valosideju = nullptr;   // "Valós idejű lejátszás", remembered between runs
+    QLabel* szimulaltido = nullptr;  // "t= 1,175 s", the simulated time of the point shown
+    QLabel* lejatszasiseb = nullptr; // "25×", how fast the flight plays, while it runs
+    void valosidejuClick();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -332,6 +367,14 @@ class TForm1 : public QMainWindow {
     void createOutcomeLabel();
     void showOutcome();
     void createMemo();
+    void createPlaybackControls();
+    void showSimulatedTime(int stepcount);
+    void playbackStarted();
+    void showPlaybackSpeed(bool now);
+    void loadSettingsFile(const QString& path);
+    QRect refreshPicture();
+    void createAimCommand();
+    void updateAimCommand();
     void connectBars();
     void showReadouts();
     void enableFinishedMenus();
@@ -354,7 +397,14 @@ class TForm1 : public QMainWindow {
     frame::FrameState frameState_;
     std::unique_ptr<view::ImageCanvas> canvas_;
     int batchDepth_ = 0;
-    bool framePending_ = false;
+    bool framePending_ = false;        // a frame asked for inside a DrawingBatch
+    bool frameDirty_ = false;          // a frame asked for but not drawn yet
+    sim::BallState frameBall_;         // the ball as it was when that frame was asked for
+    FrameSummary frameSummary_;        // what the bitmap holds
+    FrameSummary screenSummary_;       // what the screen was last given
+    std::int64_t playbackStartNs_ = 0; // the clock when the ticks last started
+    double playbackStartTime_ = 0;     // the simulated time then, s
+    std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
     std::vector<std::pair<const QScrollBar*, QLabel*>> valueLabels_;
 };
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,6 +18,9 @@ namespace {
 
 constexpr std::int64_t nsPerMs = 1'000'000;
 constexpr std::int64_t nsPerSecond = 1'000'000'000;
+// How much earlier than a tick is due the kernel wakes us: about what a
+// wake-up costs on a busy desktop.
+constexpr std::int64_t wakeUpSlackNs = 200'000;
 
 std::int64_t monotonicNs() {
     timespec now{};
@@ -49,9 +53,10 @@ TickTimer::~TickTimer() {
 void TickTimer::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
-    if (enabled_)
+    if (enabled_) {
+        anchorClock();
         arm();
-    else
+    } else
         disarm();
 }
 
@@ -63,14 +68,37 @@ void TickTimer::setInterval(int milliseconds) {
 void TickTimer::setApplicationActive(bool active) {
     if (active == active_) return;
     active_ = active;
-    if (active_)
+    if (active_) {
+        anchorClock();
         arm();
-    else
+    } else
         disarm();
 }
 
-// Arms the kernel timer for the moment the next tick may start: one interval
-// after the last tick started (or from now, before the first tick).
+void TickTimer::setRealTime(bool on) {
+    if (on == realTime_) return;
+    realTime_ = on;
+    anchorClock();
+    arm();
+}
+
+void TickTimer::anchorClock() {
+    const double t = simulatedTime ? simulatedTime() : 0.0;
+    originNs_ = monotonicNs() - std::int64_t(std::llround(t * double(nsPerSecond)));
+}
+
+// The moment the next tick may start: in real time when the clock reaches the
+// simulated time of its point, otherwise one interval after the last tick
+// started (or from now, before the first tick).
+std::int64_t TickTimer::dueNs() const {
+    if (realTime_) {
+        const double t = simulatedTime ? simulatedTime() : 0.0;
+        return originNs_ + std::int64_t(std::llround(t * double(nsPerSecond)));
+    }
+    const std::int64_t from = lastTickStartNs_ >= 0 ? lastTickStartNs_ : monotonicNs();
+    return from + intervalMs_ * nsPerMs;
+}
+
 void TickTimer::arm() {
     if (!enabled_ || !active_) return;
     if (!notifier_) {
@@ -78,9 +106,9 @@ void TickTimer::arm() {
         notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
         connect(notifier_, &QSocketNotifier::activated, this, &TickTimer::expired);
     }
-    const std::int64_t from = lastTickStartNs_ >= 0 ? lastTickStartNs_ : monotonicNs();
-    // A deadline already past fires at once; zero would disarm instead.
-    const std::int64_t at = std::max<std::int64_t>(from + intervalMs_ * nsPerMs, 1);
+    // Woken a little early, the tick waits out the rest on the clock. A
+    // deadline already past fires at once; zero would disarm instead.
+    const std::int64_t at = std::max<std::int64_t>(dueNs() - wakeUpSlackNs, 1);
     itimerspec deadline{};
     deadline.it_value.tv_sec = time_t(at / nsPerSecond);
     deadline.it_value.tv_nsec = long(at % nsPerSecond);
@@ -99,13 +127,28 @@ void TickTimer::expired() {
     std::uint64_t expirations = 0;
     if (read(fd_, &expirations, sizeof expirations) < 0) return; // nothing due (already read)
     if (!enabled_ || !active_) return;
-    const std::int64_t now = monotonicNs();
-    // However late, one tick; and never sooner than the interval.
-    if (lastTickStartNs_ >= 0 && now - lastTickStartNs_ < intervalMs_ * nsPerMs) {
+    std::int64_t now = monotonicNs();
+    // However late, one tick; and never before it is due.
+    const std::int64_t due = realTime_               ? dueNs()
+                             : lastTickStartNs_ >= 0 ? lastTickStartNs_ + intervalMs_ * nsPerMs
+                                                     : now;
+    if (now < due) {
+        if (due - now > wakeUpSlackNs) {
+            arm();
+            return;
+        }
+        // The last stretch on the clock itself: waking up takes longer than
+        // this, and at a 1 ms period every late start would slow the flight.
+        while ((now = monotonicNs()) < due) {
+        }
+    }
+    lastTickStartNs_ = now;
+    if (realTime_) {
+        // The tick's step decides when the next one is due.
+        if (onTimer) onTimer();
         arm();
         return;
     }
-    lastTickStartNs_ = now;
     // Arm before the handler, so that the time the tick takes counts towards
     // the wait. Ticks cannot overlap all the same: the expiry is delivered
     // only after this handler has returned, and a tick that switches the

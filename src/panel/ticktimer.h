@@ -20,6 +20,13 @@ namespace panel {
 // start and watched by the event loop, so nothing polls while waiting. Qt's
 // own timers round every wait up to whole milliseconds, which at a 1 ms period
 // would add most of a millisecond to every tick.
+//
+// In real time the interval gives way to the flight's own clock: each tick is
+// due when the time since the ticks started reaches `simulatedTime()`, the
+// simulated time of the point that the tick records. A late tick comes at once
+// and is still one tick, so a flight that fell behind catches up step by step.
+// A pause (switched off, or another application active) moves the start on,
+// so that no ticks pile up behind it.
 class TickTimer : public QObject {
     Q_OBJECT
 
@@ -35,6 +42,11 @@ class TickTimer : public QObject {
     void setInterval(int milliseconds);
     bool applicationActive() const { return active_; }
 
+    // Seconds since the launch of the point that the next tick records.
+    std::function<double()> simulatedTime;
+    bool isRealTime() const { return realTime_; }
+    void setRealTime(bool on);
+
   public Q_SLOTS:
     // Follows QGuiApplication::applicationStateChanged; tests call it directly.
     void setApplicationActive(bool active);
@@ -43,6 +55,8 @@ class TickTimer : public QObject {
     void expired();
     void arm();
     void disarm();
+    void anchorClock(); // the simulated time just reached is due now
+    std::int64_t dueNs() const;
 
     int fd_ = -1;
     QSocketNotifier* notifier_ = nullptr;
@@ -50,6 +64,8 @@ class TickTimer : public QObject {
     int intervalMs_ = 40;
     bool enabled_ = false;
     bool active_ = true;
+    bool realTime_ = false;
+    std::int64_t originNs_ = 0; // when the simulated time 0 was due (real time)
 };
 
 } // namespace panel

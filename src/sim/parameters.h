@@ -35,6 +35,8 @@ struct Parameters {
     bool befoglalokocka = false; // space mode ("Térben")
     bool sorfal = false;         // the defensive wall stands (pitch mode only)
     bool celpont = false;        // the target is on (space mode only)
+
+    bool operator==(const Parameters&) const = default;
 };
 
 // Box units per metre: the box edge is leptek metres long.

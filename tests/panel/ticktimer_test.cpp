@@ -82,4 +82,49 @@ TEST_F(TickTimerTest, ALongerIntervalTakesEffectAtOnce) {
     EXPECT_GE(starts[3] - starts[2], 30'000'000);
 }
 
+TEST_F(TickTimerTest, InRealTimeATickIsDueAtItsSimulatedTimeAndLateOnesCatchUp) {
+    // Each tick records a point 40 ms of simulated time after the last one.
+    constexpr qint64 stepNs = 40'000'000;
+    int steps = 0;
+    timer.simulatedTime = [&] { return steps * 0.040; };
+    timer.setInterval(1000); // the interval has no say in real time
+    timer.setRealTime(true);
+    qint64 slowTickEnd = 0;
+    onTick = [&] {
+        ++steps;
+        if (starts.size() == 3) {
+            QTest::qSleep(200);
+            slowTickEnd = clock.nsecsElapsed();
+        }
+    };
+    const qint64 origin = clock.nsecsElapsed();
+    timer.setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(starts.size() >= 10, 5000);
+    timer.setEnabled(false);
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        EXPECT_GE(starts[i] - origin, qint64(i) * stepNs) << "tick " << i << " came early";
+    // Ticks 3 to 7 were due while tick 2 slept: they follow it at once, one
+    // step each, instead of one every 40 ms.
+    EXPECT_LT(starts[7] - slowTickEnd, 2 * stepNs);
+    EXPECT_EQ(steps, int(starts.size()));
+}
+
+TEST_F(TickTimerTest, InRealTimeAPauseMovesTheClockOn) {
+    int steps = 0;
+    timer.simulatedTime = [&] { return steps * 0.020; };
+    timer.setRealTime(true);
+    onTick = [&] { ++steps; };
+    timer.setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(starts.size() >= 3, 5000);
+    timer.setEnabled(false);
+    QTest::qWait(150); // seven steps' worth of clock
+    const std::size_t before = starts.size();
+    const qint64 resumed = clock.nsecsElapsed();
+    timer.setEnabled(true);
+    QTRY_VERIFY_WITH_TIMEOUT(starts.size() >= before + 3, 5000);
+    timer.setEnabled(false);
+    // After the pause the ticks keep their 20 ms apart: nothing was owed.
+    EXPECT_GE(starts[before + 2] - resumed, 2 * 20'000'000);
+}
+
 } // namespace

@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QLocale>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -26,6 +29,14 @@ inline QApplication& application() {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         auto* created = new QApplication(argc, argv);
         QLocale::setDefault(QLocale(QLocale::Hungarian, QLocale::Hungary));
+        // Remembered preferences go to a folder of the test run's own, never
+        // to the user's.
+        static QTemporaryDir settingsFolder;
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("csavarlabda-tests"));
+        QCoreApplication::setApplicationName(QStringLiteral("tests_panel"));
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
         return created;
     }();
     return *app;
@@ -44,6 +55,7 @@ class WindowTest : public ::testing::Test {
 
     void SetUp() override {
         application();
+        QSettings().clear(); // every window starts as on a first run
         w = std::make_unique<panel::TForm1>();
         w->confirmExit = [this] {
             ++exitQuestions;

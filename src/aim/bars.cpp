@@ -1,0 +1,68 @@
+#include "aim/bars.h"
+
+namespace aim {
+
+namespace {
+
+constexpr std::array<const char*, barCount> names = {"vx0", "vy0", "vz0", "w0x", "w0y", "w0z"};
+
+} // namespace
+
+const char* barName(Bar bar) {
+    return names[std::size_t(bar)];
+}
+
+LaunchBars launchBars(const sim::Parameters& p) {
+    return {p.vx0, p.vy0, p.vz0, p.w0x, p.w0y, p.w0z};
+}
+
+sim::Parameters withLaunchBars(sim::Parameters p, const LaunchBars& bars) {
+    p.vx0 = bars[0];
+    p.vy0 = bars[1];
+    p.vz0 = bars[2];
+    p.w0x = bars[3];
+    p.w0y = bars[4];
+    p.w0z = bars[5];
+    return p;
+}
+
+BarRanges defaultRanges(const sim::Parameters& p) {
+    const BarRange velocity{0, 100}, spin{0, 200};
+    const BarRange vertical = sim::pitchMode(p) ? BarRange{50, 100} : velocity;
+    return {velocity, velocity, vertical, spin, spin, spin};
+}
+
+bool anyFree(const FreeBars& free) {
+    return freeCount(free) > 0;
+}
+
+int freeCount(const FreeBars& free) {
+    int n = 0;
+    for (bool f : free)
+        n += f ? 1 : 0;
+    return n;
+}
+
+std::optional<FreeBars> parseFreeBars(std::string_view text) {
+    FreeBars free{};
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        const std::string_view item = text.substr(0, comma);
+        if (item == "velocity") {
+            for (int i = 0; i < 3; ++i)
+                free[std::size_t(i)] = true;
+        } else if (item == "spin") {
+            for (int i = 3; i < 6; ++i)
+                free[std::size_t(i)] = true;
+        } else {
+            bool known = false;
+            for (std::size_t i = 0; i < names.size(); ++i)
+                if (item == names[i]) free[i] = known = true;
+            if (!known) return std::nullopt;
+        }
+        if (comma == std::string_view::npos) return free;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+} // namespace aim

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "sim/parameters.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The six launch bars that a search may move: the launch velocity triple and
+// the launch spin triple. Everything else of the settings (start point, wind,
+// medium, ball, time step, wall, target) stays as the user set it.
+
+namespace aim {
+
+enum class Bar { vx0, vy0, vz0, w0x, w0y, w0z };
+inline constexpr int barCount = 6;
+
+// Bar positions in the order of `Bar`.
+using LaunchBars = std::array<int, barCount>;
+// Which bars the search may move, in the order of `Bar`.
+using FreeBars = std::array<bool, barCount>;
+
+struct BarRange {
+    int min = 0, max = 0;
+};
+using BarRanges = std::array<BarRange, barCount>;
+
+// The bar's name in the code and on the batch runner's command line ("vx0").
+const char* barName(Bar bar);
+
+LaunchBars launchBars(const sim::Parameters& p);
+sim::Parameters withLaunchBars(sim::Parameters p, const LaunchBars& bars);
+
+// The ranges that the window's bars have in the settings' scene: velocity
+// 0..100 (p - 50 m/s), except that on the pitch the vertical velocity starts at
+// 50 (no kick into the ground); spin 0..200 (p - 100 1/s).
+BarRanges defaultRanges(const sim::Parameters& p);
+
+bool anyFree(const FreeBars& free);
+int freeCount(const FreeBars& free);
+
+inline constexpr FreeBars velocityBars = {true, true, true, false, false, false};
+inline constexpr FreeBars spinBars = {false, false, false, true, true, true};
+
+// Reads a comma-separated list of "velocity", "spin" and bar names
+// ("velocity,spin", "vx0,w0z"). Empty on an unknown name or an empty item.
+std::optional<FreeBars> parseFreeBars(std::string_view text);
+
+} // namespace aim

@@ -1,0 +1,34 @@
+#include "aim/workers.h"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace aim {
+
+unsigned threadCount(unsigned threads) {
+    if (threads > 0) return threads;
+    const unsigned cores = std::thread::hardware_concurrency();
+    return cores > 0 ? cores : 1;
+}
+
+void forEachIndex(std::size_t count, unsigned threads, const SearchControl& control,
+                  const std::function<void(std::size_t, unsigned)>& task) {
+    std::atomic<std::size_t> next{0};
+    const auto work = [&](unsigned worker) {
+        while (!control.cancelled()) {
+            const std::size_t index = next.fetch_add(1, std::memory_order_relaxed);
+            if (index >= count) return;
+            task(index, worker);
+        }
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(threads > 0 ? threads - 1 : 0);
+    for (unsigned worker = 1; worker < threads; ++worker)
+        helpers.emplace_back(work, worker);
+    work(0);
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+} // namespace aim

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "aim/goal.h"
+
+#include <optional>
+#include <string>
+
+namespace batch {
+
+// What --aim asked for: the target of "Célpont", or a point of the goal's mouth.
+struct AimRequest {
+    bool target = false;
+    aim::MouthPoint point; // when not the target
+};
+
+// Reads corner:top-left, corner:top-right, corner:bottom-left,
+// corner:bottom-right, "X,H" (metres sideways and up, with a decimal point) or
+// "target". On failure `error` says why, naming the goal mouth's ranges when
+// the point lies outside it.
+std::optional<AimRequest> parseAim(const std::string& text, std::string& error);
+
+inline constexpr const char* mouthRangesText =
+    "the aim must lie in the goal mouth: sideways -3.75 to 3.75 m from the goal's centre "
+    "(negative towards the smaller x), height 0 to 3 m";
+
+} // namespace batch

@@ -1,0 +1,110 @@
+#include "batch/aimrun.h"
+
+#include "aim/search.h"
+#include "files/diskio.h"
+#include "files/fileerror.h"
+#include "files/settingsfile.h"
+#include "panel/tform1.h"
+#include "sim/world.h"
+
+#include <QScrollBar>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+namespace batch {
+
+namespace {
+
+const char* endText(const aim::Solution& s) {
+    if (s.pointLimit) return "point limit";
+    switch (s.end) {
+    case sim::FlightEnd::AtRest:
+        return "at rest";
+    case sim::FlightEnd::AccelerationLimit:
+        return "acceleration limit";
+    case sim::FlightEnd::Wall:
+        return "wall";
+    case sim::FlightEnd::Target:
+        return "target";
+    case sim::FlightEnd::GoalLine:
+        return "goal line";
+    case sim::FlightEnd::BoxFace:
+        return "box face";
+    case sim::FlightEnd::None:
+        break;
+    }
+    return "not ended";
+}
+
+const char* refusal(aim::InputError error) {
+    switch (error) {
+    case aim::InputError::None:
+        break;
+    case aim::InputError::NoFreeBar:
+        return "no free bar: give --free velocity,spin or the names of the bars to move";
+    case aim::InputError::OutsideMouth:
+        return mouthRangesText;
+    case aim::InputError::MouthInSpace:
+        return "the settings are in the space box: aim at the target (--aim target)";
+    case aim::InputError::TargetOnPitch:
+        return "the settings are on the pitch: aim at a corner or a point of the goal mouth";
+    case aim::InputError::NoTarget:
+        return "the settings have no target (\"Célpont\" is off)";
+    }
+    return "";
+}
+
+void print(int rank, const aim::Solution& s, double upm) {
+    const sim::Vec3 v = s.velocity, w = s.spin;
+    std::printf("%d. %s: %.2f m off, %.1f m/s, velocity (%g, %g, %g) m/s, spin (%g, %g, %g) 1/s, "
+                "%.3f s, ended: %s at (%.3f, %.3f, %.3f) m, bars",
+                rank, s.success ? "hit" : "miss", s.miss, s.speed, v.x, v.y, v.z, w.x, w.y, w.z,
+                s.flightTime, endText(s), (s.endPoint.x - sim::center) / upm,
+                (s.endPoint.y - sim::center) / upm, (s.endPoint.z - sim::center) / upm);
+    for (int i = 0; i < aim::barCount; ++i)
+        std::printf(" %s=%d", aim::barName(aim::Bar(i)), s.bars[std::size_t(i)]);
+    std::printf("\n");
+}
+
+} // namespace
+
+int runAim(panel::TForm1& form, const Options& options) {
+    aim::SearchInput input;
+    input.start = form.parameters();
+    input.goal =
+        options.aimRequest->target ? aim::targetGoal() : aim::mouthGoal(options.aimRequest->point);
+    input.free = options.free;
+    const std::array<const QScrollBar*, aim::barCount> bars = {form.vx0, form.vy0, form.vz0,
+                                                               form.w0x, form.w0y, form.w0z};
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        input.ranges[i] = {bars[i]->minimum(), bars[i]->maximum()};
+    if (const aim::InputError error = aim::checkInput(input); error != aim::InputError::None) {
+        std::fprintf(stderr, "csavarlabda-batch: %s\n", refusal(error));
+        return 2;
+    }
+
+    aim::SearchControl control;
+    const aim::SearchResult result = aim::findLaunch(input, control);
+    const double upm = sim::unitspermetre(input.start);
+    for (std::size_t i = 0; i < result.solutions.size(); ++i)
+        print(int(i) + 1, result.solutions[i], upm);
+    std::fflush(stdout);
+
+    if (!options.saveSettings.empty() && !result.solutions.empty()) {
+        // Set on the window's bars, as "Alkalmaz" does, and saved as the window saves.
+        form.applyLaunch(aim::withLaunchBars(input.start, result.solutions.front().bars));
+        int code = 0;
+        const files::FileError error = files::writeFileAtomically(
+            options.saveSettings, files::formatSettings(form.currentSettingValues()), code);
+        if (error != files::FileError::None) {
+            std::fprintf(stderr, "csavarlabda-batch: cannot write %s: %s.\n",
+                         options.saveSettings.c_str(), files::errorMessage(error, code).c_str());
+            return 4;
+        }
+    }
+    return result.found() ? 0 : 3;
+}
+
+} // namespace batch

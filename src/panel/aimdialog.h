@@ -1,0 +1,91 @@
+#pragma once
+
+#include "aim/search.h"
+
+#include <QDialog>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+
+namespace panel {
+
+class TForm1;
+
+// "Célzás…": the aim (a corner or a typed point of the goal's mouth on the
+// pitch, the target in the space box), which launch bars the search may move,
+// the search with its progress, and the solutions, one of which "Alkalmaz" sets
+// on the window's bars. The search runs on its own threads; the dialog watches
+// it from the event loop, so the window keeps drawing and "Mégse" stops it at
+// once. Controls are public so that tests can click them.
+class AimDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit AimDialog(TForm1& form);
+    ~AimDialog() override;
+
+    // Shows the aim of the window's current scene, with no solutions yet.
+    void prepare();
+
+    QGroupBox* mouthBox = nullptr; // the pitch's aims
+    QRadioButton* topLeft = nullptr;
+    QRadioButton* topRight = nullptr;
+    QRadioButton* bottomLeft = nullptr;
+    QRadioButton* bottomRight = nullptr;
+    QRadioButton* typedPoint = nullptr;
+    QLineEdit* sideways = nullptr; // m from the goal's centre
+    QLineEdit* height = nullptr;   // m above the ground
+    QLabel* targetText = nullptr;  // the space box's aim
+    // The free bars, in the order of aim::Bar (vx0 … w0z); each is captioned
+    // as its row on the panel ("Voy" for vx0, "Vox" for vy0, …).
+    std::array<QCheckBox*, aim::barCount> freeBars{};
+    QPushButton* keresesButton = nullptr; // "Keresés"
+    QPushButton* megseButton = nullptr;   // "Mégse": stops the search
+    QProgressBar* progress = nullptr;
+    QListWidget* solutionList = nullptr;
+    QPushButton* alkalmazButton = nullptr; // "Alkalmaz"
+    QPushButton* closeButton = nullptr;    // "Bezárás"
+    QLabel* message = nullptr;             // why a search was refused, or how it ended
+
+    bool searching() const { return worker_.joinable(); }
+    const aim::SearchResult& result() const { return result_; }
+
+    void kereses();  // starts the search, or says why not
+    void megse();    // stops the search
+    void alkalmaz(); // sets the chosen solution's bars, as "Beállítások" shows them
+
+  protected:
+    void reject() override; // closing stops the search first
+
+  private:
+    std::optional<aim::SearchInput> readInput(QString& refusal) const;
+    void watch();      // the timer's look at the running search
+    void stopSearch(); // cancels and waits for the search's threads
+    void showResult();
+    QString solutionText(const aim::Solution& s) const;
+    void updateButtons();
+
+    TForm1& form_;
+    QTimer watchTimer_;
+    std::thread worker_;
+    std::unique_ptr<aim::SearchControl> control_;
+    std::atomic<bool> done_{false};
+    aim::SearchInput input_;
+    aim::SearchResult result_;
+};
+
+} // namespace panel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "sim/parameters.h"
+
+namespace aim_test {
+
+// "Foci 1": a free kick from (2.5, 20, 0) m over a wall of five at
+// (-12, 40, 10) m/s with a spin of 15 1/s about the vertical.
+inline sim::Parameters foci1() {
+    sim::Parameters p;
+    p.idolepes = 25;
+    p.timerido = 1;
+    p.leptek = 100;
+    p.sorfal = true;
+    p.sorfalszam = 5;
+    p.sorfaleltolas = 10;
+    p.x0 = 210;
+    p.y0 = 280;
+    p.z0 = 200;
+    p.vx0 = 38;
+    p.vy0 = 90;
+    p.vz0 = 60;
+    p.w0x = 100;
+    p.w0y = 100;
+    p.w0z = 115;
+    return p;
+}
+
+// "Térben1" with "Célpont" on: the target where the space defaults put it, the
+// box centre, 86.6 m from the start in the box's top corner.
+inline sim::Parameters terben1WithTarget() {
+    sim::Parameters p;
+    p.focipalya = false;
+    p.befoglalokocka = true;
+    p.idolepes = 25;
+    p.timerido = 1;
+    p.leptek = 100;
+    p.x0 = p.y0 = p.z0 = 400;
+    p.vx0 = 50;
+    p.vy0 = 50;
+    p.vz0 = 40;
+    p.w0x = 130;
+    p.w0y = 70;
+    p.w0z = 100;
+    p.kozegsuruseg = 130;
+    p.labdasuruseg = 100;
+    p.sugar = 15;
+    p.kmagnus = 10;
+    p.celpont = true;
+    p.x0cel = p.y0cel = p.z0cel = 200;
+    return p;
+}
+
+} // namespace aim_test

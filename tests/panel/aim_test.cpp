@@ -1,0 +1,219 @@
+// "Célzás…": the command, the dialog, and flying what it found.
+#include "window_fixture.h"
+
+#include "panel/aimdialog.h"
+#include "sim/vec3.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace {
+
+using panel_test::WindowTest;
+
+class AimTest : public WindowTest {
+  protected:
+    panel::AimDialog* openAim() {
+        w->celzasClick();
+        panel::AimDialog* dialog = w->aimDialog;
+        EXPECT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog && dialog->isVisible());
+        return dialog;
+    }
+
+    // Lets the event loop run until the search has ended; notes whether the
+    // progress bar was seen moving meanwhile.
+    void waitForSearch(panel::AimDialog* dialog) {
+        EXPECT_TRUE(dialog->searching());
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                const int value = dialog->progress->value();
+                progressSeenMoving = progressSeenMoving || (value > 0 && value < 1000);
+                return !dialog->searching();
+            },
+            120000));
+    }
+
+    sim::Vec3 lastPoint() const {
+        const sim::Slot& slot = w->tracks().current();
+        const int n = slot.stepcount;
+        return {slot.trackx[n], slot.tracky[n], slot.trackz[n]};
+    }
+
+    bool progressSeenMoving = false;
+};
+
+TEST_F(AimTest, TheCommandIsThereWhileTheSettingsAreShown) {
+    EXPECT_FALSE(w->celzas->isVisible()) << "only \"Beállítások\" before it is pressed";
+    click(w->start);
+    EXPECT_TRUE(available(w->celzas));
+    w->Foci1Click();
+    EXPECT_TRUE(available(w->celzas));
+    click(w->ujraindit);
+    EXPECT_FALSE(w->celzas->isEnabled()) << "not while a flight runs";
+    w->celzasClick();
+    EXPECT_EQ(w->aimDialog, nullptr);
+    w->tick();
+    click(w->stop);
+    EXPECT_FALSE(w->celzas->isEnabled()) << "nor while it is paused";
+    click(w->tovabb);
+    runFlight();
+    click(w->start);
+    EXPECT_TRUE(available(w->celzas));
+    EXPECT_FALSE(w->celzas->shortcut().isEmpty());
+}
+
+TEST_F(AimTest, Foci1OverTheWallOfFiveScoresInTheTopLeftCorner) {
+    click(w->start);
+    w->Foci1Click();
+    // A kept flight, which the aim must leave alone.
+    click(w->ujraindit);
+    runFlight();
+    w->tarolasClick();
+    const int keptPoints = w->tracks().slots[1].stepcount;
+    click(w->start);
+
+    panel::AimDialog* dialog = openAim();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->mouthBox->isVisibleTo(dialog));
+    EXPECT_FALSE(dialog->targetText->isVisibleTo(dialog));
+    dialog->topLeft->setChecked(true);
+    for (QCheckBox* free : dialog->freeBars)
+        EXPECT_TRUE(free->isChecked()) << "velocity and spin are free";
+    click(dialog->keresesButton);
+    EXPECT_FALSE(dialog->keresesButton->isEnabled());
+    EXPECT_TRUE(dialog->megseButton->isEnabled());
+    waitForSearch(dialog);
+    EXPECT_TRUE(progressSeenMoving) << "the window's event loop ran during the search";
+    ASSERT_TRUE(dialog->result().found());
+    ASSERT_EQ(dialog->solutionList->count(), int(dialog->result().solutions.size()));
+    EXPECT_TRUE(dialog->solutionList->item(0)->text().startsWith("Talál –"));
+
+    dialog->solutionList->setCurrentRow(0);
+    const aim::LaunchBars bars = dialog->result().solutions.front().bars;
+    click(dialog->alkalmazButton);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(aim::launchBars(w->parameters()), bars);
+    EXPECT_EQ(w->vx0->toolTip(), QString("%1 m/s").arg(bars[0] - 50)) << "hints follow the bars";
+    EXPECT_EQ(w->tracks().track, 2) << "kept flights stay";
+    EXPECT_EQ(w->tracks().slots[1].stepcount, keptPoints);
+    EXPECT_TRUE(w->ujraindit->isEnabled()) << "shown as \"Beállítások\" shows a launch";
+    EXPECT_EQ(w->tracks().current().stepcount, 1);
+
+    click(w->ujraindit);
+    runFlight();
+    // It ends on the goal line, not at the wall, within 0.3 m of the corner
+    // 0.4 m inside the left post (smaller x) and under the bar.
+    EXPECT_EQ(w->flightEnd(), sim::FlightEnd::GoalLine);
+    const sim::Vec3 corner{200 - 3.35 * 4, 400, 200 + 2.6 * 4};
+    EXPECT_LE(sim::norm(lastPoint() - corner) / 4, 0.3);
+}
+
+TEST_F(AimTest, Terben1HitsTheTargetWithTheVelocityFree) {
+    click(w->start);
+    w->terben1Click();
+    w->celpontClick(); // the target, where the space defaults put it
+    ASSERT_TRUE(w->celpont->isChecked());
+
+    panel::AimDialog* dialog = openAim();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->mouthBox->isVisibleTo(dialog));
+    EXPECT_TRUE(dialog->targetText->text().contains("célpont"));
+    for (int i = 3; i < 6; ++i)
+        dialog->freeBars[std::size_t(i)]->setChecked(false);
+    const sim::Parameters before = w->parameters();
+    click(dialog->keresesButton);
+    waitForSearch(dialog);
+    ASSERT_TRUE(dialog->result().found());
+    dialog->solutionList->setCurrentRow(0);
+    click(dialog->alkalmazButton);
+    const sim::Parameters after = w->parameters();
+    EXPECT_EQ(after.w0x, before.w0x);
+    EXPECT_EQ(after.w0y, before.w0y);
+    EXPECT_EQ(after.w0z, before.w0z);
+
+    click(w->ujraindit);
+    runFlight();
+    EXPECT_EQ(w->flightEnd(), sim::FlightEnd::Target); // the step that said "Talált!"
+}
+
+TEST_F(AimTest, WhatCannotBeSearchedIsRefusedWithTheReason) {
+    click(w->start);
+    w->Foci1Click();
+    panel::AimDialog* dialog = openAim();
+    ASSERT_TRUE(dialog);
+    const QString ranges = "A célpont a kapu torkában legyen: oldalt −3,75 és 3,75 m, "
+                           "magasságban 0 és 3 m között.";
+    struct Case {
+        const char* sideways;
+        const char* height;
+        bool accepted;
+    } cases[] = {
+        {"3,76", "1", false},  {"-3,76", "1", false}, {"0", "3,01", false},
+        {"0", "-0,1", false},  {"abc", "1", false},   {"", "1", false},
+        {"1e999", "1", false}, {"-3,75", "3", true},  {"−2.5", "1,2", true},
+    };
+    // Only w0z free: a quick search that flies each of its positions.
+    for (int i = 0; i < 5; ++i)
+        dialog->freeBars[std::size_t(i)]->setChecked(false);
+    for (const Case& c : cases) {
+        dialog->typedPoint->setChecked(true);
+        dialog->sideways->setText(QString::fromUtf8(c.sideways));
+        dialog->height->setText(c.height);
+        click(dialog->keresesButton);
+        EXPECT_EQ(dialog->searching(), c.accepted) << c.sideways << " " << c.height;
+        if (c.accepted) {
+            waitForSearch(dialog);
+            EXPECT_FALSE(dialog->result().solutions.empty());
+        } else {
+            EXPECT_EQ(dialog->message->text(), ranges);
+            EXPECT_EQ(dialog->solutionList->count(), 0);
+        }
+    }
+
+    dialog->freeBars[5]->setChecked(false);
+    click(dialog->keresesButton);
+    EXPECT_FALSE(dialog->searching());
+    EXPECT_EQ(dialog->message->text(), "Jelöljön be legalább egy szabad csúszkát.");
+
+    // In the space box without the target there is nothing to aim at.
+    dialog->close();
+    w->terben1Click();
+    dialog = openAim();
+    dialog->freeBars[0]->setChecked(true);
+    click(dialog->keresesButton);
+    EXPECT_FALSE(dialog->searching());
+    EXPECT_TRUE(dialog->message->text().contains("„Célpont”"));
+}
+
+TEST_F(AimTest, MegseStopsTheSearchAtOnceAndChangesNothing) {
+    click(w->start);
+    w->Foci1Click();
+    const sim::Parameters before = w->parameters();
+    panel::AimDialog* dialog = openAim();
+    ASSERT_TRUE(dialog);
+    click(dialog->keresesButton);
+    ASSERT_TRUE(dialog->searching());
+    click(dialog->megseButton);
+    EXPECT_FALSE(dialog->searching()) << "stopped when the click returns";
+    EXPECT_EQ(dialog->message->text(), "A keresés megszakítva.");
+    EXPECT_EQ(dialog->solutionList->count(), 0);
+    EXPECT_FALSE(dialog->alkalmazButton->isEnabled());
+    EXPECT_TRUE(dialog->keresesButton->isEnabled());
+    EXPECT_EQ(aim::launchBars(w->parameters()), aim::launchBars(before));
+
+    // Closing the dialog during a search stops it too.
+    click(dialog->keresesButton);
+    ASSERT_TRUE(dialog->searching());
+    click(dialog->closeButton);
+    EXPECT_FALSE(dialog->searching());
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+#include "tick_reference.h"
+#include "window_fixture.h"
+
+#include "frame/frame.h"
+#include "panel/imageview.h"
+#include "sim/readouts.h"
+#include "sim/rk4.h"
+#include "sim/run.h"
+#include "view/imagecanvas.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using panel_test::TickThatDraws;
+using panel_test::WindowTest;
+
+class PlaybackTest : public WindowTest {};
+
+QImage rgb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(PlaybackTest, TheShownAndSavedPictureIsTheOneATickThatDrewWouldHaveLeft) {
+    struct Case {
+        const char* name;
+        std::function<void(panel::TForm1&)> setUp;
+        int stopAfter; // 0: the whole flight
+    } cases[] = {
+        // The wall stands in the kick's way and the ball passes its depth:
+        // the curve halves and the ball change their order over it.
+        {"pitch, whole flight",
+         [](panel::TForm1& f) {
+             f.Foci1->trigger();
+             f.sebessegvektor->trigger();
+             f.forgastengely->trigger();
+         },
+         0},
+        {"pitch, stopped in mid-air",
+         [](panel::TForm1& f) {
+             f.Foci1->trigger();
+             f.sebessegvektor->trigger();
+             f.forgastengely->trigger();
+         },
+         20},
+        {"space with target and axes, stopped",
+         [](panel::TForm1& f) {
+             f.terben2->trigger();
+             f.tengelyek->trigger();
+             f.sebessegvektor->trigger();
+             f.szelirany->trigger();
+         },
+         15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        errors.clear();
+        click(w->start);
+        c.setUp(*w);
+        click(w->ujraindit);
+        TickThatDraws reference(*w);
+        int ticks = 0;
+        while (w->Timer1->isEnabled() && ticks < 3000) {
+            w->tick();
+            reference.tick();
+            ++ticks;
+            // Let the screen refresh now and then, as it would between ticks.
+            if (ticks % 7 == 0) QCoreApplication::processEvents();
+            if (ticks == c.stopAfter) click(w->stop);
+        }
+        ASSERT_GT(ticks, 10);
+        const QImage expected = rgb(reference.canvas.image());
+        EXPECT_TRUE(rgb(w->bitmap()->image()) == expected) << "the bitmap";
+        // The window as the screen gets it.
+        EXPECT_TRUE(rgb(w->Image->grab().toImage()) == expected.copy(w->Image->rect()))
+            << "the screen";
+        // The picture export writes the same bitmap.
+        QTemporaryDir dir;
+        saveName = dir.filePath(QStringLiteral("kep"));
+        w->kepmentes->trigger();
+        EXPECT_TRUE(errors.isEmpty());
+        EXPECT_TRUE(rgb(QImage(saveName + QStringLiteral(".bmp"))) == expected) << "the export";
+    }
+}
+
+TEST_F(PlaybackTest, ATickDrawsNothingUntilThePictureIsNeeded) {
+    click(w->start);
+    w->Foci1->trigger();
+    click(w->ujraindit);
+    view::ImageCanvas* canvas = w->bitmap();
+    const QImage launch = canvas->image().copy();
+    for (int i = 0; i < 30; ++i)
+        w->tick();
+    EXPECT_TRUE(canvas->image() == launch) << "ticks alone leave the bitmap as it was";
+    w->bitmap();
+    EXPECT_FALSE(canvas->image() == launch) << "reading the bitmap brings it up to date";
+}
+
+TEST_F(PlaybackTest, KeepingAFlightKeepsItsLastPicture) {
+    click(w->start);
+    w->Foci1->trigger();
+    click(w->ujraindit);
+    TickThatDraws reference(*w);
+    while (w->Timer1->isEnabled()) {
+        w->tick();
+        reference.tick();
+    }
+    // Nothing is drawn by keeping the flight or by the launch of the next
+    // one: the picture stays the last frame of the kept flight.
+    w->tarolas->trigger();
+    click(w->ujraindit);
+    EXPECT_TRUE(rgb(w->bitmap()->image()) == rgb(reference.canvas.image()));
+}
+
+TEST_F(PlaybackTest, TheSimulatedTimeOfThePointShownStandsBesideTheIterationCount) {
+    struct Case {
+        int idolepes; // ms per step
+        int ticks;
+        const char* iterations;
+        const char* time;
+    } cases[] = {
+        {25, 1, "Iterációszám=0", "t= 0,000 s"},
+        {25, 48, "Iterációszám=47", "t= 1,175 s"},
+        {10, 11, "Iterációszám=10", "t= 0,100 s"},
+    };
+    click(w->start);
+    for (const Case& c : cases) {
+        if (w->stop->isEnabled()) click(w->stop);
+        w->idolepes->setValue(c.idolepes);
+        click(w->ujraindit);
+        for (int i = 0; i < c.ticks; ++i)
+            w->tick();
+        EXPECT_EQ(w->Label22->text(), QString::fromUtf8(c.iterations));
+        EXPECT_EQ(w->szimulaltido->text(), QString::fromUtf8(c.time));
+        EXPECT_EQ(w->szimulaltido->parentWidget(), w->Label22->parentWidget());
+        EXPECT_EQ(w->szimulaltido->x(), w->Label22->x());
+        EXPECT_GE(w->szimulaltido->y(), w->Label22->y() + w->Label22->height());
+    }
+}
+
+TEST_F(PlaybackTest, ThePlaybackSpeedIsShownWhileAFlightPlaysOnTheClock) {
+    click(w->start);
+    EXPECT_TRUE(w->lejatszasiseb->text().isEmpty());
+    w->Timer1->setApplicationActive(true);
+    click(w->ujraindit);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->Timer1->isEnabled(), 30000);
+    const QString speed = w->lejatszasiseb->text();
+    // The default kick: 25 ms steps every 10 ms at most, so at most 2,5×.
+    ASSERT_TRUE(speed.endsWith(QStringLiteral("×"))) << speed.toStdString();
+    QString number = speed.chopped(1);
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double ratio = number.toDouble(&ok);
+    ASSERT_TRUE(ok) << speed.toStdString();
+    EXPECT_GT(ratio, 0);
+    EXPECT_LE(ratio, 2.5 + 0.05);
+    EXPECT_TRUE(speed.contains(QLatin1Char(',')) || ratio >= 10) << "decimal comma below 10×";
+    click(w->start);
+    EXPECT_TRUE(w->lejatszasiseb->text().isEmpty()) << "no flight runs";
+}
+
+TEST_F(PlaybackTest, RealTimeIsAnItemWithAKeyThatGreysTheRefreshBarAndIsRemembered) {
+    ASSERT_NE(w->valosideju, nullptr);
+    EXPECT_EQ(w->valosideju->text(), QStringLiteral("Valós idejű lejátszás"));
+    EXPECT_TRUE(w->abrazolasmodMenu->actions().contains(w->valosideju));
+    EXPECT_FALSE(w->valosideju->shortcut().isEmpty());
+    EXPECT_FALSE(w->valosideju->isChecked()) << "off on a first run";
+    EXPECT_TRUE(w->timerido->isEnabled());
+
+    click(w->start);
+    w->valosideju->trigger();
+    EXPECT_TRUE(w->valosideju->isChecked());
+    EXPECT_FALSE(w->timerido->isEnabled());
+    EXPECT_TRUE(w->Timer1->isRealTime());
+    {
+        panel::TForm1 next;
+        EXPECT_TRUE(next.valosideju->isChecked()) << "the next run starts in real time";
+        EXPECT_FALSE(next.timerido->isEnabled());
+        EXPECT_TRUE(next.Timer1->isRealTime());
+    }
+    w->valosideju->trigger();
+    EXPECT_FALSE(w->valosideju->isChecked());
+    EXPECT_TRUE(w->timerido->isEnabled());
+    EXPECT_FALSE(w->Timer1->isRealTime());
+    panel::TForm1 after;
+    EXPECT_FALSE(after.valosideju->isChecked());
+}
+
+TEST_F(PlaybackTest, InRealTimeAFlightLastsItsSimulatedTime) {
+    click(w->start);
+    w->Foci1->trigger();
+    w->valosideju->trigger();
+    w->Timer1->setApplicationActive(true);
+    QElapsedTimer clock;
+    click(w->ujraindit);
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->Timer1->isEnabled(), 30000);
+    const double elapsed = double(clock.nsecsElapsed()) * 1e-9;
+    const sim::Slot& slot = w->tracks().current();
+    const double simulated = slot.time[slot.stepcount];
+    ASSERT_GT(simulated, 0.5);
+    // Never ahead of the world; behind it only by what a busy machine costs.
+    EXPECT_GE(elapsed, simulated - 0.002);
+    EXPECT_LT(elapsed, simulated + 1.0);
+    EXPECT_FALSE(w->lejatszasiseb->text().isEmpty());
+}
+
+TEST_F(PlaybackTest, AFileNamedAtLaunchLoadsAsTheOpenDialogDoesOrLeavesTheStartAlone) {
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("terben.txt"));
+    const QString bad = dir.filePath(QStringLiteral("rossz.txt"));
+    {
+        QFile file(good);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("1\n20\n3\n");
+        QFile broken(bad);
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("-1\n12abc\n");
+    }
+    w->openSettingsFile(good);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(w->befoglalokocka->isChecked());
+    EXPECT_EQ(w->idolepes->value(), 20);
+    EXPECT_EQ(w->timerido->value(), 3);
+    EXPECT_TRUE(w->ujraindit->isEnabled()) << "ready to launch";
+    EXPECT_TRUE(w->fajl->isVisible());
+    EXPECT_NE(w->bitmap(), nullptr);
+
+    for (const QString& failing : {dir.filePath(QStringLiteral("nincs.txt")), bad}) {
+        SCOPED_TRACE(failing.toStdString());
+        // What the open dialog's command says about the same file.
+        SetUp();
+        errors.clear();
+        click(w->start);
+        openName = failing;
+        w->adatbeolvasas->trigger();
+        ASSERT_EQ(errors.size(), 1);
+        const QString dialogMessage = errors[0];
+
+        SetUp();
+        errors.clear();
+        w->openSettingsFile(failing);
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_EQ(errors[0], dialogMessage);
+        // The window as it starts: only "Beállítások" and the exit command.
+        EXPECT_TRUE(w->start->isEnabled());
+        for (QPushButton* button : {w->stop, w->tovabb, w->ujraindit})
+            EXPECT_FALSE(button->isEnabled());
+        for (QAction* item : {w->fajl, w->abrazolasmod, w->peldak, w->tarolas, w->nevjegy})
+            EXPECT_FALSE(item->isVisible());
+        EXPECT_EQ(w->bitmap(), nullptr);
+        EXPECT_TRUE(w->focipalya->isChecked());
+    }
+}
+
+} // namespace
