@@ -109,7 +109,7 @@ void TForm1::connectViewMouse() {
 // After "Beállítások" the view bars are shown for good: while a flight runs,
 // is paused or has ended, the view may be turned.
 bool TForm1::viewAvailable() const {
-    return !Panel1->isHidden() && canvas_ != nullptr;
+    return !Panel1->isHidden();
 }
 
 void TForm1::rotateView(int zbetaDegrees, int xalfaDegrees) {
