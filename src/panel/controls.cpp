@@ -51,14 +51,12 @@ void TForm1::connectBars() {
     }
 }
 
-QString TForm1::hintText(const QScrollBar* bar) const {
-    const int p = bar->value();
+TForm1::Quantity TForm1::quantity(const QScrollBar* bar, int p) const {
     const auto integer = [](int value, const char* suffix) {
-        return QString::fromStdString(sim::hintInteger(value)) + QString::fromUtf8(suffix);
+        return Quantity{double(value), suffix, false};
     };
-    const auto decimal = [this](double value, const char* suffix) {
-        return QString::fromStdString(sim::hintDecimal(value, decimalSeparator())) +
-               QString::fromUtf8(suffix);
+    const auto decimal = [](double value, const char* suffix) {
+        return Quantity{value, suffix, true};
     };
     if (bar == Zbeta || bar == Xalfa || bar == nagyitas || bar == kmagnus) return integer(p, "");
     if (bar == leptek) return integer(p, " m");
@@ -76,11 +74,20 @@ QString TForm1::hintText(const QScrollBar* bar) const {
     if (bar == kozegsuruseg) return decimal(p / 100.0, " kg/m3");
     if (bar == labdasuruseg) return integer(p, " kg/m3");
     if (bar == sugar) return integer(p, " cm");
-    return QString();
+    return {0, nullptr, false};
+}
+
+QString TForm1::hintText(const QScrollBar* bar) const {
+    const Quantity q = quantity(bar, bar->value());
+    if (!q.suffix) return QString();
+    const std::string number =
+        q.decimal ? sim::hintDecimal(q.value, decimalSeparator()) : sim::hintInteger(int(q.value));
+    return QString::fromStdString(number) + QString::fromUtf8(q.suffix);
 }
 
 void TForm1::writeHint(QScrollBar* bar) {
     bar->setToolTip(hintText(bar));
+    showValue(bar);
 }
 
 void TForm1::XalfaChange() {

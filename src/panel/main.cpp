@@ -1,13 +1,17 @@
+#include "panel/qttranslations.h"
 #include "panel/tform1.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QScreen>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Csavarlabda"));
     QApplication::setApplicationName(QStringLiteral("Csavarlabda"));
+    // The window speaks Hungarian, and so do Qt's own dialogs and buttons.
+    panel::useQtTranslations(QLocale(QLocale::Hungarian, QLocale::Hungary));
 
     QCommandLineParser arguments;
     arguments.setApplicationDescription(QStringLiteral("Egy pörgő labda repülése közegben."));

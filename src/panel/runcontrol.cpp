@@ -144,6 +144,7 @@ void TForm1::startClick() {
 
     sim::loadForDisplay(parameters(), ball_, *tracks_, readouts_);
     showReadouts();
+    eredmeny->clear();
     rajzolasvezerlo();
 }
 
@@ -161,6 +162,7 @@ void TForm1::ujrainditClick() {
     frameSummary_.valid = false; // a new flight in the same slot: the whole curve is new
     finished_ = 0;
     pendingEnd_ = flightEnd_ = sim::FlightEnd::None;
+    eredmeny->clear();
     stop->setEnabled(true);
     playbackStarted();
     Timer1->setEnabled(true);
@@ -209,6 +211,7 @@ void TForm1::timer() {
         tovabb->setEnabled(false);
         enableFinishedMenus();
         flightEnd_ = pendingEnd_;
+        showOutcome();
     }
     // The frame shows the ball on the point just recorded; the step after it
     // runs also in the tick that ends the flight, and the readouts show it.
