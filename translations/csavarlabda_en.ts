@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2.</source>
-        <translation>Cannot create file "%1". %2.</translation>
+        <translation>Cannot create file &quot;%1&quot;. %2.</translation>
     </message>
     <message>
         <source>Pörgés nélkül</source>
@@ -590,6 +590,63 @@
     <message>
         <source>Grafikonok mentése</source>
         <translation>Save plots</translation>
+    </message>
+    <message>
+        <source>Megerősítés</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Gól!</source>
+        <translation>Goal!</translation>
+    </message>
+    <message>
+        <source>Mellé</source>
+        <translation>Wide</translation>
+    </message>
+    <message>
+        <source>Fölé</source>
+        <translation>Over the bar</translation>
+    </message>
+    <message>
+        <source>Megállt</source>
+        <translation>At rest</translation>
+    </message>
+    <message>
+        <source>Kirepült</source>
+        <translation>Out of the box</translation>
+    </message>
+    <message>
+        <source>A repülés eredménye</source>
+        <translation>Outcome of the flight</translation>
+    </message>
+</context>
+<context>
+    <name>panel::ValueLabel</name>
+    <message>
+        <source>Ez nem szám: írjon be egy számot (tizedesvesszővel vagy -ponttal), vagy nyomja meg az Esc billentyűt.</source>
+        <translation>Not a number: type a number (with a decimal comma or point), or press Esc.</translation>
+    </message>
+    <message>
+        <source>
+Dupla kattintással beírható</source>
+        <translation>
+Double-click to type a value</translation>
+    </message>
+    <message>
+        <source>min. %1</source>
+        <translation>min. %1</translation>
+    </message>
+    <message>
+        <source>max. %1</source>
+        <translation>max. %1</translation>
+    </message>
+    <message>
+        <source>A beírt érték a tartományon kívül volt; a sáv legkisebb értéke: %1</source>
+        <translation>The typed value was out of range; the bar&apos;s lowest value: %1</translation>
+    </message>
+    <message>
+        <source>A beírt érték a tartományon kívül volt; a sáv legnagyobb értéke: %1</source>
+        <translation>The typed value was out of range; the bar&apos;s highest value: %1</translation>
     </message>
 </context>
 <context>

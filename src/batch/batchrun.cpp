@@ -7,6 +7,7 @@
 #include "frame/frame.h"
 #include "panel/tform1.h"
 #include "plots/plotexport.h"
+#include "sim/outcome.h"
 #include "sim/world.h"
 #include "view/bmpfile.h"
 #include "view/imagecanvas.h"
@@ -155,13 +156,17 @@ int run(const Options& options, char* programName) {
 
     const int n = slot.stepcount;
     const bool pointLimit = n >= sim::maxPoints && form.flightEnd() == sim::FlightEnd::None;
+    const sim::Outcome outcome =
+        n >= 1 && !pointLimit ? sim::flightOutcome(p, form.flightEnd(),
+                                                   {slot.trackx[n], slot.tracky[n], slot.trackz[n]})
+                              : sim::Outcome::None;
     // With the CSV on standard output the report goes to standard error.
     std::FILE* report = options.csvToStandardOutput() ? stderr : stdout;
-    std::fprintf(report, "%d points, %.4f s, ended: %s, at (%.3f, %.3f, %.3f) m\n", n,
+    std::fprintf(report, "%d points, %.4f s, ended: %s, at (%.3f, %.3f, %.3f) m, outcome: %s\n", n,
                  n >= 1 ? slot.time[n] : 0.0, endText(form.flightEnd(), pointLimit),
                  n >= 1 ? (slot.trackx[n] - sim::center) / upm : 0.0,
                  n >= 1 ? (slot.tracky[n] - sim::center) / upm : 0.0,
-                 n >= 1 ? (slot.trackz[n] - sim::center) / upm : 0.0);
+                 n >= 1 ? (slot.trackz[n] - sim::center) / upm : 0.0, sim::outcomeEnglish(outcome));
     return exitDone;
 }
 

@@ -51,15 +51,14 @@ void TForm1::connectBars() {
     }
 }
 
-QString TForm1::hintText(const QScrollBar* bar) const {
-    const int p = bar->value();
-    // The unit after the number is translated with its blank (" fő" is " players").
+TForm1::Quantity TForm1::quantity(const QScrollBar* bar, int p) const {
     const auto integer = [](int value, const char* suffix) {
-        return QString::fromStdString(sim::hintInteger(value)) + (*suffix ? tr(suffix) : QString());
+        return Quantity{double(value), suffix, false};
     };
-    const auto decimal = [this](double value, const char* suffix) {
-        return QString::fromStdString(sim::hintDecimal(value, decimalSeparator())) + tr(suffix);
+    const auto decimal = [](double value, const char* suffix) {
+        return Quantity{value, suffix, true};
     };
+    // The units are source texts of the translation, with their blank.
     if (bar == Zbeta || bar == Xalfa || bar == nagyitas || bar == kmagnus) return integer(p, "");
     if (bar == leptek) return integer(p, QT_TR_NOOP(" m"));
     if (bar == idolepes || bar == timerido) return integer(p, QT_TR_NOOP(" ms"));
@@ -76,11 +75,25 @@ QString TForm1::hintText(const QScrollBar* bar) const {
     if (bar == kozegsuruseg) return decimal(p / 100.0, QT_TR_NOOP(" kg/m3"));
     if (bar == labdasuruseg) return integer(p, QT_TR_NOOP(" kg/m3"));
     if (bar == sugar) return integer(p, QT_TR_NOOP(" cm"));
-    return QString();
+    return {0, nullptr, false};
+}
+
+QString TForm1::unitText(const char* suffix) {
+    // " fő" is " players" in English.
+    return *suffix ? tr(suffix) : QString();
+}
+
+QString TForm1::hintText(const QScrollBar* bar) const {
+    const Quantity q = quantity(bar, bar->value());
+    if (!q.suffix) return QString();
+    const std::string number =
+        q.decimal ? sim::hintDecimal(q.value, decimalSeparator()) : sim::hintInteger(int(q.value));
+    return QString::fromStdString(number) + unitText(q.suffix);
 }
 
 void TForm1::writeHint(QScrollBar* bar) {
     bar->setToolTip(hintText(bar));
+    showValue(bar);
 }
 
 void TForm1::XalfaChange() {

@@ -1,9 +1,9 @@
 #include "panel/language.h"
 
+#include "panel/qttranslations.h"
 #include "panel/tform1.h"
 
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
 
@@ -15,7 +15,6 @@ const QString languageKey = QStringLiteral("nyelv");
 
 struct Translators {
     QTranslator* window = nullptr; // ours, English only
-    QTranslator* qt = nullptr;     // Qt's own dialogs, Hungarian only
     Language current = Language::Hungarian;
 };
 
@@ -67,7 +66,6 @@ QLocale numberLocale(Language language) {
 bool installLanguage(Language language, const QString& translationFile) {
     Translators& t = translators();
     uninstall(t.window);
-    uninstall(t.qt);
 
     bool loaded = true;
     Language shown = language;
@@ -82,17 +80,8 @@ bool installLanguage(Language language, const QString& translationFile) {
             shown = Language::Hungarian;
         }
     }
-    if (shown == Language::Hungarian) {
-        // Qt's own texts (dialog buttons, file dialogs) are English unless told otherwise.
-        auto* qt = new QTranslator(QCoreApplication::instance());
-        if (qt->load(QLocale(QLocale::Hungarian), QStringLiteral("qt"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            t.qt = qt;
-            QCoreApplication::installTranslator(qt);
-        } else {
-            delete qt;
-        }
-    }
+    // Qt's own texts (dialog buttons, file dialogs) follow.
+    useQtTranslations(numberLocale(shown));
     QLocale::setDefault(numberLocale(shown));
     t.current = shown;
     return loaded;

@@ -4,6 +4,7 @@
 #include "panel/aimdialog.h"
 #include "panel/textforms.h"
 #include "panel/translatedtexts.h"
+#include "panel/valuelabel.h"
 
 #include <QActionGroup>
 #include <QEvent>
@@ -55,7 +56,12 @@ void TForm1::retranslate() {
     // The hints from the bars' positions; bars without a hint of their own
     // (a text box's) are left alone.
     for (QScrollBar* bar : findChildren<QScrollBar*>()) {
-        if (!hintText(bar).isEmpty()) writeHint(bar);
+        const QString hint = hintText(bar);
+        if (hint.isEmpty()) continue;
+        bar->setToolTip(hint);
+        // A value held at the end of its bar stays marked so.
+        if (auto* label = static_cast<ValueLabel*>(valueLabel(bar)))
+            label->showValue(hint, label->limit());
     }
     showReadouts();
     const bool hungarian = currentLanguage() == Language::Hungarian;

@@ -75,6 +75,7 @@ QLabel* makeCaption(QWidget* parent, const char* source, QRect place) {
 // A panel's title, centred over its rows.
 void makeTitle(QFrame* panel, const char* source) {
     auto* title = makeCaption(panel, source, QRect(0, 4, panel->width(), 14));
+    title->setObjectName(QStringLiteral("title"));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
@@ -154,7 +155,7 @@ TForm1::TForm1(QWidget* parent)
 
     confirmExit = [this] {
         return QMessageBox::question(
-                   this, QStringLiteral("Confirm"), tr("Valóban ki akar lépni a programból?"),
+                   this, tr("Megerősítés"), tr("Valóban ki akar lépni a programból?"),
                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     };
     quitApplication = [] { QCoreApplication::quit(); };
@@ -176,10 +177,14 @@ TForm1::TForm1(QWidget* parent)
     Image->refreshFrame = [this] { return refreshPicture(); };
     createMemo();
     createPanels();
+    createOutcomeLabel();
+    createValueLabels();
     createMenu();
     createAimCommand();
     createPlots();
     connectBars();
+    connectViewMouse();
+    createShortcuts();
     connectExamples();
     installFileSeams();
     connectFileCommands();
@@ -463,13 +468,14 @@ void TForm1::FormResize() {
     const int width = area.width();
     const int height = area.height();
     Image->setGeometry(0, 0, width, height);
-    Panel11->setGeometry(width - 105, Panel11->y(), Panel11->width(), height);
+    // Its last pixel column lies just beyond the window's edge.
+    Panel11->setGeometry(width + 1 - Panel11->width(), Panel11->y(), Panel11->width(), height);
     frameState_.view.cx = width / 2;
     frameState_.view.cy = height / 2;
 }
 
 void TForm1::nevjegyClick() {
-    Memo1->move(106, Memo1->y());
+    Memo1->move(Panel9->width(), Memo1->y()); // just right of the left panel
     Memo1->setVisible(Memo1->isHidden());
 }
 

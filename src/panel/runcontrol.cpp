@@ -135,6 +135,7 @@ void TForm1::startClick() {
 
     sim::loadForDisplay(parameters(), ball_, *tracks_, readouts_);
     showReadouts();
+    eredmeny->clear();
     rajzolasvezerlo();
 }
 
@@ -152,6 +153,7 @@ void TForm1::ujrainditClick() {
     frameSummary_.valid = false; // a new flight in the same slot: the whole curve is new
     finished_ = 0;
     pendingEnd_ = flightEnd_ = sim::FlightEnd::None;
+    eredmeny->clear();
     stop->setEnabled(true);
     playbackStarted();
     Timer1->setEnabled(true);
@@ -200,6 +202,7 @@ void TForm1::timer() {
         tovabb->setEnabled(false);
         enableFinishedMenus();
         flightEnd_ = pendingEnd_;
+        showOutcome();
     }
     // The frame shows the ball on the point just recorded; the step after it
     // runs also in the tick that ends the flight, and the readouts show it.

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -56,6 +57,9 @@ class TickTimer;
 // the tick, the slots), controls.cpp (bar handlers and their hints),
 // modes.cpp (the scene switches and drawing options), defaults.cpp,
 // examples.cpp (the settings record and the examples), filecommands.cpp,
+// valuelabels.cpp (the values beside the bars, typed values), viewmouse.cpp
+// and shortcuts.cpp (the view by mouse and keys, the run and file keys),
+// outcome.cpp (how the flight ended),
 // playback.cpp (real time, the simulated time and the playback speed).
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -219,9 +223,39 @@ class TForm1 : public QMainWindow {
     void x0celChange();
     void y0celChange();
     void z0celChange();
-    // The bar's tooltip rewritten by its own rule, nothing else.
+    // The bar's tooltip and the value beside it rewritten by its own rule, nothing else.
     void writeHint(QScrollBar* bar);
     QString hintText(const QScrollBar* bar) const;
+    // What a position of the bar means: the number its hint shows and the unit after it.
+    struct Quantity {
+        double value = 0;
+        const char* suffix = "";
+        bool decimal = false; // decimal form, else integer form
+    };
+    Quantity quantity(const QScrollBar* bar, int position) const;
+    // A unit of `quantity` as the current language writes it after the number.
+    static QString unitText(const char* suffix);
+
+    // --- Values beside the bars and typed values (valuelabels.cpp) ---
+    enum class TypedValue { Refused, Set, ClampedToMin, ClampedToMax };
+    // The label beside the bar that shows its value (null for a bar without one).
+    QLabel* valueLabel(const QScrollBar* bar) const;
+    // A number typed in the bar's units (decimal comma or point): the bar goes to
+    // the position whose value is nearest, through the position rule, so its
+    // handler runs as after a move. A text that is not a number changes nothing.
+    TypedValue typeValue(QScrollBar* bar, const QString& text);
+
+    // --- The view by mouse (viewmouse.cpp) and keys (shortcuts.cpp) ---
+    static constexpr int dragPixelsPerDegree = 2; // a drag of 2 pixels turns the view 1 degree
+    static constexpr int keyDegrees = 5;          // an arrow key turns it 5 degrees
+    bool viewAvailable() const;                   // the picture and its view bars are shown
+    void rotateView(int zbetaDegrees, int xalfaDegrees); // Zbeta wraps round, Xalfa is clamped
+    void zoomView(int positions);
+    void restoreViewDefaults(); // the current mode's view: Zbeta, Xalfa, nagyitas
+    void pressRunKey();         // Space: "Stop" while running, else "Indít", "Stop", "Tovább"
+
+    // --- The flight's outcome in the readout panel (outcome.cpp) ---
+    QLabel* eredmeny = nullptr;
 
     // --- Display modes and options (modes.cpp) ---
     void focipalyaClick();
@@ -368,6 +402,12 @@ class TForm1 : public QMainWindow {
     void createLeftPanel();
     void createRightPanel();
     void createMenu();
+    void createValueLabels();
+    void showValue(QScrollBar* bar);
+    void connectViewMouse();
+    void createShortcuts();
+    void createOutcomeLabel();
+    void showOutcome();
     void createMemo();
     void fillMemo();
     void createLanguageMenu();
@@ -428,6 +468,7 @@ class TForm1 : public QMainWindow {
     int shownIterations_ = 0;              // the count after "Iterációszám="
     double shownTime_ = 0;                 // the simulated time shown, s
     double shownSpeed_ = 0;                // the playback speed last shown
+    std::vector<std::pair<const QScrollBar*, QLabel*>> valueLabels_;
 };
 
 } // namespace panel

@@ -302,7 +302,10 @@ TEST_F(BatchAgainstWindow, SameFlightSameNumbers) {
     ASSERT_GE(words.size(), 3);
     const int points = words[0].toInt();
     EXPECT_GT(points, 10);
-    EXPECT_TRUE(run.out.contains(QStringLiteral("ended: box face"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("ended: box face")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.trimmed().endsWith(QStringLiteral("m, outcome: out of the box")))
+        << run.out.toStdString();
     EXPECT_EQ(QImage(batchBmp).size(), QSize(800, 600));
 
     // The same example flown in the window, exported through its menu item.

@@ -151,12 +151,12 @@ TEST_F(PlotsDockTest, PanelShownAndHiddenFromTheMenu) {
     QCoreApplication::processEvents();
     const int pictureWidth = w->centralWidget()->width();
     EXPECT_LT(pictureWidth, width);
-    EXPECT_EQ(w->Panel11->x(), pictureWidth - 105);
+    EXPECT_EQ(w->Panel11->x(), pictureWidth + 1 - w->Panel11->width());
     EXPECT_EQ(w->frameState().view.cx, pictureWidth / 2);
     w->plotsDock->close();
     EXPECT_FALSE(w->grafikonok->isChecked());
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->Panel11->x(), width - 105);
+    EXPECT_EQ(w->Panel11->x(), width + 1 - w->Panel11->width());
 }
 
 // The plots hold every slot in use: a kept flight, the current one as it grows,

@@ -19,9 +19,20 @@ TEST_F(WindowTest, ThePictureCoversTheWholeWindowAndTheRightPanelFollowsItsEdge)
     EXPECT_EQ(w->Image->geometry(), QRect(0, 0, 1025, 700));
     EXPECT_EQ(w->frameState().view.cx, 512);
     EXPECT_EQ(w->frameState().view.cy, 350);
-    EXPECT_EQ(w->Panel11->x(), 920);
+    // Both side panels are wider than their bars by the column of values
+    // beside them; the right one still ends one pixel beyond the window's edge.
+    EXPECT_EQ(w->Panel11->x() + w->Panel11->width(), 1026);
     EXPECT_EQ(w->Panel11->height(), 700);
-    EXPECT_EQ(w->Panel9->geometry(), QRect(0, 0, 106, 863));
+    EXPECT_EQ(w->Panel9->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(w->Panel9->height(), 863);
+    for (QScrollBar* bar : {w->Zbeta, w->idolepes, w->sorfaleltolas, w->y0, w->kmagnus, w->z0cel}) {
+        const QWidget* label = w->valueLabel(bar);
+        ASSERT_NE(label, nullptr);
+        EXPECT_GT(label->x(), bar->geometry().right()) << "beside the bar, on its right";
+        EXPECT_LE(label->geometry().right(), label->parentWidget()->width());
+        const QWidget* side = bar->parentWidget()->parentWidget();
+        EXPECT_LE(label->mapTo(side, QPoint(label->width(), 0)).x(), side->width());
+    }
 }
 
 TEST_F(WindowTest, TheBitmapTakesThePictureSizeAtTheFirstFrameAndKeepsIt) {
@@ -50,7 +61,7 @@ TEST_F(WindowTest, TheAboutMemoOpensAndClosesOverThePicture) {
     EXPECT_FALSE(shown(w->Memo1));
     w->nevjegy->trigger();
     EXPECT_TRUE(shown(w->Memo1));
-    EXPECT_EQ(w->Memo1->x(), 106);
+    EXPECT_EQ(w->Memo1->x(), w->Panel9->width()) << "just right of the left panel";
     EXPECT_TRUE(w->Memo1->isReadOnly());
     EXPECT_EQ(w->Memo1->document()->blockCount(), 10);
     w->nevjegy->trigger();

@@ -1,0 +1,110 @@
+// The value beside every bar, and values typed into it.
+#include "panel/tform1.h"
+
+#include "panel/barlook.h"
+#include "panel/valuelabel.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLocale>
+#include <QScrollBar>
+
+#include <cmath>
+#include <limits>
+
+namespace panel {
+
+namespace {
+
+// The widest value a bar can show: a position 1.5 m short of the far end of the
+// 400 m box, written to the scale's four decimals.
+const QString widestValue = QStringLiteral("-198,5025 m");
+
+// Widens a panel and, with it, the title centred over it.
+void widen(QFrame* panel, int by) {
+    const int old = panel->width();
+    panel->resize(old + by, panel->height());
+    for (QLabel* title : panel->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (title->objectName() == QLatin1String("title"))
+            title->resize(title->width() + (title->width() == old ? by : 0), title->height());
+}
+
+} // namespace
+
+void TForm1::createValueLabels() {
+    const int labelWidth = QFontMetrics(font()).horizontalAdvance(widestValue) + 4;
+    // The panels grow by the labels' column, and no more.
+    const int growth = labelWidth + 2;
+    for (QFrame* side : {Panel9, Panel11}) {
+        side->resize(side->width() + growth, side->height());
+        for (QFrame* inner : side->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
+            widen(inner, growth);
+    }
+    for (QScrollBar* bar :
+         {Zbeta,         Xalfa, nagyitas, leptek, idolepes, timerido, sorfalszam,
+          sorfaleltolas, y0,    x0,       z0,     vy0,      vx0,      vz0,
+          w0y,           w0x,   w0z,      vszely, vszelx,   vszelz,   kozegsuruseg,
+          labdasuruseg,  sugar, kmagnus,  y0cel,  x0cel,    z0cel}) {
+        giveClearThumb(bar);
+        auto* label = new ValueLabel(bar, bar->parentWidget());
+        label->setGeometry(bar->geometry().right() + 4, bar->y() - 1, labelWidth,
+                           bar->height() + 2);
+        label->offer = [this, bar](const QString& text) {
+            return typeValue(bar, text) != TypedValue::Refused;
+        };
+        valueLabels_.emplace_back(bar, label);
+    }
+}
+
+QLabel* TForm1::valueLabel(const QScrollBar* bar) const {
+    for (const auto& [owner, label] : valueLabels_)
+        if (owner == bar) return label;
+    return nullptr;
+}
+
+void TForm1::showValue(QScrollBar* bar) {
+    if (auto* label = static_cast<ValueLabel*>(valueLabel(bar))) label->showValue(hintText(bar));
+}
+
+TForm1::TypedValue TForm1::typeValue(QScrollBar* bar, const QString& text) {
+    if (!bar->isEnabled()) return TypedValue::Refused;
+    // The number, with the bar's own unit allowed after it, as the window
+    // writes it now or in Hungarian.
+    QString number = text.trimmed();
+    const char* suffix = quantity(bar, bar->value()).suffix;
+    for (const QString& unit : {unitText(suffix).trimmed(), QString::fromUtf8(suffix).trimmed()}) {
+        if (!unit.isEmpty() && number.endsWith(unit)) {
+            number = number.chopped(unit.size()).trimmed();
+            break;
+        }
+    }
+    number.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double typed = QLocale::c().toDouble(number, &ok);
+    if (!ok || !std::isfinite(typed)) return TypedValue::Refused;
+
+    // The nearest of the bar's positions (a few hundred at most).
+    int nearest = bar->minimum();
+    double best = std::numeric_limits<double>::infinity();
+    double lowest = best, highest = -best;
+    for (int p = bar->minimum(); p <= bar->maximum(); ++p) {
+        const double value = quantity(bar, p).value;
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+        if (std::abs(value - typed) < best) {
+            best = std::abs(value - typed);
+            nearest = p;
+        }
+    }
+    bar->setValue(nearest); // the position rule: the handler runs if it moved
+    const TypedValue result = typed < lowest    ? TypedValue::ClampedToMin
+                              : typed > highest ? TypedValue::ClampedToMax
+                                                : TypedValue::Set;
+    if (result != TypedValue::Set)
+        static_cast<ValueLabel*>(valueLabel(bar))
+            ->showValue(hintText(bar), result == TypedValue::ClampedToMin ? ValueLabel::Limit::Min
+                                                                          : ValueLabel::Limit::Max);
+    return result;
+}
+
+} // namespace panel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "sim/parameters.h"
+#include "sim/rk4.h"
+#include "sim/vec3.h"
+
+namespace sim {
+
+// What a flight came to, as a player would say it.
+enum class Outcome {
+    None,   // no verdict: still flying, the acceleration limit, or the point limit
+    Goal,   // across the goal line between the posts and under the crossbar
+    Wide,   // across the goal line beside the goal
+    Over,   // across the goal line between the posts, above the crossbar
+    Wall,   // stopped by the defensive wall
+    AtRest, // came to rest
+    Hit,    // reached the target
+    Out,    // left the box (on the pitch: over a touch line, the far goal line or the top)
+};
+
+// The front goal on the goal line y = 400: posts 15 box units either side of
+// its centre x = 200, crossbar 12 box units above the ground z = 200.
+inline constexpr double goalCentreX = 200;
+inline constexpr double goalPostOffset = 15;
+inline constexpr double crossbarHeight = 12;
+
+// Classifies a flight from why its last step ended it and its last recorded
+// point (for a goal-line crossing that point lies on the goal line, where the
+// ball crossed it). The point limit gives no verdict: pass FlightEnd::None.
+Outcome flightOutcome(const Parameters& p, FlightEnd end, Vec3 last);
+
+// The window's words: "Gól!", "Mellé", "Fölé", "Sorfal", "Megállt", "Talált!",
+// "Kirepült"; empty for None.
+const char* outcomeText(Outcome outcome);
+// The batch report's words: "goal", "wide", "over", "wall", "at rest", "hit",
+// "out of the box"; "none" for None.
+const char* outcomeEnglish(Outcome outcome);
+
+} // namespace sim
