@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QDockWidget>
 #include <QTextEdit>
 
 namespace panel {
@@ -193,7 +194,11 @@ TForm1::TForm1(QWidget* parent)
     createLanguageMenu();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The children outlive this body: a dock hidden or a panel resized while
+    // QWidget takes them down must not call back into a window that is gone.
+    if (plotsDock) plotsDock->disconnect(this);
+}
 
 void TForm1::createMemo() {
     Memo1 = new QTextEdit(centralWidget());
