@@ -1,4 +1,5 @@
 #include "batch/aimrun.h"
+#include "batch/batchrun.h"
 
 #include "aim/search.h"
 #include "files/diskio.h"
@@ -16,27 +17,6 @@
 namespace batch {
 
 namespace {
-
-const char* endText(const aim::Solution& s) {
-    if (s.pointLimit) return "point limit";
-    switch (s.end) {
-    case sim::FlightEnd::AtRest:
-        return "at rest";
-    case sim::FlightEnd::AccelerationLimit:
-        return "acceleration limit";
-    case sim::FlightEnd::Wall:
-        return "wall";
-    case sim::FlightEnd::Target:
-        return "target";
-    case sim::FlightEnd::GoalLine:
-        return "goal line";
-    case sim::FlightEnd::BoxFace:
-        return "box face";
-    case sim::FlightEnd::None:
-        break;
-    }
-    return "not ended";
-}
 
 const char* refusal(aim::InputError error) {
     switch (error) {
@@ -61,7 +41,7 @@ void print(int rank, const aim::Solution& s, double upm) {
     std::printf("%d. %s: %.2f m off, %.1f m/s, velocity (%g, %g, %g) m/s, spin (%g, %g, %g) 1/s, "
                 "%.3f s, ended: %s at (%.3f, %.3f, %.3f) m, bars",
                 rank, s.success ? "hit" : "miss", s.miss, s.speed, v.x, v.y, v.z, w.x, w.y, w.z,
-                s.flightTime, endText(s), (s.endPoint.x - sim::center) / upm,
+                s.flightTime, endText(s.end, s.pointLimit), (s.endPoint.x - sim::center) / upm,
                 (s.endPoint.y - sim::center) / upm, (s.endPoint.z - sim::center) / upm);
     for (int i = 0; i < aim::barCount; ++i)
         std::printf(" %s=%d", aim::barName(aim::Bar(i)), s.bars[std::size_t(i)]);

@@ -23,8 +23,6 @@
 
 namespace batch {
 
-namespace {
-
 const char* endText(sim::FlightEnd end, bool pointLimit) {
     if (pointLimit) return "point limit";
     switch (end) {
@@ -45,6 +43,8 @@ const char* endText(sim::FlightEnd end, bool pointLimit) {
     }
     return "not ended";
 }
+
+namespace {
 
 int fail(int status, const std::string& message) {
     std::fprintf(stderr, "csavarlabda-batch: %s\n", message.c_str());

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "sim/rk4.h"
+
 #include "batch/batchoptions.h"
 
 namespace batch {
+
+// How a flight ended, in the report's words ("goal line", "at rest", "point limit" …).
+const char* endText(sim::FlightEnd end, bool pointLimit);
 
 // Applies the settings, flies the flight to its end, writes what was asked for
 // and prints the one-line report. Returns the process's exit status. Qt is

@@ -8,6 +8,12 @@ namespace sim {
 
 namespace {
 
+double integerNorm(int a, int b, int c) {
+    return std::sqrt(double(a * a + b * b + c * c));
+}
+
+} // namespace
+
 void loadLaunchValues(const Parameters& p, BallState& ball) {
     ball.x = p.x0;
     ball.y = p.y0;
@@ -22,12 +28,6 @@ void loadLaunchValues(const Parameters& p, BallState& ball) {
     ball.wz = w.z;
     ball.t = 0;
 }
-
-double integerNorm(int a, int b, int c) {
-    return std::sqrt(double(a * a + b * b + c * c));
-}
-
-} // namespace
 
 void loadForDisplay(const Parameters& p, BallState& ball, TrackStore& tracks, Readouts& out) {
     loadLaunchValues(p, ball);

@@ -7,6 +7,9 @@
 
 namespace sim {
 
+// The ball at its launch: position, velocity and spin of `p`, time 0.
+void loadLaunchValues(const Parameters& p, BallState& ball);
+
 // "Beállítások": the ball at its launch point as point 1 of the current slot,
 // with the launch velocity and spin and their magnitudes; a and b are 0 and the
 // readouts show the launch distance.

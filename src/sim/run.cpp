@@ -2,10 +2,7 @@
 
 namespace sim {
 
-void recordPoint(TrackStore& tracks, const BallState& ball) {
-    Slot& slot = tracks.current();
-    const int k = slot.stepcount;
-    if (k < 1 || k > maxPoints) return;
+void recordPoint(Slot& slot, int k, const BallState& ball) {
     slot.trackx[k] = ball.x;
     slot.tracky[k] = ball.y;
     slot.trackz[k] = ball.z;
@@ -16,6 +13,13 @@ void recordPoint(TrackStore& tracks, const BallState& ball) {
     slot.spinx[k] = ball.wx;
     slot.spiny[k] = ball.wy;
     slot.spinz[k] = ball.wz;
+}
+
+void recordPoint(TrackStore& tracks, const BallState& ball) {
+    Slot& slot = tracks.current();
+    const int k = slot.stepcount;
+    if (k < 1 || k > maxPoints) return;
+    recordPoint(slot, k, ball);
 }
 
 TickEvents beginTick(TrackStore& tracks, const BallState& ball, int& finished) {

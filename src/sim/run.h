@@ -20,5 +20,7 @@ TickEvents beginTick(TrackStore& tracks, const BallState& ball, int& finished);
 
 // Records the ball as point `stepcount` of the current slot.
 void recordPoint(TrackStore& tracks, const BallState& ball);
+// Records the ball as point k (1..2501) of `slot`.
+void recordPoint(Slot& slot, int k, const BallState& ball);
 
 } // namespace sim
