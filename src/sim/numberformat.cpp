@@ -1,5 +1,6 @@
 #include "sim/numberformat.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -64,7 +65,9 @@ std::size_t formatReadout(double value, char decimalSeparator, char* out, std::s
     // decimals. A double that is not itself a half at the rounding place lies
     // more than 1e-19 away from it, so the 30th decimal never makes a false tie.
     char exact[360];
-    std::snprintf(exact, sizeof exact, "%.30f", std::fabs(value));
+    const std::to_chars_result written =
+        std::to_chars(exact, exact + sizeof exact - 1, std::fabs(value), std::chars_format::fixed, 30);
+    *written.ptr = '\0';
     char digits[360];
     int count = 0;
     int integerDigits = 0;
