@@ -4,6 +4,7 @@
 // flights played in the event loop.
 #include "alloc_counter.h"
 #include "panel/imageview.h"
+#include "panel/repaintpacer.h"
 #include "panel/tform1.h"
 #include "panel/ticktimer.h"
 #include "view/imagecanvas.h"
@@ -137,6 +138,8 @@ enum class Work { tick, tickAndPaint, frame };
 void runTicks(benchmark::State& state, Work work) {
     application();
     auto w = busyPitch();
+    // Painted at once, not at the screen's pace.
+    if (work == Work::tickAndPaint) w->Image->pacer->setHolding(false);
     std::vector<double> times;
     times.reserve(100000);
     std::size_t allocations = 0;

@@ -1,5 +1,7 @@
 #include "panel/imageview.h"
 
+#include "panel/repaintpacer.h"
+
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,6 +26,7 @@ void ImageView::refresh() {
     sinceLastRefresh_.restart();
     const QRect changed = refreshFrame ? refreshFrame() : rect();
     if (!changed.isEmpty()) update(changed);
+    if (pacer) pacer->paintNow();
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {

@@ -10,6 +10,8 @@ class QImage;
 
 namespace panel {
 
+class RepaintPacer;
+
 // Shows the drawing bitmap at its own size from the top-left corner; the
 // window's layout makes the widget cover the whole window. Before the first
 // frame there is no bitmap and the widget shows the window's background.
@@ -31,6 +33,9 @@ class ImageView : public QWidget {
     // Draws the frame asked for and returns the part of the picture that
     // changed since the last refresh; unset, the whole widget is repainted.
     std::function<QRect()> refreshFrame;
+    // Holds the window's repaints back while a flight ticks; a refresh paints
+    // what waits, the new frame with it.
+    RepaintPacer* pacer = nullptr;
 
     // A new frame is asked for: refresh as soon as the display period allows,
     // once the event loop is back (never inside the tick that asked).

@@ -2,6 +2,7 @@
 #include "panel/tform1.h"
 
 #include "panel/imageview.h"
+#include "panel/repaintpacer.h"
 #include "panel/textforms.h"
 #include "panel/ticktimer.h"
 #include "panel/translatedtexts.h"
@@ -172,10 +173,15 @@ TForm1::TForm1(QWidget* parent)
     Image = new ImageView(client);
     Image->setGeometry(105, 0, 217, 185);
     Image->picture = [this]() -> const QImage* {
-        drawPendingFrame();
+        // A frame asked for since the last refresh is drawn now, as a refresh
+        // would draw it: this paint shows its own rectangle of it, and the rest
+        // of what the frame changed is repainted next.
+        if (frameDirty_) Image->update(refreshPicture());
         return canvas_ ? &canvas_->image() : nullptr;
     };
     Image->refreshFrame = [this] { return refreshPicture(); };
+    Image->pacer = new RepaintPacer(this, this);
+    Timer1->onRunning = [this](bool running) { Image->pacer->setHolding(running); };
     createMemo();
     createPanels();
     createOutcomeLabel();

@@ -52,12 +52,14 @@ TickTimer::~TickTimer() {
 
 void TickTimer::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
+    const bool wasRunning = isRunning();
     enabled_ = enabled;
     if (enabled_) {
         anchorClock();
         arm();
     } else
         disarm();
+    tellRunning(wasRunning);
 }
 
 void TickTimer::setInterval(int milliseconds) {
@@ -67,12 +69,18 @@ void TickTimer::setInterval(int milliseconds) {
 
 void TickTimer::setApplicationActive(bool active) {
     if (active == active_) return;
+    const bool wasRunning = isRunning();
     active_ = active;
     if (active_) {
         anchorClock();
         arm();
     } else
         disarm();
+    tellRunning(wasRunning);
+}
+
+void TickTimer::tellRunning(bool wasRunning) {
+    if (isRunning() != wasRunning && onRunning) onRunning(isRunning());
 }
 
 void TickTimer::setRealTime(bool on) {

@@ -35,6 +35,10 @@ class TickTimer : public QObject {
     ~TickTimer() override;
 
     std::function<void()> onTimer;
+    // Told when ticks start or stop coming: switched on or off, or the
+    // application becoming active or inactive while switched on.
+    std::function<void(bool running)> onRunning;
+    bool isRunning() const { return enabled_ && active_; }
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
@@ -56,6 +60,7 @@ class TickTimer : public QObject {
     void arm();
     void disarm();
     void anchorClock(); // the simulated time just reached is due now
+    void tellRunning(bool wasRunning);
     std::int64_t dueNs() const;
 
     int fd_ = -1;
