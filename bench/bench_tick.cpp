@@ -215,12 +215,14 @@ namespace {
 // the platform that QT_QPA_PLATFORM names (offscreen when unset; xcb with
 // DISPLAY for a real X server such as Xvfb). Reports how many times faster
 // than real time the flight plays (simulated seconds per wall-clock second).
-//   args: refresh period ms, step ms
+//   args: refresh period ms, step ms, whether nine kept flights are drawn too
 void BM_Playback(benchmark::State& state) {
     application();
     auto w = shownWindow();
     w->startClick();
     w->befoglalokocka->trigger();
+    // The third argument keeps nine full flights in the picture.
+    if (state.range(2) != 0) fillAllSlots(w->tracks());
     // A slow ball drifting through a medium as dense as itself: about 2000
     // steps of 25 ms before it comes to rest (the point limit at 1 ms).
     w->kozegsuruseg->setValue(100);
@@ -229,23 +231,25 @@ void BM_Playback(benchmark::State& state) {
     w->vx0->setValue(51);
     w->timerido->setValue(int(state.range(0)));
     w->idolepes->setValue(int(state.range(1)));
-    double ratio = 0;
+    std::vector<double> ratios;
     int points = 0;
     for (auto _ : state) {
         const double seconds = playWholeFlight(*w);
         const sim::Slot& slot = w->tracks().current();
         points = slot.stepcount;
-        ratio = slot.time[slot.stepcount] / seconds;
+        ratios.push_back(slot.time[slot.stepcount] / seconds);
     }
     state.counters["points"] = points;
-    state.counters["x_real_time"] = ratio;
+    // The median flight: one flight held up by the machine says little.
+    state.counters["x_real_time"] = median(ratios);
 }
 BENCHMARK(BM_Playback)
-    ->Args({1, 25})
-    ->Args({1, 1})
-    ->ArgNames({"period_ms", "step_ms"})
+    ->Args({1, 25, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 1, 1})
+    ->ArgNames({"period_ms", "step_ms", "kept"})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(5);
 
 // "Foci 1" in real time: the flight should last as long as it would in the
 // world. Reports the wall-clock time over the simulated time.

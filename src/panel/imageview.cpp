@@ -24,8 +24,9 @@ void ImageView::frameReady() {
 
 void ImageView::refresh() {
     sinceLastRefresh_.restart();
-    const QRect changed = refreshFrame ? refreshFrame() : rect();
-    if (!changed.isEmpty()) update(changed);
+    const std::optional<QRect> changed = refreshFrame ? refreshFrame() : rect();
+    if (!changed) return;
+    if (!changed->isEmpty()) update(*changed);
     if (pacer) pacer->paintNow();
 }
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QImage;
 
@@ -31,8 +32,10 @@ class ImageView : public QWidget {
     // Where the picture comes from; null while there is none.
     std::function<const QImage*()> picture;
     // Draws the frame asked for and returns the part of the picture that
-    // changed since the last refresh; unset, the whole widget is repainted.
-    std::function<QRect()> refreshFrame;
+    // changed since the last refresh, or nothing when the frame is being
+    // drawn elsewhere and repaints its part itself when done; unset, the
+    // whole widget is repainted.
+    std::function<std::optional<QRect>()> refreshFrame;
     // Holds the window's repaints back while a flight ticks; a refresh paints
     // what waits, the new frame with it.
     RepaintPacer* pacer = nullptr;

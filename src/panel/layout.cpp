@@ -1,6 +1,7 @@
 // The window's creation and layout, the about memo and the exit command.
 #include "panel/tform1.h"
 
+#include "panel/framethread.h"
 #include "panel/imageview.h"
 #include "panel/repaintpacer.h"
 #include "panel/textforms.h"
@@ -163,6 +164,7 @@ TForm1::TForm1(QWidget* parent)
     quitApplication = [] { QCoreApplication::quit(); };
 
     Timer1 = new TickTimer(this);
+    frameThread_ = std::make_unique<FrameThread>();
     Timer1->setInterval(40);
     Timer1->onTimer = [this] { timer(); };
 
@@ -173,10 +175,14 @@ TForm1::TForm1(QWidget* parent)
     Image = new ImageView(client);
     Image->setGeometry(105, 0, 217, 185);
     Image->picture = [this]() -> const QImage* {
-        // A frame asked for since the last refresh is drawn now, as a refresh
-        // would draw it: this paint shows its own rectangle of it, and the rest
-        // of what the frame changed is repainted next.
-        if (frameDirty_) Image->update(refreshPicture());
+        // While ticks come the screen shows the last frame that arrived from
+        // the drawing thread. Otherwise a frame asked for since the last
+        // refresh is drawn now: this paint shows its own rectangle of it, and
+        // the rest of what the frame changed is repainted next.
+        if (frameDirty_ && !drawingAside()) {
+            drawPendingFrame();
+            Image->update(screenChange(tracks_->current()));
+        }
         return canvas_ ? &canvas_->image() : nullptr;
     };
     Image->refreshFrame = [this] { return refreshPicture(); };
@@ -201,6 +207,7 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() {
+    frameThread_.reset(); // a frame in hand is finished before anything it reads goes
     // The children outlive this body: a dock hidden or a panel resized while
     // QWidget takes them down must not call back into a window that is gone.
     if (plotsDock) plotsDock->disconnect(this);

@@ -126,15 +126,4 @@ void TForm1::writePlaybackSpeed() {
         textForms_->playbackSpeed.arg(withSeparator(shownSpeed_, decimals, decimalSeparator())));
 }
 
-// What the screen refresh repaints: the part where the latest frame differs
-// from the one the screen was last given.
-QRect TForm1::refreshPicture() {
-    drawPendingFrame();
-    if (!canvas_) return Image->rect();
-    const QRect changed =
-        changedArea(screenSummary_, frameSummary_, tracks_->current(), Image->rect());
-    screenSummary_ = frameSummary_;
-    return changed;
-}
-
 } // namespace panel

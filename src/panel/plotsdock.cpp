@@ -122,6 +122,8 @@ void TForm1::grafikonokClick() {
 }
 
 void TForm1::updateComparisons() {
+    // A frame drawn aside reads the comparison flights: it is taken first.
+    takeFrameDrawnAside();
     // Flown again only when the launch differs from the one flown: a frame
     // costs nothing extra, and every change of the launch, the scene or the
     // wall (where a flight may end) is taken up at the next frame.

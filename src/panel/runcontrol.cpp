@@ -81,27 +81,6 @@ void TForm1::rajzolasvezerlo() {
     Image->frameReady();
 }
 
-void TForm1::drawPendingFrame() {
-    if (!frameDirty_) return;
-    frameDirty_ = false;
-    // The bitmap is made at the first frame with the picture's size then and
-    // keeps that size for the rest of the run.
-    if (!canvas_)
-        canvas_ = std::make_unique<view::ImageCanvas>(std::max(1, Image->width()),
-                                                      std::max(1, Image->height()));
-    const sim::Parameters p = parameters();
-    const frame::DisplayOptions options = displayOptions();
-    updateComparisons();
-    const frame::Comparisons shownComparisons = comparisons();
-    frame::rajzolasvezerlo(p, options, frameBall_, *tracks_, frameState_, *canvas_,
-                           shownComparisons);
-    frameSummary_ = summarise(p, options, *tracks_, frameState_);
-    // A comparison flight switched on or off changes the picture outside the ball's way.
-    frameSummary_.withoutSpin = shownComparisons.withoutSpin;
-    frameSummary_.withoutMedium = shownComparisons.withoutMedium;
-    refreshPlotsSoon();
-}
-
 TForm1::DrawingBatch::DrawingBatch(TForm1& form) : form_(form) {
     ++form_.batchDepth_;
 }

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,7 @@ class RefreshPacer;
 namespace panel {
 
 class AimDialog;
+class FrameThread;
 class ImageView;
 struct TextForms;
 class TickTimer;
@@ -418,7 +420,19 @@ class TForm1 : public QMainWindow {
     void writePlaybackSpeed(); // the speed last measured, in the current language
     void writeSimulatedTime(); // the time last shown, in the current language
     void loadSettingsFile(const QString& path);
-    QRect refreshPicture();
+    // At the screen's refresh: the part of the window to repaint for the
+    // frame asked for, or nothing while that frame is drawn on the drawing
+    // thread (it shows itself when it arrives).
+    std::optional<QRect> refreshPicture();
+    // The part of the picture where the bitmap differs from what the screen
+    // was given, `slot` being the current slot as the bitmap's frame projected
+    // it; from then on the screen counts as having it.
+    QRect screenChange(const sim::Slot& slot);
+    // The frame drawing thread, used while ticks come.
+    bool drawingAside() const;
+    void startDrawingAside();
+    void drawnAside(); // the thread's frame arrived
+    bool takeFrameDrawnAside();
     void createAimCommand();
     void updateAimCommand();
     void createPlots();
@@ -454,6 +468,21 @@ class TForm1 : public QMainWindow {
     sim::BallState frameBall_;         // the ball as it was when that frame was asked for
     FrameSummary frameSummary_;        // what the bitmap holds
     FrameSummary screenSummary_;       // what the screen was last given
+    // A frame drawn on the drawing thread from a copy of the state; the
+    // thread alone touches it from `startDrawingAside` until it is taken.
+    struct FrameAside {
+        sim::Parameters p;
+        frame::DisplayOptions options;
+        sim::BallState ball;
+        std::unique_ptr<sim::TrackStore> tracks = std::make_unique<sim::TrackStore>();
+        frame::FrameState state;
+        frame::Comparisons comparisons;
+        std::unique_ptr<view::ImageCanvas> canvas; // the bitmap's twin
+        FrameSummary summary;
+        bool inHand = false; // handed to the thread and not taken back yet
+    };
+    FrameAside aside_;
+    std::unique_ptr<FrameThread> frameThread_;
     std::int64_t playbackStartNs_ = 0; // the clock when the ticks last started
     double playbackStartTime_ = 0;     // the simulated time then, s
     std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written

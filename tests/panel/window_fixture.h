@@ -75,6 +75,9 @@ class WindowTest : public ::testing::Test {
         w->resize(width, height);
         w->show();
         QCoreApplication::processEvents();
+        // The application may be active from an earlier test's dialog; the
+        // ticks still come only when a test calls them.
+        w->Timer1->setApplicationActive(false);
     }
 
     static void click(QPushButton* button) { panel_test::click(button); }

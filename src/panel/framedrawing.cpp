@@ -1,0 +1,125 @@
+// Drawing the frames: on this thread when something reads the bitmap or the
+// screen is refreshed with no flight running, and on the drawing thread while
+// a flight ticks, so that the ticks do not wait for the drawing.
+#include "panel/tform1.h"
+
+#include "panel/framethread.h"
+#include "panel/imageview.h"
+#include "panel/repaintpacer.h"
+#include "panel/ticktimer.h"
+#include "view/imagecanvas.h"
+
+#include <QMetaObject>
+
+#include <algorithm>
+
+namespace panel {
+
+namespace {
+
+// What a frame reads of the flights: the current and the kept slots' counts,
+// wall splits and recorded positions. The frame writes the projections.
+void copyDrawnPoints(const sim::TrackStore& from, sim::TrackStore& to) {
+    to.track = from.track;
+    for (int s = 1; s <= from.track; ++s) {
+        const sim::Slot& a = from.slots[s];
+        sim::Slot& b = to.slots[s];
+        b.stepcount = a.stepcount;
+        b.wallsplit = a.wallsplit;
+        const auto points = std::size_t(std::clamp(a.stepcount, 0, sim::maxPoints) + 1);
+        std::copy_n(a.trackx.begin(), points, b.trackx.begin());
+        std::copy_n(a.tracky.begin(), points, b.tracky.begin());
+        std::copy_n(a.trackz.begin(), points, b.trackz.begin());
+    }
+}
+
+} // namespace
+
+void TForm1::drawPendingFrame() {
+    takeFrameDrawnAside();
+    if (!frameDirty_) return;
+    frameDirty_ = false;
+    // The bitmap is made at the first frame with the picture's size then and
+    // keeps that size for the rest of the run.
+    if (!canvas_)
+        canvas_ = std::make_unique<view::ImageCanvas>(std::max(1, Image->width()),
+                                                      std::max(1, Image->height()));
+    const sim::Parameters p = parameters();
+    const frame::DisplayOptions options = displayOptions();
+    updateComparisons();
+    const frame::Comparisons shownComparisons = comparisons();
+    frame::rajzolasvezerlo(p, options, frameBall_, *tracks_, frameState_, *canvas_,
+                           shownComparisons);
+    frameSummary_ = summarise(p, options, *tracks_, frameState_);
+    // A comparison flight switched on or off changes the picture outside the ball's way.
+    frameSummary_.withoutSpin = shownComparisons.withoutSpin;
+    frameSummary_.withoutMedium = shownComparisons.withoutMedium;
+    refreshPlotsSoon();
+}
+
+QRect TForm1::screenChange(const sim::Slot& slot) {
+    if (!canvas_) return Image->rect();
+    const QRect changed = changedArea(screenSummary_, frameSummary_, slot, Image->rect());
+    screenSummary_ = frameSummary_;
+    return changed;
+}
+
+std::optional<QRect> TForm1::refreshPicture() {
+    if (drawingAside()) {
+        if (aside_.inHand) return std::nullopt; // the next one follows when it arrives
+        if (!frameDirty_) return QRect();
+        startDrawingAside();
+        return std::nullopt;
+    }
+    drawPendingFrame();
+    return screenChange(tracks_->current());
+}
+
+// Only while ticks come, and once the first frame has set the bitmap's size.
+bool TForm1::drawingAside() const {
+    return frameThread_ && canvas_ && Timer1->isRunning();
+}
+
+void TForm1::startDrawingAside() {
+    frameDirty_ = false;
+    FrameAside& f = aside_;
+    if (!f.canvas) f.canvas = std::make_unique<view::ImageCanvas>(canvas_->width(), canvas_->height());
+    f.p = parameters();
+    f.options = displayOptions();
+    f.ball = frameBall_;
+    copyDrawnPoints(*tracks_, *f.tracks);
+    updateComparisons(); // the thread only reads them: they are flown again only after it is done
+    f.comparisons = comparisons();
+    f.state = frameState_;
+    f.inHand = true;
+    frameThread_->start([this, &f] {
+        frame::rajzolasvezerlo(f.p, f.options, f.ball, *f.tracks, f.state, *f.canvas, f.comparisons);
+        f.canvas->image(); // the last gathered line is painted here, not on the other thread
+        f.summary = summarise(f.p, f.options, *f.tracks, f.state);
+        f.summary.withoutSpin = f.comparisons.withoutSpin;
+        f.summary.withoutMedium = f.comparisons.withoutMedium;
+        QMetaObject::invokeMethod(this, [this] { drawnAside(); }, Qt::QueuedConnection);
+    });
+}
+
+// The frame drawn aside becomes the bitmap; the part of the screen that it
+// changes is marked for repainting. False when no frame was in hand.
+bool TForm1::takeFrameDrawnAside() {
+    if (!aside_.inHand) return false;
+    frameThread_->wait();
+    aside_.inHand = false;
+    std::swap(canvas_, aside_.canvas);
+    frameState_ = aside_.state;
+    frameSummary_ = aside_.summary;
+    Image->update(screenChange(aside_.tracks->current()));
+    refreshPlotsSoon();
+    return true;
+}
+
+void TForm1::drawnAside() {
+    if (!takeFrameDrawnAside()) return; // something that read the bitmap took it already
+    Image->pacer->paintNow();
+    if (frameDirty_) Image->frameReady();
+}
+
+} // namespace panel
