@@ -16,6 +16,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QScreen>
+#include <QSettings>
+#include <QTimer>
 
 namespace panel {
 
@@ -53,6 +55,11 @@ QColor qColour(view::Color c) {
     return QColor(c.r, c.g, c.b);
 }
 
+// Remembered between runs.
+const QString withoutSpinKey = QStringLiteral("abrazolas/porgesnelkul");
+const QString withoutMediumKey = QStringLiteral("abrazolas/legurester");
+const QString plotsOpenKey = QStringLiteral("grafikonok/nyitva");
+
 } // namespace
 
 void TForm1::createPlots() {
@@ -83,7 +90,10 @@ void TForm1::createPlots() {
     addDockWidget(Qt::RightDockWidgetArea, plotsDock);
     plotsDock->hide();
     connect(plotsDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        // Hidden with the window (at exit) the panel is not hidden itself and
+        // is remembered open.
         grafikonok->setChecked(!plotsDock->isHidden());
+        QSettings().setValue(plotsOpenKey, !plotsDock->isHidden());
         if (visible) {
             plotsPacer->setPeriodMs(plots::RefreshPacer::displayPeriodMs(screen()));
             refreshPlots();
@@ -91,6 +101,15 @@ void TForm1::createPlots() {
     });
     plotsPacer = new plots::RefreshPacer([this] { refreshPlots(); }, this);
     centralWidget()->installEventFilter(new ResizeWatcher(this, [this] { FormResize(); }));
+
+    const QSettings settings;
+    porgesnelkul->setChecked(settings.value(withoutSpinKey, false).toBool());
+    legurester->setChecked(settings.value(withoutMediumKey, false).toBool());
+    // Left open last time, the panel opens once the window is up and has its size.
+    if (settings.value(plotsOpenKey, false).toBool())
+        QTimer::singleShot(0, this, [this] {
+            if (!grafikonok->isChecked()) grafikonokClick();
+        });
 }
 
 QSize TForm1::pictureArea() const {
@@ -103,11 +122,13 @@ QSize TForm1::pictureArea() const {
 
 void TForm1::porgesnelkulClick() {
     porgesnelkul->setChecked(!porgesnelkul->isChecked());
+    QSettings().setValue(withoutSpinKey, porgesnelkul->isChecked());
     rajzolasvezerlo();
 }
 
 void TForm1::leguresterClick() {
     legurester->setChecked(!legurester->isChecked());
+    QSettings().setValue(withoutMediumKey, legurester->isChecked());
     rajzolasvezerlo();
 }
 

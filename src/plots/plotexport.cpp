@@ -2,15 +2,20 @@
 
 #include "plots/plotswidget.h"
 
+#include "files/diskio.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLayout>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <cstring>
+#include <string_view>
 
 namespace plots {
 
@@ -63,9 +68,7 @@ SaveOutcome savePlots(const std::vector<PlotCurve>& curves, double unitspermetre
     plots.show();
     plots.layout()->activate();
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return {Status::CannotCreate, file.errorString()};
-    bool written = true;
+    QByteArray bytes;
     if (format == PictureFormat::Png) {
         QImage picture(size, QImage::Format_RGB32);
         picture.fill(Qt::white);
@@ -73,7 +76,9 @@ SaveOutcome savePlots(const std::vector<PlotCurve>& curves, double unitspermetre
             QPainter painter(&picture);
             plots.render(&painter);
         }
-        written = picture.save(&file, "PNG");
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picture.save(&buffer, "PNG")) return {Status::WriteError, {}};
     } else {
         QByteArray document;
         QBuffer buffer(&document);
@@ -84,21 +89,20 @@ SaveOutcome savePlots(const std::vector<PlotCurve>& curves, double unitspermetre
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(QStringLiteral("Grafikonok"));
         QPainter painter;
-        written = painter.begin(&svg);
-        if (written) {
-            plots.render(&painter);
-            written = painter.end();
-        }
-        if (written) {
-            const QByteArray exact = inPixels(document, size);
-            written = file.write(exact) == exact.size();
-        }
+        if (!painter.begin(&svg)) return {Status::WriteError, {}};
+        plots.render(&painter);
+        if (!painter.end()) return {Status::WriteError, {}};
+        bytes = inPixels(document, size);
     }
-    if (!written || !file.commit()) {
-        file.cancelWriting();
-        return {Status::WriteError, {}};
-    }
-    return {};
+
+    // The program's one way of saving: a link stays a link, a read-only file
+    // is refused, and a failed save leaves the earlier file whole.
+    const files::SaveOutcome saved =
+        files::saveFile(QFile::encodeName(path).toStdString(),
+                        std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (saved.ok()) return {};
+    if (saved.whileWriting) return {Status::WriteError, {}};
+    return {Status::CannotCreate, QString::fromLocal8Bit(std::strerror(saved.systemCode))};
 }
 
 } // namespace plots

@@ -27,8 +27,10 @@ struct SaveOutcome {
 QString unknownFormatMessage();
 
 // Draws the four plots of `curves` into one picture of `size` pixels and writes
-// it to `path` as PNG or SVG, by the path's extension. The file appears only
-// once it is written whole; a failed save leaves any earlier file as it was.
+// it to `path` as PNG or SVG, by the path's extension, the way every file of
+// the program is saved: a symbolic link is followed and stays a link, a file
+// without write permission is refused, and a failed save leaves any earlier
+// file as it was.
 SaveOutcome savePlots(const std::vector<PlotCurve>& curves, double unitspermetre, QSize size,
                       const QString& path);
 

@@ -159,6 +159,34 @@ TEST_F(PlotsDockTest, PanelShownAndHiddenFromTheMenu) {
     EXPECT_EQ(w->Panel11->x(), width + 1 - w->Panel11->width());
 }
 
+// The comparison items and the open panel are there again in the next run;
+// the panel closed with its own button stays closed.
+TEST_F(PlotsDockTest, TheComparisonsAndTheOpenPanelAreRemembered) {
+    click(w->start);
+    w->legurester->trigger();
+    w->grafikonok->trigger();
+    {
+        panel::TForm1 next;
+        EXPECT_FALSE(next.porgesnelkul->isChecked());
+        EXPECT_TRUE(next.legurester->isChecked());
+        next.setAttribute(Qt::WA_DontShowOnScreen);
+        next.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(next.plotsDock->isVisible());
+        EXPECT_TRUE(next.grafikonok->isChecked());
+    } // closing the window does not close the panel
+    w->legurester->trigger();
+    w->porgesnelkul->trigger();
+    w->plotsDock->close();
+    panel::TForm1 after;
+    after.setAttribute(Qt::WA_DontShowOnScreen);
+    after.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(after.porgesnelkul->isChecked());
+    EXPECT_FALSE(after.legurester->isChecked());
+    EXPECT_FALSE(after.plotsDock->isVisible());
+}
+
 // The plots hold every slot in use: a kept flight, the current one as it grows,
 // and the comparison flights dotted; cleared slots are gone.
 TEST_F(PlotsDockTest, PlotsHoldTheSlots) {

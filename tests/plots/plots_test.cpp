@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineSeries>
 #include <QSvgRenderer>
@@ -304,6 +305,16 @@ TEST_F(PlotExport, RefusesWhatItCannotWrite) {
     EXPECT_FALSE(outcome.reason.isEmpty());
     // Nothing was left behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+}
+
+// Saved like every other file of the program: through a link, the link stays.
+TEST_F(PlotExport, ALinkToThePictureStaysALink) {
+    const QString target = dir.filePath(QStringLiteral("target.png"));
+    const QString link = dir.filePath(QStringLiteral("link.png"));
+    ASSERT_TRUE(QFile::link(target, link)); // dangling: the save makes the file
+    ASSERT_TRUE(plots::savePlots(curves(), 4, {400, 300}, link).saved());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QImage(target, "PNG").size(), QSize(400, 300));
 }
 
 // Many requests in one display period give one refresh; the next comes no
