@@ -40,10 +40,14 @@ void TForm1::drawPendingFrame() {
     if (!frameDirty_) return;
     frameDirty_ = false;
     // The bitmap is made at the first frame with the picture's size then and
-    // keeps that size for the rest of the run.
-    if (!canvas_)
-        canvas_ = std::make_unique<view::ImageCanvas>(std::max(1, Image->width()),
-                                                      std::max(1, Image->height()));
+    // keeps that size for the rest of the run; so does its twin for the
+    // drawing thread, made now so that no flight waits for it.
+    if (!canvas_) {
+        const int width = std::max(1, Image->width());
+        const int height = std::max(1, Image->height());
+        canvas_ = std::make_unique<view::ImageCanvas>(width, height);
+        aside_.canvas = std::make_unique<view::ImageCanvas>(width, height);
+    }
     const sim::Parameters p = parameters();
     const frame::DisplayOptions options = displayOptions();
     updateComparisons();
@@ -83,7 +87,6 @@ bool TForm1::drawingAside() const {
 void TForm1::startDrawingAside() {
     frameDirty_ = false;
     FrameAside& f = aside_;
-    if (!f.canvas) f.canvas = std::make_unique<view::ImageCanvas>(canvas_->width(), canvas_->height());
     f.p = parameters();
     f.options = displayOptions();
     f.ball = frameBall_;
