@@ -15,6 +15,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <clocale>
 #include <cstdio>
@@ -83,6 +85,12 @@ int run(const Options& options, char* programName) {
     char* qtArgv[] = {programName, nullptr};
     QApplication app(qtArgc, qtArgv);
     std::setlocale(LC_NUMERIC, "C"); // the report's numbers use a dot, whatever the locale
+    // The run follows its arguments alone: the window's remembered preferences
+    // (comparison flights, real time, language) are neither read nor changed.
+    const QTemporaryDir preferences;
+    if (!preferences.isValid()) return fail(exitOutputFailed, "cannot make a temporary folder");
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, preferences.path());
 
     // The window stays small: its frames are not the picture (see finalFrame).
     panel::TForm1 form;
@@ -112,8 +120,8 @@ int run(const Options& options, char* programName) {
 
     if (options.aimRequest) return runAim(form, options);
     if (options.compare) {
-        form.porgesnelkul->trigger();
-        form.legurester->trigger();
+        for (QAction* item : {form.porgesnelkul, form.legurester})
+            if (!item->isChecked()) item->trigger();
     }
 
     // "Indít", then tick after tick as fast as it goes, until the run stops.

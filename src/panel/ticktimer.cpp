@@ -160,8 +160,11 @@ void TickTimer::expired() {
     // Arm before the handler, so that the time the tick takes counts towards
     // the wait. Ticks cannot overlap all the same: the expiry is delivered
     // only after this handler has returned, and a tick that switches the
-    // timer off disarms it.
+    // timer off disarms it. The tick starts when its handler does: arming
+    // takes a few microseconds, and the next tick waits its whole interval
+    // from the handler's start (it is woken early and waits out the rest).
     arm();
+    lastTickStartNs_ = monotonicNs();
     if (onTimer) onTimer();
 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -30,8 +31,10 @@ struct ProcessResult {
     QString err;
 };
 
-ProcessResult runBatch(const QStringList& arguments) {
+ProcessResult runBatch(const QStringList& arguments,
+                       const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(CSAVARLABDA_BATCH), arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -286,6 +289,43 @@ TEST(BatchRunner, WritesThePlots) {
     EXPECT_EQ(wrongKind.exitCode, 2);
     EXPECT_TRUE(wrongKind.err.contains(QStringLiteral("PNG")) &&
                 wrongKind.err.contains(QStringLiteral("SVG")));
+}
+
+// A run follows its arguments alone: what one run switched on is not there in
+// the next, and the user's preferences are left untouched.
+TEST(BatchRunner, RunsNeitherReadNorWriteThePreferences) {
+    QTemporaryDir dir;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString config = dir.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(config));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    const auto comparisonPixels = [](const QString& png) {
+        const QImage image(png);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == QColor(255, 140, 0);
+        return n;
+    };
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        const QString png = dir.filePath(QStringLiteral("compared.png"));
+        ASSERT_EQ(runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"),
+                            QStringLiteral("--plot"), png, QStringLiteral("--compare")},
+                           environment)
+                      .exitCode,
+                  0);
+        EXPECT_GT(comparisonPixels(png), 20);
+    }
+    const QString plain = dir.filePath(QStringLiteral("plain.png"));
+    ASSERT_EQ(runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"),
+                        QStringLiteral("--plot"), plain},
+                       environment)
+                  .exitCode,
+              0);
+    EXPECT_EQ(comparisonPixels(plain), 0) << "no comparison without --compare";
+    EXPECT_TRUE(QDir(config).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << "nothing was written among the user's preferences";
 }
 
 class BatchAgainstWindow : public panel_test::WindowTest {};

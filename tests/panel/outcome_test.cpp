@@ -61,7 +61,9 @@ TEST_F(WindowTest, TheOutcomeOfAFlightIsShownUnderTheReadouts) {
         ASSERT_FALSE(w->Timer1->isEnabled());
         EXPECT_EQ(w->eredmeny->text(), QString::fromUtf8(c.outcome));
         EXPECT_TRUE(w->eredmeny->isVisibleTo(w.get()));
-        if (c.distance) EXPECT_EQ(w->Label48->text(), QString::fromUtf8(c.distance));
+        if (c.distance) {
+            EXPECT_EQ(w->Label48->text(), QString::fromUtf8(c.distance));
+        }
         click(w->ujraindit);
         EXPECT_EQ(w->eredmeny->text(), "") << "a new flight has no outcome yet";
         click(w->stop);

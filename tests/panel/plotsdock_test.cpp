@@ -200,12 +200,12 @@ TEST_F(PlotsDockTest, PlotsHoldTheSlots) {
     for (int i = 0; i < 6; ++i)
         w->tick();
     // The live update comes from the event loop, at the display's pace.
-    QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             return w->plotsWidget->curveCount() == 2 &&
                    w->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 1)->points().size() == 6;
         },
-        2000);
+        2000));
     ASSERT_EQ(w->plotsWidget->curveCount(), 2);
     expectSpeeds(w->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 0), w->tracks().slots[1]);
     expectSpeeds(w->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 1), w->tracks().slots[2]);
