@@ -11,6 +11,9 @@
 namespace panel {
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
+    // Every pixel of a repainted part comes from the picture or the background
+    // colour: nothing beneath needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     deferred_.setSingleShot(true);
     connect(&deferred_, &QTimer::timeout, this, &ImageView::refresh);
 }
