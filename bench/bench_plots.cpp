@@ -11,6 +11,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QDockWidget>
 #include <QScrollBar>
 
@@ -32,7 +34,13 @@ QApplication& application() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
+        // The window starts as on a first run, and the user's preferences stay
+        // out of the figures and untouched.
+        QStandardPaths::setTestModeEnabled(true);
+        QCoreApplication::setOrganizationName(QStringLiteral("csavarlabda-bench"));
+        auto* created = new QApplication(argc, argv);
+        QSettings().clear();
+        return created;
     }();
     return *app;
 }
