@@ -43,7 +43,7 @@ TEST_F(DrawnAsideTest, TheScreenEndsWithThePictureOfATickThatDrew) {
     struct Case {
         const char* name;
         std::function<void(panel::TForm1&)> setUp;
-        int stopAfterMs; // 0: to the end of the flight
+        int stopAfterPoints; // 0: to the end of the flight
     };
     const std::vector<Case> cases = {
         {"free kick with the wall and every arrow, to its end",
@@ -59,7 +59,7 @@ TEST_F(DrawnAsideTest, TheScreenEndsWithThePictureOfATickThatDrew) {
              f.Foci1->trigger();
              f.sebessegvektor->trigger();
          },
-         250},
+         300},
         {"in space with the target and the axes, to its end",
          [](panel::TForm1& f) {
              f.terben1->trigger();
@@ -79,9 +79,10 @@ TEST_F(DrawnAsideTest, TheScreenEndsWithThePictureOfATickThatDrew) {
         w->Timer1->setApplicationActive(true);
         QElapsedTimer clock;
         clock.start();
-        while (w->Timer1->isEnabled() && clock.elapsed() < 10000) {
+        while (w->Timer1->isEnabled() && clock.elapsed() < 60000) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            if (c.stopAfterMs > 0 && clock.elapsed() >= c.stopAfterMs) click(w->stop);
+            if (c.stopAfterPoints > 0 && w->tracks().current().stepcount >= c.stopAfterPoints)
+                click(w->stop);
         }
         w->Timer1->setApplicationActive(false);
         ASSERT_FALSE(w->Timer1->isEnabled());

@@ -111,7 +111,8 @@ TEST_F(PacedWindowTest, TheLabelsATickRewritesArePaintedAtTheScreensPaceOnly) {
     ASSERT_TRUE(w->Image->pacer->isHolding()) << "ticks are coming";
     QElapsedTimer clock;
     clock.start();
-    while (clock.elapsed() < 300 && w->Timer1->isEnabled())
+    while (w->tracks().current().stepcount < 300 && clock.elapsed() < 20000 &&
+           w->Timer1->isEnabled())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const int ticks = w->tracks().current().stepcount;
     click(w->stop);
