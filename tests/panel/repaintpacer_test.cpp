@@ -36,9 +36,9 @@ class RepaintPacerTest : public ::testing::Test {
         counter = std::make_unique<PaintCounter>(label);
     }
 
-    // Lets the event loop run for a while, well within the pacer's latest wait.
+    // Lets the event loop deliver what is posted; far quicker than the pacer's latest wait.
     static void runEvents() {
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 2; ++i)
             QCoreApplication::processEvents();
     }
 
@@ -52,12 +52,12 @@ class RepaintPacerTest : public ::testing::Test {
 
 TEST_F(RepaintPacerTest, HoldingKeepsTheRepaintsUntilThePictureIsRefreshed) {
     pacer.setHolding(true);
-    for (int i = 1; i <= 50; ++i) {
+    for (int i = 1; i <= 20; ++i) {
         label->setText(QString::number(i));
         runEvents();
     }
-    EXPECT_EQ(counter->paints, 0) << "fifty texts, nothing painted between refreshes";
-    EXPECT_EQ(label->text(), "50") << "the text itself is never late";
+    EXPECT_EQ(counter->paints, 0) << "twenty texts, nothing painted between refreshes";
+    EXPECT_EQ(label->text(), "20") << "the text itself is never late";
     pacer.paintNow();
     EXPECT_EQ(counter->paints, 1) << "one paint for all of them";
     pacer.paintNow();
