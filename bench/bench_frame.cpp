@@ -1,6 +1,7 @@
 // One whole frame drawn into a 1920 x 1080 bitmap: the worst pitch frame, the
 // worst space frame, and a bare FillRect of the same bitmap for scale.
 #include "alloc_counter.h"
+#include "median.h"
 #include "frame/frame.h"
 #include "view/imagecanvas.h"
 
@@ -82,10 +83,7 @@ Setup worstSpace() {
     return s;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
+using bench::median;
 
 double millisecondsSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();

@@ -1,18 +1,18 @@
 // The comparison flights and the plots: both comparison flights of a long
 // launch, one live update of the plots with every slot full, and a whole
 // playback with the plots shown against one without them.
+#include "median.h"
 #include "panel/tform1.h"
 #include "panel/ticktimer.h"
 #include "plots/plotswidget.h"
 #include "plots/refreshpacer.h"
 #include "sim/flight.h"
+#include "window_application.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QDockWidget>
 #include <QScrollBar>
 
@@ -25,29 +25,12 @@
 
 namespace {
 
-constexpr int screenWidth = 1920;
-constexpr int screenHeight = 1080;
+using bench::median;
+using bench::screenHeight;
+using bench::screenWidth;
 
 QApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench_plots";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        // The window starts as on a first run, and the user's preferences stay
-        // out of the figures and untouched.
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("csavarlabda-bench"));
-        auto* created = new QApplication(argc, argv);
-        QSettings().clear();
-        return created;
-    }();
-    return *app;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    return bench::application("bench_plots");
 }
 
 // A throw across the space box with a 1 ms step: 2.5 s in the air, so both

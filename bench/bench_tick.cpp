@@ -3,6 +3,8 @@
 // refresh draws it, the program's start up to its first frame, and whole
 // flights played in the event loop.
 #include "alloc_counter.h"
+#include "median.h"
+#include "window_application.h"
 #include "panel/imageview.h"
 #include "panel/repaintpacer.h"
 #include "panel/tform1.h"
@@ -14,8 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QScrollBar>
-#include <QSettings>
-#include <QStandardPaths>
 
 #include <numbers>
 
@@ -27,23 +27,12 @@
 
 namespace {
 
-constexpr int screenWidth = 1920;
-constexpr int screenHeight = 1080;
+using bench::median;
+using bench::screenHeight;
+using bench::screenWidth;
 
 QApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench_tick";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        // The user's remembered preferences (real time) stay out of the figures.
-        QStandardPaths::setTestModeEnabled(true);
-        QCoreApplication::setOrganizationName(QStringLiteral("csavarlabda-bench"));
-        auto* created = new QApplication(argc, argv);
-        QSettings().clear();
-        return created;
-    }();
-    return *app;
+    return bench::application("bench_tick");
 }
 
 // A laid-out window of the benchmark's screen size, never put on a screen.
@@ -93,11 +82,6 @@ void fillAllSlots(sim::TrackStore& tracks) {
         }
     }
     tracks.track = sim::slotCount;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // The worst pitch frame: every slot full, wall, guide lines and all arrows on.

@@ -33,6 +33,19 @@ void copyDrawnPoints(const sim::TrackStore& from, sim::TrackStore& to) {
     }
 }
 
+// Draws one whole frame and returns what it holds, on whichever thread.
+FrameSummary drawFrame(const sim::Parameters& p, const frame::DisplayOptions& options,
+                       const sim::BallState& ball, sim::TrackStore& tracks,
+                       frame::FrameState& state, view::ImageCanvas& canvas,
+                       const frame::Comparisons& comparisons) {
+    frame::rajzolasvezerlo(p, options, ball, tracks, state, canvas, comparisons);
+    FrameSummary summary = summarise(p, options, tracks, state);
+    // A comparison flight switched on or off changes the picture outside the ball's way.
+    summary.withoutSpin = comparisons.withoutSpin;
+    summary.withoutMedium = comparisons.withoutMedium;
+    return summary;
+}
+
 } // namespace
 
 void TForm1::drawPendingFrame() {
@@ -48,16 +61,9 @@ void TForm1::drawPendingFrame() {
         canvas_ = std::make_unique<view::ImageCanvas>(width, height);
         aside_.canvas = std::make_unique<view::ImageCanvas>(width, height);
     }
-    const sim::Parameters p = parameters();
-    const frame::DisplayOptions options = displayOptions();
     updateComparisons();
-    const frame::Comparisons shownComparisons = comparisons();
-    frame::rajzolasvezerlo(p, options, frameBall_, *tracks_, frameState_, *canvas_,
-                           shownComparisons);
-    frameSummary_ = summarise(p, options, *tracks_, frameState_);
-    // A comparison flight switched on or off changes the picture outside the ball's way.
-    frameSummary_.withoutSpin = shownComparisons.withoutSpin;
-    frameSummary_.withoutMedium = shownComparisons.withoutMedium;
+    frameSummary_ = drawFrame(parameters(), displayOptions(), frameBall_, *tracks_, frameState_,
+                              *canvas_, comparisons());
     refreshPlotsSoon();
 }
 
@@ -96,11 +102,8 @@ void TForm1::startDrawingAside() {
     f.state = frameState_;
     f.inHand = true;
     frameThread_->start([this, &f] {
-        frame::rajzolasvezerlo(f.p, f.options, f.ball, *f.tracks, f.state, *f.canvas, f.comparisons);
+        f.summary = drawFrame(f.p, f.options, f.ball, *f.tracks, f.state, *f.canvas, f.comparisons);
         f.canvas->image(); // the last gathered line is painted here, not on the other thread
-        f.summary = summarise(f.p, f.options, *f.tracks, f.state);
-        f.summary.withoutSpin = f.comparisons.withoutSpin;
-        f.summary.withoutMedium = f.comparisons.withoutMedium;
         QMetaObject::invokeMethod(this, [this] { drawnAside(); }, Qt::QueuedConnection);
     });
 }

@@ -31,7 +31,7 @@ class RepaintPacerTest : public ::testing::Test {
         label = new QLabel(QStringLiteral("0"), &window);
         label->setGeometry(10, 10, 100, 20);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::processEvents();
         counter = std::make_unique<PaintCounter>(label);
     }
