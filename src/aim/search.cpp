@@ -64,15 +64,6 @@ double squaredNorm(const LaunchBars& bars, std::size_t first, int zero) {
     return sum;
 }
 
-double differenceNorm(const LaunchBars& a, const LaunchBars& b, std::size_t first) {
-    double sum = 0;
-    for (std::size_t i = first; i < first + 3; ++i) {
-        const double d = a[i] - b[i];
-        sum += d * d;
-    }
-    return std::sqrt(sum);
-}
-
 int changedBars(const LaunchBars& bars, const LaunchBars& start) {
     int n = 0;
     for (std::size_t i = 0; i < barCount; ++i)
@@ -413,7 +404,11 @@ bool withinLimits(const LaunchBars& bars, const Limits& limits) {
 }
 
 bool nearCopy(const LaunchBars& a, const LaunchBars& b) {
-    return differenceNorm(a, b, 0) < variedVelocity && differenceNorm(a, b, 3) < variedSpin;
+    const double speeds = std::sqrt(squaredNorm(a, 0, velocityZero)) -
+                          std::sqrt(squaredNorm(b, 0, velocityZero));
+    const double spins =
+        std::sqrt(squaredNorm(a, 3, spinZero)) - std::sqrt(squaredNorm(b, 3, spinZero));
+    return std::abs(speeds) < variedVelocity && std::abs(spins) < variedSpin;
 }
 
 InputError checkInput(const SearchInput& input) {

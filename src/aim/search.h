@@ -66,8 +66,8 @@ struct Solution {
 
 inline constexpr int maxSolutions = 5;
 
-// Answers closer than this to one already offered are near-copies: a varied
-// answer differs by at least 2 m/s of launch velocity or 10 1/s of spin.
+// A varied answer differs from every answer before it by at least 2 m/s in
+// launch speed or 10 1/s in the spin's magnitude; closer ones are near-copies.
 inline constexpr double variedVelocity = 2; // m/s
 inline constexpr double variedSpin = 10;    // 1/s
 bool nearCopy(const LaunchBars& a, const LaunchBars& b);

@@ -103,10 +103,9 @@ TEST(AimSearch, TheFreeKicksGoStraightIntoEveryCornerWithinHumanLimits) {
                 EXPECT_EQ(s.bounces, 0);
                 EXPECT_NEAR(s.speed, k.speed, 1e-12);
                 for (std::size_t j = 0; j < i; ++j) {
-                    const aim::LaunchBars& o = result.solutions[j].bars;
-                    const double dv = std::hypot(s.bars[0] - o[0], s.bars[1] - o[1], s.bars[2] - o[2]);
-                    const double dw = std::hypot(s.bars[3] - o[3], s.bars[4] - o[4], s.bars[5] - o[5]);
-                    EXPECT_TRUE(dv >= 2 || dw >= 10) << "answer " << i << " copies answer " << j;
+                    const Kick o = kick(input.start, result.solutions[j].bars);
+                    EXPECT_TRUE(std::abs(k.speed - o.speed) >= 2 || std::abs(k.spin - o.spin) >= 10)
+                        << "answer " << i << " copies answer " << j;
                 }
             }
         }
@@ -217,17 +216,19 @@ TEST(AimRanking, SuccessesFirstByFewestChangesThenSmallestChangeThenShortestFlig
 }
 
 TEST(AimRanking, NearCopiesAreLeftOutAndAtMostFiveAnswersKept) {
-    // In rank order: each differs from the first by the velocity or spin shown.
-    const aim::LaunchBars first = {40, 80, 60, 100, 120, 140};
-    const auto varied = [&](int dvx, int dwz) {
+    // In rank order: 30 m/s along the pitch with 50 1/s about the vertical,
+    // and others that differ from it in speed and spin by what is shown.
+    const aim::LaunchBars first = {50, 80, 50, 100, 100, 150};
+    const auto varied = [&](int dv, int dw) {
         aim::LaunchBars b = first;
-        b[0] += dvx;
-        b[5] += dwz;
+        b[1] += dv;
+        b[5] += dw;
         return b;
     };
     std::vector<aim::Solution> all = {
         made(false, 0.01, 0, 0, 0.5, varied(0, 30)), // a miss is never an answer after a success
         made(true, 0.1, 2, 0.10, 1, first),
+        made(true, 0.1, 2, 0.105, 1, {80, 50, 50, 100, 150, 100}), // the same speed and spin
         made(true, 0.1, 2, 0.11, 1, varied(1, 9)),   // 1 m/s and 9 1/s apart: a near-copy
         made(true, 0.1, 2, 0.12, 1, varied(2, 0)),   // 2 m/s apart
         made(true, 0.1, 2, 0.13, 1, varied(0, 10)),  // 10 1/s apart
