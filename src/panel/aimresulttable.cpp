@@ -38,6 +38,10 @@ AimResultTable::AimResultTable(QWidget* parent) : QTableWidget(0, ColumnCount, p
     horizontalHeader()->setSortIndicatorShown(true);
     setSortingEnabled(true);
     retranslate();
+    // Room for every answer without scrolling.
+    setMinimumHeight(horizontalHeader()->sizeHint().height() +
+                     aim::maxSolutions * verticalHeader()->defaultSectionSize() + 2 * frameWidth() +
+                     horizontalScrollBar()->sizeHint().height());
 }
 
 void AimResultTable::retranslate() {

@@ -336,6 +336,8 @@ TEST(AimSearch, TheResultIsTheSameOnOneThreadAsOnMany) {
         cornerSearch(aim_test::foci1(), Corner::TopLeft, aim::velocityBars),
         cornerSearch(aim_test::foci1(), Corner::BottomRight,
                      {false, true, false, true, false, true}),
+        // Many successes to rank and thin out.
+        cornerSearch(aim_test::foci2(), Corner::TopLeft, allBars),
     };
     for (const SearchInput& input : inputs) {
         const aim::SearchResult one = search(input, 1);

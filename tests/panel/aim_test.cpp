@@ -113,6 +113,7 @@ TEST_F(AimTest, Foci1OverTheWallOfFiveScoresInTheTopLeftCorner) {
               QLocale().toString(found[0].velocity.y, 'f', 0));
     EXPECT_EQ(table->item(0, Column::Bounces)->text(), "0");
     EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << "every column shows at once";
+    EXPECT_FALSE(table->verticalScrollBar()->isVisible()) << "and every answer";
 
     // Sorted by speed with a click on its header; the fastest, chosen, is applied.
     ASSERT_GE(found.size(), 2u) << "varied answers";
