@@ -236,7 +236,8 @@ class Search {
                 LaunchBars bars = startBars_;
                 long rest = n;
                 for (int bar : freeBars_) {
-                    bars[std::size_t(bar)] = ranges_[std::size_t(bar)].min + int(rest % positions(bar));
+                    bars[std::size_t(bar)] =
+                        ranges_[std::size_t(bar)].min + int(rest % positions(bar));
                     rest /= positions(bar);
                 }
                 if (allowed(bars)) points.push_back(bars);
@@ -378,9 +379,10 @@ class Search {
             all.insert(all.end(), list.begin(), list.end());
         // The same launch met twice is judged the same: keep one.
         std::sort(all.begin(), all.end(), rankedFirst);
-        all.erase(std::unique(all.begin(), all.end(),
-                              [](const Candidate& a, const Candidate& b) { return a.bars == b.bars; }),
-                  all.end());
+        all.erase(
+            std::unique(all.begin(), all.end(),
+                        [](const Candidate& a, const Candidate& b) { return a.bars == b.bars; }),
+            all.end());
         return pickVariedBy(std::move(all), rankedFirst);
     }
 
@@ -404,11 +406,11 @@ bool withinLimits(const LaunchBars& bars, const Limits& limits) {
 }
 
 bool nearCopy(const LaunchBars& a, const LaunchBars& b) {
-    const double speeds = std::sqrt(squaredNorm(a, 0, velocityZero)) -
-                          std::sqrt(squaredNorm(b, 0, velocityZero));
+    const double speeds =
+        std::sqrt(squaredNorm(a, 0, velocityZero)) - std::sqrt(squaredNorm(b, 0, velocityZero));
     const double spins =
         std::sqrt(squaredNorm(a, 3, spinZero)) - std::sqrt(squaredNorm(b, 3, spinZero));
-    return std::abs(speeds) < variedVelocity && std::abs(spins) < variedSpin;
+    return std::abs(speeds) < variedSpeed && std::abs(spins) < variedSpin;
 }
 
 InputError checkInput(const SearchInput& input) {

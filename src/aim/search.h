@@ -36,12 +36,12 @@ struct SearchInput {
 // Why a search would not start.
 enum class InputError {
     None,
-    NoFreeBar,     // no bar may move
-    OutsideMouth,  // the aim point is not in the goal's mouth
-    MouthInSpace,  // a goal-mouth aim, but the settings are in the space box
-    TargetOnPitch, // the target, but the settings are on the pitch
-    NoTarget,      // the target, but "Célpont" is off
-    BadTolerance,  // a goal-mouth aim with a tolerance that is not above 0
+    NoFreeBar,            // no bar may move
+    OutsideMouth,         // the aim point is not in the goal's mouth
+    MouthInSpace,         // a goal-mouth aim, but the settings are in the space box
+    TargetOnPitch,        // the target, but the settings are on the pitch
+    NoTarget,             // the target, but "Célpont" is off
+    BadTolerance,         // a goal-mouth aim with a tolerance that is not above 0
     NoLaunchWithinLimits, // the limits leave no launch that the free bars can reach
 };
 InputError checkInput(const SearchInput& input);
@@ -68,8 +68,8 @@ inline constexpr int maxSolutions = 5;
 
 // A varied answer differs from every answer before it by at least 2 m/s in
 // launch speed or 10 1/s in the spin's magnitude; closer ones are near-copies.
-inline constexpr double variedVelocity = 2; // m/s
-inline constexpr double variedSpin = 10;    // 1/s
+inline constexpr double variedSpeed = 2; // m/s
+inline constexpr double variedSpin = 10; // 1/s
 bool nearCopy(const LaunchBars& a, const LaunchBars& b);
 
 struct SearchResult {

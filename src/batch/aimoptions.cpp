@@ -48,8 +48,7 @@ std::optional<AimRequest> parseAim(const std::string& text, std::string& error) 
     return AimRequest{false, point};
 }
 
-std::optional<std::optional<aim::Limits>> parseLimits(const std::string& text,
-                                                      std::string& error) {
+std::optional<std::optional<aim::Limits>> parseLimits(const std::string& text, std::string& error) {
     if (text == "off") return std::optional<aim::Limits>{};
     const char* const form = "--limits needs speed=M/S,spin=1/S (for example speed=35,spin=100) "
                              "or off";
@@ -58,7 +57,8 @@ std::optional<std::optional<aim::Limits>> parseLimits(const std::string& text,
     std::size_t from = 0;
     for (;;) {
         const std::size_t comma = text.find(',', from);
-        const std::string item = text.substr(from, comma == std::string::npos ? comma : comma - from);
+        const std::string item =
+            text.substr(from, comma == std::string::npos ? comma : comma - from);
         const std::size_t equals = item.find('=');
         const std::string key = item.substr(0, equals);
         const std::optional<double> value =

@@ -62,10 +62,11 @@ void print(int rank, const aim::Solution& s, double upm) {
 int runAim(panel::TForm1& form, const Options& options) {
     aim::SearchInput input;
     input.start = form.parameters();
-    input.goal = options.aimRequest->target
-                     ? aim::targetGoal()
-                     : aim::mouthGoal(options.aimRequest->point,
-                                      options.tolerance.value_or(aim::aimTolerance), options.bounce);
+    input.goal =
+        options.aimRequest->target
+            ? aim::targetGoal()
+            : aim::mouthGoal(options.aimRequest->point,
+                             options.tolerance.value_or(aim::aimTolerance), options.bounce);
     input.free = options.free;
     input.limits = options.limits;
     const std::array<const QScrollBar*, aim::barCount> bars = {form.vx0, form.vy0, form.vz0,

@@ -247,12 +247,11 @@ void AimDialog::prepare() {
             return locale.toString(sim::metresFromCentre(p, position), 'g', 15);
         };
         // The target's place as its bars' hints show it, in the panel's order X0, Y0, Z0.
-        targetText->setText(p.celpont
-                                ? tr("Cél: a célpont (X0 %1 m, Y0 %2 m, Z0 %3 m).")
-                                      .arg(metres(p.y0cel), metres(p.x0cel), metres(p.z0cel))
-                                : tr("Térben a célpontra céloz a keresés, de nincs célpont: "
-                                     "helyezze el („Célpont elhelyezése”), majd állítsa a "
-                                     "helyére a célpont csúszkáival."));
+        targetText->setText(p.celpont ? tr("Cél: a célpont (X0 %1 m, Y0 %2 m, Z0 %3 m).")
+                                            .arg(metres(p.y0cel), metres(p.x0cel), metres(p.z0cel))
+                                      : tr("Térben a célpontra céloz a keresés, de nincs célpont: "
+                                           "helyezze el („Célpont elhelyezése”), majd állítsa a "
+                                           "helyére a célpont csúszkáival."));
     }
     result_ = {};
     solutionTable->clearSolutions();
@@ -392,8 +391,8 @@ void AimDialog::showResult() {
         const sim::Vec3 v = sim::launchVelocity(input_.start), w = sim::launchSpin(input_.start);
         text = tr("A mostani indítás (%1 m/s, %2 1/s) a korlátokon kívül esik; a keresés a "
                   "korlátokon belül keresett. %3")
-                   .arg(locale.toString(sim::norm(v), 'f', 1), locale.toString(sim::norm(w), 'f', 0),
-                        text);
+                   .arg(locale.toString(sim::norm(v), 'f', 1),
+                        locale.toString(sim::norm(w), 'f', 0), text);
     }
     message->setText(text);
     updateButtons();

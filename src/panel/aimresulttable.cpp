@@ -73,10 +73,10 @@ void AimResultTable::showSolutions(const std::vector<aim::Solution>& solutions) 
     setRowCount(int(solutions.size()));
     for (int row = 0; row < int(solutions.size()); ++row) {
         const aim::Solution& s = solutions[std::size_t(row)];
-        const double values[ColumnCount] = {double(row + 1), s.miss,       s.speed,     s.velocity.y,
-                                            s.velocity.x,    s.velocity.z, s.spin.y,    s.spin.x,
-                                            s.spin.z,        s.flightTime, s.highest,   double(s.bounces),
-                                            double(s.changed)};
+        const double values[ColumnCount] = {
+            double(row + 1),  s.miss,   s.speed,  s.velocity.y, s.velocity.x, s.velocity.z,
+            s.spin.y,         s.spin.x, s.spin.z, s.flightTime, s.highest,    double(s.bounces),
+            double(s.changed)};
         const int decimals[ColumnCount] = {0, 2, 1, 0, 0, 0, 0, 0, 0, 2, 1, 0, 0};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new NumberItem(values[column], decimals[column]);

@@ -311,15 +311,17 @@ TEST(AimSearch, WithOneFreeBarTheBestPositionOfAllIsFound) {
                 sim::flyWholeFlight(aim::withLaunchBars(start, bars), *slot);
             const int n = outcome.points;
             const double miss =
-                sim::norm(sim::Vec3{slot->trackx[n], slot->tracky[n], slot->trackz[n]} - target) / 4;
+                sim::norm(sim::Vec3{slot->trackx[n], slot->tracky[n], slot->trackz[n]} - target) /
+                4;
             bool touched = false;
             for (int i = 2; i <= n; ++i)
                 touched = touched || slot->trackz[i] <= 200;
-            const bool scores = outcome.end == sim::FlightEnd::GoalLine && miss <= c.tolerance &&
-                                !touched;
-            const auto key = scores ? std::make_tuple(false, w0z == start.w0z ? 0 : 1,
-                                                      std::abs(w0z - start.w0z), slot->time[n], 0.0, w0z)
-                                    : std::make_tuple(true, 0, 0, 0.0, miss, w0z);
+            const bool scores =
+                outcome.end == sim::FlightEnd::GoalLine && miss <= c.tolerance && !touched;
+            const auto key =
+                scores ? std::make_tuple(false, w0z == start.w0z ? 0 : 1, std::abs(w0z - start.w0z),
+                                         slot->time[n], 0.0, w0z)
+                       : std::make_tuple(true, 0, 0, 0.0, miss, w0z);
             if (first || key < best) best = key;
             first = false;
         }
@@ -449,13 +451,19 @@ TEST(AimSearch, LimitsThatLeaveNoLaunchAreRefused) {
         {"a negative spin", {35, -1}, allBars, InputError::NoLaunchWithinLimits},
         {"not a number", {std::nan(""), 100}, allBars, InputError::NoLaunchWithinLimits},
         {"the launch outside, velocity free", {35, 100}, aim::velocityBars, InputError::None},
-        {"the launch outside, only spin free", {35, 100}, aim::spinBars,
+        {"the launch outside, only spin free",
+         {35, 100},
+         aim::spinBars,
          InputError::NoLaunchWithinLimits},
         {"the launch inside, only spin free", {43, 100}, aim::spinBars, InputError::None},
-        {"the fixed spin above the limit", {35, 10}, aim::velocityBars,
+        {"the fixed spin above the limit",
+         {35, 10},
+         aim::velocityBars,
          InputError::NoLaunchWithinLimits},
-        {"no spin, but the spin about the vertical stays", {35, 0},
-         {true, true, true, true, true, false}, InputError::NoLaunchWithinLimits},
+        {"no spin, but the spin about the vertical stays",
+         {35, 0},
+         {true, true, true, true, true, false},
+         InputError::NoLaunchWithinLimits},
         {"no spin, all free", {35, 0}, allBars, InputError::None},
     };
     for (const Case& c : cases) {

@@ -49,8 +49,8 @@ TEST(BatchAimArguments, TheAimAndTheFreeBarsGoTogether) {
         {{"--free", "spin"}, false, "go with --aim"},
         {{"--save-settings", "b.txt"}, false, "go with --aim"},
         {{"--aim", "target", "--free", "spin", "--csv", "o.csv"}, false, "--csv"},
-        {{"--aim", "corner:top-left", "--free", "spin", "--limits", "speed=30,spin=80", "--tolerance",
-          "0.5", "--bounce"},
+        {{"--aim", "corner:top-left", "--free", "spin", "--limits", "speed=30,spin=80",
+          "--tolerance", "0.5", "--bounce"},
          true,
          ""},
         {{"--aim", "corner:top-left", "--free", "spin", "--limits", "off"}, true, ""},
@@ -101,12 +101,13 @@ TEST(BatchAimArguments, TheAimAndTheFreeBarsGoTogether) {
     EXPECT_EQ(told.limits->spin, 80);
     EXPECT_EQ(told.tolerance, 0.45);
     EXPECT_TRUE(told.bounce);
-    EXPECT_FALSE(batch::parseArguments({"a.txt", "--aim", "corner:top-left", "--free", "spin",
-                                        "--limits", "off"})
+    EXPECT_FALSE(batch::parseArguments(
+                     {"a.txt", "--aim", "corner:top-left", "--free", "spin", "--limits", "off"})
                      .options->limits);
 }
 
-// "N. hit: …, S m/s, Vox X Voy Y Voz Z m/s, ωx … 1/s, T s, highest H m, B bounces, C bars changed, …"
+// "N. hit: …, S m/s, Vox X Voy Y Voz Z m/s, ωx … 1/s, T s, highest H m, B bounces, C bars changed,
+// …"
 struct AnswerLine {
     bool matched = false;
     double speed = 0, vox = 0, voy = 0, voz = 0, wx = 0, wy = 0, wz = 0, highest = 0;
