@@ -199,6 +199,26 @@ TEST(BatchAim, TheCornerIsFoundSavedAndFlownFromTheSavedFile) {
     EXPECT_TRUE(endsInTheCorner(flown.out)) << flown.out.toStdString();
 }
 
+// The rules given on the command line are the search's: every answer keeps to them.
+TEST(BatchAim, TheLimitsAndTheToleranceGivenAreKept) {
+    const BatchRun run = runBatch({"--example", "Foci 2", "--aim", "corner:top-right", "--free",
+                                   "velocity,spin", "--limits", "speed=28,spin=60", "--tolerance",
+                                   "0.1"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 1);
+    for (const QString& line : lines) {
+        const AnswerLine a = answerLine(line);
+        ASSERT_TRUE(a.matched) << line.toStdString();
+        EXPECT_LE(a.speed, 28) << line.toStdString();
+        EXPECT_LE(std::hypot(a.wx, a.wy, a.wz), 60) << line.toStdString();
+        const QRegularExpressionMatch off =
+            QRegularExpression(R"(^\d+\. hit: ([\d.]+) m off)").match(line);
+        ASSERT_TRUE(off.hasMatch()) << line.toStdString();
+        EXPECT_LE(off.captured(1).toDouble(), 0.1) << line.toStdString();
+    }
+}
+
 TEST(BatchAim, OnlyAMissEndsWithStatusThree) {
     QTemporaryDir dir;
     // "Foci 1" kicked at 5 m/s along the pitch: no spin takes it to the goal line.
