@@ -201,9 +201,9 @@ TEST(BatchAim, TheCornerIsFoundSavedAndFlownFromTheSavedFile) {
 
 // The rules given on the command line are the search's: every answer keeps to them.
 TEST(BatchAim, TheLimitsAndTheToleranceGivenAreKept) {
-    const BatchRun run = runBatch({"--example", "Foci 2", "--aim", "corner:top-right", "--free",
-                                   "velocity,spin", "--limits", "speed=28,spin=60", "--tolerance",
-                                   "0.1"});
+    const BatchRun run =
+        runBatch({"--example", "Foci 2", "--aim", "corner:top-right", "--free", "velocity,spin",
+                  "--limits", "speed=28,spin=60", "--tolerance", "0.1"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 1);

@@ -303,6 +303,19 @@ TEST_F(AimTest, TheRulesOfASuccessAreRememberedAndStartAsAPlayersKick) {
     dialog = openAim();
     EXPECT_EQ(dialog->tolerance->value(), 0.3);
     EXPECT_EQ(dialog->speedLimit->value(), 35);
+    // The rules set are the search's.
+    dialog->limited->setChecked(true);
+    dialog->speedLimit->setValue(28);
+    dialog->spinLimit->setValue(60);
+    dialog->tolerance->setValue(0.1);
+    click(dialog->keresesButton);
+    waitForSearch(dialog);
+    ASSERT_TRUE(dialog->result().found());
+    for (const aim::Solution& s : dialog->result().solutions) {
+        EXPECT_LE(s.speed, 28);
+        EXPECT_LE(sim::norm(s.spin), 60);
+        EXPECT_LE(s.miss, 0.1);
+    }
 }
 
 TEST_F(AimTest, MegseStopsTheSearchAtOnceAndChangesNothing) {
