@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>Bal és jobb úgy, ahogy a rúgó játékos látja a kaput. Oldalt a kapu közepétől −3,75 … 3,75 m (negatív: a bal kapufa felé), magasság 0 … 3 m.</source>
-        <translation>Left and right as the kicker sees the goal. Sideways from the goal's centre −3.75 … 3.75 m (negative: towards the left post), height 0 … 3 m.</translation>
+        <translation>Left and right as the kicker sees the goal. Sideways from the goal&apos;s centre −3.75 … 3.75 m (negative: towards the left post), height 0 … 3 m.</translation>
     </message>
     <message>
         <source>Célpont elhelyezése</source>
@@ -198,7 +198,7 @@
     </message>
     <message>
         <source>Térben a célpontra céloz a keresés, de nincs célpont: helyezze el („Célpont elhelyezése”), majd állítsa a helyére a célpont csúszkáival.</source>
-        <translation>In space the search aims at the target, but there is none: place it (“Place the target”), then move it with the target's bars.</translation>
+        <translation>In space the search aims at the target, but there is none: place it (“Place the target”), then move it with the target&apos;s bars.</translation>
     </message>
     <message>
         <source>A tűrés legyen nagyobb 0 m-nél.</source>

@@ -16,11 +16,10 @@ Judgement judgeMouth(const sim::Parameters& p, const Goal& goal, const sim::Slot
     const int n = outcome.points;
     const sim::Vec3 end{track.trackx[n], track.tracky[n], track.trackz[n]};
     const double miss = sim::norm(end - mouthBoxPoint(goal.point)) / goalBoxUnitsPerMetre;
-    const MouthPoint crossing{(end.x - sim::center) / goalBoxUnitsPerMetre,
-                              (end.z - sim::groundZ) / goalBoxUnitsPerMetre};
     const int bounces = groundTouches(p, track, n);
     const bool success = outcome.end == sim::FlightEnd::GoalLine && miss <= goal.tolerance &&
-                         insideMouth(crossing) && (goal.mayBounce || bounces == 0);
+                         sim::judgeGoalCrossing(end) == sim::GoalCrossing::Goal &&
+                         (goal.mayBounce || bounces == 0);
     return {success, miss, bounces};
 }
 
@@ -70,7 +69,7 @@ bool insideMouth(MouthPoint point) {
 }
 
 sim::Vec3 mouthBoxPoint(MouthPoint point) {
-    return {sim::center + point.sideways * goalBoxUnitsPerMetre, sim::boxSize,
+    return {sim::goalCentreX + point.sideways * goalBoxUnitsPerMetre, sim::goalLineY,
             sim::groundZ + point.height * goalBoxUnitsPerMetre};
 }
 
