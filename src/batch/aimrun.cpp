@@ -6,6 +6,7 @@
 #include "files/fileerror.h"
 #include "files/settingsfile.h"
 #include "session/settings.h"
+#include "sim/outcome.h"
 #include "sim/world.h"
 
 #include <array>
@@ -47,7 +48,8 @@ void print(int rank, const aim::Solution& s, double upm) {
                 "%.3f s, highest %.2f m, %d bounces, %d bars changed, "
                 "ended: %s at (%.3f, %.3f, %.3f) m, bars",
                 rank, s.success ? "hit" : "miss", s.miss, s.speed, v.y, v.x, v.z, w.y, w.x, w.z,
-                s.flightTime, s.highest, s.bounces, s.changed, endText(s.end, s.pointLimit),
+                s.flightTime, s.highest, s.bounces, s.changed,
+                sim::endWords(s.end, s.pointLimit, sim::TextLanguage::English),
                 (s.endPoint.x - sim::center) / upm, (s.endPoint.y - sim::center) / upm,
                 (s.endPoint.z - sim::center) / upm);
     for (int i = 0; i < aim::barCount; ++i)
