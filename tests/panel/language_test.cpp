@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QSignalSpy>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -565,6 +566,19 @@ TEST_F(LanguageTest, ATypedValueTakesTheEnglishUnit) {
     EXPECT_EQ(w->sorfalszam->value(), 7);
     EXPECT_EQ(w->typeValue(w->sorfalszam, QStringLiteral("4 m/s")), panel::TForm1::TypedValue::Refused);
     EXPECT_EQ(w->sorfalszam->value(), 7);
+}
+
+TEST_F(LanguageTest, ASwitchWritesTheTextsOnce) {
+    click(w->start);
+    QSignalSpy rewrites(w.get(), &panel::TForm1::retranslated);
+    switchTo(Language::English);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rewrites.count(), 1);
+    EXPECT_EQ(w->start->text(), QStringLiteral("Settings"));
+    switchTo(Language::Hungarian);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rewrites.count(), 2);
+    EXPECT_EQ(w->start->text(), QStringLiteral("Beállítások"));
 }
 
 } // namespace
