@@ -76,7 +76,8 @@ aim::SearchInput topLeftCorner() {
             aim::defaultRanges(p)};
 }
 
-// The corner search with velocity and spin free, on 1 and on 2 threads.
+// The corner search with velocity and spin free, within the human limits (the
+// default), on 1 and on 2 threads.
 void BM_Foci1CornerSearch(benchmark::State& state) {
     const aim::SearchInput input = topLeftCorner();
     long flights = 0;

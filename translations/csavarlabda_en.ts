@@ -94,10 +94,6 @@
         <translation>m</translation>
     </message>
     <message>
-        <source>Oldalt a kapu közepétől −3,75 … 3,75 m (negatív: a bal kapufa felé), magasság 0 … 3 m.</source>
-        <translation>Sideways from the goal&apos;s centre −3.75 … 3.75 m (negative: towards the left post), height 0 … 3 m.</translation>
-    </message>
-    <message>
         <source>Szabad csúszkák</source>
         <translation>Free bars</translation>
     </message>
@@ -165,40 +161,97 @@
         <translation>No solution; the nearest try:</translation>
     </message>
     <message>
-        <source>a 2501. pontnál</source>
-        <translation>at point 2501</translation>
+        <source>Bal és jobb úgy, ahogy a rúgó játékos látja a kaput. Oldalt a kapu közepétől −3,75 … 3,75 m (negatív: a bal kapufa felé), magasság 0 … 3 m.</source>
+        <translation>Left and right as the kicker sees the goal. Sideways from the goal&apos;s centre −3.75 … 3.75 m (negative: towards the left post), height 0 … 3 m.</translation>
     </message>
     <message>
-        <source>alapvonal</source>
-        <translation>goal line</translation>
+        <source>Célpont elhelyezése</source>
+        <translation>Place the target</translation>
     </message>
     <message>
-        <source>sorfal</source>
-        <translation>wall</translation>
+        <source>Feltételek</source>
+        <translation>Rules</translation>
     </message>
     <message>
-        <source>Talált!</source>
-        <translation>Hit!</translation>
+        <source>Emberi korlátok: sebesség legfeljebb</source>
+        <translation>Human limits: speed at most</translation>
     </message>
     <message>
-        <source>megállt</source>
-        <translation>at rest</translation>
+        <source>pörgés legfeljebb</source>
+        <translation>spin at most</translation>
     </message>
     <message>
-        <source>kirepült</source>
-        <translation>out of the box</translation>
+        <source>Profi csavart szabadrúgások átlagosan kb. 24 m/s sebességgel és kb. 100 1/s pörgéssel indulnak; a leggyorsabb szabadrúgások kb. 35 m/s-osak.</source>
+        <translation>Curling free kicks of professionals start at about 24 m/s and about 100 1/s of spin on average; the fastest free kicks reach about 35 m/s.</translation>
     </message>
     <message>
-        <source>%1 – eltérés %2 m – %3 m/s: Vox %4, Voy %5, Voz %6 m/s; ωx %7, ωy %8, ωz %9 1/s – %10 s – %11</source>
-        <translation>%1 – off by %2 m – %3 m/s: Vox %4, Voy %5, Voz %6 m/s; ωx %7, ωy %8, ωz %9 1/s – %10 s – %11</translation>
+        <source>Tűrés a céltól:</source>
+        <translation>Tolerance at the aim:</translation>
     </message>
     <message>
-        <source>Talál</source>
-        <translation>Hits</translation>
+        <source>Pattanhat</source>
+        <translation>May bounce</translation>
     </message>
     <message>
-        <source>Nem talál</source>
-        <translation>Misses</translation>
+        <source>A labda a gólvonal előtt a földet is érheti.</source>
+        <translation>The ball may touch the ground before the goal line.</translation>
+    </message>
+    <message>
+        <source>Térben a célpontra céloz a keresés, de nincs célpont: helyezze el („Célpont elhelyezése”), majd állítsa a helyére a célpont csúszkáival.</source>
+        <translation>In space the search aims at the target, but there is none: place it (“Place the target”), then move it with the target&apos;s bars.</translation>
+    </message>
+    <message>
+        <source>A tűrés legyen nagyobb 0 m-nél.</source>
+        <translation>The tolerance must be above 0 m.</translation>
+    </message>
+    <message>
+        <source>A korlátokon belül nincs olyan indítás, amelyet a szabad csúszkák elérnek: engedjen a korlátokon, vagy tegyen szabaddá több csúszkát.</source>
+        <translation>No launch within the limits can be reached with the free bars: raise the limits or free more bars.</translation>
+    </message>
+    <message>
+        <source>Nincs megoldás.</source>
+        <translation>No solution.</translation>
+    </message>
+    <message>
+        <source>A mostani indítás (%1 m/s, %2 1/s) a korlátokon kívül esik; a keresés a korlátokon belül keresett. %3</source>
+        <translation>The current launch (%1 m/s, %2 1/s) lies outside the limits; the search looked inside them. %3</translation>
+    </message>
+</context>
+<context>
+    <name>panel::AimResultTable</name>
+    <message>
+        <source>Eltérés
+m</source>
+        <translation>Miss
+m</translation>
+    </message>
+    <message>
+        <source>Sebesség
+m/s</source>
+        <translation>Speed
+m/s</translation>
+    </message>
+    <message>
+        <source>Repülés
+s</source>
+        <translation>Flight
+s</translation>
+    </message>
+    <message>
+        <source>Csúcs
+m</source>
+        <translation>Peak
+m</translation>
+    </message>
+    <message>
+        <source>Pattanás</source>
+        <translation>Bounces</translation>
+    </message>
+    <message>
+        <source>Mozdult
+csúszka</source>
+        <translation>Bars
+moved</translation>
     </message>
 </context>
 <context>

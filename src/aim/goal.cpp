@@ -11,13 +11,16 @@ namespace {
 
 constexpr double cornerInset = 0.4; // m inside the posts, above the ground, under the bar
 
-Judgement judgeMouth(const Goal& goal, const sim::Slot& track, const sim::FlightOutcome& outcome) {
+Judgement judgeMouth(const sim::Parameters& p, const Goal& goal, const sim::Slot& track,
+                     const sim::FlightOutcome& outcome) {
     const int n = outcome.points;
     const sim::Vec3 end{track.trackx[n], track.tracky[n], track.trackz[n]};
     const double miss = sim::norm(end - mouthBoxPoint(goal.point)) / goalBoxUnitsPerMetre;
-    const bool success = outcome.end == sim::FlightEnd::GoalLine && miss <= aimTolerance &&
-                         sim::judgeGoalCrossing(end) == sim::GoalCrossing::Goal;
-    return {success, miss};
+    const int bounces = groundTouches(p, track, n);
+    const bool success = outcome.end == sim::FlightEnd::GoalLine && miss <= goal.tolerance &&
+                         sim::judgeGoalCrossing(end) == sim::GoalCrossing::Goal &&
+                         (goal.mayBounce || bounces == 0);
+    return {success, miss, bounces};
 }
 
 Judgement judgeTarget(const sim::Parameters& p, const sim::Slot& track,
@@ -70,9 +73,25 @@ sim::Vec3 mouthBoxPoint(MouthPoint point) {
             sim::groundZ + point.height * goalBoxUnitsPerMetre};
 }
 
+int groundTouches(const sim::Parameters& p, const sim::Slot& track, int points) {
+    if (!sim::pitchMode(p)) return 0;
+    int touches = 0;
+    for (int k = 2; k <= points; ++k)
+        if (track.trackz[k] <= sim::groundZ && (k == 2 || track.trackz[k - 1] > sim::groundZ))
+            ++touches;
+    return touches;
+}
+
+double highestPoint(const sim::Parameters& p, const sim::Slot& track, int points) {
+    double top = track.trackz[1];
+    for (int k = 2; k <= points; ++k)
+        top = std::max(top, track.trackz[k]);
+    return (top - sim::groundZ) / sim::unitspermetre(p);
+}
+
 Judgement judge(const sim::Parameters& p, const Goal& goal, const sim::Slot& track,
                 const sim::FlightOutcome& outcome) {
-    return goal.kind == Goal::Kind::Mouth ? judgeMouth(goal, track, outcome)
+    return goal.kind == Goal::Kind::Mouth ? judgeMouth(p, goal, track, outcome)
                                           : judgeTarget(p, track, outcome);
 }
 

@@ -17,7 +17,7 @@ namespace aim {
 inline constexpr double goalBoxUnitsPerMetre = 4;
 inline constexpr double goalHalfWidth = sim::goalHalfWidth / goalBoxUnitsPerMetre; // m, 3.75
 inline constexpr double goalHeight = sim::goalHeight / goalBoxUnitsPerMetre;       // m, 3
-// A kick scores at its aim when it crosses the goal line this close to it.
+// By default a kick scores at its aim when it crosses the goal line this close to it.
 inline constexpr double aimTolerance = 0.3; // m
 
 struct MouthPoint {
@@ -32,11 +32,15 @@ MouthPoint cornerPoint(Corner corner);
 struct Goal {
     enum class Kind { Mouth, Target };
     Kind kind = Kind::Mouth;
-    MouthPoint point; // only for Kind::Mouth
+    MouthPoint point;                // only for Kind::Mouth
+    double tolerance = aimTolerance; // m, only for Kind::Mouth
+    // Whether the ball may touch the ground on its way; a free kick that
+    // bounces in front of the goal is not what a player aims for.
+    bool mayBounce = false;
 };
 
-inline Goal mouthGoal(MouthPoint point) {
-    return {Goal::Kind::Mouth, point};
+inline Goal mouthGoal(MouthPoint point, double tolerance = aimTolerance, bool mayBounce = false) {
+    return {Goal::Kind::Mouth, point, tolerance, mayBounce};
 }
 inline Goal targetGoal() {
     return {Goal::Kind::Target, {}};
@@ -56,12 +60,24 @@ struct Judgement {
     // kick that crossed the goal line, the distance in the goal's plane); in the
     // space box the distance at the hit, or else the nearest recorded point.
     double miss = 0;
+    int bounces = 0; // times the ball came down onto the ground (rolling counts once)
 };
+
+// The times the recorded flight came down onto the pitch after its launch: a
+// bounce puts the ball back on the ground, so every recorded point on the
+// ground after one in the air is a touch, and a ball rolling from its launch
+// touches once. Always 0 in the space box.
+int groundTouches(const sim::Parameters& p, const sim::Slot& track, int points);
+
+// The highest recorded point, in metres above the ground on the pitch (above
+// the box's centre in the space box).
+double highestPoint(const sim::Parameters& p, const sim::Slot& track, int points);
 
 // Judges the flight recorded in `track` with `outcome`, flown from `p`.
 // On the pitch it succeeds when the flight's own end is the goal line, within
-// the aim tolerance of the point, and the crossing is a goal (so the wall did
-// not stop it); in the space box when it ends with "Talált!".
+// the goal's tolerance of the point, and the crossing is a goal (so the wall
+// did not stop it), and, unless the goal allows bounces, without touching the
+// ground on the way; in the space box when it ends with "Talált!".
 Judgement judge(const sim::Parameters& p, const Goal& goal, const sim::Slot& track,
                 const sim::FlightOutcome& outcome);
 

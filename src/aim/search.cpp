@@ -4,16 +4,23 @@
 //  1. The spread: the current settings, then a Halton sequence over the free
 //     bars' ranges (bases 2, 3, 5, 7, 11, 13, one per free bar), rounded down
 //     to whole positions; when the free bars have fewer positions than the
-//     spread would take, every one of them instead. Each point is one whole
+//     spread would take, every one of them instead. With limits, the ranges
+//     are first narrowed to what the limits allow on each bar alone, and
+//     launches beyond the limits are passed over, so the spread flies as many
+//     launches inside them as it would without. Each point is one whole
 //     flight through the core, judged against the goal.
-//  2. The best few of the spread (successes first, then the smallest miss;
+//  2. The best few of the spread (successes first, then flights that did not
+//     touch the ground when that is not allowed, then the smallest miss;
 //     distinct positions) each start an integer pattern search: from the
 //     current point try one step up and one step down on every free bar, move
 //     to the best of these when it is better and keep going in that direction
 //     while that helps; when no step helps, halve the steps, down to one
-//     position. The first steps are half the spread's spacing.
-//  3. Every flight offers itself as a solution; the best five distinct ones in
-//     the order of rankedBefore are flown once more for their details.
+//     position. The first steps are half the spread's spacing. A step never
+//     leaves the limits.
+//  3. Every success met on the way, and each pattern search's nearest miss,
+//     are ranked by rankedBefore; the answers are the best of them and the
+//     next ones that are no near-copy of an answer before, flown once more
+//     for their details.
 // The spread's flights, and then the pattern searches, are handed out to all
 // threads one at a time; each writes only its own result, and everything that
 // is chosen is chosen by a total order over the results, so the result is the
@@ -39,49 +46,119 @@ namespace {
 constexpr int seedCount = 12;              // pattern searches from the best of the spread
 constexpr int refinementFlightLimit = 600; // flights one pattern search may take
 constexpr std::array<unsigned, barCount> haltonBases = {2, 3, 5, 7, 11, 13};
+// With limits, the Halton sequence may run this many times the spread's size
+// to find the spread's launches inside them.
+constexpr long spreadTriesPerPoint = 40;
 
 // The spread's size for 1..6 free bars.
 constexpr std::array<long, barCount + 1> spreadSize = {0, 201, 1200, 1500, 2500, 3500, 4500};
+
+constexpr int velocityZero = 50, spinZero = 100; // the bars' positions of 0 m/s and 0 1/s
+
+double squaredNorm(const LaunchBars& bars, std::size_t first, int zero) {
+    double sum = 0;
+    for (std::size_t i = first; i < first + 3; ++i) {
+        const double d = bars[i] - zero;
+        sum += d * d;
+    }
+    return sum;
+}
+
+int changedBars(const LaunchBars& bars, const LaunchBars& start) {
+    int n = 0;
+    for (std::size_t i = 0; i < barCount; ++i)
+        n += bars[i] != start[i] ? 1 : 0;
+    return n;
+}
+
+// Each bar's move in positions over its range's width, summed: moving a bar
+// from one end of its range to the other counts 1.
+double changeOf(const LaunchBars& bars, const LaunchBars& start, const BarRanges& ranges) {
+    double change = 0;
+    for (std::size_t i = 0; i < barCount; ++i)
+        change += std::abs(bars[i] - start[i]) / double(std::max(1, ranges[i].max - ranges[i].min));
+    return change;
+}
+
+// The ranking as one key. A miss that is not a number ranks last.
+auto rankKey(bool success, double miss, int changed, double change, double flightTime,
+             const LaunchBars& bars) {
+    if (success) return std::make_tuple(false, 0.0, changed, change, flightTime, bars);
+    const double by = std::isnan(miss) ? std::numeric_limits<double>::infinity() : miss;
+    return std::make_tuple(true, by, 0, 0.0, 0.0, bars);
+}
+
+// The answers from `all`, ranked by `before`: the best; when it succeeds, the
+// next successes that are no near-copy of one taken, up to maxSolutions.
+template <typename T, typename Before>
+std::vector<T> pickVariedBy(std::vector<T> all, Before before) {
+    std::sort(all.begin(), all.end(), before);
+    std::vector<T> picked;
+    for (const T& c : all) {
+        if (picked.empty()) {
+            picked.push_back(c);
+            if (!c.success) break;
+            continue;
+        }
+        if (!c.success || int(picked.size()) == maxSolutions) break;
+        const bool copy = std::any_of(picked.begin(), picked.end(),
+                                      [&](const T& p) { return nearCopy(p.bars, c.bars); });
+        if (!copy) picked.push_back(c);
+    }
+    return picked;
+}
 
 // A launch the search has flown, judged.
 struct Candidate {
     LaunchBars bars{};
     bool success = false;
+    bool forbiddenBounce = false; // it touched the ground where the goal does not allow it
     double miss = std::numeric_limits<double>::infinity();
+    double flightTime = 0;
+    int changed = 0;
+    double change = 0;
 };
 
-// The pattern search's comparison: successes first, then the exact miss.
+bool rankedFirst(const Candidate& a, const Candidate& b) {
+    return rankKey(a.success, a.miss, a.changed, a.change, a.flightTime, a.bars) <
+           rankKey(b.success, b.miss, b.changed, b.change, b.flightTime, b.bars);
+}
+
+// The pattern search's comparison: successes first, then flights that keep to
+// the goal's rule about the ground, then the exact miss.
 bool nearer(const Candidate& a, const Candidate& b) {
     if (a.success != b.success) return a.success;
+    if (a.forbiddenBounce != b.forbiddenBounce) return !a.forbiddenBounce;
     return a.miss < b.miss;
 }
 
-int changedBars(const LaunchBars& bars, const LaunchBars& start) {
-    int n = 0;
-    for (int i = 0; i < barCount; ++i)
-        n += bars[std::size_t(i)] != start[std::size_t(i)] ? 1 : 0;
-    return n;
+// The range of each bar that the limits leave on that bar alone.
+BarRanges narrowedRanges(const BarRanges& ranges, const std::optional<Limits>& limits) {
+    if (!limits) return ranges;
+    BarRanges narrowed = ranges;
+    for (std::size_t i = 0; i < barCount; ++i) {
+        const bool velocity = i < 3;
+        const int zero = velocity ? velocityZero : spinZero;
+        const double limit = velocity ? limits->speed : limits->spin;
+        const int reach = limit >= 0 ? int(std::min(std::floor(limit), 1e6)) : -1;
+        narrowed[i].min = std::max(ranges[i].min, zero - reach);
+        narrowed[i].max = std::min(ranges[i].max, zero + reach);
+    }
+    return narrowed;
 }
 
-// The square of the launch speed in (m/s)^2, exact in integers.
-int speedSquared(const LaunchBars& bars) {
-    int s = 0;
-    for (int i = 0; i < 3; ++i)
-        s += (bars[std::size_t(i)] - 50) * (bars[std::size_t(i)] - 50);
-    return s;
-}
-
-auto rankKey(bool success, double miss, const LaunchBars& bars, int changed) {
-    const long long centimetres =
-        std::isfinite(miss) ? std::llround(miss * 100) : std::numeric_limits<long long>::max();
-    return std::make_tuple(!success, centimetres, changed, speedSquared(bars), bars);
+// The smallest |position - zero| that a bar can take.
+int nearestToZero(bool free, int start, BarRange range, int zero) {
+    if (!free) return std::abs(start - zero);
+    if (range.min <= zero && zero <= range.max) return 0;
+    return std::min(std::abs(range.min - zero), std::abs(range.max - zero));
 }
 
 class Search {
   public:
     Search(const SearchInput& input, SearchControl& control, unsigned threads)
         : input_(input), control_(control), threads_(threadCount(threads)),
-          startBars_(launchBars(input.start)) {
+          startBars_(launchBars(input.start)), ranges_(narrowedRanges(input.ranges, input.limits)) {
         for (int i = 0; i < barCount; ++i)
             if (input.free[std::size_t(i)]) freeBars_.push_back(i);
         for (unsigned t = 0; t < threads_; ++t)
@@ -90,6 +167,7 @@ class Search {
 
     SearchResult run() {
         SearchResult result;
+        result.startOutsideLimits = !allowed(startBars_);
         const std::vector<LaunchBars> spread = spreadPoints();
         const std::vector<Candidate> seeds = [&] {
             control_.plan(long(spread.size()), seedCount);
@@ -115,49 +193,67 @@ class Search {
     }
 
   private:
+    bool allowed(const LaunchBars& bars) const {
+        return !input_.limits || withinLimits(bars, *input_.limits);
+    }
+
     Candidate fly(const LaunchBars& bars, sim::Slot& slot) const {
         const sim::Parameters p = withLaunchBars(input_.start, bars);
         const sim::FlightOutcome outcome = sim::flyWholeFlight(p, slot);
         const Judgement j = judge(p, input_.goal, slot, outcome);
-        return {bars, j.success, j.miss};
+        Candidate c;
+        c.bars = bars;
+        c.success = j.success;
+        c.forbiddenBounce = !input_.goal.mayBounce && j.bounces > 0;
+        c.miss = j.miss;
+        c.flightTime = slot.time[outcome.points];
+        c.changed = changedBars(bars, startBars_);
+        c.change = changeOf(bars, startBars_, input_.ranges);
+        return c;
     }
 
     int positions(int bar) const {
-        const BarRange r = input_.ranges[std::size_t(bar)];
+        const BarRange r = ranges_[std::size_t(bar)];
         return r.max - r.min + 1;
     }
 
+    long lattice() const {
+        long n = 1;
+        for (int bar : freeBars_)
+            n = std::min(n * positions(bar), std::numeric_limits<long>::max() / 1000);
+        return n;
+    }
+
+    bool isExhaustive() const { return lattice() <= spreadSize[freeBars_.size()]; }
+
     std::vector<LaunchBars> spreadPoints() const {
         const int k = int(freeBars_.size());
-        long lattice = 1;
-        for (int bar : freeBars_)
-            lattice = std::min(lattice * positions(bar), std::numeric_limits<long>::max() / 1000);
+        const long size = spreadSize[std::size_t(k)];
         std::vector<LaunchBars> points;
-        if (lattice <= spreadSize[std::size_t(k)]) {
+        if (isExhaustive()) {
             // Every position of the free bars, in mixed radix.
-            for (long n = 0; n < lattice; ++n) {
+            for (long n = 0; n < lattice(); ++n) {
                 LaunchBars bars = startBars_;
                 long rest = n;
                 for (int bar : freeBars_) {
                     bars[std::size_t(bar)] =
-                        input_.ranges[std::size_t(bar)].min + int(rest % positions(bar));
+                        ranges_[std::size_t(bar)].min + int(rest % positions(bar));
                     rest /= positions(bar);
                 }
-                points.push_back(bars);
+                if (allowed(bars)) points.push_back(bars);
             }
             return points;
         }
-        points.push_back(startBars_);
-        for (long n = 1; n < spreadSize[std::size_t(k)]; ++n) {
+        if (allowed(startBars_)) points.push_back(startBars_);
+        for (long n = 1; long(points.size()) < size && n < size * spreadTriesPerPoint; ++n) {
             LaunchBars bars = startBars_;
             for (int j = 0; j < k; ++j) {
                 const int bar = freeBars_[std::size_t(j)];
+                const BarRange r = ranges_[std::size_t(bar)];
                 const double u = radicalInverse(unsigned(n), haltonBases[std::size_t(j)]);
-                bars[std::size_t(bar)] =
-                    std::min(input_.ranges[std::size_t(bar)].max,
-                             input_.ranges[std::size_t(bar)].min + int(u * positions(bar)));
+                bars[std::size_t(bar)] = std::min(r.max, r.min + int(u * positions(bar)));
             }
-            points.push_back(bars);
+            if (allowed(bars)) points.push_back(bars);
         }
         return points;
     }
@@ -202,14 +298,7 @@ class Search {
         return seeds;
     }
 
-    bool isExhaustive() const {
-        long lattice = 1;
-        for (int bar : freeBars_)
-            lattice = std::min(lattice * positions(bar), std::numeric_limits<long>::max() / 1000);
-        return lattice <= spreadSize[freeBars_.size()];
-    }
-
-    // One pattern search; returns the best solutions it met (by rank).
+    // One pattern search; returns every success it met and its nearest miss.
     std::vector<Candidate> refine(const Candidate& seed, sim::Slot& slot, long& flights) const {
         const int k = int(freeBars_.size());
         const double perBar = std::pow(double(spreadSize[std::size_t(k)]), 1.0 / k);
@@ -217,19 +306,22 @@ class Search {
         for (int bar : freeBars_)
             step[std::size_t(bar)] = std::max(1, int(positions(bar) / (2 * perBar)));
 
-        std::vector<Candidate> best{seed};
-        const auto offer = [&](const Candidate& c) { keepBest(best, c); };
+        std::vector<Candidate> met;
+        Candidate nearestMiss = seed;
         const auto tryBars = [&](const LaunchBars& bars) {
             ++flights;
             const Candidate c = fly(bars, slot);
-            offer(c);
+            if (c.success)
+                met.push_back(c);
+            else if (rankedFirst(c, nearestMiss))
+                nearestMiss = c;
             return c;
         };
         const auto moved = [&](const LaunchBars& from, int bar, int by, LaunchBars& to) {
-            const BarRange r = input_.ranges[std::size_t(bar)];
+            const BarRange r = ranges_[std::size_t(bar)];
             to = from;
             to[std::size_t(bar)] = std::clamp(from[std::size_t(bar)] + by, r.min, r.max);
-            return to[std::size_t(bar)] != from[std::size_t(bar)];
+            return to[std::size_t(bar)] != from[std::size_t(bar)] && allowed(to);
         };
 
         Candidate here = seed;
@@ -270,43 +362,35 @@ class Search {
                 here = c;
             }
         }
-        return best;
+        if (!nearestMiss.success) met.push_back(nearestMiss);
+        return met;
     }
 
-    bool rankedFirst(const Candidate& a, const Candidate& b) const {
-        return rankKey(a.success, a.miss, a.bars, changedBars(a.bars, startBars_)) <
-               rankKey(b.success, b.miss, b.bars, changedBars(b.bars, startBars_));
-    }
-
-    // Keeps the best `maxSolutions` distinct candidates, in rank order.
-    void keepBest(std::vector<Candidate>& best, const Candidate& c) const {
-        for (const Candidate& b : best)
-            if (b.bars == c.bars) return;
-        const auto at = std::upper_bound(
-            best.begin(), best.end(), c,
-            [&](const Candidate& x, const Candidate& y) { return rankedFirst(x, y); });
-        best.insert(at, c);
-        if (int(best.size()) > maxSolutions) best.pop_back();
-    }
-
-    // The solutions: the best distinct successes, or the one nearest miss.
+    // The answers from the spread and the pattern searches.
     std::vector<Candidate> choose(const std::vector<std::vector<Candidate>>& refined) const {
-        std::vector<Candidate> best;
+        std::vector<Candidate> all;
         for (const Candidate& c : spread_)
-            keepBest(best, c);
+            if (c.success) all.push_back(c);
+        if (!spread_.empty()) {
+            // The spread's nearest miss, for when nothing succeeds.
+            all.push_back(*std::min_element(spread_.begin(), spread_.end(), rankedFirst));
+        }
         for (const std::vector<Candidate>& list : refined)
-            for (const Candidate& c : list)
-                keepBest(best, c);
-        if (best.empty()) return best;
-        if (!best.front().success) return {best.front()};
-        std::erase_if(best, [](const Candidate& c) { return !c.success; });
-        return best;
+            all.insert(all.end(), list.begin(), list.end());
+        // The same launch met twice is judged the same: keep one.
+        std::sort(all.begin(), all.end(), rankedFirst);
+        all.erase(
+            std::unique(all.begin(), all.end(),
+                        [](const Candidate& a, const Candidate& b) { return a.bars == b.bars; }),
+            all.end());
+        return pickVariedBy(std::move(all), rankedFirst);
     }
 
     const SearchInput& input_;
     SearchControl& control_;
     const unsigned threads_;
     const LaunchBars startBars_;
+    const BarRanges ranges_; // the free bars' ranges, narrowed by the limits
     std::vector<int> freeBars_;
     std::vector<std::unique_ptr<sim::Slot>> slots_;
     std::vector<Candidate> spread_;
@@ -315,15 +399,44 @@ class Search {
 
 } // namespace
 
+bool withinLimits(const LaunchBars& bars, const Limits& limits) {
+    // Whole positions: the squares are exact, so a launch on the limit is inside.
+    return squaredNorm(bars, 0, velocityZero) <= limits.speed * limits.speed &&
+           squaredNorm(bars, 3, spinZero) <= limits.spin * limits.spin;
+}
+
+bool nearCopy(const LaunchBars& a, const LaunchBars& b) {
+    const double speeds =
+        std::sqrt(squaredNorm(a, 0, velocityZero)) - std::sqrt(squaredNorm(b, 0, velocityZero));
+    const double spins =
+        std::sqrt(squaredNorm(a, 3, spinZero)) - std::sqrt(squaredNorm(b, 3, spinZero));
+    return std::abs(speeds) < variedSpeed && std::abs(spins) < variedSpin;
+}
+
 InputError checkInput(const SearchInput& input) {
     if (!anyFree(input.free)) return InputError::NoFreeBar;
     const bool pitch = sim::pitchMode(input.start);
     if (input.goal.kind == Goal::Kind::Mouth) {
         if (!pitch) return InputError::MouthInSpace;
         if (!insideMouth(input.goal.point)) return InputError::OutsideMouth;
+        if (!(input.goal.tolerance > 0)) return InputError::BadTolerance;
     } else {
         if (pitch) return InputError::TargetOnPitch;
         if (!input.start.celpont) return InputError::NoTarget;
+    }
+    if (input.limits) {
+        // Every launch moves the ball at 1 m/s at least (the bars move in
+        // whole m/s); and the bars that stay, with the free ones as near 0 as
+        // their ranges let them, must keep inside.
+        const Limits& l = *input.limits;
+        if (!(l.speed >= 1) || !(l.spin >= 0)) return InputError::NoLaunchWithinLimits;
+        const LaunchBars start = launchBars(input.start);
+        LaunchBars nearest{};
+        for (std::size_t i = 0; i < barCount; ++i) {
+            const int zero = i < 3 ? velocityZero : spinZero;
+            nearest[i] = zero + nearestToZero(input.free[i], start[i], input.ranges[i], zero);
+        }
+        if (!withinLimits(nearest, l)) return InputError::NoLaunchWithinLimits;
     }
     return InputError::None;
 }
@@ -333,8 +446,12 @@ SearchResult findLaunch(const SearchInput& input, SearchControl& control, unsign
 }
 
 bool rankedBefore(const Solution& a, const Solution& b) {
-    return rankKey(a.success, a.miss, a.bars, a.changed) <
-           rankKey(b.success, b.miss, b.bars, b.changed);
+    return rankKey(a.success, a.miss, a.changed, a.change, a.flightTime, a.bars) <
+           rankKey(b.success, b.miss, b.changed, b.change, b.flightTime, b.bars);
+}
+
+std::vector<Solution> pickVaried(std::vector<Solution> solutions) {
+    return pickVariedBy(std::move(solutions), rankedBefore);
 }
 
 Solution solutionFor(const SearchInput& input, const LaunchBars& bars) {
@@ -342,6 +459,7 @@ Solution solutionFor(const SearchInput& input, const LaunchBars& bars) {
     const auto slot = std::make_unique<sim::Slot>();
     const sim::FlightOutcome outcome = sim::flyWholeFlight(p, *slot);
     const Judgement j = judge(p, input.goal, *slot, outcome);
+    const LaunchBars start = launchBars(input.start);
     Solution s;
     s.bars = bars;
     s.success = j.success;
@@ -354,7 +472,10 @@ Solution solutionFor(const SearchInput& input, const LaunchBars& bars) {
     s.end = outcome.end;
     s.pointLimit = outcome.pointLimit;
     s.endPoint = {slot->trackx[n], slot->tracky[n], slot->trackz[n]};
-    s.changed = changedBars(bars, launchBars(input.start));
+    s.highest = highestPoint(p, *slot, n);
+    s.bounces = j.bounces;
+    s.changed = changedBars(bars, start);
+    s.change = changeOf(bars, start, input.ranges);
     return s;
 }
 

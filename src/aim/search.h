@@ -7,25 +7,42 @@
 #include "sim/rk4.h"
 #include "sim/vec3.h"
 
+#include <optional>
 #include <vector>
 
 namespace aim {
+
+// What a player's foot can give the ball. The defaults come from measured
+// professional free kicks: curling ones average about 24 m/s and about
+// 100 1/s of spin, and the fastest free kicks reach about 35 m/s.
+struct Limits {
+    double speed = 35; // m/s, the launch speed at most
+    double spin = 100; // 1/s, the launch spin's magnitude at most
+};
+inline constexpr Limits humanLimits{};
+
+// Whether the launch of `bars` keeps within `limits`.
+bool withinLimits(const LaunchBars& bars, const Limits& limits);
 
 struct SearchInput {
     sim::Parameters start; // the current settings; the search moves only the free bars
     Goal goal;
     FreeBars free{};
     BarRanges ranges{}; // the free bars stay inside these (the window's ranges)
+    // Launches outside these are never flown; none means any launch the bars allow.
+    std::optional<Limits> limits = humanLimits;
 };
 
 // Why a search would not start.
 enum class InputError {
     None,
-    NoFreeBar,     // no bar may move
-    OutsideMouth,  // the aim point is not in the goal's mouth
-    MouthInSpace,  // a goal-mouth aim, but the settings are in the space box
-    TargetOnPitch, // the target, but the settings are on the pitch
-    NoTarget,      // the target, but "Célpont" is off
+    NoFreeBar,            // no bar may move
+    OutsideMouth,         // the aim point is not in the goal's mouth
+    MouthInSpace,         // a goal-mouth aim, but the settings are in the space box
+    TargetOnPitch,        // the target, but the settings are on the pitch
+    NoTarget,             // the target, but "Célpont" is off
+    BadTolerance,         // a goal-mouth aim with a tolerance that is not above 0
+    NoLaunchWithinLimits, // the limits leave no launch that the free bars can reach
 };
 InputError checkInput(const SearchInput& input);
 
@@ -41,17 +58,29 @@ struct Solution {
     sim::FlightEnd end = sim::FlightEnd::None;
     bool pointLimit = false; // the flight filled its 2501 points
     sim::Vec3 endPoint;      // the last point, box units
+    double highest = 0;      // m, see highestPoint
+    int bounces = 0;         // see groundTouches
     int changed = 0;         // bars moved from the current settings
+    double change = 0;       // how far they moved: the sum of each move over its bar's range
 };
 
 inline constexpr int maxSolutions = 5;
 
+// A varied answer differs from every answer before it by at least 2 m/s in
+// launch speed or 10 1/s in the spin's magnitude; closer ones are near-copies.
+inline constexpr double variedSpeed = 2; // m/s
+inline constexpr double variedSpin = 10; // 1/s
+bool nearCopy(const LaunchBars& a, const LaunchBars& b);
+
 struct SearchResult {
-    // Best first: up to five launches that succeed, or, when none does, the
-    // one nearest miss. Empty only when the search was cancelled or refused.
+    // Best first: up to five varied launches that succeed, or, when none
+    // does, the one nearest miss. Empty only when the search was cancelled
+    // or refused.
     std::vector<Solution> solutions;
     bool cancelled = false;
     long flights = 0; // flights flown
+    // The current settings' launch lies outside the limits; the search looked inside them.
+    bool startOutsideLimits = false;
 
     bool found() const { return !solutions.empty() && solutions.front().success; }
 };
@@ -62,10 +91,16 @@ struct SearchResult {
 // is cancelled. The input must pass checkInput.
 SearchResult findLaunch(const SearchInput& input, SearchControl& control, unsigned threads = 0);
 
-// The order of the solutions: successes first, then the smaller miss (to the
-// centimetre), then the fewer bars moved from `start`, then the lower launch
-// speed; equal launches are ordered by their positions, so the order is total.
+// The order of the solutions: successes first; among them the fewer bars
+// moved from the current settings, then the smaller change, then the shorter
+// flight. Misses follow, the nearest first. What is still equal is ordered by
+// the bars' positions, so the order is total and the same on any thread.
 bool rankedBefore(const Solution& a, const Solution& b);
+
+// Picks the answers from `solutions`: the best first, then, in rank order, up
+// to five successes that are no near-copy of one picked before; when the best
+// is a miss, only it.
+std::vector<Solution> pickVaried(std::vector<Solution> solutions);
 
 // The solution that flying `bars` from `start` gives.
 Solution solutionFor(const SearchInput& input, const LaunchBars& bars);

@@ -1,6 +1,7 @@
 #include "batch/aimoptions.h"
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -13,7 +14,7 @@ std::optional<double> number(const std::string& text) {
     if (text.empty() || text.front() == ' ') return std::nullopt;
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size()) return std::nullopt;
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }
 
@@ -45,6 +46,42 @@ std::optional<AimRequest> parseAim(const std::string& text, std::string& error) 
         return std::nullopt;
     }
     return AimRequest{false, point};
+}
+
+std::optional<std::optional<aim::Limits>> parseLimits(const std::string& text, std::string& error) {
+    if (text == "off") return std::optional<aim::Limits>{};
+    const char* const form = "--limits needs speed=M/S,spin=1/S (for example speed=35,spin=100) "
+                             "or off";
+    aim::Limits limits = aim::humanLimits;
+    bool speedSeen = false, spinSeen = false;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = text.find(',', from);
+        const std::string item =
+            text.substr(from, comma == std::string::npos ? comma : comma - from);
+        const std::size_t equals = item.find('=');
+        const std::string key = item.substr(0, equals);
+        const std::optional<double> value =
+            equals == std::string::npos ? std::nullopt : number(item.substr(equals + 1));
+        bool& seen = key == "speed" ? speedSeen : spinSeen;
+        if (!value || (key != "speed" && key != "spin") || seen) {
+            error = form;
+            return std::nullopt;
+        }
+        seen = true;
+        (key == "speed" ? limits.speed : limits.spin) = *value;
+        if (comma == std::string::npos) return std::optional<aim::Limits>{limits};
+        from = comma + 1;
+    }
+}
+
+std::optional<double> parseTolerance(const std::string& text, std::string& error) {
+    const std::optional<double> value = number(text);
+    if (!value || !(*value > 0)) {
+        error = "--tolerance needs a distance in metres above 0, for example 0.3";
+        return std::nullopt;
+    }
+    return value;
 }
 
 } // namespace batch

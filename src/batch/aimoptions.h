@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aim/goal.h"
+#include "aim/search.h"
 
 #include <optional>
 #include <string>
@@ -18,6 +19,14 @@ struct AimRequest {
 // "target". On failure `error` says why, naming the goal mouth's ranges when
 // the point lies outside it.
 std::optional<AimRequest> parseAim(const std::string& text, std::string& error);
+
+// Reads --limits: "speed=S,spin=W" (either may be left out and keeps its
+// default, 35 m/s and 100 1/s) or "off". Whether the limits leave any launch
+// is for the search's own check. On failure `error` says why.
+std::optional<std::optional<aim::Limits>> parseLimits(const std::string& text, std::string& error);
+
+// Reads --tolerance: metres, above 0.
+std::optional<double> parseTolerance(const std::string& text, std::string& error);
 
 inline constexpr const char* mouthRangesText =
     "the aim must lie in the goal mouth: sideways -3.75 to 3.75 m from the goal's centre "

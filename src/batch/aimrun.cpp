@@ -31,17 +31,27 @@ const char* refusal(aim::InputError error) {
         return "the settings are on the pitch: aim at a corner or a point of the goal mouth";
     case aim::InputError::NoTarget:
         return "the settings have no target (\"Célpont\" is off)";
+    case aim::InputError::BadTolerance:
+        return "the tolerance must be above 0 m";
+    case aim::InputError::NoLaunchWithinLimits:
+        return "the limits leave no launch that the free bars can reach: raise them (--limits) "
+               "or free more bars (--free)";
     }
     return "";
 }
 
+// One answer with the dialog's columns; the components by the panel's names
+// (Vox is the velocity's y component, Voy its x component).
 void print(int rank, const aim::Solution& s, double upm) {
     const sim::Vec3 v = s.velocity, w = s.spin;
-    std::printf("%d. %s: %.2f m off, %.1f m/s, velocity (%g, %g, %g) m/s, spin (%g, %g, %g) 1/s, "
-                "%.3f s, ended: %s at (%.3f, %.3f, %.3f) m, bars",
-                rank, s.success ? "hit" : "miss", s.miss, s.speed, v.x, v.y, v.z, w.x, w.y, w.z,
-                s.flightTime, sim::endWords(s.end, s.pointLimit, sim::TextLanguage::English), (s.endPoint.x - sim::center) / upm,
-                (s.endPoint.y - sim::center) / upm, (s.endPoint.z - sim::center) / upm);
+    std::printf("%d. %s: %.2f m off, %.1f m/s, Vox %g Voy %g Voz %g m/s, ωx %g ωy %g ωz %g 1/s, "
+                "%.3f s, highest %.2f m, %d bounces, %d bars changed, "
+                "ended: %s at (%.3f, %.3f, %.3f) m, bars",
+                rank, s.success ? "hit" : "miss", s.miss, s.speed, v.y, v.x, v.z, w.y, w.x, w.z,
+                s.flightTime, s.highest, s.bounces, s.changed,
+                sim::endWords(s.end, s.pointLimit, sim::TextLanguage::English),
+                (s.endPoint.x - sim::center) / upm, (s.endPoint.y - sim::center) / upm,
+                (s.endPoint.z - sim::center) / upm);
     for (int i = 0; i < aim::barCount; ++i)
         std::printf(" %s=%d", aim::barName(aim::Bar(i)), s.bars[std::size_t(i)]);
     std::printf("\n");
@@ -53,8 +63,12 @@ int runAim(session::Settings& settings, const Options& options) {
     aim::SearchInput input;
     input.start = settings.parameters();
     input.goal =
-        options.aimRequest->target ? aim::targetGoal() : aim::mouthGoal(options.aimRequest->point);
+        options.aimRequest->target
+            ? aim::targetGoal()
+            : aim::mouthGoal(options.aimRequest->point,
+                             options.tolerance.value_or(aim::aimTolerance), options.bounce);
     input.free = options.free;
+    input.limits = options.limits;
     constexpr std::array<session::BarId, aim::barCount> bars = {
         session::BarId::vx0, session::BarId::vy0, session::BarId::vz0,
         session::BarId::w0x, session::BarId::w0y, session::BarId::w0z};
@@ -67,6 +81,13 @@ int runAim(session::Settings& settings, const Options& options) {
 
     aim::SearchControl control;
     const aim::SearchResult result = aim::findLaunch(input, control);
+    if (result.startOutsideLimits)
+        std::fprintf(stderr,
+                     "csavarlabda-batch: the settings' launch (%.1f m/s, %.0f 1/s) lies outside "
+                     "the limits (%g m/s, %g 1/s); the search looked inside them\n",
+                     sim::norm(sim::launchVelocity(input.start)),
+                     sim::norm(sim::launchSpin(input.start)), input.limits->speed,
+                     input.limits->spin);
     const double upm = sim::unitspermetre(input.start);
     for (std::size_t i = 0; i < result.solutions.size(); ++i)
         print(int(i) + 1, result.solutions[i], upm);

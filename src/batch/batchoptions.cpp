@@ -97,6 +97,31 @@ const ValueOption valueOptions[] = {
          o.free = *free;
          return std::string();
      }},
+    {"--limits", "LIMITS",
+     "what a player can kick: speed=M/S,spin=1/S, the launch\n"
+     "speed and spin at most (default speed=35,spin=100: curling\n"
+     "free kicks of professionals average about 24 m/s and\n"
+     "100 1/s, the fastest free kicks reach about 35 m/s); either\n"
+     "may be left out; off searches every launch of the bars",
+     [](const std::string& value, Options& o) {
+         std::string error;
+         const std::optional<std::optional<aim::Limits>> limits = parseLimits(value, error);
+         if (!limits) return error;
+         o.limits = *limits;
+         o.aimRulesGiven = true;
+         return std::string();
+     }},
+    {"--tolerance", "M",
+     "a kick succeeds when it crosses the goal line this close\n"
+     "to the aim, in metres (default 0.3)",
+     [](const std::string& value, Options& o) {
+         std::string error;
+         const std::optional<double> tolerance = parseTolerance(value, error);
+         if (!tolerance) return error;
+         o.tolerance = *tolerance;
+         o.aimRulesGiven = true;
+         return std::string();
+     }},
     {"--save-settings", "FILE", "write the best launch found as a settings file",
      [](const std::string& value, Options& o) {
          return fileName("--save-settings", value, o.saveSettings);
@@ -134,8 +159,13 @@ std::string simplified(const std::string& name) {
 
 // The aim options go together, and only with each other.
 std::string checkAimOptions(const Options& options) {
-    const bool aimOnly = aim::anyFree(options.free) || !options.saveSettings.empty();
-    if (!options.aimRequest) return aimOnly ? "--free and --save-settings go with --aim" : "";
+    const bool aimOnly =
+        aim::anyFree(options.free) || !options.saveSettings.empty() || options.aimRulesGiven;
+    if (!options.aimRequest)
+        return aimOnly ? "--free, --limits, --tolerance, --bounce and --save-settings go with --aim"
+                       : "";
+    if (options.aimRequest->target && (options.bounce || options.tolerance))
+        return "--tolerance and --bounce are for the goal mouth: a target is hit or not";
     if (!aim::anyFree(options.free))
         return "no free bar: give --free velocity,spin or the names of the bars to move";
     if (!options.csvFile.empty() || !options.bmpFile.empty() || !options.plotFile.empty() ||
@@ -164,9 +194,10 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
             options.help = true;
             continue;
         }
-        if (argument == "--compare") {
+        if (argument == "--compare" || argument == "--bounce") {
             if (!once(argument)) return fail(argument + " is given more than once");
-            options.compare = true;
+            (argument == "--compare" ? options.compare : options.bounce) = true;
+            options.aimRulesGiven = options.aimRulesGiven || argument == "--bounce";
             continue;
         }
         const ValueOption* option = nullptr;
@@ -214,6 +245,8 @@ std::string helpText() {
     }
     text += "  --compare            fly the same launch without spin and without air too, and\n"
             "                       draw them dotted in the picture and the plots\n"
+            "  --bounce             with --aim: a kick may touch the ground before the goal\n"
+            "                       line (by default only kicks straight in succeed)\n"
             "  --help               this text\n"
             "\n"
             "File names are taken as the bytes given. The settings are applied as the window\n"
@@ -222,9 +255,15 @@ std::string helpText() {
             "how the flight ended and where, in metres from the box centre. The final frame is\n"
             "drawn only when --bmp asks for it.\n"
             "\n"
-            "With --aim the search prints up to five launches that reach the aim, best first, one\n"
-            "a line (or the nearest miss when none does): how far off, the launch speed, velocity\n"
-            "and spin, the flight time, how and where it ended, and the bar positions.\n"
+            "With --aim the search prints up to five varied launches that reach the aim, one a\n"
+            "line (or the nearest miss when none does). A success crosses the goal line within\n"
+            "the tolerance of the aim, inside the mouth, not stopped by the wall, and straight in\n"
+            "unless --bounce; the best changes the fewest bars, then the least, then flies the\n"
+            "shortest time. Each line gives the dialog's columns: how far off, the launch speed,\n"
+            "the velocity (Vox Voy Voz) and spin (ωx ωy ωz) by the panel's names, the flight\n"
+            "time, the highest point above the ground, the bounces and the bars changed; then\n"
+            "how and where it ended, and the bar positions. When the settings' own launch lies\n"
+            "outside the limits, standard error says so and the search looks inside them.\n"
             "\n"
             "Exit status:\n"
             "  0  done\n"

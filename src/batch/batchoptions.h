@@ -36,6 +36,10 @@ struct Options {
     std::optional<AimRequest> aimRequest; // --aim
     aim::FreeBars free{};                 // --free
     std::string saveSettings;             // --save-settings: the best launch as a settings file
+    std::optional<aim::Limits> limits = aim::humanLimits; // --limits
+    std::optional<double> tolerance;                      // --tolerance, m; else the default
+    bool bounce = false;                                  // --bounce
+    bool aimRulesGiven = false; // --limits, --tolerance or --bounce was given
 
     bool csvToStandardOutput() const { return csvFile == "-"; }
 };
@@ -54,7 +58,7 @@ inline constexpr const char* usageLine =
     "usage: csavarlabda-batch (SETTINGS_FILE | --example NAME) [--csv FILE] [--bmp FILE] "
     "[--plot FILE.png|FILE.svg] [--compare] [--size WIDTHxHEIGHT]\n"
     "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --aim AIM --free BARS "
-    "[--save-settings FILE]";
+    "[--limits speed=M/S,spin=1/S|off] [--tolerance M] [--bounce] [--save-settings FILE]";
 
 std::string helpText();
 

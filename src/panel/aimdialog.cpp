@@ -1,24 +1,25 @@
 #include "panel/aimdialog.h"
 
+#include "panel/aimresulttable.h"
 #include "panel/tform1.h"
 #include "sim/numberformat.h"
-#include "sim/outcome.h"
 #include "sim/parameters.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -27,18 +28,31 @@ namespace panel {
 
 namespace {
 
-// How a flight ended as sim::endWords gives it, for the translation.
-[[maybe_unused]] constexpr const char* endWords[] = {
-    QT_TRANSLATE_NOOP("panel::AimDialog", "a 2501. pontnál"),
-    QT_TRANSLATE_NOOP("panel::AimDialog", "alapvonal"),
-    QT_TRANSLATE_NOOP("panel::AimDialog", "sorfal"),
-    QT_TRANSLATE_NOOP("panel::AimDialog", "Talált!"),
-    QT_TRANSLATE_NOOP("panel::AimDialog", "megállt"),
-    QT_TRANSLATE_NOOP("panel::AimDialog", "kirepült"),
-};
-
 constexpr int watchIntervalMs = 30;
 constexpr int progressSteps = 1000;
+
+const QString limitedKey = QStringLiteral("aim/limited");
+const QString speedLimitKey = QStringLiteral("aim/speedLimit");
+const QString spinLimitKey = QStringLiteral("aim/spinLimit");
+const QString toleranceKey = QStringLiteral("aim/tolerance");
+const QString mayBounceKey = QStringLiteral("aim/mayBounce");
+
+QDoubleSpinBox* numberBox(QWidget* parent, double max, int decimals, double step,
+                          const QString& suffix) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setRange(0, max);
+    box->setDecimals(decimals);
+    box->setSingleStep(step);
+    box->setSuffix(suffix);
+    return box;
+}
+
+// A remembered number, or `fallback` when there is none or it is not one.
+double remembered(const QSettings& settings, const QString& key, double fallback) {
+    bool ok = false;
+    const double value = settings.value(key, fallback).toDouble(&ok);
+    return ok && std::isfinite(value) ? value : fallback;
+}
 
 // The bars in the order of aim::Bar, as the panel captions their rows (the
 // teal X row of a triple is the bar of the y component, and so on).
@@ -79,8 +93,9 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
     typed->addWidget(height);
     typed->addWidget(new QLabel(tr("m"), mouthBox));
     mouth->addLayout(typed, 3, 0, 1, 2);
-    auto* hint = new QLabel(tr("Oldalt a kapu közepétől −3,75 … 3,75 m (negatív: a bal kapufa "
-                               "felé), magasság 0 … 3 m."),
+    auto* hint = new QLabel(tr("Bal és jobb úgy, ahogy a rúgó játékos látja a kaput. Oldalt a "
+                               "kapu közepétől −3,75 … 3,75 m (negatív: a bal kapufa felé), "
+                               "magasság 0 … 3 m."),
                             mouthBox);
     hint->setWordWrap(true);
     mouth->addWidget(hint, 4, 0, 1, 2);
@@ -92,6 +107,14 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
     targetText = new QLabel(this);
     targetText->setWordWrap(true);
     layout->addWidget(targetText);
+    placeTarget = new QPushButton(tr("Célpont elhelyezése"), this);
+    layout->addWidget(placeTarget, 0, Qt::AlignLeft);
+    connect(placeTarget, &QPushButton::clicked, this, [this] {
+        // The target where its bars stand; the search aims at it from now on.
+        if (searching() || sim::pitchMode(form_.parameters()) || form_.parameters().celpont) return;
+        form_.celpontClick();
+        prepare();
+    });
 
     // The free bars, in the panel's rows.
     auto* freeBox = new QGroupBox(tr("Szabad csúszkák"), this);
@@ -111,6 +134,39 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
     }
     layout->addWidget(freeBox);
 
+    // What counts as a success.
+    auto* rulesBox = new QGroupBox(tr("Feltételek"), this);
+    auto* rules = new QGridLayout(rulesBox);
+    limited = new QCheckBox(tr("Emberi korlátok: sebesség legfeljebb"), rulesBox);
+    speedLimit = numberBox(rulesBox, 100, 1, 1, QStringLiteral(" m/s"));
+    spinLimit = numberBox(rulesBox, 300, 0, 5, QStringLiteral(" 1/s"));
+    rules->addWidget(limited, 0, 0);
+    rules->addWidget(speedLimit, 0, 1);
+    rules->addWidget(new QLabel(tr("pörgés legfeljebb"), rulesBox), 0, 2);
+    rules->addWidget(spinLimit, 0, 3);
+    auto* source = new QLabel(tr("Profi csavart szabadrúgások átlagosan kb. 24 m/s sebességgel és "
+                                 "kb. 100 1/s pörgéssel indulnak; a leggyorsabb szabadrúgások kb. "
+                                 "35 m/s-osak."),
+                              rulesBox);
+    source->setWordWrap(true);
+    rules->addWidget(source, 1, 0, 1, 5);
+    rules->addWidget(new QLabel(tr("Tűrés a céltól:"), rulesBox), 2, 0);
+    tolerance = numberBox(rulesBox, 10, 2, 0.05, QStringLiteral(" m"));
+    rules->addWidget(tolerance, 2, 1);
+    pattanhat = new QCheckBox(tr("Pattanhat"), rulesBox);
+    pattanhat->setToolTip(tr("A labda a gólvonal előtt a földet is érheti."));
+    rules->addWidget(pattanhat, 2, 2, 1, 2);
+    rules->setColumnStretch(4, 1);
+    layout->addWidget(rulesBox);
+    loadRules();
+    connect(limited, &QCheckBox::toggled, this, [this] {
+        updateButtons();
+        storeRules();
+    });
+    connect(pattanhat, &QCheckBox::toggled, this, [this] { storeRules(); });
+    for (QDoubleSpinBox* box : {speedLimit, spinLimit, tolerance})
+        connect(box, &QDoubleSpinBox::valueChanged, this, [this] { storeRules(); });
+
     // The search.
     auto* run = new QHBoxLayout;
     keresesButton = new QPushButton(tr("Keresés"), this);
@@ -129,11 +185,11 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
     message->setWordWrap(true);
     layout->addWidget(message);
 
-    solutionList = new QListWidget(this);
-    solutionList->setMinimumWidth(620);
-    layout->addWidget(solutionList, 1);
-    connect(solutionList, &QListWidget::currentRowChanged, this, [this] { updateButtons(); });
-    connect(solutionList, &QListWidget::itemDoubleClicked, this, [this] { alkalmaz(); });
+    solutionTable = new AimResultTable(this);
+    solutionTable->setMinimumWidth(solutionTable->fullWidth());
+    layout->addWidget(solutionTable, 1);
+    connect(solutionTable, &QTableWidget::itemSelectionChanged, this, [this] { updateButtons(); });
+    connect(solutionTable, &QTableWidget::itemDoubleClicked, this, [this] { alkalmaz(); });
 
     auto* finish = new QHBoxLayout;
     finish->addStretch(1);
@@ -155,26 +211,45 @@ AimDialog::~AimDialog() {
     stopSearch();
 }
 
+void AimDialog::loadRules() {
+    const QSettings settings;
+    limited->setChecked(settings.value(limitedKey, true).toBool());
+    speedLimit->setValue(remembered(settings, speedLimitKey, aim::humanLimits.speed));
+    spinLimit->setValue(remembered(settings, spinLimitKey, aim::humanLimits.spin));
+    tolerance->setValue(remembered(settings, toleranceKey, aim::aimTolerance));
+    pattanhat->setChecked(settings.value(mayBounceKey, false).toBool());
+}
+
+void AimDialog::storeRules() const {
+    QSettings settings;
+    settings.setValue(limitedKey, limited->isChecked());
+    settings.setValue(speedLimitKey, speedLimit->value());
+    settings.setValue(spinLimitKey, spinLimit->value());
+    settings.setValue(toleranceKey, tolerance->value());
+    settings.setValue(mayBounceKey, pattanhat->isChecked());
+}
+
 void AimDialog::prepare() {
     stopSearch();
     const sim::Parameters p = form_.parameters();
     const bool pitch = sim::pitchMode(p);
     mouthBox->setVisible(pitch);
     targetText->setVisible(!pitch);
+    placeTarget->setVisible(!pitch && !p.celpont);
     if (!pitch) {
         const QLocale locale;
         const auto metres = [&](int position) {
             return locale.toString(sim::metresFromCentre(p, position), 'g', 15);
         };
         // The target's place as its bars' hints show it, in the panel's order X0, Y0, Z0.
-        targetText->setText(p.celpont
-                                ? tr("Cél: a célpont (X0 %1 m, Y0 %2 m, Z0 %3 m).")
-                                      .arg(metres(p.y0cel), metres(p.x0cel), metres(p.z0cel))
-                                : tr("Térben a célpontra céloz a keresés: kapcsolja be a „Célpont” "
-                                     "menüpontot."));
+        targetText->setText(p.celpont ? tr("Cél: a célpont (X0 %1 m, Y0 %2 m, Z0 %3 m).")
+                                            .arg(metres(p.y0cel), metres(p.x0cel), metres(p.z0cel))
+                                      : tr("Térben a célpontra céloz a keresés, de nincs célpont: "
+                                           "helyezze el („Célpont elhelyezése”), majd állítsa a "
+                                           "helyére a célpont csúszkáival."));
     }
     result_ = {};
-    solutionList->clear();
+    solutionTable->clearSolutions();
     message->clear();
     progress->setValue(0);
     updateButtons();
@@ -201,14 +276,19 @@ std::optional<aim::SearchInput> AimDialog::readInput(QString& refusal) const {
             refusal = mouthRanges;
             return std::nullopt;
         }
-        input.goal = aim::mouthGoal({*s, *h});
+        input.goal = aim::mouthGoal({*s, *h}, tolerance->value(), pattanhat->isChecked());
     } else {
         const aim::Corner corner = topLeft->isChecked()      ? aim::Corner::TopLeft
                                    : topRight->isChecked()   ? aim::Corner::TopRight
                                    : bottomLeft->isChecked() ? aim::Corner::BottomLeft
                                                              : aim::Corner::BottomRight;
-        input.goal = aim::mouthGoal(aim::cornerPoint(corner));
+        input.goal =
+            aim::mouthGoal(aim::cornerPoint(corner), tolerance->value(), pattanhat->isChecked());
     }
+    if (limited->isChecked())
+        input.limits = aim::Limits{speedLimit->value(), spinLimit->value()};
+    else
+        input.limits.reset();
 
     switch (aim::checkInput(input)) {
     case aim::InputError::None:
@@ -226,6 +306,13 @@ std::optional<aim::SearchInput> AimDialog::readInput(QString& refusal) const {
     case aim::InputError::TargetOnPitch:
         refusal = tr("A pályán a kapu torkába céloz a keresés.");
         break;
+    case aim::InputError::BadTolerance:
+        refusal = tr("A tűrés legyen nagyobb 0 m-nél.");
+        break;
+    case aim::InputError::NoLaunchWithinLimits:
+        refusal = tr("A korlátokon belül nincs olyan indítás, amelyet a szabad csúszkák elérnek: "
+                     "engedjen a korlátokon, vagy tegyen szabaddá több csúszkát.");
+        break;
     }
     return std::nullopt;
 }
@@ -234,7 +321,7 @@ void AimDialog::kereses() {
     if (searching()) return;
     QString refusal;
     const std::optional<aim::SearchInput> input = readInput(refusal);
-    solutionList->clear();
+    solutionTable->clearSolutions();
     result_ = {};
     if (!input) {
         message->setText(refusal);
@@ -286,39 +373,31 @@ void AimDialog::reject() {
 
 void AimDialog::showResult() {
     progress->setValue(progressSteps);
-    solutionList->clear();
-    for (const aim::Solution& s : result_.solutions)
-        solutionList->addItem(solutionText(s));
+    solutionTable->showSolutions(result_.solutions);
+    QString text;
     if (result_.found())
-        message->setText(
-            tr("%n megoldás, a legjobb elöl.", nullptr, int(result_.solutions.size())));
+        text = tr("%n megoldás, a legjobb elöl.", nullptr, int(result_.solutions.size()));
+    else if (!result_.solutions.empty())
+        text = tr("Nincs megoldás; a legközelebbi próbálkozás:");
     else
-        message->setText(tr("Nincs megoldás; a legközelebbi próbálkozás:"));
-    if (solutionList->count() > 0) solutionList->setCurrentRow(0);
+        text = tr("Nincs megoldás.");
+    if (result_.startOutsideLimits) {
+        const QLocale locale;
+        const sim::Vec3 v = sim::launchVelocity(input_.start), w = sim::launchSpin(input_.start);
+        text = tr("A mostani indítás (%1 m/s, %2 1/s) a korlátokon kívül esik; a keresés a "
+                  "korlátokon belül keresett. %3")
+                   .arg(locale.toString(sim::norm(v), 'f', 1),
+                        locale.toString(sim::norm(w), 'f', 0), text);
+    }
+    message->setText(text);
     updateButtons();
 }
 
-QString AimDialog::solutionText(const aim::Solution& s) const {
-    const QLocale locale;
-    const auto number = [&](double value, int decimals) {
-        return locale.toString(value, 'f', decimals);
-    };
-    const auto whole = [&](double value) { return locale.toString(int(std::lround(value))); };
-    // The Hungarian words are the source texts of the translation.
-    const QString end = tr(sim::endWords(s.end, s.pointLimit, sim::TextLanguage::Hungarian));
-    // Components in the panel's rows: X is the y component, Y the x component.
-    return tr("%1 – eltérés %2 m – %3 m/s: Vox %4, Voy %5, Voz %6 m/s; ωx %7, ωy %8, ωz %9 1/s "
-              "– %10 s – %11")
-        .arg(s.success ? tr("Talál") : tr("Nem talál"), number(s.miss, 2), number(s.speed, 1),
-             whole(s.velocity.y), whole(s.velocity.x), whole(s.velocity.z), whole(s.spin.y),
-             whole(s.spin.x), whole(s.spin.z))
-        .arg(number(s.flightTime, 3), end);
-}
-
 void AimDialog::alkalmaz() {
-    const int row = solutionList->currentRow();
-    if (searching() || row < 0 || row >= int(result_.solutions.size())) return;
-    form_.applyLaunch(aim::withLaunchBars(input_.start, result_.solutions[std::size_t(row)].bars));
+    const int chosen = solutionTable->chosenSolution();
+    if (searching() || chosen < 0 || chosen >= int(result_.solutions.size())) return;
+    form_.applyLaunch(
+        aim::withLaunchBars(input_.start, result_.solutions[std::size_t(chosen)].bars));
     accept();
 }
 
@@ -326,10 +405,18 @@ void AimDialog::updateButtons() {
     const bool busy = searching();
     keresesButton->setEnabled(!busy);
     megseButton->setEnabled(busy);
-    alkalmazButton->setEnabled(!busy && solutionList->currentRow() >= 0);
+    alkalmazButton->setEnabled(!busy && solutionTable->chosenSolution() >= 0);
     for (QCheckBox* box : freeBars)
         box->setEnabled(!busy);
+    // Tolerance and bounces are the goal mouth's; a hit in the box is a hit.
+    const bool pitch = sim::pitchMode(form_.parameters());
+    limited->setEnabled(!busy);
+    speedLimit->setEnabled(!busy && limited->isChecked());
+    spinLimit->setEnabled(!busy && limited->isChecked());
+    tolerance->setEnabled(!busy && pitch);
+    pattanhat->setEnabled(!busy && pitch);
     mouthBox->setEnabled(!busy);
+    placeTarget->setEnabled(!busy);
 }
 
 } // namespace panel

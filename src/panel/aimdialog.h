@@ -13,24 +13,27 @@
 #include <thread>
 
 class QCheckBox;
+class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
 
 namespace panel {
 
+class AimResultTable;
 class TForm1;
 
 // "Célzás…": the aim (a corner or a typed point of the goal's mouth on the
-// pitch, the target in the space box), which launch bars the search may move,
-// the search with its progress, and the solutions, one of which "Alkalmaz" sets
-// on the window's bars. The search runs on its own threads; the dialog watches
-// it from the event loop, so the window keeps drawing and "Mégse" stops it at
-// once. Controls are public so that tests can click them.
+// pitch, the target in the space box, which it offers to place when there is
+// none), which launch bars the search may move, the rules of a success (human
+// limits, tolerance, bounces; remembered), the search with its progress, and
+// the answers in a table, one of which "Alkalmaz" sets on the window's bars.
+// The search runs on its own threads; the dialog watches it from the event
+// loop, so the window keeps drawing and "Mégse" stops it at once. Controls are
+// public so that tests can click them.
 class AimDialog : public QDialog {
     Q_OBJECT
 
@@ -47,16 +50,22 @@ class AimDialog : public QDialog {
     QRadioButton* bottomLeft = nullptr;
     QRadioButton* bottomRight = nullptr;
     QRadioButton* typedPoint = nullptr;
-    QLineEdit* sideways = nullptr; // m from the goal's centre
-    QLineEdit* height = nullptr;   // m above the ground
-    QLabel* targetText = nullptr;  // the space box's aim
+    QLineEdit* sideways = nullptr;      // m from the goal's centre
+    QLineEdit* height = nullptr;        // m above the ground
+    QLabel* targetText = nullptr;       // the space box's aim
+    QPushButton* placeTarget = nullptr; // "Célpont elhelyezése": turns "Célpont" on
     // The free bars, in the order of aim::Bar (vx0 … w0z); each is captioned
     // as its row on the panel ("Voy" for vx0, "Vox" for vy0, …).
     std::array<QCheckBox*, aim::barCount> freeBars{};
+    QCheckBox* limited = nullptr;         // "Emberi korlátok"
+    QDoubleSpinBox* speedLimit = nullptr; // m/s
+    QDoubleSpinBox* spinLimit = nullptr;  // 1/s
+    QDoubleSpinBox* tolerance = nullptr;  // m, on the pitch
+    QCheckBox* pattanhat = nullptr;       // "Pattanhat": the ball may touch the ground
     QPushButton* keresesButton = nullptr; // "Keresés"
     QPushButton* megseButton = nullptr;   // "Mégse": stops the search
     QProgressBar* progress = nullptr;
-    QListWidget* solutionList = nullptr;
+    AimResultTable* solutionTable = nullptr;
     QPushButton* alkalmazButton = nullptr; // "Alkalmaz"
     QPushButton* closeButton = nullptr;    // "Bezárás"
     QLabel* message = nullptr;             // why a search was refused, or how it ended
@@ -73,10 +82,11 @@ class AimDialog : public QDialog {
 
   private:
     std::optional<aim::SearchInput> readInput(QString& refusal) const;
+    void loadRules(); // the remembered limits, tolerance and bounces
+    void storeRules() const;
     void watch();      // the timer's look at the running search
     void stopSearch(); // cancels and waits for the search's threads
     void showResult();
-    QString solutionText(const aim::Solution& s) const;
     void updateButtons();
 
     TForm1& form_;

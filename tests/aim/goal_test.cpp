@@ -114,6 +114,20 @@ TEST(AimGoal, AKickScoresAtItsAimOnlyAcrossTheGoalLineWithinThreeTenths) {
          false,
          true,
          0.1},
+        {"0.31 m high, half a metre allowed",
+         aim::mouthGoal(aim::cornerPoint(Corner::TopLeft), 0.5),
+         {186.6, 400, 210.4 + 1.24},
+         FlightEnd::GoalLine,
+         false,
+         true,
+         0.31},
+        {"0.29 m wide, a quarter allowed",
+         aim::mouthGoal(aim::cornerPoint(Corner::TopLeft), 0.25),
+         {186.6 - 1.16, 400, 210.4},
+         FlightEnd::GoalLine,
+         false,
+         false,
+         0.29},
     };
     for (const Case& c : cases) {
         const Flight flight({start, c.end}, c.how, c.pointLimit);
@@ -121,6 +135,49 @@ TEST(AimGoal, AKickScoresAtItsAimOnlyAcrossTheGoalLineWithinThreeTenths) {
         EXPECT_EQ(j.success, c.success) << c.what;
         EXPECT_NEAR(j.miss, c.miss, 1e-9) << c.what;
     }
+}
+
+// The ground is z = 200; a bounce leaves the ball recorded on it.
+TEST(AimGoal, AKickThatTouchesTheGroundScoresOnlyWhereBouncesAreAllowed) {
+    const sim::Parameters p = aim_test::foci1();
+    const MouthPoint low{0, 0.4};
+    const sim::Vec3 launch{200, 280, 200}, atAim{200, 400, 201.6};
+    struct Case {
+        const char* what;
+        std::vector<sim::Vec3> points;
+        int touches;
+    } cases[] = {
+        {"straight in", {launch, {200, 340, 230}, atAim}, 0},
+        {"one bounce", {launch, {200, 340, 200}, {200, 370, 210}, atAim}, 1},
+        {"two bounces",
+         {launch, {200, 320, 200}, {200, 340, 206}, {200, 360, 200}, {200, 380, 203}, atAim},
+         2},
+        {"rolling from the launch", {launch, {200, 300, 200}, {200, 340, 200}, atAim}, 1},
+        {"bounce, then rolling",
+         {launch, {200, 320, 220}, {200, 340, 200}, {200, 360, 200}, atAim},
+         1},
+    };
+    for (const Case& c : cases) {
+        const Flight flight(c.points, sim::FlightEnd::GoalLine);
+        const aim::Judgement strict =
+            aim::judge(p, aim::mouthGoal(low), *flight.slot, flight.outcome);
+        EXPECT_EQ(strict.bounces, c.touches) << c.what;
+        EXPECT_EQ(strict.success, c.touches == 0) << c.what;
+        EXPECT_NEAR(strict.miss, 0, 1e-12) << c.what;
+        const aim::Judgement loose = aim::judge(p, aim::mouthGoal(low, aim::aimTolerance, true),
+                                                *flight.slot, flight.outcome);
+        EXPECT_TRUE(loose.success) << c.what;
+        EXPECT_EQ(loose.bounces, c.touches) << c.what;
+    }
+}
+
+TEST(AimGoal, TheHighestPointIsMeasuredFromTheGroundInMetres) {
+    const Flight lob({{200, 280, 200}, {200, 330, 260}, {200, 380, 220}, {200, 400, 210}},
+                     sim::FlightEnd::GoalLine);
+    sim::Parameters p = aim_test::foci1();
+    EXPECT_NEAR(aim::highestPoint(p, *lob.slot, lob.outcome.points), 15, 1e-12);
+    p.leptek = 50; // 8 box units a metre
+    EXPECT_NEAR(aim::highestPoint(p, *lob.slot, lob.outcome.points), 7.5, 1e-12);
 }
 
 TEST(AimGoal, AThrowSucceedsWithTheHitAndOtherwiseMissesByItsNearestPoint) {

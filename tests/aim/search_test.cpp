@@ -54,33 +54,201 @@ void expectWithinRanges(const aim::SearchInput& input, const aim::Solution& s) {
     }
 }
 
-TEST(AimSearch, TheFreeKickGoesOverTheWallOfFiveIntoTheTopLeftCorner) {
-    const SearchInput input = cornerSearch(aim_test::foci1(), Corner::TopLeft, allBars);
-    const aim::SearchResult result = search(input);
-    ASSERT_TRUE(result.found());
-    EXPECT_FALSE(result.cancelled);
-    ASSERT_LE(result.solutions.size(), std::size_t(aim::maxSolutions));
-    EXPECT_TRUE(
-        std::is_sorted(result.solutions.begin(), result.solutions.end(), aim::rankedBefore));
-    // The corner is 0.4 m inside the left post (smaller x) and under the bar.
-    const sim::Vec3 corner{200 - 3.35 * 4, 400, 200 + 2.6 * 4};
-    for (std::size_t i = 0; i < result.solutions.size(); ++i) {
-        const aim::Solution& s = result.solutions[i];
-        EXPECT_TRUE(s.success);
-        expectWithinRanges(input, s);
-        for (std::size_t j = 0; j < i; ++j)
-            EXPECT_NE(result.solutions[j].bars, s.bars);
-        const Flown flown = fly(input.start, s.bars);
-        EXPECT_EQ(flown.outcome.end, sim::FlightEnd::GoalLine);
-        EXPECT_LE(sim::norm(flown.end - corner) / 4, 0.3);
-        EXPECT_NEAR(s.miss, sim::norm(flown.end - corner) / 4, 1e-12);
-        // The solution's details are its launch's.
-        EXPECT_EQ(s.velocity.x, s.bars[0] - 50);
-        EXPECT_EQ(s.spin.z, s.bars[5] - 100);
-        EXPECT_NEAR(s.speed, std::hypot(s.bars[0] - 50, s.bars[1] - 50, s.bars[2] - 50), 1e-12);
-        EXPECT_EQ(s.end, sim::FlightEnd::GoalLine);
-        EXPECT_GT(s.flightTime, 0.5); // 30 m at no more than about 87 m/s
+// How the launch of `bars` from `start` flies, apart from the search.
+struct Kick {
+    double speed = 0, spin = 0; // m/s, 1/s
+    Flown flown;
+    bool touchedGround = false; // any point after the launch on the ground z = 200
+};
+Kick kick(const sim::Parameters& start, const aim::LaunchBars& bars) {
+    Kick k;
+    k.speed = std::hypot(bars[0] - 50, bars[1] - 50, bars[2] - 50);
+    k.spin = std::hypot(bars[3] - 100, bars[4] - 100, bars[5] - 100);
+    const auto slot = std::make_unique<sim::Slot>();
+    k.flown.outcome = sim::flyWholeFlight(aim::withLaunchBars(start, bars), *slot);
+    const int n = k.flown.outcome.points;
+    k.flown.end = {slot->trackx[n], slot->tracky[n], slot->trackz[n]};
+    for (int i = 2; i <= n; ++i)
+        k.touchedGround = k.touchedGround || slot->trackz[i] <= 200;
+    return k;
+}
+
+// Free kicks that a player can make: with velocity and spin free, the first
+// answer for each corner keeps within 35 m/s and 100 1/s and goes straight in,
+// within 0.3 m of the corner; every answer succeeds and no two are near-copies.
+TEST(AimSearch, TheFreeKicksGoStraightIntoEveryCornerWithinHumanLimits) {
+    const struct {
+        const char* name;
+        sim::Parameters p;
+    } examples[] = {{"Foci 1", aim_test::foci1()}, {"Foci 2", aim_test::foci2()}};
+    for (const auto& example : examples) {
+        for (Corner corner :
+             {Corner::TopLeft, Corner::TopRight, Corner::BottomLeft, Corner::BottomRight}) {
+            SCOPED_TRACE(testing::Message() << example.name << ", corner " << int(corner));
+            const SearchInput input = cornerSearch(example.p, corner, allBars);
+            const aim::SearchResult result = search(input);
+            ASSERT_TRUE(result.found());
+            ASSERT_LE(result.solutions.size(), std::size_t(aim::maxSolutions));
+            const sim::Vec3 aimPoint = aim::mouthBoxPoint(aim::cornerPoint(corner));
+            for (std::size_t i = 0; i < result.solutions.size(); ++i) {
+                const aim::Solution& s = result.solutions[i];
+                expectWithinRanges(input, s);
+                const Kick k = kick(input.start, s.bars);
+                EXPECT_TRUE(s.success);
+                EXPECT_LE(k.speed, 35);
+                EXPECT_LE(k.spin, 100);
+                EXPECT_EQ(k.flown.outcome.end, sim::FlightEnd::GoalLine);
+                EXPECT_FALSE(k.touchedGround);
+                EXPECT_LE(sim::norm(k.flown.end - aimPoint) / 4, 0.3);
+                EXPECT_EQ(s.bounces, 0);
+                EXPECT_NEAR(s.speed, k.speed, 1e-12);
+                for (std::size_t j = 0; j < i; ++j) {
+                    const Kick o = kick(input.start, result.solutions[j].bars);
+                    EXPECT_TRUE(std::abs(k.speed - o.speed) >= 2 || std::abs(k.spin - o.spin) >= 10)
+                        << "answer " << i << " copies answer " << j;
+                }
+            }
+        }
     }
+}
+
+// From the corner flag the search may or may not find a kick; whatever it
+// offers is what the launch really does.
+TEST(AimSearch, FromTheCornerFlagTheSearchReportsWhatTheKicksDo) {
+    for (Corner corner : {Corner::TopLeft, Corner::BottomRight}) {
+        const SearchInput input = cornerSearch(aim_test::foci3(), corner, allBars);
+        const aim::SearchResult result = search(input);
+        ASSERT_FALSE(result.solutions.empty());
+        const sim::Vec3 aimPoint = aim::mouthBoxPoint(aim::cornerPoint(corner));
+        for (const aim::Solution& s : result.solutions) {
+            const Kick k = kick(input.start, s.bars);
+            EXPECT_LE(k.speed, 35);
+            EXPECT_LE(k.spin, 100);
+            const double miss = sim::norm(k.flown.end - aimPoint) / 4;
+            EXPECT_NEAR(s.miss, miss, 1e-9);
+            EXPECT_EQ(s.end, k.flown.outcome.end);
+            EXPECT_EQ(s.success, k.flown.outcome.end == sim::FlightEnd::GoalLine && miss <= 0.3 &&
+                                     !k.touchedGround);
+        }
+    }
+}
+
+// Aimed at the very point where "Foci 1" crosses the goal line, the kick as it
+// is (42.9 m/s) scores without moving a bar: the search without limits offers
+// it first; with limits it says the launch is outside them and offers kicks
+// that a player can make.
+TEST(AimSearch, LimitsKeepAnImpossibleKickOutEvenWhenItScoresAsItIs) {
+    const sim::Parameters start = aim_test::foci1();
+    const Kick asItIs = kick(start, aim::launchBars(start));
+    ASSERT_EQ(asItIs.flown.outcome.end, sim::FlightEnd::GoalLine);
+    ASSERT_FALSE(asItIs.touchedGround);
+    ASSERT_GT(asItIs.speed, 42);
+    const aim::MouthPoint crossing{(asItIs.flown.end.x - 200) / 4, (asItIs.flown.end.z - 200) / 4};
+    ASSERT_TRUE(aim::insideMouth(crossing));
+
+    SearchInput input{start, aim::mouthGoal(crossing), allBars, aim::defaultRanges(start),
+                      std::nullopt};
+    const aim::SearchResult unlimited = search(input);
+    ASSERT_TRUE(unlimited.found());
+    EXPECT_EQ(unlimited.solutions.front().bars, aim::launchBars(start));
+    EXPECT_EQ(unlimited.solutions.front().changed, 0);
+    EXPECT_FALSE(unlimited.startOutsideLimits);
+
+    input.limits = aim::humanLimits;
+    const aim::SearchResult limited = search(input);
+    EXPECT_TRUE(limited.startOutsideLimits);
+    ASSERT_TRUE(limited.found());
+    for (const aim::Solution& s : limited.solutions) {
+        const Kick k = kick(start, s.bars);
+        EXPECT_LE(k.speed, 35);
+        EXPECT_LE(k.spin, 100);
+        EXPECT_GT(s.changed, 0);
+    }
+
+    // Tighter limits are kept too.
+    input.limits = aim::Limits{25, 40};
+    const aim::SearchResult tight = search(input);
+    ASSERT_FALSE(tight.solutions.empty());
+    for (const aim::Solution& s : tight.solutions) {
+        const Kick k = kick(start, s.bars);
+        EXPECT_LE(k.speed, 25);
+        EXPECT_LE(k.spin, 40);
+    }
+}
+
+// A hand-made answer: `changed` and `change` as the search would have worked
+// them out from the bars.
+aim::Solution made(bool success, double miss, int changed, double change, double time,
+                   aim::LaunchBars bars = {50, 80, 60, 100, 100, 100}) {
+    aim::Solution s;
+    s.success = success;
+    s.miss = miss;
+    s.changed = changed;
+    s.change = change;
+    s.flightTime = time;
+    s.bars = bars;
+    return s;
+}
+
+TEST(AimRanking, SuccessesFirstByFewestChangesThenSmallestChangeThenShortestFlight) {
+    struct Case {
+        const char* what;
+        aim::Solution better, worse;
+    } cases[] = {
+        {"a success beats a nearer miss", made(true, 0.29, 6, 3, 2), made(false, 0.01, 0, 0, 1)},
+        {"fewer changed bars beat a smaller change", made(true, 0.2, 1, 0.5, 2),
+         made(true, 0.0, 2, 0.02, 1)},
+        {"a smaller change beats a shorter flight", made(true, 0.2, 2, 0.1, 3),
+         made(true, 0.0, 2, 0.3, 1)},
+        {"the shorter flight, whatever the miss", made(true, 0.25, 2, 0.1, 1.2),
+         made(true, 0.01, 2, 0.1, 7.4)},
+        {"misses: the nearest first, whatever the changes", made(false, 0.4, 6, 3, 9),
+         made(false, 0.5, 0, 0, 1)},
+        {"a miss of no number last", made(false, 90, 0, 0, 1),
+         made(false, std::numeric_limits<double>::quiet_NaN(), 0, 0, 1)},
+        {"equal in all else: by the bars", made(true, 0.1, 1, 0.1, 1, {50, 80, 60, 100, 100, 99}),
+         made(true, 0.1, 1, 0.1, 1, {50, 80, 60, 100, 100, 101})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(aim::rankedBefore(c.better, c.worse)) << c.what;
+        EXPECT_FALSE(aim::rankedBefore(c.worse, c.better)) << c.what;
+    }
+}
+
+TEST(AimRanking, NearCopiesAreLeftOutAndAtMostFiveAnswersKept) {
+    // In rank order: 30 m/s along the pitch with 50 1/s about the vertical,
+    // and others that differ from it in speed and spin by what is shown.
+    const aim::LaunchBars first = {50, 80, 50, 100, 100, 150};
+    const auto varied = [&](int dv, int dw) {
+        aim::LaunchBars b = first;
+        b[1] += dv;
+        b[5] += dw;
+        return b;
+    };
+    std::vector<aim::Solution> all = {
+        made(false, 0.01, 0, 0, 0.5, varied(0, 30)), // a miss is never an answer after a success
+        made(true, 0.1, 2, 0.10, 1, first),
+        made(true, 0.1, 2, 0.105, 1, {80, 50, 50, 100, 150, 100}), // the same speed and spin
+        made(true, 0.1, 2, 0.11, 1, varied(1, 9)),   // 1 m/s and 9 1/s apart: a near-copy
+        made(true, 0.1, 2, 0.12, 1, varied(2, 0)),   // 2 m/s apart
+        made(true, 0.1, 2, 0.13, 1, varied(0, 10)),  // 10 1/s apart
+        made(true, 0.1, 2, 0.14, 1, varied(3, 1)),   // 1 m/s and 1 1/s from the 2 m/s one
+        made(true, 0.1, 2, 0.15, 1, varied(0, -10)), // 10 1/s the other way
+        made(true, 0.1, 2, 0.16, 1, varied(0, 20)),
+        made(true, 0.1, 2, 0.17, 1, varied(0, 40)), // a sixth: one too many
+    };
+    const std::vector<aim::Solution> picked = aim::pickVaried(all);
+    const std::vector<aim::LaunchBars> expected = {first, varied(2, 0), varied(0, 10),
+                                                   varied(0, -10), varied(0, 20)};
+    ASSERT_EQ(picked.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(picked[i].bars, expected[i]) << i;
+
+    // When nothing succeeds, the nearest miss alone.
+    const std::vector<aim::Solution> misses = aim::pickVaried(
+        {made(false, 0.6, 0, 0, 1, varied(0, 40)), made(false, 0.5, 3, 1, 1, varied(5, 0))});
+    ASSERT_EQ(misses.size(), 1u);
+    EXPECT_EQ(misses.front().bars, varied(5, 0));
 }
 
 TEST(AimSearch, TheThrowFromTerben1HitsTheTargetWithOnlyTheVelocityFree) {
@@ -119,32 +287,50 @@ TEST(AimSearch, AnAimOutOfReachEndsWithTheNearestMiss) {
 // best of all of them, by the ranking's own rules, computed here apart.
 TEST(AimSearch, WithOneFreeBarTheBestPositionOfAllIsFound) {
     const sim::Parameters start = aim_test::foci1();
-    const aim::MouthPoint aimPoint{-2.0, 1.5};
-    const SearchInput input{start,
-                            aim::mouthGoal(aimPoint),
-                            {false, false, false, false, false, true},
-                            aim::defaultRanges(start)};
-    const sim::Vec3 target{200 - 2.0 * 4, 400, 200 + 1.5 * 4};
-    // Successes first, then the miss to the centimetre, then fewer bars moved;
-    // the speed is the same for all, and equal ones go to the lower position.
-    std::tuple<bool, long long, int, int> best{true, 0, 0, 0};
-    bool first = true;
-    for (int w0z = 0; w0z <= 200; ++w0z) {
-        aim::LaunchBars bars = aim::launchBars(start);
-        bars[5] = w0z;
-        const Flown flown = fly(start, bars);
-        const double miss = sim::norm(flown.end - target) / 4;
-        const bool scores = flown.outcome.end == sim::FlightEnd::GoalLine && miss <= 0.3;
-        const std::tuple<bool, long long, int, int> key{!scores, std::llround(miss * 100),
-                                                        w0z == start.w0z ? 0 : 1, w0z};
-        if (first || key < best) best = key;
-        first = false;
+    struct Case {
+        aim::MouthPoint aimPoint;
+        double tolerance;
+    } cases[] = {{{-2.0, 1.5}, 0.3}, {{-1.0, 2.0}, 1.0}};
+    for (const Case& c : cases) {
+        const SearchInput input{start,
+                                aim::mouthGoal(c.aimPoint, c.tolerance),
+                                {false, false, false, false, false, true},
+                                aim::defaultRanges(start),
+                                std::nullopt};
+        const sim::Vec3 target = aim::mouthBoxPoint(c.aimPoint);
+        // Successes: the start's own position first (no bar changed), then the
+        // nearest to it, then the shorter flight, then the lower position.
+        // Misses: the nearest, then the lower position.
+        std::tuple<bool, int, int, double, double, int> best{};
+        bool first = true;
+        for (int w0z = 0; w0z <= 200; ++w0z) {
+            aim::LaunchBars bars = aim::launchBars(start);
+            bars[5] = w0z;
+            const auto slot = std::make_unique<sim::Slot>();
+            const sim::FlightOutcome outcome =
+                sim::flyWholeFlight(aim::withLaunchBars(start, bars), *slot);
+            const int n = outcome.points;
+            const double miss =
+                sim::norm(sim::Vec3{slot->trackx[n], slot->tracky[n], slot->trackz[n]} - target) /
+                4;
+            bool touched = false;
+            for (int i = 2; i <= n; ++i)
+                touched = touched || slot->trackz[i] <= 200;
+            const bool scores =
+                outcome.end == sim::FlightEnd::GoalLine && miss <= c.tolerance && !touched;
+            const auto key =
+                scores ? std::make_tuple(false, w0z == start.w0z ? 0 : 1, std::abs(w0z - start.w0z),
+                                         slot->time[n], 0.0, w0z)
+                       : std::make_tuple(true, 0, 0, 0.0, miss, w0z);
+            if (first || key < best) best = key;
+            first = false;
+        }
+        const aim::SearchResult result = search(input);
+        ASSERT_FALSE(result.solutions.empty());
+        EXPECT_EQ(result.found(), !std::get<0>(best));
+        EXPECT_EQ(result.solutions.front().bars[5], std::get<5>(best));
+        EXPECT_EQ(result.flights, 201);
     }
-    const aim::SearchResult result = search(input);
-    ASSERT_FALSE(result.solutions.empty());
-    EXPECT_EQ(result.found(), !std::get<0>(best));
-    EXPECT_EQ(result.solutions.front().bars[5], std::get<3>(best));
-    EXPECT_EQ(result.flights, 201);
 }
 
 TEST(AimSearch, TheResultIsTheSameOnOneThreadAsOnMany) {
@@ -152,6 +338,8 @@ TEST(AimSearch, TheResultIsTheSameOnOneThreadAsOnMany) {
         cornerSearch(aim_test::foci1(), Corner::TopLeft, aim::velocityBars),
         cornerSearch(aim_test::foci1(), Corner::BottomRight,
                      {false, true, false, true, false, true}),
+        // Many successes to rank and thin out.
+        cornerSearch(aim_test::foci2(), Corner::TopLeft, allBars),
     };
     for (const SearchInput& input : inputs) {
         const aim::SearchResult one = search(input, 1);
@@ -238,9 +426,50 @@ TEST(AimSearch, InputThatCannotBeSearchedIsRefused) {
         {space, corner, allBars, InputError::MouthInSpace},
         {space, aim::targetGoal(), aim::velocityBars, InputError::None},
         {noTarget, aim::targetGoal(), aim::velocityBars, InputError::NoTarget},
+        {pitch, aim::mouthGoal({0, 1}, 0), allBars, InputError::BadTolerance},
+        {pitch, aim::mouthGoal({0, 1}, -0.3), allBars, InputError::BadTolerance},
+        {pitch, aim::mouthGoal({0, 1}, std::nan("")), allBars, InputError::BadTolerance},
+        {pitch, aim::mouthGoal({0, 1}, 0.01), allBars, InputError::None},
     };
     for (const Case& c : cases)
         EXPECT_EQ(aim::checkInput({c.p, c.goal, c.free, aim::defaultRanges(c.p)}), c.error);
+}
+
+// "Foci 1" is kicked at 42.9 m/s with 15 1/s of spin about the vertical.
+TEST(AimSearch, LimitsThatLeaveNoLaunchAreRefused) {
+    using aim::InputError;
+    const sim::Parameters pitch = aim_test::foci1();
+    const aim::Goal corner = aim::mouthGoal(aim::cornerPoint(Corner::TopLeft));
+    struct Case {
+        const char* what;
+        aim::Limits limits;
+        FreeBars free;
+        InputError error;
+    } cases[] = {
+        {"speed 0", {0, 100}, allBars, InputError::NoLaunchWithinLimits},
+        {"below the bars' 1 m/s", {0.9, 100}, allBars, InputError::NoLaunchWithinLimits},
+        {"a negative spin", {35, -1}, allBars, InputError::NoLaunchWithinLimits},
+        {"not a number", {std::nan(""), 100}, allBars, InputError::NoLaunchWithinLimits},
+        {"the launch outside, velocity free", {35, 100}, aim::velocityBars, InputError::None},
+        {"the launch outside, only spin free",
+         {35, 100},
+         aim::spinBars,
+         InputError::NoLaunchWithinLimits},
+        {"the launch inside, only spin free", {43, 100}, aim::spinBars, InputError::None},
+        {"the fixed spin above the limit",
+         {35, 10},
+         aim::velocityBars,
+         InputError::NoLaunchWithinLimits},
+        {"no spin, but the spin about the vertical stays",
+         {35, 0},
+         {true, true, true, true, true, false},
+         InputError::NoLaunchWithinLimits},
+        {"no spin, all free", {35, 0}, allBars, InputError::None},
+    };
+    for (const Case& c : cases) {
+        SearchInput input{pitch, corner, c.free, aim::defaultRanges(pitch), c.limits};
+        EXPECT_EQ(aim::checkInput(input), c.error) << c.what;
+    }
 }
 
 } // namespace

@@ -26,6 +26,34 @@ inline sim::Parameters foci1() {
     return p;
 }
 
+// "Foci 2": a free kick from (5, 33.2, 0) m over a wall of seven shifted one
+// place, at (2, 30, 4) m/s with a spin of -25 1/s about the vertical.
+inline sim::Parameters foci2() {
+    sim::Parameters p = foci1();
+    p.sorfalszam = 7;
+    p.sorfaleltolas = 9;
+    p.x0 = 220;
+    p.y0 = 332;
+    p.vx0 = 52;
+    p.vy0 = 80;
+    p.vz0 = 54;
+    p.w0z = 75;
+    return p;
+}
+
+// "Foci 3": from the corner flag on the goal line, no wall.
+inline sim::Parameters foci3() {
+    sim::Parameters p = foci1();
+    p.sorfal = false;
+    p.x0 = 40;
+    p.y0 = 400;
+    p.vx0 = 78;
+    p.vy0 = 44;
+    p.vz0 = 67;
+    p.w0z = 84;
+    return p;
+}
+
 // "Térben1" with "Célpont" on: the target where the space defaults put it, the
 // box centre, 86.6 m from the start in the box's top corner.
 inline sim::Parameters terben1WithTarget() {

@@ -49,6 +49,26 @@ TEST(BatchAimArguments, TheAimAndTheFreeBarsGoTogether) {
         {{"--free", "spin"}, false, "go with --aim"},
         {{"--save-settings", "b.txt"}, false, "go with --aim"},
         {{"--aim", "target", "--free", "spin", "--csv", "o.csv"}, false, "--csv"},
+        {{"--aim", "corner:top-left", "--free", "spin", "--limits", "speed=30,spin=80",
+          "--tolerance", "0.5", "--bounce"},
+         true,
+         ""},
+        {{"--aim", "corner:top-left", "--free", "spin", "--limits", "off"}, true, ""},
+        {{"--aim", "corner:top-left", "--free", "spin", "--limits", "speed=30"}, true, ""},
+        {{"--aim", "corner:top-left", "--free", "spin", "--limits", "spin=80,speed=30"}, true, ""},
+        {{"--aim", "corner:top-left", "--free", "spin", "--limits", "speed=30,speed=31"},
+         false,
+         "speed=M/S,spin=1/S"},
+        {{"--aim", "corner:top-left", "--free", "spin", "--limits", "pace=30"}, false, "or off"},
+        {{"--aim", "corner:top-left", "--free", "spin", "--limits", "speed=fast"}, false, "or off"},
+        {{"--aim", "corner:top-left", "--free", "spin", "--limits", ""}, false, "or off"},
+        {{"--aim", "corner:top-left", "--free", "spin", "--tolerance", "0"}, false, "above 0"},
+        {{"--aim", "corner:top-left", "--free", "spin", "--tolerance", "-0.3"}, false, "above 0"},
+        {{"--aim", "corner:top-left", "--free", "spin", "--tolerance", "nan"}, false, "above 0"},
+        {{"--aim", "target", "--free", "spin", "--bounce"}, false, "for the goal mouth"},
+        {{"--aim", "target", "--free", "spin", "--tolerance", "0.3"}, false, "for the goal mouth"},
+        {{"--limits", "off"}, false, "go with --aim"},
+        {{"--bounce"}, false, "go with --aim"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> arguments = {"--example", "Foci 1"};
@@ -65,6 +85,54 @@ TEST(BatchAimArguments, TheAimAndTheFreeBarsGoTogether) {
     EXPECT_DOUBLE_EQ(options.aimRequest->point.sideways, -3.35);
     EXPECT_DOUBLE_EQ(options.aimRequest->point.height, 2.6);
     EXPECT_EQ(options.free, (aim::FreeBars{true, true, true, false, false, true}));
+    // A player's kick, straight in, within 0.3 m, unless told otherwise.
+    ASSERT_TRUE(options.limits);
+    EXPECT_EQ(options.limits->speed, 35);
+    EXPECT_EQ(options.limits->spin, 100);
+    EXPECT_FALSE(options.tolerance);
+    EXPECT_FALSE(options.bounce);
+
+    const batch::Options told =
+        *batch::parseArguments({"a.txt", "--aim", "corner:top-left", "--free", "spin", "--limits",
+                                "spin=80", "--tolerance", "0.45", "--bounce"})
+             .options;
+    ASSERT_TRUE(told.limits);
+    EXPECT_EQ(told.limits->speed, 35);
+    EXPECT_EQ(told.limits->spin, 80);
+    EXPECT_EQ(told.tolerance, 0.45);
+    EXPECT_TRUE(told.bounce);
+    EXPECT_FALSE(batch::parseArguments(
+                     {"a.txt", "--aim", "corner:top-left", "--free", "spin", "--limits", "off"})
+                     .options->limits);
+}
+
+// "N. hit: …, S m/s, Vox X Voy Y Voz Z m/s, ωx … 1/s, T s, highest H m, B bounces, C bars changed,
+// …"
+struct AnswerLine {
+    bool matched = false;
+    double speed = 0, vox = 0, voy = 0, voz = 0, wx = 0, wy = 0, wz = 0, highest = 0;
+    int bounces = -1, changed = -1;
+};
+AnswerLine answerLine(const QString& line) {
+    static const QRegularExpression form(QStringLiteral(
+        R"(^\d+\. (hit|miss): [\d.]+ m off, ([\d.]+) m/s, Vox (-?\d+) Voy (-?\d+) Voz (-?\d+) m/s, )"
+        R"(ωx (-?\d+) ωy (-?\d+) ωz (-?\d+) 1/s, [\d.]+ s, highest (-?[\d.]+) m, (\d+) bounces, )"
+        R"((\d) bars changed, ended: )"));
+    const QRegularExpressionMatch m = form.match(line);
+    AnswerLine a;
+    if (!m.hasMatch()) return a;
+    a.matched = true;
+    a.speed = m.captured(2).toDouble();
+    a.vox = m.captured(3).toDouble();
+    a.voy = m.captured(4).toDouble();
+    a.voz = m.captured(5).toDouble();
+    a.wx = m.captured(6).toDouble();
+    a.wy = m.captured(7).toDouble();
+    a.wz = m.captured(8).toDouble();
+    a.highest = m.captured(9).toDouble();
+    a.bounces = m.captured(10).toInt();
+    a.changed = m.captured(11).toInt();
+    return a;
 }
 
 // "ended: goal line at (X, Y, Z) m" in a solution line or the flight report.
@@ -88,9 +156,20 @@ TEST(BatchAim, TheCornerIsFoundSavedAndFlownFromTheSavedFile) {
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 1);
     ASSERT_LE(lines.size(), 5);
+    // "Foci 1" is kicked at 42.9 m/s: the search says so and keeps to 35 m/s.
+    EXPECT_TRUE(run.err.contains("launch (42.9 m/s, 15 1/s) lies outside the limits"))
+        << run.err.toStdString();
     for (int i = 0; i < lines.size(); ++i) {
         EXPECT_TRUE(lines[i].startsWith(QString("%1. hit: ").arg(i + 1))) << lines[i].toStdString();
         EXPECT_TRUE(endsInTheCorner(lines[i])) << lines[i].toStdString();
+        const AnswerLine a = answerLine(lines[i]);
+        ASSERT_TRUE(a.matched) << lines[i].toStdString();
+        EXPECT_LE(a.speed, 35);
+        EXPECT_NEAR(a.speed, std::hypot(a.vox, a.voy, a.voz), 0.05);
+        EXPECT_LE(std::hypot(a.wx, a.wy, a.wz), 100);
+        EXPECT_EQ(a.bounces, 0);
+        EXPECT_GT(a.highest, 2.6 - 0.3) << "it passes the corner's height at the least";
+        EXPECT_GE(a.changed, 1);
     }
 
     // The file holds the first line's bars, and the rest of "Foci 1".
@@ -104,6 +183,11 @@ TEST(BatchAim, TheCornerIsFoundSavedAndFlownFromTheSavedFile) {
     ASSERT_TRUE(bars.hasMatch());
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(saved.values[10 + i], bars.captured(i + 1).toInt()) << 10 + i;
+    // The panel's names: Vox is the y component (bar vy0), Voy the x component.
+    const AnswerLine first = answerLine(lines[0]);
+    EXPECT_EQ(first.vox, bars.captured(2).toInt() - 50);
+    EXPECT_EQ(first.voy, bars.captured(1).toInt() - 50);
+    EXPECT_EQ(first.wx, bars.captured(5).toInt() - 100);
     EXPECT_EQ(saved.values[1], -1);
     EXPECT_EQ(saved.values[5], 5) << "the wall of five";
     EXPECT_EQ(saved.values[7], 210);
@@ -113,6 +197,26 @@ TEST(BatchAim, TheCornerIsFoundSavedAndFlownFromTheSavedFile) {
     const BatchRun flown = runBatch({best});
     EXPECT_EQ(flown.exitCode, 0);
     EXPECT_TRUE(endsInTheCorner(flown.out)) << flown.out.toStdString();
+}
+
+// The rules given on the command line are the search's: every answer keeps to them.
+TEST(BatchAim, TheLimitsAndTheToleranceGivenAreKept) {
+    const BatchRun run =
+        runBatch({"--example", "Foci 2", "--aim", "corner:top-right", "--free", "velocity,spin",
+                  "--limits", "speed=28,spin=60", "--tolerance", "0.1"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 1);
+    for (const QString& line : lines) {
+        const AnswerLine a = answerLine(line);
+        ASSERT_TRUE(a.matched) << line.toStdString();
+        EXPECT_LE(a.speed, 28) << line.toStdString();
+        EXPECT_LE(std::hypot(a.wx, a.wy, a.wz), 60) << line.toStdString();
+        const QRegularExpressionMatch off =
+            QRegularExpression(R"(^\d+\. hit: ([\d.]+) m off)").match(line);
+        ASSERT_TRUE(off.hasMatch()) << line.toStdString();
+        EXPECT_LE(off.captured(1).toDouble(), 0.1) << line.toStdString();
+    }
 }
 
 TEST(BatchAim, OnlyAMissEndsWithStatusThree) {
@@ -140,6 +244,11 @@ TEST(BatchAim, AnAimThatDoesNotFitTheSceneIsRefused) {
         {{"--example", "Foci 1", "--aim", "target", "--free", "velocity"}, "on the pitch"},
         {{"--example", "Térben1", "--aim", "corner:top-left", "--free", "velocity"}, "space box"},
         {{"--example", "Térben1", "--aim", "target", "--free", "velocity"}, "no target"},
+        {{"--example", "Foci 1", "--aim", "corner:top-left", "--free", "velocity", "--limits",
+          "speed=0"},
+         "the limits leave no launch"},
+        {{"--example", "Foci 1", "--aim", "corner:top-left", "--free", "spin"},
+         "the limits leave no launch"},
     };
     for (const Case& c : cases) {
         const BatchRun run = runBatch(c.arguments);

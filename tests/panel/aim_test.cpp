@@ -2,16 +2,21 @@
 #include "window_fixture.h"
 
 #include "panel/aimdialog.h"
+#include "panel/aimresulttable.h"
 #include "sim/vec3.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSettings>
+
+#include <algorithm>
 
 namespace {
 
@@ -92,11 +97,43 @@ TEST_F(AimTest, Foci1OverTheWallOfFiveScoresInTheTopLeftCorner) {
     waitForSearch(dialog);
     EXPECT_TRUE(progressSeenMoving) << "the window's event loop ran during the search";
     ASSERT_TRUE(dialog->result().found());
-    ASSERT_EQ(dialog->solutionList->count(), int(dialog->result().solutions.size()));
-    EXPECT_TRUE(dialog->solutionList->item(0)->text().startsWith("Talál –"));
+    // "Foci 1" is kicked at 42.9 m/s, beyond what a player can do.
+    EXPECT_TRUE(dialog->message->text().startsWith(
+        "A mostani indítás (42,9 m/s, 15 1/s) a korlátokon kívül esik"))
+        << dialog->message->text().toStdString();
+    const std::vector<aim::Solution>& found = dialog->result().solutions;
+    panel::AimResultTable* table = dialog->solutionTable;
+    ASSERT_EQ(table->rowCount(), int(found.size()));
+    using Column = panel::AimResultTable;
+    EXPECT_TRUE(table->horizontalHeaderItem(Column::VelocityX)->text().startsWith("Vox"));
+    EXPECT_TRUE(table->horizontalHeaderItem(Column::SpinY)->text().startsWith("ωy"));
+    // Best first, in the panel's names: Vox is the velocity's y component.
+    EXPECT_EQ(table->item(0, Column::Miss)->text(), QLocale().toString(found[0].miss, 'f', 2));
+    EXPECT_EQ(table->item(0, Column::VelocityX)->text(),
+              QLocale().toString(found[0].velocity.y, 'f', 0));
+    EXPECT_EQ(table->item(0, Column::Bounces)->text(), "0");
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << "every column shows at once";
+    EXPECT_FALSE(table->verticalScrollBar()->isVisible()) << "and every answer";
 
-    dialog->solutionList->setCurrentRow(0);
-    const aim::LaunchBars bars = dialog->result().solutions.front().bars;
+    // Sorted by speed with a click on its header; the fastest, chosen, is applied.
+    ASSERT_GE(found.size(), 2u) << "varied answers";
+    QHeaderView* header = table->horizontalHeader();
+    const QPoint speedHeader(header->sectionViewportPosition(Column::Speed) +
+                                 header->sectionSize(Column::Speed) / 2,
+                             header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, speedHeader);
+    EXPECT_EQ(header->sortIndicatorSection(), Column::Speed);
+    if (header->sortIndicatorOrder() == Qt::DescendingOrder)
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, speedHeader);
+    std::vector<double> speeds;
+    for (int row = 0; row < table->rowCount(); ++row)
+        speeds.push_back(table->item(row, Column::Speed)->data(Qt::UserRole).toDouble());
+    EXPECT_TRUE(std::is_sorted(speeds.begin(), speeds.end()));
+    const auto fastest = std::max_element(
+        found.begin(), found.end(),
+        [](const aim::Solution& a, const aim::Solution& b) { return a.speed < b.speed; });
+    table->selectRow(table->rowCount() - 1);
+    const aim::LaunchBars bars = fastest->bars;
     click(dialog->alkalmazButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(aim::launchBars(w->parameters()), bars);
@@ -131,8 +168,7 @@ TEST_F(AimTest, Terben1HitsTheTargetWithTheVelocityFree) {
     click(dialog->keresesButton);
     waitForSearch(dialog);
     ASSERT_TRUE(dialog->result().found());
-    dialog->solutionList->setCurrentRow(0);
-    click(dialog->alkalmazButton);
+    click(dialog->alkalmazButton); // the best is chosen
     const sim::Parameters after = w->parameters();
     EXPECT_EQ(after.w0x, before.w0x);
     EXPECT_EQ(after.w0y, before.w0y);
@@ -159,9 +195,14 @@ TEST_F(AimTest, WhatCannotBeSearchedIsRefusedWithTheReason) {
         {"0", "-0,1", false},  {"abc", "1", false},   {"", "1", false},
         {"1e999", "1", false}, {"-3,75", "3", true},  {"−2.5", "1,2", true},
     };
-    // Only w0z free: a quick search that flies each of its positions.
+    // Only w0z free: a quick search that flies each of its positions. The
+    // launch's 42.9 m/s then stays, beyond the limits.
     for (int i = 0; i < 5; ++i)
         dialog->freeBars[std::size_t(i)]->setChecked(false);
+    click(dialog->keresesButton);
+    EXPECT_FALSE(dialog->searching());
+    EXPECT_TRUE(dialog->message->text().startsWith("A korlátokon belül nincs olyan indítás"));
+    dialog->limited->setChecked(false);
     for (const Case& c : cases) {
         dialog->typedPoint->setChecked(true);
         dialog->sideways->setText(QString::fromUtf8(c.sideways));
@@ -173,16 +214,30 @@ TEST_F(AimTest, WhatCannotBeSearchedIsRefusedWithTheReason) {
             EXPECT_FALSE(dialog->result().solutions.empty());
         } else {
             EXPECT_EQ(dialog->message->text(), ranges);
-            EXPECT_EQ(dialog->solutionList->count(), 0);
+            EXPECT_EQ(dialog->solutionTable->rowCount(), 0);
         }
     }
+
+    dialog->tolerance->setValue(0);
+    click(dialog->keresesButton);
+    EXPECT_FALSE(dialog->searching());
+    EXPECT_EQ(dialog->message->text(), "A tűrés legyen nagyobb 0 m-nél.");
+    EXPECT_EQ(dialog->solutionTable->rowCount(), 0);
+    dialog->tolerance->setValue(0.3);
+    dialog->limited->setChecked(true);
+    dialog->speedLimit->setValue(0);
+    dialog->freeBars[0]->setChecked(true);
+    click(dialog->keresesButton);
+    EXPECT_FALSE(dialog->searching());
+    EXPECT_TRUE(dialog->message->text().startsWith("A korlátokon belül nincs olyan indítás"));
+    dialog->freeBars[0]->setChecked(false);
 
     dialog->freeBars[5]->setChecked(false);
     click(dialog->keresesButton);
     EXPECT_FALSE(dialog->searching());
     EXPECT_EQ(dialog->message->text(), "Jelöljön be legalább egy szabad csúszkát.");
 
-    // In the space box without the target there is nothing to aim at.
+    // In the space box without the target there is nothing to aim at yet.
     dialog->close();
     w->terben1Click();
     dialog = openAim();
@@ -190,6 +245,77 @@ TEST_F(AimTest, WhatCannotBeSearchedIsRefusedWithTheReason) {
     click(dialog->keresesButton);
     EXPECT_FALSE(dialog->searching());
     EXPECT_TRUE(dialog->message->text().contains("„Célpont”"));
+}
+
+TEST_F(AimTest, InTheSpaceBoxWithoutATargetTheDialogPlacesOne) {
+    click(w->start);
+    w->terben1Click();
+    ASSERT_FALSE(w->celpont->isChecked());
+    panel::AimDialog* dialog = openAim();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->tolerance->isEnabled()) << "a hit is a hit in the box";
+    ASSERT_TRUE(dialog->placeTarget->isVisibleTo(dialog));
+    click(dialog->placeTarget);
+    EXPECT_TRUE(w->celpont->isChecked());
+    EXPECT_FALSE(dialog->placeTarget->isVisibleTo(dialog));
+    EXPECT_TRUE(dialog->targetText->text().startsWith("Cél: a célpont"));
+    for (int i = 3; i < 6; ++i)
+        dialog->freeBars[std::size_t(i)]->setChecked(false);
+    click(dialog->keresesButton);
+    waitForSearch(dialog);
+    EXPECT_FALSE(dialog->result().solutions.empty());
+}
+
+TEST_F(AimTest, TheRulesOfASuccessAreRememberedAndStartAsAPlayersKick) {
+    click(w->start);
+    w->Foci1Click();
+    panel::AimDialog* dialog = openAim();
+    ASSERT_TRUE(dialog);
+    // A first run: the human limits, 0.3 m, straight in.
+    EXPECT_TRUE(dialog->limited->isChecked());
+    EXPECT_EQ(dialog->speedLimit->value(), 35);
+    EXPECT_EQ(dialog->spinLimit->value(), 100);
+    EXPECT_EQ(dialog->tolerance->value(), 0.3);
+    EXPECT_FALSE(dialog->pattanhat->isChecked());
+
+    dialog->limited->setChecked(false);
+    dialog->speedLimit->setValue(28);
+    dialog->spinLimit->setValue(60);
+    dialog->tolerance->setValue(0.5);
+    dialog->pattanhat->setChecked(true);
+    dialog->close();
+    delete w->aimDialog;
+    w->aimDialog = nullptr;
+    dialog = openAim();
+    EXPECT_FALSE(dialog->limited->isChecked());
+    EXPECT_FALSE(dialog->speedLimit->isEnabled());
+    EXPECT_EQ(dialog->speedLimit->value(), 28);
+    EXPECT_EQ(dialog->spinLimit->value(), 60);
+    EXPECT_EQ(dialog->tolerance->value(), 0.5);
+    EXPECT_TRUE(dialog->pattanhat->isChecked());
+
+    // A preferences file with nonsense in it gives the defaults.
+    dialog->close();
+    delete w->aimDialog;
+    w->aimDialog = nullptr;
+    QSettings().setValue("aim/tolerance", "abc");
+    QSettings().setValue("aim/speedLimit", "nan");
+    dialog = openAim();
+    EXPECT_EQ(dialog->tolerance->value(), 0.3);
+    EXPECT_EQ(dialog->speedLimit->value(), 35);
+    // The rules set are the search's.
+    dialog->limited->setChecked(true);
+    dialog->speedLimit->setValue(28);
+    dialog->spinLimit->setValue(60);
+    dialog->tolerance->setValue(0.1);
+    click(dialog->keresesButton);
+    waitForSearch(dialog);
+    ASSERT_TRUE(dialog->result().found());
+    for (const aim::Solution& s : dialog->result().solutions) {
+        EXPECT_LE(s.speed, 28);
+        EXPECT_LE(sim::norm(s.spin), 60);
+        EXPECT_LE(s.miss, 0.1);
+    }
 }
 
 TEST_F(AimTest, MegseStopsTheSearchAtOnceAndChangesNothing) {
@@ -203,7 +329,7 @@ TEST_F(AimTest, MegseStopsTheSearchAtOnceAndChangesNothing) {
     click(dialog->megseButton);
     EXPECT_FALSE(dialog->searching()) << "stopped when the click returns";
     EXPECT_EQ(dialog->message->text(), "A keresés megszakítva.");
-    EXPECT_EQ(dialog->solutionList->count(), 0);
+    EXPECT_EQ(dialog->solutionTable->rowCount(), 0);
     EXPECT_FALSE(dialog->alkalmazButton->isEnabled());
     EXPECT_TRUE(dialog->keresesButton->isEnabled());
     EXPECT_EQ(aim::launchBars(w->parameters()), aim::launchBars(before));

@@ -1,0 +1,105 @@
+#include "panel/aimresulttable.h"
+
+#include <QHeaderView>
+#include <QLocale>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace panel {
+
+namespace {
+
+constexpr int sortRole = Qt::UserRole;
+constexpr int solutionRole = Qt::UserRole + 1;
+
+// Shown in the locale's form, sorted by its number.
+class NumberItem : public QTableWidgetItem {
+  public:
+    NumberItem(double value, int decimals) {
+        setText(QLocale().toString(value, 'f', decimals));
+        setData(sortRole, value);
+        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    }
+    bool operator<(const QTableWidgetItem& other) const override {
+        return data(sortRole).toDouble() < other.data(sortRole).toDouble();
+    }
+};
+
+} // namespace
+
+AimResultTable::AimResultTable(QWidget* parent) : QTableWidget(0, ColumnCount, parent) {
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setSortIndicatorShown(true);
+    setSortingEnabled(true);
+    retranslate();
+    // Room for every answer without scrolling.
+    setMinimumHeight(horizontalHeader()->sizeHint().height() +
+                     aim::maxSolutions * verticalHeader()->defaultSectionSize() + 2 * frameWidth() +
+                     horizontalScrollBar()->sizeHint().height());
+}
+
+void AimResultTable::retranslate() {
+    // The component columns are named as the panel's rows: X shows the y
+    // component of the box, Y the x component.
+    setHorizontalHeaderLabels({
+        QStringLiteral("#"),
+        tr("Eltérés\nm"),
+        tr("Sebesség\nm/s"),
+        QStringLiteral("Vox\nm/s"),
+        QStringLiteral("Voy\nm/s"),
+        QStringLiteral("Voz\nm/s"),
+        QStringLiteral("ωx\n1/s"),
+        QStringLiteral("ωy\n1/s"),
+        QStringLiteral("ωz\n1/s"),
+        tr("Repülés\ns"),
+        tr("Csúcs\nm"),
+        tr("Pattanás"),
+        tr("Mozdult\ncsúszka"),
+    });
+}
+
+void AimResultTable::clearSolutions() {
+    setRowCount(0);
+}
+
+void AimResultTable::showSolutions(const std::vector<aim::Solution>& solutions) {
+    setSortingEnabled(false);
+    setRowCount(int(solutions.size()));
+    for (int row = 0; row < int(solutions.size()); ++row) {
+        const aim::Solution& s = solutions[std::size_t(row)];
+        const double values[ColumnCount] = {
+            double(row + 1),  s.miss,   s.speed,  s.velocity.y, s.velocity.x, s.velocity.z,
+            s.spin.y,         s.spin.x, s.spin.z, s.flightTime, s.highest,    double(s.bounces),
+            double(s.changed)};
+        const int decimals[ColumnCount] = {0, 2, 1, 0, 0, 0, 0, 0, 0, 2, 1, 0, 0};
+        for (int column = 0; column < ColumnCount; ++column) {
+            auto* item = new NumberItem(values[column], decimals[column]);
+            item->setData(solutionRole, row);
+            setItem(row, column, item);
+        }
+    }
+    setSortingEnabled(true);
+    sortByColumn(Rank, Qt::AscendingOrder);
+    if (rowCount() > 0) selectRow(0);
+}
+
+int AimResultTable::chosenSolution() const {
+    const QList<QTableWidgetItem*> chosen = selectedItems();
+    if (chosen.isEmpty()) return -1;
+    return chosen.front()->data(solutionRole).toInt();
+}
+
+int AimResultTable::fullWidth() const {
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < ColumnCount; ++column)
+        width += std::max(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column));
+    return width;
+}
+
+} // namespace panel
