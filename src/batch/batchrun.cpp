@@ -9,7 +9,7 @@
 #include "plots/plotexport.h"
 #include "sim/outcome.h"
 #include "sim/world.h"
-#include "view/bmpfile.h"
+#include "view/picturefile.h"
 #include "view/imagecanvas.h"
 
 #include <QAction>
@@ -60,14 +60,15 @@ int outputFailed(const std::string& name, int systemCode) {
 
 // The final frame, drawn now into a bitmap of exactly the asked size: the
 // window's own bitmap has the window's size, which has a minimum of its own.
-QByteArray finalFrame(panel::TForm1& form, int width, int height) {
+// A name ending with ".png" gives a PNG file, any other a BMP file.
+QByteArray finalFrame(panel::TForm1& form, int width, int height, const std::string& name) {
     view::ImageCanvas canvas(width, height);
     frame::FrameState state = form.frameState();
     state.view.cx = width / 2;
     state.view.cy = height / 2;
     frame::rajzolasvezerlo(form.parameters(), form.displayOptions(), form.ball(), form.tracks(),
                            state, canvas);
-    return view::bmpBytes(canvas.image());
+    return view::pictureBytes(canvas.image(), name);
 }
 
 } // namespace
@@ -145,7 +146,7 @@ int run(const Options& options, char* programName) {
         if (!saved.ok()) return outputFailed(options.csvFile, saved.systemCode);
     }
     if (!options.bmpFile.empty()) {
-        const QByteArray picture = finalFrame(form, options.width, options.height);
+        const QByteArray picture = finalFrame(form, options.width, options.height, options.bmpFile);
         const files::SaveOutcome saved = files::saveFile(
             options.bmpFile, std::string_view(picture.constData(), std::size_t(picture.size())));
         if (!saved.ok()) return outputFailed(options.bmpFile, saved.systemCode);

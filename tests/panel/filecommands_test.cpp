@@ -55,10 +55,64 @@ TEST_F(FileCommandsTest, SettingsAfterStartAreTheTwentyFiveLines) {
               QByteArray("-1\r\n25\r\n10\r\n100\r\n-1\r\n-1\r\n200\r\n200\r\n200\r\n50\r\n50\r\n"
                          "50\r\n100\r\n100\r\n100\r\n50\r\n50\r\n50\r\n129\r\n75\r\n11\r\n5\r\n"
                          "-1\r\n-1\r\n-1\r\n"));
-    // The extension is always added, and saving pauses: "Tovább" is offered.
+    // Saving pauses: "Tovább" is offered.
     save("a.txt");
-    EXPECT_TRUE(QFileInfo::exists(path("a.txt.txt")));
     EXPECT_TRUE(w->tovabb->isEnabled());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// A typed name that already ends with the command's extension, in any letter
+// case, is the file's name; any other name gets the extension appended.
+TEST_F(FileCommandsTest, ExtensionIsAppendedOnlyWhenMissing) {
+    w->Foci1->trigger();
+    struct Case {
+        QAction* command;
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {w->adatmentes, "beallitas.txt", "beallitas.txt"},
+        {w->adatmentes, "NAGY.TXT", "NAGY.TXT"},
+        {w->adatmentes, "beallitas", "beallitas.txt"},
+        {w->adatmentes, "txt", "txt.txt"},
+        {w->adatmentes, "dotted.txt.bak", "dotted.txt.bak.txt"},
+        {w->palyaadatmentes, "kept.csv", "kept.csv"},
+        {w->palyaadatmentes, "Kept.Csv", "Kept.Csv"},
+        {w->palyaadatmentes, "kept", "kept.csv"},
+        {w->kepmentes, "pic.bmp", "pic.bmp"},
+        {w->kepmentes, "pic", "pic.bmp"},
+        {w->kepmentes, "pic.csv", "pic.csv.bmp"},
+    };
+    for (const Case& c : cases) {
+        saveName = path(c.typed);
+        c.command->trigger();
+        EXPECT_TRUE(QFileInfo::exists(path(c.written))) << c.typed << " -> " << c.written;
+    }
+    // Exactly the expected files, nothing doubled.
+    QStringList expected;
+    for (const Case& c : cases) expected << QString::fromUtf8(c.written);
+    expected.removeDuplicates();
+    expected.sort();
+    QStringList found = QDir(dir.path()).entryList(QDir::Files);
+    found.sort();
+    EXPECT_EQ(found.join(u' ').toStdString(), expected.join(u' ').toStdString());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// A picture saved under a ".png" name is a PNG of the whole bitmap; the
+// extension's letter case does not matter.
+TEST_F(FileCommandsTest, PictureNamedPngIsSavedAsPng) {
+    w->Foci1->trigger();
+    for (const char* name : {"kep.png", "KEP2.PNG"}) {
+        saveName = path(name);
+        w->kepmentes->trigger();
+        const QByteArray bytes = readAll(path(name));
+        ASSERT_GT(bytes.size(), 8) << name;
+        EXPECT_EQ(bytes.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8)) << name;
+        const QImage saved = QImage::fromData(bytes, "PNG");
+        EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+                  w->bitmap()->image().convertToFormat(QImage::Format_RGB32));
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("kep.png.bmp")));
     EXPECT_TRUE(errors.isEmpty());
 }
 
