@@ -26,6 +26,8 @@
 #include <QDockWidget>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace panel {
 
 namespace {
@@ -490,6 +492,15 @@ void TForm1::FormResize() {
     Panel11->setGeometry(width + 1 - Panel11->width(), Panel11->y(), Panel11->width(), height);
     frameState_.view.cx = width / 2;
     frameState_.view.cy = height / 2;
+    // The bitmap follows the picture's size: made anew at the next frame, which
+    // is asked for now with everything on it, kept flights included. A running
+    // flight goes on ticking meanwhile.
+    if (canvas_ && canvas_->image().size() != QSize(std::max(1, width), std::max(1, height))) {
+        canvas_.reset();
+        aside_.canvas.reset();
+        screenSummary_ = FrameSummary();
+        rajzolasvezerlo();
+    }
 }
 
 void TForm1::nevjegyClick() {
