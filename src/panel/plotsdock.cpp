@@ -171,13 +171,18 @@ frame::Comparisons TForm1::comparisons() const {
 std::vector<plots::PlotCurve> TForm1::plotCurves() const {
     std::vector<plots::PlotCurve> curves;
     const sim::TrackStore& store = *tracks_;
+    // Named in the legend: a kept flight by its number, the current one marked.
     for (int s = 1; s <= std::min(store.track, sim::slotCount); ++s)
         if (store.slots[s].stepcount >= 1)
-            curves.push_back({&store.slots[s], plots::slotColour(s), false});
+            curves.push_back({&store.slots[s], plots::slotColour(s), false,
+                              s == store.track ? tr("%1 (most)").arg(s) : QString::number(s)});
     const frame::Comparisons c = comparisons();
-    if (c.withoutSpin) curves.push_back({c.withoutSpin, qColour(view::withoutSpinColour), true});
+    if (c.withoutSpin)
+        curves.push_back(
+            {c.withoutSpin, qColour(view::withoutSpinColour), true, tr("Pörgés nélkül")});
     if (c.withoutMedium)
-        curves.push_back({c.withoutMedium, qColour(view::withoutMediumColour), true});
+        curves.push_back(
+            {c.withoutMedium, qColour(view::withoutMediumColour), true, tr("Légüres térben")});
     return curves;
 }
 

@@ -267,7 +267,16 @@ TEST_F(FileCommandsTest, TrajectoryExportHoldsEveryRecordedPoint) {
     const QList<QByteArray> lines = readAll(path("palya.csv")).split('\n');
     const int first = w->tracks().slots[1].stepcount;
     ASSERT_EQ(lines.size(), 1 + first + 5 + 1); // header, two slots, the empty tail
-    EXPECT_TRUE(lines[1].startsWith("1,1,0,210,280,200,2.5,20,0,-12,40,10,0,0,15,"));
+    EXPECT_TRUE(lines[1].startsWith("1,1,0,210,280,200,20,2.5,0,40,-12,10,0,0,15,"))
+        << lines[1].toStdString();
+    // The physical columns carry the window's names: its "Vox 40 m/s" is vX.
+    const QList<QByteArray> names = lines[0].split(',');
+    const QList<QByteArray> values = lines[1].split(',');
+    ASSERT_EQ(names.size(), values.size());
+    EXPECT_EQ(w->valueLabel(w->vy0)->text(), QStringLiteral("40 m/s"));
+    EXPECT_EQ(values[names.indexOf("vX")], "40");
+    EXPECT_EQ(values[names.indexOf("vY")], "-12");
+    EXPECT_EQ(values[names.indexOf("X_m")], "20") << "box y 280 at 4 units a metre";
     EXPECT_TRUE(lines[first + 1].startsWith("2,1,0,")) << lines[first + 1].toStdString();
 }
 

@@ -284,3 +284,34 @@ TEST_F(ModesTest, ATogglePaintsTheFrameAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+using panel_test::WindowTest;
+
+// A new scene starts without a flight: the iteration count and the simulated
+// time read as in a window where nothing has flown.
+TEST_F(WindowTest, SwitchingTheSceneForgetsTheLastFlightsCountAndTime) {
+    panel::TForm1 fresh;
+    fresh.startClick();
+    const QString freshCount = fresh.Label22->text();
+    const QString freshTime = fresh.szimulaltido->text();
+    for (QAction* panel::TForm1::*scene :
+         {&panel::TForm1::befoglalokocka, &panel::TForm1::focipalya}) {
+        click(w->start);
+        if (scene == &panel::TForm1::befoglalokocka)
+            w->Foci1->trigger();
+        else
+            w->terben2->trigger();
+        click(w->ujraindit);
+        runFlight();
+        ASSERT_NE(w->Label22->text(), freshCount);
+        ASSERT_NE(w->szimulaltido->text(), freshTime);
+        ((*w).*scene)->trigger();
+        EXPECT_EQ(w->Label22->text(), freshCount);
+        EXPECT_EQ(w->szimulaltido->text(), freshTime);
+        EXPECT_TRUE(w->lejatszasiseb->text().isEmpty());
+    }
+}
+
+} // namespace

@@ -100,8 +100,9 @@ TEST_F(WindowTest, WindowIsBorderlessAndNamed) {
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w->font().pixelSize(), 11);
     const QList<QAction*> bar = w->menuBar()->actions();
-    const QList<QAction*> order = {w->fajl,  w->abrazolasmod, w->peldak, w->celzas, w->tarolas,
-                                   w->torol, w->nevjegy,      w->nyelv,  w->kilepes};
+    const QList<QAction*> order = {w->fajl,    w->abrazolasmod, w->peldak, w->celzas,
+                                   w->tarolas, w->torol,        w->nevjegy, w->sugo,
+                                   w->nyelv,   w->kilepes};
     EXPECT_EQ(bar, order);
 }
 
@@ -112,7 +113,8 @@ TEST_F(WindowTest, TheAboutMemoOpensAndClosesOverThePicture) {
     EXPECT_TRUE(shown(w->Memo1));
     EXPECT_EQ(w->Memo1->x(), w->Panel9->width()) << "just right of the left panel";
     EXPECT_TRUE(w->Memo1->isReadOnly());
-    EXPECT_EQ(w->Memo1->document()->blockCount(), 10);
+    // The credits, then the version, the licence and a summary.
+    EXPECT_EQ(w->Memo1->document()->blockCount(), 15);
     w->nevjegy->trigger();
     EXPECT_FALSE(shown(w->Memo1));
 
