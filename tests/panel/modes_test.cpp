@@ -129,6 +129,8 @@ TEST_F(ModesTest, EverySwitchStopsTheFlightAndAppliesItsDefaults) {
         {"back to the pitch", [](panel::TForm1& f) { f.focipalya->trigger(); }, false},
         {"defaults on the pitch", [](panel::TForm1& f) { f.alap->trigger(); }, false},
     };
+    // The refresh bar is in use only when it sets the pace.
+    w->setPlaybackRate(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         disturb();

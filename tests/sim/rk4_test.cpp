@@ -244,13 +244,14 @@ TEST(RK4, OnlyTheRollingFrictionStopsAtZero) {
             continue;
         }
         // Drag against the relative velocity and the friction against the
-        // rolling direction, both nearly constant over the short step.
+        // rolling direction, taken at the step's start: the drag eases a
+        // little as the ball speeds up with the wind during the step.
         const ForceCoefficients f = forceCoefficients(pitch);
         const double vr = c.vx - (c.windX - 50);
         const double expected =
             c.vx + (-f.c * vr * std::abs(vr) - rollingDeceleration * (c.vx > 0 ? 1 : -1)) * h;
         EXPECT_LT(ball.vx * c.vx, 0) << c.windX << ": the wind turns the ball round";
-        EXPECT_NEAR(ball.vx, expected, 0.02 * std::abs(expected)) << c.windX;
+        EXPECT_NEAR(ball.vx, expected, 0.05 * std::abs(expected)) << c.windX;
     }
 }
 
