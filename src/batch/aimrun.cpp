@@ -5,10 +5,9 @@
 #include "files/diskio.h"
 #include "files/fileerror.h"
 #include "files/settingsfile.h"
-#include "panel/tform1.h"
+#include "session/settings.h"
+#include "sim/outcome.h"
 #include "sim/world.h"
-
-#include <QScrollBar>
 
 #include <array>
 #include <cstdio>
@@ -41,7 +40,7 @@ void print(int rank, const aim::Solution& s, double upm) {
     std::printf("%d. %s: %.2f m off, %.1f m/s, velocity (%g, %g, %g) m/s, spin (%g, %g, %g) 1/s, "
                 "%.3f s, ended: %s at (%.3f, %.3f, %.3f) m, bars",
                 rank, s.success ? "hit" : "miss", s.miss, s.speed, v.x, v.y, v.z, w.x, w.y, w.z,
-                s.flightTime, endText(s.end, s.pointLimit), (s.endPoint.x - sim::center) / upm,
+                s.flightTime, sim::endWords(s.end, s.pointLimit, sim::TextLanguage::English), (s.endPoint.x - sim::center) / upm,
                 (s.endPoint.y - sim::center) / upm, (s.endPoint.z - sim::center) / upm);
     for (int i = 0; i < aim::barCount; ++i)
         std::printf(" %s=%d", aim::barName(aim::Bar(i)), s.bars[std::size_t(i)]);
@@ -50,16 +49,17 @@ void print(int rank, const aim::Solution& s, double upm) {
 
 } // namespace
 
-int runAim(panel::TForm1& form, const Options& options) {
+int runAim(session::Settings& settings, const Options& options) {
     aim::SearchInput input;
-    input.start = form.parameters();
+    input.start = settings.parameters();
     input.goal =
         options.aimRequest->target ? aim::targetGoal() : aim::mouthGoal(options.aimRequest->point);
     input.free = options.free;
-    const std::array<const QScrollBar*, aim::barCount> bars = {form.vx0, form.vy0, form.vz0,
-                                                               form.w0x, form.w0y, form.w0z};
+    constexpr std::array<session::BarId, aim::barCount> bars = {
+        session::BarId::vx0, session::BarId::vy0, session::BarId::vz0,
+        session::BarId::w0x, session::BarId::w0y, session::BarId::w0z};
     for (std::size_t i = 0; i < bars.size(); ++i)
-        input.ranges[i] = {bars[i]->minimum(), bars[i]->maximum()};
+        input.ranges[i] = {settings.range(bars[i]).min, settings.range(bars[i]).max};
     if (const aim::InputError error = aim::checkInput(input); error != aim::InputError::None) {
         std::fprintf(stderr, "csavarlabda-batch: %s\n", refusal(error));
         return 2;
@@ -73,10 +73,10 @@ int runAim(panel::TForm1& form, const Options& options) {
     std::fflush(stdout);
 
     if (!options.saveSettings.empty() && !result.solutions.empty()) {
-        // Set on the window's bars, as "Alkalmaz" does, and saved as the window saves.
-        form.applyLaunch(aim::withLaunchBars(input.start, result.solutions.front().bars));
-        const files::SaveOutcome saved = files::saveFile(
-            options.saveSettings, files::formatSettings(form.currentSettingValues()));
+        // Set on the bars, as "Alkalmaz" does, and saved as the window saves.
+        settings.applyLaunch(aim::withLaunchBars(input.start, result.solutions.front().bars));
+        const files::SaveOutcome saved =
+            files::saveFile(options.saveSettings, files::formatSettings(settings.record()));
         if (!saved.ok()) {
             std::fprintf(stderr, "csavarlabda-batch: cannot write %s: %s.\n",
                          options.saveSettings.c_str(),

@@ -14,7 +14,7 @@ namespace panel {
 
 namespace {
 
-// The outcomes' words as sim::outcomeText gives them, for the translation.
+// The outcomes' words as sim::outcomeWords gives them, for the translation.
 [[maybe_unused]] constexpr const char* outcomeWords[] = {
     QT_TRANSLATE_NOOP("panel::TForm1", "Gól!"),     QT_TRANSLATE_NOOP("panel::TForm1", "Mellé"),
     QT_TRANSLATE_NOOP("panel::TForm1", "Fölé"),     QT_TRANSLATE_NOOP("panel::TForm1", "Sorfal"),
@@ -39,12 +39,9 @@ void TForm1::createOutcomeLabel() {
 
 // Called by the tick that ends the flight, once its last point is recorded.
 void TForm1::showOutcome() {
-    const sim::Slot& slot = tracks_->current();
-    const int last = std::clamp(slot.stepcount, 1, sim::maxPoints);
-    const sim::Outcome outcome = sim::flightOutcome(
-        parameters(), flightEnd_, {slot.trackx[last], slot.tracky[last], slot.trackz[last]});
+    const sim::Outcome outcome = session_.outcome(parameters());
     // The outcome's words are sim's Hungarian, the source texts of the translation.
-    setTranslated(eredmeny, "text", staticMetaObject.className(), sim::outcomeText(outcome));
+    setTranslated(eredmeny, "text", staticMetaObject.className(), sim::outcomeWords(outcome, sim::TextLanguage::Hungarian));
 }
 
 } // namespace panel

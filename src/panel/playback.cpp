@@ -77,7 +77,7 @@ void TForm1::createPlaybackControls() {
     QAction* realTime = lejatszas->items[3];
     realTime->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     addAction(realTime);
-    Timer1->simulatedTime = [this] { return ball_.t; };
+    Timer1->simulatedTime = [this] { return session_.ball().t; };
     lejatszas->onChosen = [this](double rate) { setPlaybackRate(rate); };
     lejatszas->retranslate(decimalSeparator());
     const double rate = lejatszas->rate();
@@ -97,7 +97,7 @@ void TForm1::setPlaybackRate(double rate) {
 }
 
 void TForm1::showSimulatedTime(int stepcount) {
-    const sim::Slot& slot = tracks_->current();
+    const sim::Slot& slot = session_.tracks().current();
     shownTime_ = slot.time[std::clamp(stepcount, 1, sim::maxPoints)];
     writeSimulatedTime();
 }
@@ -109,7 +109,7 @@ void TForm1::writeSimulatedTime() {
 
 void TForm1::playbackStarted() {
     playbackStartNs_ = speedShownNs_ = clockNs();
-    playbackStartTime_ = ball_.t;
+    playbackStartTime_ = session_.ball().t;
     lejatszasiseb->clear();
 }
 
@@ -118,7 +118,7 @@ void TForm1::showPlaybackSpeed(bool now) {
     const std::int64_t at = clockNs();
     if (!now && at - speedShownNs_ < speedRefreshNs) return;
     speedShownNs_ = at;
-    const sim::Slot& slot = tracks_->current();
+    const sim::Slot& slot = session_.tracks().current();
     const double played =
         slot.time[std::clamp(slot.stepcount, 1, sim::maxPoints)] - playbackStartTime_;
     const double elapsed = double(at - playbackStartNs_) / double(nsPerSecond);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/goal.h"
 #include "sim/parameters.h"
 #include "sim/rk4.h"
 #include "sim/vec3.h"
@@ -18,22 +19,24 @@ enum class Outcome {
     Out,    // left the box (on the pitch: over a touch line, the far goal line or the top)
 };
 
-// The front goal on the goal line y = 400: posts 15 box units either side of
-// its centre x = 200, crossbar 12 box units above the ground z = 200.
-inline constexpr double goalCentreX = 200;
-inline constexpr double goalPostOffset = 15;
-inline constexpr double crossbarHeight = 12;
-
 // Classifies a flight from why its last step ended it and its last recorded
 // point (for a goal-line crossing that point lies on the goal line, where the
 // ball crossed it). The point limit gives no verdict: pass FlightEnd::None.
 Outcome flightOutcome(const Parameters& p, FlightEnd end, Vec3 last);
 
-// The window's words: "Gól!", "Mellé", "Fölé", "Sorfal", "Megállt", "Talált!",
-// "Kirepült"; empty for None.
-const char* outcomeText(Outcome outcome);
-// The batch report's words: "goal", "wide", "over", "wall", "at rest", "hit",
-// "out of the box"; "none" for None.
-const char* outcomeEnglish(Outcome outcome);
+// The flight's words come in two languages: Hungarian, the window's source
+// texts (which the window translates), and the batch report's English.
+enum class TextLanguage { Hungarian, English };
+
+// What the flight came to: "Gól!", "Mellé", "Fölé", "Sorfal", "Megállt",
+// "Talált!", "Kirepült", empty for None; in English "goal", "wide", "over",
+// "wall", "at rest", "hit", "out of the box", "none".
+const char* outcomeWords(Outcome outcome, TextLanguage language);
+
+// How the flight ended: "alapvonal", "sorfal", "Talált!", "megállt", "kirepült",
+// "a > 1000 m/s2 !", "a 2501. pontnál" at the point limit, empty while it flies;
+// in English "goal line", "wall", "target", "at rest", "box face",
+// "acceleration limit", "point limit", "not ended".
+const char* endWords(FlightEnd end, bool pointLimit, TextLanguage language);
 
 } // namespace sim
