@@ -152,6 +152,7 @@ void BM_PlaybackPlots(benchmark::State& state) {
     w->labdasuruseg->setValue(1);
     w->sugar->setValue(100);
     w->vx0->setValue(51);
+    w->setPlaybackRate(0); // one step every refresh period
     w->timerido->setValue(1);
     w->idolepes->setValue(25);
     if (state.range(0) == 1) {

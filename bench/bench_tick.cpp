@@ -213,6 +213,7 @@ void BM_Playback(benchmark::State& state) {
     w->labdasuruseg->setValue(1);
     w->sugar->setValue(100);
     w->vx0->setValue(51);
+    w->setPlaybackRate(0); // the refresh period sets the pace
     w->timerido->setValue(int(state.range(0)));
     w->idolepes->setValue(int(state.range(1)));
     std::vector<double> ratios;
@@ -235,26 +236,35 @@ BENCHMARK(BM_Playback)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
-// "Foci 1" in real time: the flight should last as long as it would in the
-// world. Reports the wall-clock time over the simulated time.
-void BM_RealTimeExample(benchmark::State& state) {
+// "Foci 1" at each playback speed (the argument is the speed in hundredths):
+// the flight should last its simulated time over the speed. Reports the
+// wall-clock time over that, which should stay within 3 % of 1.
+void BM_PlaybackSpeedExample(benchmark::State& state) {
     application();
     auto w = shownWindow();
     w->startClick();
     w->Foci1->trigger();
-    if (!w->valosideju->isChecked()) w->valosideju->trigger();
+    const double rate = double(state.range(0)) / 100;
+    w->setPlaybackRate(rate);
     double over = 0;
     double simulated = 0;
     for (auto _ : state) {
         const double seconds = playWholeFlight(*w);
         const sim::Slot& slot = w->tracks().current();
         simulated = slot.time[slot.stepcount];
-        over = seconds / simulated;
+        over = seconds / (simulated / rate);
     }
-    w->valosideju->trigger();
+    w->setPlaybackRate(1);
     state.counters["simulated_s"] = simulated;
-    state.counters["wall_over_simulated"] = over;
+    state.counters["wall_over_expected"] = over;
 }
-BENCHMARK(BM_RealTimeExample)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlaybackSpeedExample)
+    ->Arg(10)
+    ->Arg(25)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 } // namespace

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots on a virtual 1600x900 X display, in both
-# languages: docs/screenshot.png (Hungarian) and docs/screenshot-en.png.
+# languages: docs/screenshot.png (Hungarian) and docs/screenshot-en.png, two
+# kept kicks with the legend; docs/screenshot-hint.png and
+# docs/screenshot-hint-en.png, the window at a first start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,4 +14,9 @@ for lang in hu en; do
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x900x24" \
     build/src/panel/csavarlabda-screenshot "$lang" "$out"
   echo "$out"
+  hint=docs/screenshot-hint.png
+  [ "$lang" = en ] && hint=docs/screenshot-hint-en.png
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x900x24" \
+    build/src/panel/csavarlabda-screenshot "$lang" "$hint" hint
+  echo "$hint"
 done

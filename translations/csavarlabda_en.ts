@@ -255,6 +255,32 @@ moved</translation>
     </message>
 </context>
 <context>
+    <name>panel::ManualViewer</name>
+    <message>
+        <source>Csavarlabda – Kézikönyv</source>
+        <translation>Csavarlabda – Manual</translation>
+    </message>
+</context>
+<context>
+    <name>panel::PlaybackSpeedChoice</name>
+    <message>
+        <source>Képfrissítés szerint</source>
+        <translation>By the refresh period</translation>
+    </message>
+    <message>
+        <source>%1× (valós idő)</source>
+        <translation>%1× (real time)</translation>
+    </message>
+    <message>
+        <source>Lejátszás sebessége</source>
+        <translation>Playback speed</translation>
+    </message>
+    <message>
+        <source>A lejátszás sebessége a valós időhöz képest</source>
+        <translation>Playback speed relative to real time</translation>
+    </message>
+</context>
+<context>
     <name>panel::TForm1</name>
     <message>
         <source>Valóban ki akar lépni a programból?</source>
@@ -609,10 +635,6 @@ moved</translation>
         <translation>Playback speed relative to real time</translation>
     </message>
     <message>
-        <source>Valós idejű lejátszás</source>
-        <translation>Real-time playback</translation>
-    </message>
-    <message>
         <source>t= %1 s</source>
         <translation>t= %1 s</translation>
     </message>
@@ -671,6 +693,54 @@ moved</translation>
     <message>
         <source>A repülés eredménye</source>
         <translation>Outcome of the flight</translation>
+    </message>
+    <message>
+        <source>Jelmagyarázat</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Vastag vonalak</source>
+        <translation>Thick lines</translation>
+    </message>
+    <message>
+        <source>Súgó</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Kézikönyv</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Nyomja meg a „Beállítások” gombot a bal felső sarokban, állítsa be a rúgást, majd az „Indít” gombot; vagy válasszon egy kész példát a „Példák” menüből.
+
+Az F1 billentyű megnyitja a kézikönyvet.</source>
+        <translation>Press “Settings” in the top left corner, set up the kick, then press “Launch”; or choose a ready-made example from the “Examples” menu.
+
+F1 opens the manual.</translation>
+    </message>
+    <message>
+        <source>Változat: %1</source>
+        <translation>Version: %1</translation>
+    </message>
+    <message>
+        <source>Licenc: a projekt tárolójában megadott feltételek szerint</source>
+        <translation>Licence: as stated in the project's repository</translation>
+    </message>
+    <message>
+        <source>Licenc: %1</source>
+        <translation>Licence: %1</translation>
+    </message>
+    <message>
+        <source>A Csavarlabda egy pörgő labda repülését szimulálja közegben (közegellenállás, Magnus-erő, a pörgés lassulása, pattanások), és térhatású képen mutatja: szabadrúgást a focipályán vagy repülést egy dobozban. A pálya, a sebesség és a pörgés grafikonon is látható, a pályák menthetők, és a program megkeresi a célba találó rúgást is.</source>
+        <translation>Csavarlabda simulates the flight of a spinning ball through a medium (drag, Magnus force, spin decay, bounces) and shows it as a 3-D picture: a free kick on the pitch or a flight in a box. The trajectory, the speed and the spin are also plotted, flights can be saved, and the program can search for the kick that reaches an aim.</translation>
+    </message>
+    <message>
+        <source>%1 (most)</source>
+        <translation>%1 (now)</translation>
+    </message>
+    <message>
+        <source>most</source>
+        <translation>now</translation>
     </message>
 </context>
 <context>

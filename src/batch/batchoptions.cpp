@@ -71,10 +71,11 @@ const ValueOption valueOptions[] = {
      }},
     {"--csv", "FILE",
      "write the recorded points as CSV (slot,point,t_s,x,y,z,\n"
-     "x_m,y_m,z_m,vx,vy,vz,wx,wy,wz,v_ms); \"-\" writes them to\n"
-     "standard output, and the report line goes to standard error",
+     "X_m,Y_m,Z_m,vX,vY,vZ,wX,wY,wZ,v_ms, named as in the window);\n"
+     "\"-\" writes them to standard output, and the report line goes to\n"
+     "standard error",
      [](const std::string& value, Options& o) { return fileName("--csv", value, o.csvFile); }},
-    {"--bmp", "FILE", "write the final frame as a 24-bit BMP picture",
+    {"--bmp", "FILE", "write the final frame as a 24-bit BMP picture (PNG when FILE ends with .png)",
      [](const std::string& value, Options& o) { return fileName("--bmp", value, o.bmpFile); }},
     {"--aim", "AIM",
      "search the launch that reaches AIM instead of flying:\n"

@@ -12,7 +12,7 @@
 #include "plots/plotexport.h"
 #include "sim/outcome.h"
 #include "sim/world.h"
-#include "view/bmpfile.h"
+#include "view/picturefile.h"
 #include "view/imagecanvas.h"
 
 #include <QApplication>
@@ -39,15 +39,17 @@ int outputFailed(const std::string& name, int systemCode) {
 
 // The final frame, drawn as the window draws it after the flight's last tick,
 // into a bitmap of exactly the asked size, with the comparison flights asked for.
+// A name ending with ".png" gives a PNG file, any other a BMP file.
 QByteArray finalFrame(const sim::Parameters& p, session::FlightSession& flight,
-                      const session::ComparisonFlights& compared, int width, int height) {
+                      const session::ComparisonFlights& compared, int width, int height,
+                      const std::string& name) {
     view::ImageCanvas canvas(width, height);
     frame::FrameState state;
     state.view.cx = width / 2;
     state.view.cy = height / 2;
     frame::rajzolasvezerlo(p, frame::DisplayOptions(), flight.ball(), flight.tracks(), state,
                            canvas, {compared.withoutSpin, compared.withoutMedium});
-    return view::bmpBytes(canvas.image());
+    return view::pictureBytes(canvas.image(), name);
 }
 
 // The plots need Qt's widgets (the charts), made only for them.
@@ -119,7 +121,8 @@ int run(const Options& options, char* programName) {
         if (!saved.ok()) return outputFailed(options.csvFile, saved.systemCode);
     }
     if (!options.bmpFile.empty()) {
-        const QByteArray picture = finalFrame(p, flight, compared, options.width, options.height);
+        const QByteArray picture =
+            finalFrame(p, flight, compared, options.width, options.height, options.bmpFile);
         const files::SaveOutcome saved = files::saveFile(
             options.bmpFile, std::string_view(picture.constData(), std::size_t(picture.size())));
         if (!saved.ok()) return outputFailed(options.bmpFile, saved.systemCode);

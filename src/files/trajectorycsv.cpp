@@ -33,14 +33,15 @@ std::string trajectoryCsv(const sim::TrackStore& tracks, double unitspermetre) {
                 slot.trackx[k],
                 slot.tracky[k],
                 slot.trackz[k],
-                (slot.trackx[k] - sim::center) / unitspermetre,
+                // X, Y, Z as the window names them: X is the box's y.
                 (slot.tracky[k] - sim::center) / unitspermetre,
+                (slot.trackx[k] - sim::center) / unitspermetre,
                 (slot.trackz[k] - sim::center) / unitspermetre,
-                slot.velx[k],
                 slot.vely[k],
+                slot.velx[k],
                 slot.velz[k],
-                slot.spinx[k],
                 slot.spiny[k],
+                slot.spinx[k],
                 slot.spinz[k],
                 std::sqrt(slot.velx[k] * slot.velx[k] + slot.vely[k] * slot.vely[k] +
                           slot.velz[k] * slot.velz[k]),

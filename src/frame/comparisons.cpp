@@ -5,12 +5,13 @@
 namespace frame {
 
 void drawComparisons(const Comparisons& comparisons, const view::ViewState& view,
-                     view::Canvas& canvas) {
+                     view::Canvas& canvas, const view::CurveLook& look) {
     if (comparisons.withoutSpin)
-        view::comparisonrajzolas(canvas, view, *comparisons.withoutSpin, view::withoutSpinColour);
+        view::comparisonrajzolas(canvas, view, *comparisons.withoutSpin, view::withoutSpinColour,
+                                 look.width, look.antialiased);
     if (comparisons.withoutMedium)
         view::comparisonrajzolas(canvas, view, *comparisons.withoutMedium,
-                                 view::withoutMediumColour);
+                                 view::withoutMediumColour, look.width, look.antialiased);
 }
 
 } // namespace frame

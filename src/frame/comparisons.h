@@ -2,6 +2,7 @@
 
 #include "sim/trackstore.h"
 #include "view/canvas.h"
+#include "view/curves.h"
 #include "view/viewstate.h"
 
 namespace frame {
@@ -15,6 +16,6 @@ struct Comparisons {
 // Both comparison curves, each in its own colour, dotted. The frame draws them
 // over the scene and under the arrows.
 void drawComparisons(const Comparisons& comparisons, const view::ViewState& view,
-                     view::Canvas& canvas);
+                     view::Canvas& canvas, const view::CurveLook& look = {});
 
 } // namespace frame

@@ -11,7 +11,11 @@
 #include "view/curves.h"
 #include "view/projection.h"
 
+#include "view/comparisoncurves.h"
+
 #include <algorithm>
+#include <string>
+#include <vector>
 #include <limits>
 
 namespace frame {
@@ -61,7 +65,8 @@ void drawSpaceScene(const sim::Parameters& p, const DisplayOptions& options,
         if (options.tengelyek && haveBall) view::tengelyrajzolas(canvas, view, latestPoint(tracks));
     };
     auto curvesAndBall = [&] {
-        if (options.palya) view::gorberajzolas(canvas, view, tracks, p.focipalya);
+        if (options.palya)
+            view::gorberajzolas(canvas, view, tracks, p.focipalya, options.curveLook());
         if (options.labda) view::labdarajzolas(canvas, view, tracks);
     };
     auto target = [&] {
@@ -77,7 +82,7 @@ void drawSpaceScene(const sim::Parameters& p, const DisplayOptions& options,
         axes();
         curvesAndBall();
     }
-    drawComparisons(comparisons, view, canvas);
+    drawComparisons(comparisons, view, canvas, options.curveLook());
     drawArrows(p, options, ball, tracks, view, canvas);
     view::kockaelsorajzolas(canvas, view, p.Xalfa, p.Zbeta);
 }
@@ -88,7 +93,8 @@ void drawPitchScene(const sim::Parameters& p, const DisplayOptions& options,
     const view::ViewState& view = state.view;
     view::focipalyarajzolas(canvas, view);
     if (options.segedvonalak) view::segedvonalrajzolas(canvas, view, p);
-    if (options.palya) view::gorberajzolas(canvas, view, tracks, true);
+    const view::CurveLook look = options.curveLook();
+    if (options.palya) view::gorberajzolas(canvas, view, tracks, true, look);
     if (options.labda) view::labdarajzolas(canvas, view, tracks);
     if (p.sorfal) view::sorfalrajzolas(canvas, view, p, state.wall);
 
@@ -99,20 +105,21 @@ void drawPitchScene(const sim::Parameters& p, const DisplayOptions& options,
         for (int s = 1; s <= tracks.track - 1; ++s) {
             state.drawtrack = s;
             if (fromBehindGoal)
-                view::gorbeelsofele(canvas, view, tracks, s, true);
+                view::gorbeelsofele(canvas, view, tracks, s, true, look);
             else
-                view::gorbemasodikfele(canvas, view, tracks, s, true);
+                view::gorbemasodikfele(canvas, view, tracks, s, true, look);
         }
     }
     state.drawtrack = tracks.track;
     if (state.balldepth >= state.walldepth) {
-        if (options.palya) view::gorbemasodikfele(canvas, view, tracks, state.drawtrack, true);
+        if (options.palya)
+            view::gorbemasodikfele(canvas, view, tracks, state.drawtrack, true, look);
         if (options.labda) view::labdarajzolas(canvas, view, tracks);
     } else if (options.palya) {
-        view::gorbeelsofele(canvas, view, tracks, state.drawtrack, true);
+        view::gorbeelsofele(canvas, view, tracks, state.drawtrack, true, look);
     }
 
-    drawComparisons(comparisons, view, canvas);
+    drawComparisons(comparisons, view, canvas, options.curveLook());
     drawArrows(p, options, ball, tracks, view, canvas);
     if (view::frontGoalOnTop(p.Zbeta)) view::elsokapurajzolas(canvas, view);
     if (view::rearGoalOnTop(p.Zbeta)) view::hatsokapurajzolas(canvas, view);
@@ -143,6 +150,56 @@ void rajzolasvezerlo(const sim::Parameters& p, const DisplayOptions& options,
     view::gorbeszamolas(state.view, tracks, p.sorfal, state.walldepth);
     if (p.befoglalokocka) drawSpaceScene(p, options, ball, tracks, state, canvas, comparisons);
     if (p.focipalya) drawPitchScene(p, options, ball, tracks, state, canvas, comparisons);
+    if (options.jelmagyarazat) drawLegend(options, tracks, comparisons, canvas);
+}
+
+void drawLegend(const DisplayOptions& options, const sim::TrackStore& tracks,
+                const Comparisons& comparisons, view::Canvas& canvas) {
+    // One row a flight shown: a short line in its colour and its name.
+    struct Row {
+        view::Color colour;
+        view::PenStyle style;
+        std::string text;
+    };
+    std::vector<Row> rows;
+    for (int s = 1; s <= std::min(tracks.track, sim::slotCount); ++s) {
+        if (tracks.slots[s].stepcount < 1) continue;
+        std::string text = std::to_string(s);
+        if (s == tracks.track) text += " (" + options.legendCurrent + ")";
+        rows.push_back({view::slotColor(s), view::PenStyle::psSolid, text});
+    }
+    if (comparisons.withoutSpin)
+        rows.push_back({view::withoutSpinColour, view::PenStyle::psDot, options.legendWithoutSpin});
+    if (comparisons.withoutMedium)
+        rows.push_back(
+            {view::withoutMediumColour, view::PenStyle::psDot, options.legendWithoutMedium});
+    if (rows.empty()) return;
+    constexpr int rowHeight = 16, sample = 24, boxWidth = 150, margin = 8;
+    const int height = int(rows.size()) * rowHeight + 8;
+    // The top right corner, clear of the settings panel on the right edge.
+    const int left = canvas.width() - boxWidth - margin - 200, top = margin;
+    canvas.setBrushColor(view::clWhite);
+    canvas.setPenWidth(1);
+    canvas.setPenStyle(view::PenStyle::psSolid);
+    canvas.setPenColor(view::clBlack);
+    const view::ScreenPoint frame[] = {{left, top},
+                                       {left + boxWidth, top},
+                                       {left + boxWidth, top + height},
+                                       {left, top + height}};
+    canvas.Polygon(frame, 4);
+    const view::CurveLook look = options.curveLook();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int y = top + 4 + int(i) * rowHeight;
+        canvas.setPenWidth(look.width);
+        canvas.setPenStyle(rows[i].style);
+        canvas.setPenColor(rows[i].colour);
+        canvas.MoveTo(left + 6, y + rowHeight / 2);
+        canvas.LineTo(left + 6 + sample, y + rowHeight / 2);
+        canvas.setPenWidth(1);
+        canvas.setPenStyle(view::PenStyle::psSolid);
+        canvas.setPenColor(view::clBlack);
+        canvas.TextOut(left + 12 + sample, y + 1, rows[i].text.c_str());
+    }
 }
 
 } // namespace frame

@@ -6,7 +6,10 @@
 #include "sim/trackstore.h"
 #include "sim/wall.h"
 #include "view/canvas.h"
+#include "view/curves.h"
 #include "view/viewstate.h"
+
+#include <string>
 
 namespace frame {
 
@@ -20,6 +23,17 @@ struct DisplayOptions {
     bool sebessegvektor = false; // velocity arrow
     bool forgastengely = false;  // spin-axis arrow
     bool szelirany = false;      // wind arrow
+    bool vastagvonalak = false;  // "Vastag vonalak": curves 3 px wide and smooth
+    bool jelmagyarazat = false;  // "Jelmagyarázat": slot colours and a legend
+    // The legend's words in the window's language.
+    std::string legendCurrent = "most";
+    std::string legendWithoutSpin = "Pörgés nélkül";
+    std::string legendWithoutMedium = "Légüres térben";
+
+    // How the options draw the curves.
+    view::CurveLook curveLook() const {
+        return {vastagvonalak ? 3 : 1, vastagvonalak, jelmagyarazat};
+    }
 
     bool operator==(const DisplayOptions&) const = default;
 };
@@ -34,6 +48,12 @@ struct FrameState {
     int drawtrack = 1;
     sim::WallGeometry wall;
 };
+
+// The legend of the flights drawn: each kept flight by its number in its
+// colour (the current one marked), then the comparison flights; in the top
+// right corner of the picture.
+void drawLegend(const DisplayOptions& options, const sim::TrackStore& tracks,
+                const Comparisons& comparisons, view::Canvas& canvas);
 
 // Draws one whole frame from scratch in the painter's order. Projects every
 // stored point of slots 1..track into the slots' screen arrays and sets their

@@ -5,12 +5,13 @@
 #include "panel/tform1.h"
 
 #include "files/diskio.h"
+#include "files/extension.h"
 #include "files/settingsfile.h"
 #include "files/settingsreader.h"
 #include "files/trajectorycsv.h"
 #include "panel/errortexts.h"
 #include "panel/ticktimer.h"
-#include "view/bmpfile.h"
+#include "view/picturefile.h"
 #include "view/imagecanvas.h"
 
 #include <QAction>
@@ -27,6 +28,12 @@ namespace {
 
 std::string localPath(const QString& name) {
     return QFile::encodeName(name).toStdString();
+}
+
+// The dialog's answer with the extension the file is saved with: a name that
+// already ends with it (in any letter case) keeps it as typed.
+std::string savedPath(const QString& name, const char* extension) {
+    return files::withExtension(localPath(name), extension);
 }
 
 } // namespace
@@ -61,7 +68,7 @@ void TForm1::adatmentesClick() {
     stopClick();
     const QString name = saveFileName();
     if (name.isEmpty()) return;
-    const files::SaveOutcome saved = files::saveFile(localPath(name + QStringLiteral(".txt")),
+    const files::SaveOutcome saved = files::saveFile(savedPath(name, ".txt"),
                                                      files::formatSettings(currentSettingValues()));
     if (!saved.ok()) reportFileError(saved.error, saved.systemCode);
 }
@@ -92,11 +99,14 @@ void TForm1::loadSettingsFile(const QString& name) {
 void TForm1::kepmentesClick() {
     const QString name = saveFileName();
     if (name.isEmpty() || !bitmap()) return;
-    const QString path = name + QStringLiteral(".bmp");
+    // A name ending with ".png" is saved as PNG, any other as BMP.
+    const std::string file =
+        view::isPngName(localPath(name)) ? localPath(name) : savedPath(name, ".bmp");
+    const QString path = QFile::decodeName(QByteArray::fromStdString(file));
     // The whole bitmap, as the last frame left it, in 24-bit colour.
-    const QByteArray bytes = view::bmpBytes(bitmap()->image());
+    const QByteArray bytes = view::pictureBytes(bitmap()->image(), file);
     const files::SaveOutcome saved =
-        files::saveFile(localPath(path), std::string_view(bytes.constData(), bytes.size()));
+        files::saveFile(file, std::string_view(bytes.constData(), bytes.size()));
     if (saved.ok()) return;
     if (saved.whileWriting)
         showError(tr("Stream write error."));
@@ -109,7 +119,7 @@ void TForm1::palyaadatmentesClick() {
     const QString name = saveFileName();
     if (name.isEmpty()) return;
     const files::SaveOutcome saved =
-        files::saveFile(localPath(name + QStringLiteral(".csv")),
+        files::saveFile(savedPath(name, ".csv"),
                         files::trajectoryCsv(session_.tracks(), sim::unitspermetre(parameters())));
     if (!saved.ok()) reportFileError(saved.error, saved.systemCode);
 }

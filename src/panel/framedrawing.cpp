@@ -52,8 +52,8 @@ void TForm1::drawPendingFrame() {
     takeFrameDrawnAside();
     if (!frameDirty_) return;
     frameDirty_ = false;
-    // The bitmap is made at the first frame with the picture's size then and
-    // keeps that size for the rest of the run; so does its twin for the
+    // The bitmap is made at the first frame with the picture's size then, and
+    // made anew when the window's size changes; so is its twin for the
     // drawing thread, made now so that no flight waits for it.
     if (!canvas_) {
         const int width = std::max(1, Image->width());

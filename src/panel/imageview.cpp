@@ -38,6 +38,14 @@ void ImageView::paintEvent(QPaintEvent* event) {
     const QImage* image = picture ? picture() : nullptr;
     if (!image) {
         painter.fillRect(event->rect(), palette().window());
+        if (!emptyHint.isEmpty()) {
+            const QRect area = rect().adjusted(hintLeft + 24, 24, -24, -24);
+            QFont large = font();
+            large.setPixelSize(16);
+            painter.setFont(large);
+            painter.setPen(palette().windowText().color());
+            painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, emptyHint);
+        }
         return;
     }
     painter.drawImage(event->rect().topLeft(), *image, event->rect());

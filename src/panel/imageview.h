@@ -39,6 +39,10 @@ class ImageView : public QWidget {
     // Holds the window's repaints back while a flight ticks; a refresh paints
     // what waits, the new frame with it.
     RepaintPacer* pacer = nullptr;
+    // Shown before the first frame, centred in the part of the widget right
+    // of `hintLeft` pixels.
+    QString emptyHint;
+    int hintLeft = 0;
 
     // A new frame is asked for: refresh as soon as the display period allows,
     // once the event loop is back (never inside the tick that asked).

@@ -1,6 +1,10 @@
 // The "Nyelv / Language" menu and the rewrite of every text in another language.
 #include "panel/tform1.h"
 
+#include "panel/imageview.h"
+#include "panel/manualviewer.h"
+#include "panel/playbackspeed.h"
+
 #include "panel/aimdialog.h"
 #include "panel/textforms.h"
 #include "panel/translatedtexts.h"
@@ -44,6 +48,7 @@ void TForm1::retranslate() {
     textForms_->translate();
     showIterations(shownIterations_);
     writeSimulatedTime();
+    lejatszas->retranslate(decimalSeparator());
     if (!lejatszasiseb->text().isEmpty()) writePlaybackSpeed();
     // The aim dialog keeps its texts from its making: while it is closed (it
     // is modal, so it always is when the language changes) it is made anew in
@@ -53,6 +58,8 @@ void TForm1::retranslate() {
         aimDialog = nullptr;
     }
     fillMemo();
+    Image->emptyHint = firstStartHint();
+    if (manualViewer && manualViewer->isVisible()) manualViewer->showManual();
     // The hints from the bars' positions; bars without a hint of their own
     // (a text box's) are left alone.
     for (QScrollBar* bar : findChildren<QScrollBar*>()) {

@@ -4,6 +4,7 @@
 #include "panel/framethread.h"
 #include "panel/imageview.h"
 #include "panel/repaintpacer.h"
+#include "panel/sidescroller.h"
 #include "panel/textforms.h"
 #include "panel/ticktimer.h"
 #include "panel/translatedtexts.h"
@@ -26,6 +27,8 @@
 #include <QTextCursor>
 #include <QDockWidget>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace panel {
 
@@ -203,6 +206,7 @@ TForm1::TForm1(QWidget* parent)
     installFileSeams();
     connectFileCommands();
     createPlaybackControls();
+    createClassroomOptions();
     FormCreate();
     createLanguageMenu();
 }
@@ -216,10 +220,10 @@ TForm1::~TForm1() {
 
 void TForm1::createMemo() {
     Memo1 = new QTextEdit(centralWidget());
-    Memo1->setGeometry(106, 1, 169, 177);
+    Memo1->setGeometry(106, 1, 300, 330); // the credits, the version, the licence and a summary
     Memo1->setReadOnly(true);
     Memo1->setFrameStyle(QFrame::NoFrame);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setStyleSheet(QStringLiteral("QTextEdit { background-color: #c0c0c0; }"));
     fillMemo();
@@ -239,6 +243,17 @@ void TForm1::fillMemo() {
         QString(),
         tr("E-mail: "),
         tr("a projekt hibajegykezelőjén át"),
+        QString(),
+        tr("Változat: %1").arg(QStringLiteral(CSAVARLABDA_VERSION)),
+        QStringLiteral(CSAVARLABDA_LICENSE).isEmpty()
+            ? tr("Licenc: a projekt tárolójában megadott feltételek szerint")
+            : tr("Licenc: %1").arg(QStringLiteral(CSAVARLABDA_LICENSE)),
+        QString(),
+        tr("A Csavarlabda egy pörgő labda repülését szimulálja közegben (közegellenállás, "
+           "Magnus-erő, a pörgés lassulása, pattanások), és térhatású képen mutatja: "
+           "szabadrúgást a focipályán vagy repülést egy dobozban. A pálya, a sebesség és a "
+           "pörgés grafikonon is látható, a pályák menthetők, és a program megkeresi a "
+           "célba találó rúgást is."),
     };
     Memo1->setPlainText(lines.join(QLatin1Char('\n')));
     QTextCursor all(Memo1->document());
@@ -251,6 +266,8 @@ void TForm1::fillMemo() {
 void TForm1::createPanels() {
     createLeftPanel();
     createRightPanel();
+    leftScroller = new SideScroller(Panel9, SideScroller::Side::Left, centralWidget());
+    rightScroller = new SideScroller(Panel11, SideScroller::Side::Right, centralWidget());
 }
 
 void TForm1::createLeftPanel() {
@@ -489,8 +506,20 @@ void TForm1::FormResize() {
     Image->setGeometry(0, 0, width, height);
     // Its last pixel column lies just beyond the window's edge.
     Panel11->setGeometry(width + 1 - Panel11->width(), Panel11->y(), Panel11->width(), height);
+    // Whatever of the side panels lies below the window is reached by scrolling.
+    for (SideScroller* scroller : {leftScroller, rightScroller})
+        scroller->fit(centralWidget()->height());
     frameState_.view.cx = width / 2;
     frameState_.view.cy = height / 2;
+    // The bitmap follows the picture's size: made anew at the next frame, which
+    // is asked for now with everything on it, kept flights included. A running
+    // flight goes on ticking meanwhile.
+    if (canvas_ && canvas_->image().size() != QSize(std::max(1, width), std::max(1, height))) {
+        canvas_.reset();
+        aside_.canvas.reset();
+        screenSummary_ = FrameSummary();
+        rajzolasvezerlo();
+    }
 }
 
 void TForm1::nevjegyClick() {

@@ -35,6 +35,15 @@ void TForm1::focipalyaClick() {
     for (QAction* item : {Foci1, Foci2, Foci3})
         item->setVisible(true);
     alapClick();
+    forgetShownFlight();
+}
+
+// A new scene starts without a flight: the count and the time read as at the start.
+void TForm1::forgetShownFlight() {
+    showIterations(0);
+    shownTime_ = 0;
+    writeSimulatedTime();
+    lejatszasiseb->clear();
 }
 
 void TForm1::befoglalokockaClick() {
@@ -57,6 +66,7 @@ void TForm1::befoglalokockaClick() {
     for (QAction* item : {Foci1, Foci2, Foci3})
         item->setVisible(false);
     alapClick();
+    forgetShownFlight();
 }
 
 void TForm1::palyaClick() {

@@ -1,14 +1,16 @@
-// How a flight plays: the real-time switch, the simulated time under the
+// How a flight plays: the playback speed, the simulated time under the
 // iteration count, the speed of the playback against the clock, and what a
 // refresh of the screen repaints.
 #include "panel/tform1.h"
 
 #include "panel/imageview.h"
+#include "panel/playbackspeed.h"
 #include "panel/textforms.h"
 #include "panel/ticktimer.h"
 #include "panel/translatedtexts.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFrame>
 #include <QKeySequence>
 #include <QLabel>
@@ -22,8 +24,6 @@
 namespace panel {
 
 namespace {
-
-const QString realTimeKey = QStringLiteral("lejatszas/valosideju");
 
 constexpr std::int64_t nsPerSecond = 1'000'000'000;
 // The speed is rewritten at most this often while a flight runs: a figure
@@ -64,28 +64,36 @@ void TForm1::createPlaybackControls() {
                   QT_TR_NOOP("A lejátszás sebessége a valós időhöz képest"));
     showSimulatedTime(1);
 
+    // The playback speed: in "Ábrázolás" and in a box under the simulated time.
+    constexpr int boxLine = 22;
+    Panel8->resize(Panel8->width(), Panel8->height() + boxLine);
+    for (QFrame* below : {Panel2, Panel1, Panel15, sorfalpanel})
+        below->move(below->x(), below->y() + boxLine);
     abrazolasmodMenu->addSeparator();
-    valosideju =
-        addItem(abrazolasmodMenu, QT_TR_NOOP("Valós idejű lejátszás"), &TForm1::valosidejuClick);
-    valosideju->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    // The window holds the item too, so that its key works whatever the menu shows.
-    addAction(valosideju);
+    lejatszas = new PlaybackSpeedChoice(abrazolasmodMenu, Panel8, this);
+    lejatszas->box->setGeometry(6, top + 17, 96, 20);
+    // "1×" keeps the real-time item's key; the window holds it, so that it
+    // works whatever the menu shows.
+    QAction* realTime = lejatszas->items[3];
+    realTime->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    addAction(realTime);
     Timer1->simulatedTime = [this] { return session_.ball().t; };
-
-    const bool on = QSettings().value(realTimeKey, false).toBool();
-    valosideju->setChecked(on);
-    Timer1->setRealTime(on);
-    timerido->setEnabled(!on);
+    lejatszas->onChosen = [this](double rate) { setPlaybackRate(rate); };
+    lejatszas->retranslate(decimalSeparator());
+    const double rate = lejatszas->rate();
+    Timer1->setPlaybackRate(rate);
+    timerido->setEnabled(rate == PlaybackSpeedChoice::byRefreshPeriod);
 }
 
-void TForm1::valosidejuClick() {
-    const bool on = !valosideju->isChecked();
-    valosideju->setChecked(on);
-    // In real time the clock, not the refresh period, sets the pace.
-    timerido->setEnabled(!on);
-    Timer1->setRealTime(on);
+void TForm1::setPlaybackRate(double rate) {
+    if (lejatszas->rate() != rate) {
+        lejatszas->choose(rate); // tells this again
+        return;
+    }
+    // At a rate the clock, not the refresh period, sets the pace.
+    timerido->setEnabled(rate == PlaybackSpeedChoice::byRefreshPeriod);
+    Timer1->setPlaybackRate(rate);
     playbackStarted();
-    QSettings().setValue(realTimeKey, on);
 }
 
 void TForm1::showSimulatedTime(int stepcount) {

@@ -60,6 +60,13 @@ frame::DisplayOptions TForm1::displayOptions() const {
     options.sebessegvektor = sebessegvektor->isChecked();
     options.forgastengely = forgastengely->isChecked();
     options.szelirany = szelirany->isChecked();
+    options.vastagvonalak = vastagvonalak && vastagvonalak->isChecked();
+    options.jelmagyarazat = jelmagyarazat && jelmagyarazat->isChecked();
+    if (options.jelmagyarazat) {
+        options.legendCurrent = tr("most").toStdString();
+        options.legendWithoutSpin = tr("Pörgés nélkül").toStdString();
+        options.legendWithoutMedium = tr("Légüres térben").toStdString();
+    }
     return options;
 }
 

@@ -50,6 +50,9 @@ inline constexpr const char* barIdProperty = "barId";
 
 class AimDialog;
 class FrameThread;
+class ManualViewer;
+class PlaybackSpeedChoice;
+class SideScroller;
 class ImageView;
 struct TextForms;
 class TickTimer;
@@ -178,6 +181,9 @@ class TForm1 : public QMainWindow {
     QAction* kilepes = nullptr;
 
     // --- Window (layout.cpp) ---
+    // The side panels scroll when the window is too low for them.
+    SideScroller* leftScroller = nullptr;
+    SideScroller* rightScroller = nullptr;
     void FormCreate();
     void FormResize();
     void nevjegyClick();
@@ -381,10 +387,25 @@ class TForm1 : public QMainWindow {
     }
 
     // --- Playback (playback.cpp) ---
-    QAction* valosideju = nullptr;   // "Valós idejű lejátszás", remembered between runs
+    PlaybackSpeedChoice* lejatszas = nullptr; // the playback speed, remembered between runs
     QLabel* szimulaltido = nullptr;  // "t= 1,175 s", the simulated time of the point shown
     QLabel* lejatszasiseb = nullptr; // "25×", how fast the flight plays, while it runs
-    void valosidejuClick();
+    void setPlaybackRate(double rate); // 1 real time, 0 by the refresh period
+
+    // --- Drawing options for a classroom (classroom.cpp) ---
+    QAction* jelmagyarazat = nullptr; // "Jelmagyarázat": a legend in the picture
+    QAction* vastagvonalak = nullptr; // "Vastag vonalak": 3 px antialiased curves
+    void jelmagyarazatClick();
+    void vastagvonalakClick();
+
+    // --- "Súgó" (classroom.cpp) ---
+    QMenu* sugoMenu = nullptr;
+    QAction* sugo = nullptr;
+    QAction* kezikonyv = nullptr; // "Kézikönyv" (F1)
+    ManualViewer* manualViewer = nullptr; // made at the first "Kézikönyv"
+    void kezikonyvClick();
+    // What the picture shows before its first frame, in the current language.
+    QString firstStartHint() const;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -419,6 +440,8 @@ class TForm1 : public QMainWindow {
     void fillMemo();
     void createLanguageMenu();
     void createPlaybackControls();
+    void createClassroomOptions();
+    void forgetShownFlight(); // the count and the time as before any flight
     void showSimulatedTime(int stepcount);
     void playbackStarted();
     void showPlaybackSpeed(bool now);

@@ -83,25 +83,32 @@ void TickTimer::tellRunning(bool wasRunning) {
     if (isRunning() != wasRunning && onRunning) onRunning(isRunning());
 }
 
-void TickTimer::setRealTime(bool on) {
-    if (on == realTime_) return;
-    realTime_ = on;
+void TickTimer::setPlaybackRate(double rate) {
+    rate = rate > 0 ? rate : 0;
+    if (rate == rate_) return;
+    rate_ = rate;
     anchorClock();
     arm();
 }
 
-void TickTimer::anchorClock() {
-    const double t = simulatedTime ? simulatedTime() : 0.0;
-    originNs_ = monotonicNs() - std::int64_t(std::llround(t * double(nsPerSecond)));
+// The clock time of simulated time `t`, after the origin.
+static std::int64_t clockSpan(double t, double rate) {
+    return std::int64_t(std::llround(t / rate * double(nsPerSecond)));
 }
 
-// The moment the next tick may start: in real time when the clock reaches the
-// simulated time of its point, otherwise one interval after the last tick
+void TickTimer::anchorClock() {
+    if (rate_ <= 0) return;
+    const double t = simulatedTime ? simulatedTime() : 0.0;
+    originNs_ = monotonicNs() - clockSpan(t, rate_);
+}
+
+// The moment the next tick may start: at a playback rate when the clock
+// reaches the simulated time of its point over the rate, otherwise one interval after the last tick
 // started (or from now, before the first tick).
 std::int64_t TickTimer::dueNs() const {
-    if (realTime_) {
+    if (rate_ > 0) {
         const double t = simulatedTime ? simulatedTime() : 0.0;
-        return originNs_ + std::int64_t(std::llround(t * double(nsPerSecond)));
+        return originNs_ + clockSpan(t, rate_);
     }
     const std::int64_t from = lastTickStartNs_ >= 0 ? lastTickStartNs_ : monotonicNs();
     return from + intervalMs_ * nsPerMs;
@@ -137,7 +144,7 @@ void TickTimer::expired() {
     if (!enabled_ || !active_) return;
     std::int64_t now = monotonicNs();
     // However late, one tick; and never before it is due.
-    const std::int64_t due = realTime_               ? dueNs()
+    const std::int64_t due = rate_ > 0               ? dueNs()
                              : lastTickStartNs_ >= 0 ? lastTickStartNs_ + intervalMs_ * nsPerMs
                                                      : now;
     if (now < due) {
@@ -151,7 +158,7 @@ void TickTimer::expired() {
         }
     }
     lastTickStartNs_ = now;
-    if (realTime_) {
+    if (rate_ > 0) {
         // The tick's step decides when the next one is due.
         if (onTimer) onTimer();
         arm();

@@ -21,9 +21,9 @@ namespace panel {
 // own timers round every wait up to whole milliseconds, which at a 1 ms period
 // would add most of a millisecond to every tick.
 //
-// In real time the interval gives way to the flight's own clock: each tick is
-// due when the time since the ticks started reaches `simulatedTime()`, the
-// simulated time of the point that the tick records. A late tick comes at once
+// At a playback rate the interval gives way to the flight's own clock: each
+// tick is due when the time since the ticks started reaches `simulatedTime()`
+// (the simulated time of the point that the tick records) over the rate. A late tick comes at once
 // and is still one tick, so a flight that fell behind catches up step by step.
 // A pause (switched off, or another application active) moves the start on,
 // so that no ticks pile up behind it.
@@ -48,8 +48,12 @@ class TickTimer : public QObject {
 
     // Seconds since the launch of the point that the next tick records.
     std::function<double()> simulatedTime;
-    bool isRealTime() const { return realTime_; }
-    void setRealTime(bool on);
+    // The flight's clock against the world's: 1 is real time, 0.5 half speed;
+    // 0 leaves the pace to the interval.
+    double playbackRate() const { return rate_; }
+    void setPlaybackRate(double rate);
+    bool isRealTime() const { return rate_ == 1; }
+    void setRealTime(bool on) { setPlaybackRate(on ? 1 : 0); }
 
   public Q_SLOTS:
     // Follows QGuiApplication::applicationStateChanged; tests call it directly.
@@ -69,8 +73,8 @@ class TickTimer : public QObject {
     int intervalMs_ = 40;
     bool enabled_ = false;
     bool active_ = true;
-    bool realTime_ = false;
-    std::int64_t originNs_ = 0; // when the simulated time 0 was due (real time)
+    double rate_ = 0;           // 0: by the interval
+    std::int64_t originNs_ = 0; // when the simulated time 0 was due (by the rate)
 };
 
 } // namespace panel

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <QKeyEvent>
+#include <QPalette>
 #include <QMouseEvent>
 
 namespace panel {
@@ -79,7 +80,7 @@ void ValueLabel::showValue(const QString& hint, Limit limit) {
         setText(hint);
         setToolTip(hint + QCoreApplication::translate("panel::ValueLabel",
                                                       "\nDupla kattintással beírható"));
-        setStyleSheet(QString());
+        setMarked(false);
         break;
     case Limit::Min:
     case Limit::Max:
@@ -95,9 +96,17 @@ void ValueLabel::showValue(const QString& hint, Limit limit) {
                        "panel::ValueLabel",
                        "A beírt érték a tartományon kívül volt; a sáv legnagyobb értéke: %1"))
                 .arg(hint));
-        setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
+        setMarked(true);
         break;
     }
+}
+
+// Red through the palette: a style sheet would give the label the
+// application's font, which it would keep after the style sheet is gone.
+void ValueLabel::setMarked(bool on) {
+    QPalette look = parentWidget() ? parentWidget()->palette() : QPalette();
+    if (on) look.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
+    setPalette(look);
 }
 
 void ValueLabel::openEditor() {

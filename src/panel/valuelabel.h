@@ -55,6 +55,8 @@ class ValueLabel : public QLabel {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    void setMarked(bool on); // the red of a value held at an end
+
     const QWidget* bar_;
     ValueEditor* editor_ = nullptr;
     QString hint_;

@@ -6,12 +6,14 @@
 #include "session/bars.h"
 #include "sim/numberformat.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLocale>
 #include <QScrollBar>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -35,7 +37,17 @@ void widen(QFrame* panel, int by) {
 } // namespace
 
 void TForm1::createValueLabels() {
-    const int labelWidth = QFontMetrics(font()).horizontalAdvance(widestValue) + 4;
+    // The widest text a label shows: the widest value held at an end of its
+    // bar and marked so, in either language.
+    const QFontMetrics metrics(font());
+    int widest = metrics.horizontalAdvance(widestValue);
+    for (const char* mark : {"min. %1", "max. %1"}) {
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(mark).arg(widestValue)));
+        widest = std::max(widest, metrics.horizontalAdvance(
+                                      QCoreApplication::translate("panel::ValueLabel", mark)
+                                          .arg(widestValue)));
+    }
+    const int labelWidth = widest + 4;
     // The panels grow by the labels' column, and no more.
     const int growth = labelWidth + 2;
     for (QFrame* side : {Panel9, Panel11}) {

@@ -15,6 +15,7 @@ struct PlotCurve {
     const sim::Slot* flight = nullptr;
     QColor colour;
     bool dotted = false;
+    QString name; // in the legend: the slot's number, or the comparison's name
 };
 
 // The colour of slot s (1..10) in the plots: ten colours that tell the kept

@@ -101,7 +101,11 @@ PlotsWidget::PlotsWidget(QWidget* parent) : QWidget(parent) {
     for (int plot = 0; plot < plotCount; ++plot) {
         auto* chart = new QChart;
         chart->setAnimationOptions(QChart::NoAnimation);
-        chart->legend()->hide();
+        // The first plot carries the legend of all four: the same curves in the same colours.
+        if (plot == 0)
+            chart->legend()->setAlignment(Qt::AlignBottom);
+        else
+            chart->legend()->hide();
         chart->setMargins(QMargins(4, 4, 4, 4));
         Axes& axes = axes_[plot];
         axes.x = new QValueAxis;
@@ -235,6 +239,11 @@ void PlotsWidget::setCurves(const std::vector<PlotCurve>& curves, double unitspe
     for (std::size_t i = 0; i < curves.size(); ++i) {
         Shown& shown = shown_[i];
         const PlotCurve& curve = curves[i];
+        if (shown.curve.name != curve.name) {
+            shown.curve.name = curve.name;
+            for (QLineSeries* series : shown.series)
+                series->setName(curve.name);
+        }
         if (shown.curve.colour != curve.colour || shown.curve.dotted != curve.dotted) {
             shown.curve.colour = curve.colour;
             shown.curve.dotted = curve.dotted;

@@ -71,11 +71,12 @@ void stopOnFace(double& crossed, double face, double pCrossed, double& q1, doubl
     q2 = p2 + t * (q2 - p2);
 }
 
+// A step may cross several faces. Each face still crossed after the earlier
+// corrections pulls the ball back further along the step, so the ball ends on
+// the face it met first: the last face corrected names the end.
 FlightEnd testBoxFaces(const Parameters& p, Vec3 P, BallState& b) {
     FlightEnd end = FlightEnd::None;
-    const auto crossed = [&end](FlightEnd kind) {
-        if (end == FlightEnd::None) end = kind;
-    };
+    const auto crossed = [&end](FlightEnd kind) { end = kind; };
     if (b.x < 0) {
         stopOnFace(b.x, 0, P.x, b.y, P.y, b.z, P.z);
         crossed(FlightEnd::BoxFace);

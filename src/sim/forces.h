@@ -53,6 +53,14 @@ inline ForceCoefficients forceCoefficients(const Parameters& p) {
 
 // The two evaluations with the coefficients at hand. Inline: the step calls
 // each four times, and a call would pass and return its vectors through memory.
+// The rolling friction on a ball lying on the pitch with these horizontal
+// velocity components (m/s): a constant deceleration against each of them, none
+// on a component that is exactly 0.
+inline Vec3 rollingFriction(double vx, double vy) {
+    return {vx == 0 ? 0.0 : -rollingDeceleration * (vx / std::abs(vx)),
+            vy == 0 ? 0.0 : -rollingDeceleration * (vy / std::abs(vy)), 0};
+}
+
 inline Vec3 gyorsulas(const ForceCoefficients& f, const BallState& start, Vec3 vr, double vrMag) {
     // Lying on the pitch: exactly at ground level with no vertical velocity.
     const bool onGround = f.pitch && start.z == groundZ && start.vz == 0;
@@ -61,9 +69,7 @@ inline Vec3 gyorsulas(const ForceCoefficients& f, const BallState& start, Vec3 v
     if (onGround) {
         // Rolling: a constant deceleration on each horizontal axis, no gravity;
         // a component that is exactly 0 gets none.
-        acc.x = start.vx == 0 ? 0.0 : -rollingDeceleration * (start.vx / std::abs(start.vx));
-        acc.y = start.vy == 0 ? 0.0 : -rollingDeceleration * (start.vy / std::abs(start.vy));
-        acc.z = 0;
+        acc = rollingFriction(start.vx, start.vy);
     } else {
         acc.z = f.gReduced;
     }

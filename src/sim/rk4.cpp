@@ -98,9 +98,16 @@ StepResult RK4(const Parameters& p, Vec3 start, BallState& ball, Readouts& out, 
     if (rolling) {
         // Rolling friction brings a component to a stop; it never turns it
         // round. Otherwise a ball that has stopped rocks back and forth at
-        // 0.1 m/s2 for ever and never meets the rest rule below.
-        if (velocity.x * ball.vx < 0) ball.vx = 0;
-        if (velocity.y * ball.vy < 0) ball.vy = 0;
+        // 0.1 m/s2 for ever and never meets the rest rule below. The friction
+        // is the same in all four stages, so the velocity the other forces
+        // alone give is known; drag, wind and Magnus force may turn it round.
+        const Vec3 friction = rollingFriction(velocity.x, velocity.y);
+        const auto stopAtZero = [h](double& v, double frictionAcc) {
+            const double withoutFriction = v - frictionAcc * h;
+            if (withoutFriction * v < 0 || (withoutFriction == 0 && frictionAcc != 0)) v = 0;
+        };
+        stopAtZero(ball.vx, friction.x);
+        stopAtZero(ball.vy, friction.y);
     }
     ball.v = std::sqrt(ball.vx * ball.vx + ball.vy * ball.vy + ball.vz * ball.vz);
 

@@ -37,6 +37,10 @@ class Canvas {
     virtual void Polygon(const ScreenPoint* points, int count) = 0;
     // Filled with the brush, outlined with the pen, inside the bounding rectangle.
     virtual void Ellipse(int left, int top, int right, int bottom) = 0;
+    // Smooth edges for what follows (off unless asked for).
+    virtual void setAntialiased(bool) {}
+    // UTF-8 text in the pen's colour with its top-left corner at (x, y).
+    virtual void TextOut(int, int, const char*) {}
 };
 
 } // namespace view

@@ -13,10 +13,11 @@ namespace view {
 inline constexpr Color withoutSpinColour = rgb(255, 140, 0);   // orange
 inline constexpr Color withoutMediumColour = rgb(0, 190, 255); // sky blue
 
-// The curve through the points 1..stepcount of `flight`, one pixel wide and
-// dotted. Projects as it goes and leaves the slot's screen arrays alone; a
-// line that reaches the eye plane is cut in front of it.
+// The curve through the points 1..stepcount of `flight`, dotted, one pixel
+// wide unless `width` says otherwise. Projects as it goes and leaves the
+// slot's screen arrays alone; a line that reaches the eye plane is cut in
+// front of it.
 void comparisonrajzolas(Canvas& canvas, const ViewState& view, const sim::Slot& flight,
-                        Color colour);
+                        Color colour, int width = 1, bool antialiased = false);
 
 } // namespace view

@@ -16,10 +16,12 @@ Vertex trackVertex(const sim::Slot& slot, int k) {
             {slot.screenx[k], slot.screeny[k]}};
 }
 
-void setCurvePen(Canvas& canvas, bool pitchScene) {
-    canvas.setPenWidth(1);
+void setCurvePen(Canvas& canvas, bool pitchScene, const CurveLook& look = {}, int slot = 0) {
+    canvas.setPenWidth(look.width);
     canvas.setPenStyle(PenStyle::psSolid);
-    canvas.setPenColor(pitchScene ? clYellow : clBlack);
+    canvas.setPenColor(look.slotColours && slot >= 1 ? slotColor(slot)
+                       : pitchScene                  ? clYellow
+                                                     : clBlack);
 }
 
 // MoveTo point `first`, then LineTo every point after it up to `last`.
@@ -71,31 +73,38 @@ void gorbeszamolas(const ViewState& view, sim::TrackStore& tracks, bool wallShow
 }
 
 void gorberajzolas(Canvas& canvas, const ViewState& view, const sim::TrackStore& tracks,
-                   bool pitchScene) {
-    setCurvePen(canvas, pitchScene);
+                   bool pitchScene, const CurveLook& look) {
+    setCurvePen(canvas, pitchScene, look);
+    if (look.antialiased) canvas.setAntialiased(true);
     for (int s = 1; s <= std::min(tracks.track, sim::slotCount); ++s) {
         if (!validSlot(tracks, s)) continue;
+        if (look.slotColours) setCurvePen(canvas, pitchScene, look, s);
         const sim::Slot& slot = tracks.slots[s];
         drawRun(canvas, view, slot, 1, std::min(slot.stepcount, sim::maxPoints));
     }
+    if (look.antialiased) canvas.setAntialiased(false);
 }
 
 void gorbeelsofele(Canvas& canvas, const ViewState& view, const sim::TrackStore& tracks,
-                   int drawtrack, bool pitchScene) {
-    setCurvePen(canvas, pitchScene);
+                   int drawtrack, bool pitchScene, const CurveLook& look) {
+    setCurvePen(canvas, pitchScene, look, drawtrack);
     if (!validSlot(tracks, drawtrack)) return;
     const sim::Slot& slot = tracks.slots[drawtrack];
     const int last = std::clamp(slot.wallsplit, 1, std::min(slot.stepcount, sim::maxPoints));
+    if (look.antialiased) canvas.setAntialiased(true);
     drawRun(canvas, view, slot, 1, last);
+    if (look.antialiased) canvas.setAntialiased(false);
 }
 
 void gorbemasodikfele(Canvas& canvas, const ViewState& view, const sim::TrackStore& tracks,
-                      int drawtrack, bool pitchScene) {
-    setCurvePen(canvas, pitchScene);
+                      int drawtrack, bool pitchScene, const CurveLook& look) {
+    setCurvePen(canvas, pitchScene, look, drawtrack);
     if (!validSlot(tracks, drawtrack)) return;
     const sim::Slot& slot = tracks.slots[drawtrack];
     const int last = std::min(slot.stepcount, sim::maxPoints);
+    if (look.antialiased) canvas.setAntialiased(true);
     drawRun(canvas, view, slot, std::clamp(slot.wallsplit, 1, last), last);
+    if (look.antialiased) canvas.setAntialiased(false);
 }
 
 bool hasLatestPoint(const sim::TrackStore& tracks) {

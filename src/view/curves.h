@@ -20,15 +20,25 @@ void gorbeszamolas(const ViewState& view, sim::TrackStore& tracks, bool wallShow
 // Pen for the curves: yellow on the green pitch, black on the white box background.
 // Every curve drawing sets it first.
 
+// How the curves are drawn: by default one pixel wide, yellow on the pitch
+// and black in the box; for a projector 3 pixels wide and smooth; with the
+// legend each slot in its own colour.
+struct CurveLook {
+    int width = 1;
+    bool antialiased = false;
+    bool slotColours = false;
+    friend bool operator==(const CurveLook&, const CurveLook&) = default;
+};
+
 // The whole curve of every slot 1..track.
 void gorberajzolas(Canvas& canvas, const ViewState& view, const sim::TrackStore& tracks,
-                   bool pitchScene);
+                   bool pitchScene, const CurveLook& look = {});
 // Points 1..wallsplit of slot drawtrack.
 void gorbeelsofele(Canvas& canvas, const ViewState& view, const sim::TrackStore& tracks,
-                   int drawtrack, bool pitchScene);
+                   int drawtrack, bool pitchScene, const CurveLook& look = {});
 // Points wallsplit..stepcount of slot drawtrack.
 void gorbemasodikfele(Canvas& canvas, const ViewState& view, const sim::TrackStore& tracks,
-                      int drawtrack, bool pitchScene);
+                      int drawtrack, bool pitchScene, const CurveLook& look = {});
 
 // Whether the current slot holds a point for the ball (and the arrows and axes) to stand on.
 bool hasLatestPoint(const sim::TrackStore& tracks);

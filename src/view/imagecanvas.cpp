@@ -1,5 +1,7 @@
 #include "view/imagecanvas.h"
 
+#include <QFontMetrics>
+
 #include <QPolygon>
 
 #include <algorithm>
@@ -264,6 +266,20 @@ void ImageCanvas::Ellipse(int left, int top, int right, int bottom) {
     applyPen(pen_);
     applyBrush();
     painter_.drawEllipse(QRectF(left, top, right - left - 1, bottom - top - 1));
+}
+
+void ImageCanvas::setAntialiased(bool on) {
+    flushLine();
+    painter_.setRenderHint(QPainter::Antialiasing, on);
+}
+
+void ImageCanvas::TextOut(int x, int y, const char* text) {
+    flushLine();
+    penDirty_ = true; // the text's pen is the painter's until the next shape
+    painter_.setPen(toQColor(pen_.color));
+    const QString line = QString::fromUtf8(text);
+    const QFontMetrics metrics = painter_.fontMetrics();
+    painter_.drawText(x, y + metrics.ascent(), line);
 }
 
 } // namespace view

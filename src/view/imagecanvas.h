@@ -54,6 +54,8 @@ class ImageCanvas final : public Canvas {
     void Polyline(const ScreenPoint* points, int count) override;
     void Polygon(const ScreenPoint* points, int count) override;
     void Ellipse(int left, int top, int right, int bottom) override;
+    void setAntialiased(bool on) override;
+    void TextOut(int x, int y, const char* text) override;
 
   private:
     struct PenKey {

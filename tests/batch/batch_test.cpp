@@ -216,6 +216,18 @@ TEST(BatchRunner, OutputsAreWrittenAsAskedOrTheFailureIsNamed) {
     EXPECT_EQ(fileBytes(d + "/-platform").substr(0, header.size()), header);
     EXPECT_EQ(bmpSize(fileBytes(d + "/" + latinPicture)), std::make_pair(10, 10));
 
+    // A ".png" name, in any letter case, gives a PNG of the asked size.
+    const RawRun png = runRaw(d, {"--example", "foci1", "--bmp", "frame.PNG", "--size", "12x9"});
+    EXPECT_EQ(png.exitCode, 0) << png.err;
+    const std::string pngBytes = fileBytes(d + "/frame.PNG");
+    ASSERT_GT(pngBytes.size(), 24u);
+    EXPECT_EQ(pngBytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    const auto bigEndian = [&](std::size_t at) {
+        return (int(std::uint8_t(pngBytes[at])) << 24) | (int(std::uint8_t(pngBytes[at + 1])) << 16) |
+               (int(std::uint8_t(pngBytes[at + 2])) << 8) | int(std::uint8_t(pngBytes[at + 3]));
+    };
+    EXPECT_EQ(std::make_pair(bigEndian(16), bigEndian(20)), std::make_pair(12, 9)) << "IHDR size";
+
     // "-" is standard output; the report line moves to standard error.
     const RawRun piped = runRaw(d, {"--example", "foci1", "--csv", "-"});
     EXPECT_EQ(piped.exitCode, 0) << piped.err;

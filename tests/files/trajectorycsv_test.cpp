@@ -54,9 +54,10 @@ TEST(TrajectoryCsv, OneLineAPointOfTheKeptSlotsWithExactNumbers) {
     std::setlocale(LC_NUMERIC, "C");
     const std::vector<std::string> lines = split(csv, '\n');
     ASSERT_EQ(lines.size(), 4u);
-    EXPECT_EQ(lines[0], "slot,point,t_s,x,y,z,x_m,y_m,z_m,vx,vy,vz,wx,wy,wz,v_ms");
+    // The physical columns in the window's names: X is the box's y.
+    EXPECT_EQ(lines[0], "slot,point,t_s,x,y,z,X_m,Y_m,Z_m,vX,vY,vZ,wX,wY,wZ,v_ms");
     EXPECT_EQ(lines[1].substr(0, lines[1].rfind(',')),
-              "1,1,0,210,280,200,2.5,20,0,-12,40,10,0,0,15");
+              "1,1,0,210,280,200,20,2.5,0,40,-12,10,0,0,15");
     const std::vector<std::string> point1 = split(lines[1], ',');
     ASSERT_EQ(point1.size(), 16u);
     EXPECT_DOUBLE_EQ(parse(point1[15]), std::sqrt(12.0 * 12 + 40 * 40 + 10 * 10));

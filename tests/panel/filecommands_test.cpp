@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -55,10 +56,64 @@ TEST_F(FileCommandsTest, SettingsAfterStartAreTheTwentyFiveLines) {
               QByteArray("-1\r\n25\r\n10\r\n100\r\n-1\r\n-1\r\n200\r\n200\r\n200\r\n50\r\n50\r\n"
                          "50\r\n100\r\n100\r\n100\r\n50\r\n50\r\n50\r\n129\r\n75\r\n11\r\n5\r\n"
                          "-1\r\n-1\r\n-1\r\n"));
-    // The extension is always added, and saving pauses: "Tovább" is offered.
+    // Saving pauses: "Tovább" is offered.
     save("a.txt");
-    EXPECT_TRUE(QFileInfo::exists(path("a.txt.txt")));
     EXPECT_TRUE(w->tovabb->isEnabled());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// A typed name that already ends with the command's extension, in any letter
+// case, is the file's name; any other name gets the extension appended.
+TEST_F(FileCommandsTest, ExtensionIsAppendedOnlyWhenMissing) {
+    w->Foci1->trigger();
+    struct Case {
+        QAction* command;
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {w->adatmentes, "beallitas.txt", "beallitas.txt"},
+        {w->adatmentes, "NAGY.TXT", "NAGY.TXT"},
+        {w->adatmentes, "beallitas", "beallitas.txt"},
+        {w->adatmentes, "txt", "txt.txt"},
+        {w->adatmentes, "dotted.txt.bak", "dotted.txt.bak.txt"},
+        {w->palyaadatmentes, "kept.csv", "kept.csv"},
+        {w->palyaadatmentes, "Kept.Csv", "Kept.Csv"},
+        {w->palyaadatmentes, "kept", "kept.csv"},
+        {w->kepmentes, "pic.bmp", "pic.bmp"},
+        {w->kepmentes, "pic", "pic.bmp"},
+        {w->kepmentes, "pic.csv", "pic.csv.bmp"},
+    };
+    for (const Case& c : cases) {
+        saveName = path(c.typed);
+        c.command->trigger();
+        EXPECT_TRUE(QFileInfo::exists(path(c.written))) << c.typed << " -> " << c.written;
+    }
+    // Exactly the expected files, nothing doubled.
+    QStringList expected;
+    for (const Case& c : cases) expected << QString::fromUtf8(c.written);
+    expected.removeDuplicates();
+    expected.sort();
+    QStringList found = QDir(dir.path()).entryList(QDir::Files);
+    found.sort();
+    EXPECT_EQ(found.join(u' ').toStdString(), expected.join(u' ').toStdString());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// A picture saved under a ".png" name is a PNG of the whole bitmap; the
+// extension's letter case does not matter.
+TEST_F(FileCommandsTest, PictureNamedPngIsSavedAsPng) {
+    w->Foci1->trigger();
+    for (const char* name : {"kep.png", "KEP2.PNG"}) {
+        saveName = path(name);
+        w->kepmentes->trigger();
+        const QByteArray bytes = readAll(path(name));
+        ASSERT_GT(bytes.size(), 8) << name;
+        EXPECT_EQ(bytes.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8)) << name;
+        const QImage saved = QImage::fromData(bytes, "PNG");
+        EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32),
+                  w->bitmap()->image().convertToFormat(QImage::Format_RGB32));
+    }
+    EXPECT_FALSE(QFileInfo::exists(path("kep.png.bmp")));
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -213,7 +268,16 @@ TEST_F(FileCommandsTest, TrajectoryExportHoldsEveryRecordedPoint) {
     const QList<QByteArray> lines = readAll(path("palya.csv")).split('\n');
     const int first = w->tracks().slots[1].stepcount;
     ASSERT_EQ(lines.size(), 1 + first + 5 + 1); // header, two slots, the empty tail
-    EXPECT_TRUE(lines[1].startsWith("1,1,0,210,280,200,2.5,20,0,-12,40,10,0,0,15,"));
+    EXPECT_TRUE(lines[1].startsWith("1,1,0,210,280,200,20,2.5,0,40,-12,10,0,0,15,"))
+        << lines[1].toStdString();
+    // The physical columns carry the window's names: its "Vox 40 m/s" is vX.
+    const QList<QByteArray> names = lines[0].split(',');
+    const QList<QByteArray> values = lines[1].split(',');
+    ASSERT_EQ(names.size(), values.size());
+    EXPECT_EQ(w->valueLabel(w->vy0)->text(), QStringLiteral("40 m/s"));
+    EXPECT_EQ(values[names.indexOf("vX")], "40");
+    EXPECT_EQ(values[names.indexOf("vY")], "-12");
+    EXPECT_EQ(values[names.indexOf("X_m")], "20") << "box y 280 at 4 units a metre";
     EXPECT_TRUE(lines[first + 1].startsWith("2,1,0,")) << lines[first + 1].toStdString();
 }
 

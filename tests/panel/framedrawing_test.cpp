@@ -73,6 +73,7 @@ TEST_F(DrawnAsideTest, TheScreenEndsWithThePictureOfATickThatDrew) {
         click(w->start);
         c.setUp(*w);
         w->idolepes->setValue(1);
+        w->setPlaybackRate(0); // one step every refresh period
         w->timerido->setValue(1);
         click(w->ujraindit);
         TickThatDraws reference(*w);

@@ -129,6 +129,8 @@ TEST_F(ModesTest, EverySwitchStopsTheFlightAndAppliesItsDefaults) {
         {"back to the pitch", [](panel::TForm1& f) { f.focipalya->trigger(); }, false},
         {"defaults on the pitch", [](panel::TForm1& f) { f.alap->trigger(); }, false},
     };
+    // The refresh bar is in use only when it sets the pace.
+    w->setPlaybackRate(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         disturb();
@@ -281,6 +283,37 @@ TEST_F(ModesTest, ATogglePaintsTheFrameAtOnce) {
     EXPECT_NE(w->bitmap()->image(), withBall);
     w->labda->trigger();
     EXPECT_EQ(w->bitmap()->image(), withBall);
+}
+
+} // namespace
+
+namespace {
+
+using panel_test::WindowTest;
+
+// A new scene starts without a flight: the iteration count and the simulated
+// time read as in a window where nothing has flown.
+TEST_F(WindowTest, SwitchingTheSceneForgetsTheLastFlightsCountAndTime) {
+    panel::TForm1 fresh;
+    fresh.startClick();
+    const QString freshCount = fresh.Label22->text();
+    const QString freshTime = fresh.szimulaltido->text();
+    for (QAction* panel::TForm1::*scene :
+         {&panel::TForm1::befoglalokocka, &panel::TForm1::focipalya}) {
+        click(w->start);
+        if (scene == &panel::TForm1::befoglalokocka)
+            w->Foci1->trigger();
+        else
+            w->terben2->trigger();
+        click(w->ujraindit);
+        runFlight();
+        ASSERT_NE(w->Label22->text(), freshCount);
+        ASSERT_NE(w->szimulaltido->text(), freshTime);
+        ((*w).*scene)->trigger();
+        EXPECT_EQ(w->Label22->text(), freshCount);
+        EXPECT_EQ(w->szimulaltido->text(), freshTime);
+        EXPECT_TRUE(w->lejatszasiseb->text().isEmpty());
+    }
 }
 
 } // namespace

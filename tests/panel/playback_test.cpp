@@ -1,6 +1,12 @@
 #include "tick_reference.h"
 #include "window_fixture.h"
 
+#include "panel/playbackspeed.h"
+
+#include <QComboBox>
+#include <QKeySequence>
+#include <QMenu>
+
 #include "frame/frame.h"
 #include "panel/imageview.h"
 #include "sim/readouts.h"
@@ -153,6 +159,7 @@ TEST_F(PlaybackTest, TheSimulatedTimeOfThePointShownStandsBesideTheIterationCoun
 
 TEST_F(PlaybackTest, ThePlaybackSpeedIsShownWhileAFlightPlaysOnTheClock) {
     click(w->start);
+    w->setPlaybackRate(0); // the refresh period's pace
     EXPECT_TRUE(w->lejatszasiseb->text().isEmpty());
     w->Timer1->setApplicationActive(true);
     click(w->ujraindit);
@@ -172,37 +179,56 @@ TEST_F(PlaybackTest, ThePlaybackSpeedIsShownWhileAFlightPlaysOnTheClock) {
     EXPECT_TRUE(w->lejatszasiseb->text().isEmpty()) << "no flight runs";
 }
 
-TEST_F(PlaybackTest, RealTimeIsAnItemWithAKeyThatGreysTheRefreshBarAndIsRemembered) {
-    ASSERT_NE(w->valosideju, nullptr);
-    EXPECT_EQ(w->valosideju->text(), QStringLiteral("Valós idejű lejátszás"));
-    EXPECT_TRUE(w->abrazolasmodMenu->actions().contains(w->valosideju));
-    EXPECT_FALSE(w->valosideju->shortcut().isEmpty());
-    EXPECT_FALSE(w->valosideju->isChecked()) << "off on a first run";
-    EXPECT_TRUE(w->timerido->isEnabled());
+// The playback speed: six choices in "Ábrázolás" and in the box under "t=",
+// real time on a first start, the refresh bar only for "Képfrissítés szerint",
+// and the choice remembered for the next start.
+TEST_F(PlaybackTest, PlaybackSpeedIsChosenInTheMenuOrTheBoxAndRemembered) {
+    panel::PlaybackSpeedChoice* choice = w->lejatszas;
+    ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(w->abrazolasmodMenu->actions().contains(choice->menu->menuAction()));
+    EXPECT_EQ(choice->menu->menuAction()->text(), QStringLiteral("Lejátszás sebessége"));
+    const QStringList texts = {QStringLiteral("0,1×"), QStringLiteral("0,25×"),
+                               QStringLiteral("0,5×"), QStringLiteral("1× (valós idő)"),
+                               QStringLiteral("2×"), QStringLiteral("Képfrissítés szerint")};
+    const std::vector<double> rates = {0.1, 0.25, 0.5, 1, 2, 0};
+    ASSERT_EQ(choice->items.size(), rates.size());
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        EXPECT_EQ(choice->items[i]->text(), texts[int(i)]);
+        EXPECT_EQ(choice->box->itemText(int(i)), texts[int(i)]);
+    }
+    // A first start plays in real time, and Ctrl+T brings real time back.
+    EXPECT_TRUE(choice->items[3]->isChecked());
+    EXPECT_EQ(choice->items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    EXPECT_EQ(w->Timer1->playbackRate(), 1.0);
+    EXPECT_FALSE(w->timerido->isEnabled());
 
     click(w->start);
-    w->valosideju->trigger();
-    EXPECT_TRUE(w->valosideju->isChecked());
-    EXPECT_FALSE(w->timerido->isEnabled());
-    EXPECT_TRUE(w->Timer1->isRealTime());
-    {
+    for (std::size_t i = 0; i < rates.size(); ++i) {
+        // The menu for the even ones, the box for the odd ones.
+        if (i % 2 == 0)
+            choice->items[i]->trigger();
+        else
+            choice->box->activated(int(i));
+        EXPECT_EQ(w->Timer1->playbackRate(), rates[i]) << i;
+        EXPECT_TRUE(choice->items[i]->isChecked()) << i;
+        EXPECT_EQ(choice->box->currentIndex(), int(i));
+        EXPECT_EQ(w->timerido->isEnabled(), rates[i] == 0) << "the refresh bar, " << i;
         panel::TForm1 next;
-        EXPECT_TRUE(next.valosideju->isChecked()) << "the next run starts in real time";
-        EXPECT_FALSE(next.timerido->isEnabled());
-        EXPECT_TRUE(next.Timer1->isRealTime());
+        EXPECT_EQ(next.Timer1->playbackRate(), rates[i]) << "remembered, " << i;
+        EXPECT_TRUE(next.lejatszas->items[i]->isChecked()) << i;
     }
-    w->valosideju->trigger();
-    EXPECT_FALSE(w->valosideju->isChecked());
-    EXPECT_TRUE(w->timerido->isEnabled());
-    EXPECT_FALSE(w->Timer1->isRealTime());
-    panel::TForm1 after;
-    EXPECT_FALSE(after.valosideju->isChecked());
+    // In English the numbers have a decimal point.
+    w->angol->trigger();
+    EXPECT_EQ(choice->items[0]->text(), QStringLiteral("0.1×"));
+    EXPECT_EQ(choice->box->itemText(1), QStringLiteral("0.25×"));
+    EXPECT_EQ(choice->items[5]->text(), QStringLiteral("By the refresh period"));
+    w->magyar->trigger();
 }
 
 TEST_F(PlaybackTest, InRealTimeAFlightLastsItsSimulatedTime) {
     click(w->start);
     w->Foci1->trigger();
-    w->valosideju->trigger();
+    w->lejatszas->items[3]->trigger();
     w->Timer1->setApplicationActive(true);
     QElapsedTimer clock;
     click(w->ujraindit);

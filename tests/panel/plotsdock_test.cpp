@@ -1,6 +1,10 @@
 // The comparison flights in the window, the plots panel and its picture export.
 #include "window_fixture.h"
 
+#include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
+
 #include "files/trajectorycsv.h"
 #include "plots/plotswidget.h"
 #include "plots/refreshpacer.h"
@@ -217,6 +221,15 @@ TEST_F(PlotsDockTest, PlotsHoldTheSlots) {
     w->refreshPlots();
     ASSERT_EQ(w->plotsWidget->curveCount(), 3);
     const QLineSeries* vacuum = w->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 2);
+    // The legend names each curve: the kept flight by its number, the current
+    // one marked, the comparison by its item's name; once, on the first plot.
+    QChart* first = w->plotsWidget->chart(plots::PlotsWidget::HeightPlot);
+    EXPECT_TRUE(first->legend()->isVisible());
+    QStringList names;
+    for (const QLegendMarker* marker : first->legend()->markers()) names << marker->label();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("1"), QStringLiteral("2 (most)"),
+                                  QStringLiteral("Légüres térben")}));
+    EXPECT_FALSE(w->plotsWidget->chart(plots::PlotsWidget::SpinPlot)->legend()->isVisible());
     EXPECT_EQ(vacuum->pen().style(), Qt::DotLine);
     EXPECT_EQ(vacuum->pen().color(), QColor(0, 190, 255));
     expectSpeeds(vacuum, *w->comparisons().withoutMedium);

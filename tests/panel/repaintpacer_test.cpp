@@ -99,6 +99,7 @@ TEST_F(PacedWindowTest, TheLabelsATickRewritesArePaintedAtTheScreensPaceOnly) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     click(w->start);
     w->Foci1->trigger();
+    w->setPlaybackRate(0); // one step every refresh period
     w->timerido->setValue(1);
     w->idolepes->setValue(1);
     PaintCounter countPaints(w->Label22);

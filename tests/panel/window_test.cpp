@@ -35,15 +35,64 @@ TEST_F(WindowTest, ThePictureCoversTheWholeWindowAndTheRightPanelFollowsItsEdge)
     }
 }
 
-TEST_F(WindowTest, TheBitmapTakesThePictureSizeAtTheFirstFrameAndKeepsIt) {
-    EXPECT_EQ(w->bitmap(), nullptr);
+// The picture follows the window: after a resize the bitmap has the new size,
+// the view is centred on it, and it holds what a window made at that size shows
+// for the same flights, the kept one included.
+TEST_F(WindowTest, ThePictureIsMadeAnewAtTheWindowsNewSize) {
+    const auto flyAndKeep = [this](panel::TForm1& f) {
+        click(f.start);
+        f.Foci1->trigger();
+        click(f.ujraindit);
+        while (f.Timer1->isEnabled()) f.tick();
+        f.tarolas->trigger();
+        f.vx0->setValue(f.vx0->value() + 10);
+        click(f.ujraindit);
+        for (int i = 0; i < 12; ++i) f.tick();
+    };
+    flyAndKeep(*w);
+    ASSERT_EQ(w->bitmap()->image().size(), QSize(width, height));
+
+    for (const QSize size : {QSize(1024, 700), QSize(1600, 1000), QSize(640, 900)}) {
+        w->resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w->bitmap()->image().size(), size);
+        EXPECT_EQ(w->frameState().view.cx, size.width() / 2);
+        EXPECT_EQ(w->frameState().view.cy, size.height() / 2);
+
+        panel::TForm1 fresh;
+        fresh.setAttribute(Qt::WA_DontShowOnScreen);
+        fresh.resize(size);
+        fresh.show();
+        QCoreApplication::processEvents();
+        fresh.Timer1->setApplicationActive(false);
+        flyAndKeep(fresh);
+        fresh.stopClick();
+        w->stopClick();
+        EXPECT_TRUE(w->bitmap()->image() == fresh.bitmap()->image()) << size.width();
+        w->tovabbClick();
+    }
+}
+
+// A resize during a flight neither stops it nor loses a point of it.
+TEST_F(WindowTest, AResizeDuringAFlightLetsItGoOn) {
     click(w->start);
-    ASSERT_NE(w->bitmap(), nullptr);
-    EXPECT_EQ(w->bitmap()->image().size(), QSize(width, height));
-    w->resize(800, 600);
+    w->Foci1->trigger();
+    click(w->ujraindit);
+    for (int i = 0; i < 5; ++i) w->tick();
+    const int before = w->tracks().current().stepcount;
+    w->resize(900, 650);
     QCoreApplication::processEvents();
-    w->Zbeta->setValue(100);
-    EXPECT_EQ(w->bitmap()->image().size(), QSize(width, height));
+    w->resize(1, 1);
+    QCoreApplication::processEvents();
+    w->resize(1200, 800);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->Timer1->isEnabled());
+    EXPECT_EQ(w->tracks().current().stepcount, before);
+    w->tick();
+    EXPECT_EQ(w->tracks().current().stepcount, before + 1);
+    runFlight();
+    EXPECT_EQ(w->bitmap()->image().size(), QSize(1200, 800));
+    EXPECT_NE(w->flightEnd(), sim::FlightEnd::None);
 }
 
 TEST_F(WindowTest, WindowIsBorderlessAndNamed) {
@@ -51,8 +100,9 @@ TEST_F(WindowTest, WindowIsBorderlessAndNamed) {
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(w->font().pixelSize(), 11);
     const QList<QAction*> bar = w->menuBar()->actions();
-    const QList<QAction*> order = {w->fajl,  w->abrazolasmod, w->peldak, w->celzas, w->tarolas,
-                                   w->torol, w->nevjegy,      w->nyelv,  w->kilepes};
+    const QList<QAction*> order = {w->fajl,    w->abrazolasmod, w->peldak, w->celzas,
+                                   w->tarolas, w->torol,        w->nevjegy, w->sugo,
+                                   w->nyelv,   w->kilepes};
     EXPECT_EQ(bar, order);
 }
 
@@ -63,7 +113,8 @@ TEST_F(WindowTest, TheAboutMemoOpensAndClosesOverThePicture) {
     EXPECT_TRUE(shown(w->Memo1));
     EXPECT_EQ(w->Memo1->x(), w->Panel9->width()) << "just right of the left panel";
     EXPECT_TRUE(w->Memo1->isReadOnly());
-    EXPECT_EQ(w->Memo1->document()->blockCount(), 10);
+    // The credits, then the version, the licence and a summary.
+    EXPECT_EQ(w->Memo1->document()->blockCount(), 15);
     w->nevjegy->trigger();
     EXPECT_FALSE(shown(w->Memo1));
 

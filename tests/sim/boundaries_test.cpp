@@ -75,6 +75,34 @@ TEST(BoxFaces, TheGoalLineEndsAKick) {
     EXPECT_DOUBLE_EQ(o.ball.z, 205);
 }
 
+// A step across the goal line and a side face ends on the face it met first,
+// and is named after that face, whatever the order the faces are tested in.
+TEST(BoxFaces, AStepAcrossTwoFacesIsNamedAfterTheOneItEndsOn) {
+    struct Case {
+        Vec3 from, to;
+        FlightEnd end;
+        Vec3 at;
+    } cases[] = {
+        // The goal line at a quarter of the step, the side at two thirds.
+        {{396, 398, 204}, {402, 406, 204}, FlightEnd::GoalLine, {397.5, 400, 204}},
+        // The side first: the goal line is not reached.
+        {{398, 396, 204}, {406, 402, 204}, FlightEnd::BoxFace, {400, 397.5, 204}},
+        // The near side later than the goal line.
+        {{4, 398, 204}, {-4, 406, 204}, FlightEnd::GoalLine, {2, 400, 204}},
+        // The goal line before the top face, then the top face first.
+        {{200, 398, 396}, {200, 406, 404}, FlightEnd::GoalLine, {200, 400, 398}},
+        {{200, 396, 398}, {200, 404, 406}, FlightEnd::BoxFace, {200, 398, 400}},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = step(Parameters(), c.from, c.to);
+        EXPECT_EQ(o.finished, 1);
+        EXPECT_EQ(o.end, c.end) << c.from.x << "," << c.from.z;
+        EXPECT_NEAR(o.ball.x, c.at.x, 1e-12) << c.from.x;
+        EXPECT_NEAR(o.ball.y, c.at.y, 1e-12) << c.from.x;
+        EXPECT_NEAR(o.ball.z, c.at.z, 1e-12) << c.from.x;
+    }
+}
+
 TEST(Ground, BouncesAndRolls) {
     Parameters pitch;
     struct Case {

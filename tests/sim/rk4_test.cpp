@@ -218,5 +218,42 @@ TEST(RK4, ARollingBallComesToRestAndTheFlightEnds) {
     EXPECT_GT(ball.x, 200);
 }
 
+// Rolling friction alone never turns a component round, but the wind may: a
+// strong head wind blows a slowly rolling ball back within one step.
+TEST(RK4, OnlyTheRollingFrictionStopsAtZero) {
+    struct Case {
+        int windX;        // bar position, p - 50 m/s
+        double vx;        // m/s at the start of the step
+        bool turnedRound; // by the wind
+    } cases[] = {
+        {50, 0.001, false}, // still air: friction stops it at 0
+        {40, 0.02, true},   // 10 m/s head wind
+        {20, 0.05, true},   // 30 m/s head wind
+        {60, -0.02, true},  // the wind from behind a ball rolling backwards
+    };
+    for (const Case& c : cases) {
+        Parameters pitch;
+        pitch.vszelx = c.windX;
+        BallState ball = testing::ballAt(200, 200, 200);
+        ball.vx = c.vx;
+        Readouts out;
+        int finished = 0;
+        const double h = RK4(pitch, {ball.x, ball.y, ball.z}, ball, out, finished).h;
+        if (!c.turnedRound) {
+            EXPECT_EQ(ball.vx, 0) << c.windX;
+            continue;
+        }
+        // Drag against the relative velocity and the friction against the
+        // rolling direction, taken at the step's start: the drag eases a
+        // little as the ball speeds up with the wind during the step.
+        const ForceCoefficients f = forceCoefficients(pitch);
+        const double vr = c.vx - (c.windX - 50);
+        const double expected =
+            c.vx + (-f.c * vr * std::abs(vr) - rollingDeceleration * (c.vx > 0 ? 1 : -1)) * h;
+        EXPECT_LT(ball.vx * c.vx, 0) << c.windX << ": the wind turns the ball round";
+        EXPECT_NEAR(ball.vx, expected, 0.05 * std::abs(expected)) << c.windX;
+    }
+}
+
 } // namespace
 } // namespace sim

@@ -1,0 +1,74 @@
+// What makes the window fit for a classroom: the legend and thick lines for a
+// projector, the hint on the empty picture, the manual and the about box.
+#include "panel/tform1.h"
+
+#include "panel/imageview.h"
+#include "panel/manualviewer.h"
+#include "panel/translatedtexts.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+
+namespace panel {
+
+namespace {
+
+const QString legendKey = QStringLiteral("abrazolas/jelmagyarazat");
+const QString thickLinesKey = QStringLiteral("abrazolas/vastagvonalak");
+
+} // namespace
+
+void TForm1::createClassroomOptions() {
+    abrazolasmodMenu->addSeparator();
+    jelmagyarazat =
+        addItem(abrazolasmodMenu, QT_TR_NOOP("Jelmagyarázat"), &TForm1::jelmagyarazatClick);
+    vastagvonalak =
+        addItem(abrazolasmodMenu, QT_TR_NOOP("Vastag vonalak"), &TForm1::vastagvonalakClick);
+    const QSettings settings;
+    jelmagyarazat->setChecked(settings.value(legendKey, false).toBool());
+    vastagvonalak->setChecked(settings.value(thickLinesKey, false).toBool());
+
+    // "Súgó" just before the exit command, which stays the last.
+    sugoMenu = new QMenu(this);
+    sugo = sugoMenu->menuAction();
+    setTranslated(sugo, "text", staticMetaObject.className(), QT_TR_NOOP("Súgó"));
+    menuBar()->insertAction(kilepes, sugo);
+    kezikonyv = new QAction(sugoMenu);
+    setTranslated(kezikonyv, "text", staticMetaObject.className(), QT_TR_NOOP("Kézikönyv"));
+    kezikonyv->setShortcut(QKeySequence(Qt::Key_F1));
+    sugoMenu->addAction(kezikonyv);
+    addAction(kezikonyv); // F1 works whatever the menu bar shows
+    connect(kezikonyv, &QAction::triggered, this, [this] { kezikonyvClick(); });
+
+    Image->emptyHint = firstStartHint();
+    Image->hintLeft = Panel9->width();
+}
+
+QString TForm1::firstStartHint() const {
+    return tr("Nyomja meg a „Beállítások” gombot a bal felső sarokban, állítsa be a rúgást, "
+              "majd az „Indít” gombot; vagy válasszon egy kész példát a „Példák” menüből.\n\n"
+              "Az F1 billentyű megnyitja a kézikönyvet.");
+}
+
+void TForm1::jelmagyarazatClick() {
+    jelmagyarazat->setChecked(!jelmagyarazat->isChecked());
+    QSettings().setValue(legendKey, jelmagyarazat->isChecked());
+    rajzolasvezerlo();
+}
+
+void TForm1::vastagvonalakClick() {
+    vastagvonalak->setChecked(!vastagvonalak->isChecked());
+    QSettings().setValue(thickLinesKey, vastagvonalak->isChecked());
+    rajzolasvezerlo();
+}
+
+void TForm1::kezikonyvClick() {
+    if (!manualViewer) manualViewer = new ManualViewer(this);
+    manualViewer->showManual();
+}
+
+} // namespace panel
