@@ -1,6 +1,7 @@
 #include "batch/batchrun.h"
 
 #include "batch/aimrun.h"
+#include "batch/filemessages.h"
 #include "files/diskio.h"
 #include "files/settingsreader.h"
 #include "files/trajectorycsv.h"
@@ -14,13 +15,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <unistd.h>
 
 namespace batch {
@@ -53,9 +51,18 @@ int fail(int status, const std::string& message) {
     return status;
 }
 
-// An output that could not be written: its name as given and the system's reason.
-int outputFailed(const std::string& name, int systemCode) {
-    return fail(exitOutputFailed, "cannot write " + name + ": " + std::strerror(systemCode));
+// An output that could not be written, told as the window tells it.
+int outputFailed(const std::string& name, const files::SaveOutcome& saved) {
+    return fileFailed(exitOutputFailed,
+                      {filereports::FileAction::Save, name, saved.error, saved.systemCode});
+}
+
+// Whether any output that the options ask for lands on standard output.
+bool outputOnStandardOutput(const Options& options) {
+    if (options.csvToStandardOutput()) return true;
+    for (const std::string* name : {&options.csvFile, &options.bmpFile, &options.plotFile})
+        if (!name->empty() && files::reachesStandardOutput(*name)) return true;
+    return false;
 }
 
 // The final frame, drawn now into a bitmap of exactly the asked size: the
@@ -87,10 +94,11 @@ int run(const Options& options, char* programName) {
     std::setlocale(LC_NUMERIC, "C"); // the report's numbers use a dot, whatever the locale
     // The run follows its arguments alone: the window's remembered preferences
     // (comparison flights, real time, language) are neither read nor changed.
-    const QTemporaryDir preferences;
-    if (!preferences.isValid()) return fail(exitOutputFailed, "cannot make a temporary folder");
+    // They are pointed at a folder that cannot exist (a path through a
+    // device), so nothing is read and nothing is left behind, even by a kill.
     QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, preferences.path());
+    for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+        QSettings::setPath(QSettings::IniFormat, scope, QStringLiteral("/dev/null/csavarlabda"));
 
     // The window stays small: its frames are not the picture (see finalFrame).
     panel::TForm1 form;
@@ -101,10 +109,12 @@ int run(const Options& options, char* programName) {
     if (!options.settingsFile.empty()) {
         const files::ReadResult read = files::readSettingsFile(options.settingsFile);
         if (!read.ok())
-            return fail(exitUnreadableSettings,
-                        files::errorMessage(read.error, read.systemCode) + ".");
+            return fileFailed(exitUnreadableSettings,
+                              {filereports::FileAction::Read, options.settingsFile, read.error,
+                               read.systemCode});
         form.settingvalues = read.values;
         form.adatbeallitasok();
+        if (!read.complete()) shortFileLoaded(options.settingsFile, read.valuesRead);
     } else {
         std::vector<std::string> captions;
         for (const panel::TForm1::Example& example : panel::TForm1::examples())
@@ -138,28 +148,23 @@ int run(const Options& options, char* programName) {
                                               [](int fd, const void* buffer, std::size_t size) {
                                                   return ::write(fd, buffer, size);
                                               }))
-            return outputFailed("standard output", error);
+            return outputFailed("-", {files::errorFromErrno(error), error, true});
     } else if (!options.csvFile.empty()) {
         const files::SaveOutcome saved =
             files::saveFile(options.csvFile, files::trajectoryCsv(tracks, upm));
-        if (!saved.ok()) return outputFailed(options.csvFile, saved.systemCode);
+        if (!saved.ok()) return outputFailed(options.csvFile, saved);
     }
     if (!options.bmpFile.empty()) {
         const QByteArray picture = finalFrame(form, options.width, options.height);
         const files::SaveOutcome saved = files::saveFile(
             options.bmpFile, std::string_view(picture.constData(), std::size_t(picture.size())));
-        if (!saved.ok()) return outputFailed(options.bmpFile, saved.systemCode);
+        if (!saved.ok()) return outputFailed(options.bmpFile, saved);
     }
 
     if (!options.plotFile.empty()) {
-        const QString path = QFile::decodeName(QByteArray::fromStdString(options.plotFile));
-        const plots::SaveOutcome outcome =
-            plots::savePlots(form.plotCurves(), upm, QSize(options.width, options.height), path);
-        if (!outcome.saved())
-            return fail(exitOutputFailed,
-                        "cannot write " + options.plotFile +
-                            (outcome.reason.isEmpty() ? std::string()
-                                                      : ": " + outcome.reason.toStdString()));
+        const plots::SaveOutcome outcome = plots::savePlots(
+            form.plotCurves(), upm, QSize(options.width, options.height), options.plotFile);
+        if (!outcome.saved()) return outputFailed(options.plotFile, outcome.file);
     }
 
     const int n = slot.stepcount;
@@ -168,14 +173,14 @@ int run(const Options& options, char* programName) {
         n >= 1 && !pointLimit ? sim::flightOutcome(p, form.flightEnd(),
                                                    {slot.trackx[n], slot.tracky[n], slot.trackz[n]})
                               : sim::Outcome::None;
-    // With the CSV on standard output the report goes to standard error.
-    std::FILE* report = options.csvToStandardOutput() ? stderr : stdout;
+    // With an output on standard output the report goes to standard error.
+    std::FILE* report = outputOnStandardOutput(options) ? stderr : stdout;
     std::fprintf(report, "%d points, %.4f s, ended: %s, at (%.3f, %.3f, %.3f) m, outcome: %s\n", n,
                  n >= 1 ? slot.time[n] : 0.0, endText(form.flightEnd(), pointLimit),
                  n >= 1 ? (slot.trackx[n] - sim::center) / upm : 0.0,
                  n >= 1 ? (slot.tracky[n] - sim::center) / upm : 0.0,
                  n >= 1 ? (slot.trackz[n] - sim::center) / upm : 0.0, sim::outcomeEnglish(outcome));
-    return exitDone;
+    return reportWritten(report) ? exitDone : exitOutputFailed;
 }
 
 } // namespace batch
