@@ -46,11 +46,6 @@ const char* endText(sim::FlightEnd end, bool pointLimit) {
 
 namespace {
 
-int fail(int status, const std::string& message) {
-    std::fprintf(stderr, "csavarlabda-batch: %s\n", message.c_str());
-    return status;
-}
-
 // An output that could not be written, told as the window tells it.
 int outputFailed(const std::string& name, const files::SaveOutcome& saved) {
     return fileFailed(exitOutputFailed,

@@ -287,14 +287,12 @@ SaveOutcome saveFile(const std::string& path, std::string_view data, const Write
     const std::string folder = folderOf(target);
     const std::string prefix = temporaryPrefix(nameOf(target));
     const mode_t mode = exists ? 0600 : 0666;
+    // A save killed while its file had a name left that file behind: this
+    // save clears away any that an earlier one of this name left.
+    removeStaleTemporaries(folder, prefix);
     NewFile file;
     if (temporary == TemporaryFile::Unnamed) file.fd = createUnnamedTemporary(folder, mode);
-    if (file.fd < 0) {
-        // Without unnamed files a killed save leaves its file behind; this
-        // save clears away any that an earlier one of this name left.
-        removeStaleTemporaries(folder, prefix);
-        file.fd = createNamedTemporary(folder, prefix, mode, file.name);
-    }
+    if (file.fd < 0) file.fd = createNamedTemporary(folder, prefix, mode, file.name);
     if (file.fd < 0) {
         const int error = errno;
         if (exists && (error == EACCES || error == EPERM))

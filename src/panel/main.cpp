@@ -1,4 +1,5 @@
 #include "filereports/preferencesguard.h"
+#include "panel/commandline.h"
 #include "panel/language.h"
 #include "panel/tform1.h"
 
@@ -8,19 +9,6 @@
 #include <QScreen>
 
 #include <optional>
-#include <string>
-
-namespace {
-
-// The bytes of the command-line argument that Qt decoded as `decoded`: a file
-// name is kept as the bytes given, also where they are no valid UTF-8.
-std::string argumentBytes(int argc, char* argv[], const QString& decoded) {
-    for (int i = argc - 1; i >= 1; --i)
-        if (QString::fromLocal8Bit(argv[i]) == decoded) return argv[i];
-    return decoded.toLocal8Bit().toStdString();
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -53,6 +41,6 @@ int main(int argc, char* argv[]) {
     // beolvasása" reads it; a failure shows its error box over the window.
     if (!arguments.positionalArguments().isEmpty())
         window.openSettingsFile(
-            argumentBytes(argc, argv, arguments.positionalArguments().constFirst()));
+            panel::argumentBytes(argc, argv, arguments.positionalArguments().constFirst()));
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "filereports/filereports.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cerrno>
 #include <string>

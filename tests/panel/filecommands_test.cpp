@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "files/settingvalues.h"
+#include "panel/commandline.h"
 #include "view/imagecanvas.h"
 
 #include <QDir>
@@ -9,6 +10,9 @@
 #include <QImage>
 #include <QScrollBar>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -155,6 +159,26 @@ TEST_F(FileCommandsTest, AFailedLoadAppliesNothing) {
     EXPECT_EQ(errors[0], QStringLiteral("\u201e%1\u201d nem olvasható be: A fájl nem található "
                                         "(No such file or directory).")
                              .arg(path("missing.txt")));
+}
+
+// A file named on the command line is read by the bytes given, also bytes that
+// are no UTF-8 (here a Latin-1 "é").
+TEST_F(FileCommandsTest, AFileNamedOnTheCommandLineIsReadByItsBytes) {
+    const std::string name = QFile::encodeName(dir.path()).toStdString() + "/caf\xe9.txt";
+    FILE* raw = std::fopen(name.c_str(), "wb");
+    ASSERT_NE(raw, nullptr);
+    std::fputs("1\r\n20\r\n3\r\n", raw);
+    std::fclose(raw);
+    std::string argument = name;
+    char program[] = "csavarlabda";
+    char* argv[] = {program, argument.data(), nullptr};
+    const QString decoded = QString::fromLocal8Bit(argument.c_str());
+    EXPECT_EQ(panel::argumentBytes(2, argv, decoded), name);
+
+    w->openSettingsFile(panel::argumentBytes(2, argv, decoded));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w->idolepes->value(), 20);
+    EXPECT_EQ(w->timerido->value(), 3);
 }
 
 TEST_F(FileCommandsTest, AShortFileLoadsTheRestAtTheMinimums) {
