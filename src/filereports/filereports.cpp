@@ -15,33 +15,33 @@ namespace {
 constexpr const char* context = "files";
 
 // The cause of a failure, in the program's words.
-QString causeText(files::FileError error, int systemCode, const Translate& translate) {
+QString causeText(files::FileError error, int systemCode, const Translate& language) {
     switch (error) {
     case files::FileError::None:
         return {};
     case files::FileError::FileNotFound:
-        return translate(QT_TRANSLATE_NOOP("files", "A fájl nem található"));
+        return language(QT_TRANSLATE_NOOP("files", "A fájl nem található"));
     case files::FileError::InvalidFilename:
-        return translate(QT_TRANSLATE_NOOP("files", "Érvénytelen fájlnév"));
+        return language(QT_TRANSLATE_NOOP("files", "Érvénytelen fájlnév"));
     case files::FileError::TooManyOpenFiles:
-        return translate(QT_TRANSLATE_NOOP("files", "Túl sok a megnyitott fájl"));
+        return language(QT_TRANSLATE_NOOP("files", "Túl sok a megnyitott fájl"));
     case files::FileError::AccessDenied:
-        return translate(QT_TRANSLATE_NOOP("files", "Nincs hozzáférés a fájlhoz"));
+        return language(QT_TRANSLATE_NOOP("files", "Nincs hozzáférés a fájlhoz"));
     case files::FileError::DiskFull:
-        return translate(QT_TRANSLATE_NOOP("files", "Megtelt a lemez"));
+        return language(QT_TRANSLATE_NOOP("files", "Megtelt a lemez"));
     case files::FileError::InvalidNumericInput:
-        return translate(QT_TRANSLATE_NOOP("files", "Érvénytelen számadat"));
+        return language(QT_TRANSLATE_NOOP("files", "Érvénytelen számadat"));
     case files::FileError::NotRegularFile:
-        return translate(QT_TRANSLATE_NOOP(
+        return language(QT_TRANSLATE_NOOP(
             "files",
             "Nem közönséges fájl: mappa, eszköz vagy csővezeték nem olvasható be beállításként"));
     case files::FileError::TooLarge:
-        return translate(
+        return language(
             QT_TRANSLATE_NOOP("files", "Túl nagy fájl: egy beállításfájl legfeljebb 1 MiB"));
     case files::FileError::Other:
         break;
     }
-    return translate(QT_TRANSLATE_NOOP("files", "%1. számú I/O-hiba")).arg(systemCode);
+    return language(QT_TRANSLATE_NOOP("files", "%1. számú I/O-hiba")).arg(systemCode);
 }
 
 // `pattern` with %1 the file's name and the rest filled by `fill`, as UTF-8
@@ -62,22 +62,22 @@ std::string withNameBytes(const QString& pattern, const std::string& name,
     return message;
 }
 
-QString failurePattern(const FileFailure& failure, const Translate& translate) {
+QString failurePattern(const FileFailure& failure, const Translate& language) {
     return failure.action == FileAction::Save
-               ? translate(QT_TRANSLATE_NOOP("files", "„%1” nem menthető: %2."))
-               : translate(QT_TRANSLATE_NOOP("files", "„%1” nem olvasható be: %2."));
+               ? language(QT_TRANSLATE_NOOP("files", "„%1” nem menthető: %2."))
+               : language(QT_TRANSLATE_NOOP("files", "„%1” nem olvasható be: %2."));
 }
 
-QString causeWithDetail(const FileFailure& failure, const Translate& translate) {
-    QString cause = causeText(failure.error, failure.systemCode, translate);
+QString causeWithDetail(const FileFailure& failure, const Translate& language) {
+    QString cause = causeText(failure.error, failure.systemCode, language);
     // The system's own words, in the language of the C library's messages.
     if (failure.systemCode != 0)
         cause += QStringLiteral(" (%1)").arg(QString::fromLocal8Bit(std::strerror(failure.systemCode)));
     return cause;
 }
 
-QString shortPattern(const Translate& translate) {
-    return translate(QT_TRANSLATE_NOOP(
+QString shortPattern(const Translate& language) {
+    return language(QT_TRANSLATE_NOOP(
         "files", "„%1” csak %2 értéket tartalmazott a %3 közül; a hiányzók 0 értéket kaptak."));
 }
 
@@ -94,31 +94,31 @@ Translate languageOf(const QTranslator& translator) {
     };
 }
 
-std::string failureMessage(const FileFailure& failure, const Translate& translate) {
-    const QString cause = causeWithDetail(failure, translate);
-    return withNameBytes(failurePattern(failure, translate), failure.name,
+std::string failureMessage(const FileFailure& failure, const Translate& language) {
+    const QString cause = causeWithDetail(failure, language);
+    return withNameBytes(failurePattern(failure, language), failure.name,
                          [&](const QString& pattern, const QString& name) {
                              return pattern.arg(name, cause);
                          });
 }
 
-QString failureText(const FileFailure& failure, const Translate& translate) {
-    return failurePattern(failure, translate)
+QString failureText(const FileFailure& failure, const Translate& language) {
+    return failurePattern(failure, language)
         .arg(QFile::decodeName(QByteArray::fromStdString(failure.name)),
-             causeWithDetail(failure, translate));
+             causeWithDetail(failure, language));
 }
 
-std::string shortFileMessage(const std::string& name, int valuesRead, const Translate& translate) {
-    return withNameBytes(shortPattern(translate), name,
+std::string shortFileMessage(const std::string& name, int valuesRead, const Translate& language) {
+    return withNameBytes(shortPattern(language), name,
                          [&](const QString& pattern, const QString& marker) {
                              return pattern.arg(marker, QString::number(valuesRead),
                                                 QString::number(files::SettingValues::count));
                          });
 }
 
-QString shortFileText(const std::string& name, int valuesRead, const Translate& translate) {
+QString shortFileText(const std::string& name, int valuesRead, const Translate& language) {
     // One pass, so a "%2" in the file's name stays as it is.
-    return shortPattern(translate).arg(QFile::decodeName(QByteArray::fromStdString(name)),
+    return shortPattern(language).arg(QFile::decodeName(QByteArray::fromStdString(name)),
                                        QString::number(valuesRead),
                                        QString::number(files::SettingValues::count));
 }

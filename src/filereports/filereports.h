@@ -37,13 +37,13 @@ struct FileFailure {
 // system call failed, the system's own words for it, ending in a full stop:
 //   Cannot save "a.csv": Disk full (No space left on device).
 // As bytes (UTF-8 around the name, the name's bytes as given), for a terminal.
-std::string failureMessage(const FileFailure& failure, const Translate& translate);
+std::string failureMessage(const FileFailure& failure, const Translate& language);
 // The same for the screen, the name decoded as the system decodes file names.
-QString failureText(const FileFailure& failure, const Translate& translate);
+QString failureText(const FileFailure& failure, const Translate& language);
 
 // A settings file that ended before its 25th value: it is loaded, the missing
 // values as 0, and the user is told how many it held.
-std::string shortFileMessage(const std::string& name, int valuesRead, const Translate& translate);
-QString shortFileText(const std::string& name, int valuesRead, const Translate& translate);
+std::string shortFileMessage(const std::string& name, int valuesRead, const Translate& language);
+QString shortFileText(const std::string& name, int valuesRead, const Translate& language);
 
 } // namespace filereports

@@ -57,15 +57,15 @@ std::optional<PreferencesRefusal> guardPreferences() {
     return user ? user : system;
 }
 
-QString preferencesText(const PreferencesRefusal& refusal, const Translate& translate) {
+QString preferencesText(const PreferencesRefusal& refusal, const Translate& language) {
     const QString name = QFile::decodeName(QByteArray::fromStdString(refusal.name));
     const QString pattern =
         refusal.error == files::FileError::TooLarge
-            ? translate(QT_TRANSLATE_NOOP("files", "A megjegyzett beállítások fájlja („%1”) "
+            ? language(QT_TRANSLATE_NOOP("files", "A megjegyzett beállítások fájlja („%1”) "
                                                    "nagyobb 1 MiB-nál, ezért nincs beolvasva. "
                                                    "A program az alapértékekkel indul, és most "
                                                    "semmit sem jegyez meg."))
-            : translate(QT_TRANSLATE_NOOP("files", "A megjegyzett beállítások fájlja („%1”) "
+            : language(QT_TRANSLATE_NOOP("files", "A megjegyzett beállítások fájlja („%1”) "
                                                    "nem közönséges fájl, ezért nincs beolvasva. "
                                                    "A program az alapértékekkel indul, és most "
                                                    "semmit sem jegyez meg."));

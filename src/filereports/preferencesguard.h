@@ -24,6 +24,6 @@ struct PreferencesRefusal {
 std::optional<PreferencesRefusal> guardPreferences();
 
 // What the user is told, once, about a refused file.
-QString preferencesText(const PreferencesRefusal& refusal, const Translate& translate);
+QString preferencesText(const PreferencesRefusal& refusal, const Translate& language);
 
 } // namespace filereports

@@ -262,6 +262,9 @@ TEST(BatchRunner, OutputsAreWrittenAsAskedOrTheFailureIsNamed) {
     // The file held 12 values: loaded, and said so, naming it by its bytes.
     EXPECT_EQ(named.err, "csavarlabda-batch: \"" + latinSettings +
                              "\" held only 12 of the 25 values; the missing ones read as 0.\n");
+    // Names that Qt's folder removal cannot spell.
+    for (const std::string& latin : {latinSettings, latinPicture, latinPlots})
+        ::unlink((d + "/" + latin).c_str());
 
     // "-" is standard output; the report line moves to standard error.
     const RawRun piped = runRaw(d, {"--example", "foci1", "--csv", "-"});

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -176,6 +177,7 @@ TEST_F(FileCommandsTest, AFileNamedOnTheCommandLineIsReadByItsBytes) {
     EXPECT_EQ(panel::argumentBytes(2, argv, decoded), name);
 
     w->openSettingsFile(panel::argumentBytes(2, argv, decoded));
+    ::unlink(name.c_str()); // a name that Qt's folder removal cannot spell
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(w->idolepes->value(), 20);
     EXPECT_EQ(w->timerido->value(), 3);

@@ -17,6 +17,7 @@
 #include <QValueAxis>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -315,11 +316,13 @@ TEST_F(PlotExport, RefusesWhatItCannotWrite) {
 
 // A name given as bytes is the name written, also bytes that are no UTF-8.
 TEST_F(PlotExport, ANameGivenAsBytesIsKept) {
-    const std::string name = QFile::encodeName(dir.path()).toStdString() + "/caf\xe9.png";
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    const std::string name = folder + "/caf\xe9.png";
     ASSERT_TRUE(plots::savePlots(curves(), 4, {400, 300}, name).saved());
     struct stat info {};
     EXPECT_EQ(::stat(name.c_str(), &info), 0);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 1);
+    EXPECT_NE(::stat((folder + "/caf\xef\xbf\xbd.png").c_str(), &info), 0) << "written decoded";
+    ::unlink(name.c_str()); // a name that Qt's folder removal cannot spell
 }
 
 // Saved like every other file of the program: through a link, the link stays.
