@@ -143,7 +143,7 @@ int run(const Options& options, char* programName) {
                                               [](int fd, const void* buffer, std::size_t size) {
                                                   return ::write(fd, buffer, size);
                                               }))
-            return outputFailed("-", {files::errorFromErrno(error), error, true});
+            return outputFailed("standard output", {files::errorFromErrno(error), error, true});
     } else if (!options.csvFile.empty()) {
         const files::SaveOutcome saved =
             files::saveFile(options.csvFile, files::trajectoryCsv(tracks, upm));
