@@ -1,23 +1,12 @@
 #include "batch/filemessages.h"
 
 #include "batch/batchoptions.h"
-#include "panel/language.h"
-
-#include <QTranslator>
 
 #include <cerrno>
 
 namespace batch {
 
 namespace {
-
-const filereports::Translate& english() {
-    static QTranslator translator;
-    static const bool loaded = translator.load(panel::englishTranslationFile);
-    static const filereports::Translate translate = filereports::languageOf(translator);
-    (void)loaded; // without it the texts stay Hungarian, which is still a message
-    return translate;
-}
 
 void say(const std::string& message) {
     std::fprintf(stderr, "csavarlabda-batch: %s\n", message.c_str());
@@ -26,12 +15,12 @@ void say(const std::string& message) {
 } // namespace
 
 int fileFailed(int status, const filereports::FileFailure& failure) {
-    say(filereports::failureMessage(failure, english()));
+    say(filereports::failureMessage(failure, filereports::english()));
     return status;
 }
 
 void shortFileLoaded(const std::string& name, int valuesRead) {
-    say(filereports::shortFileMessage(name, valuesRead, english()));
+    say(filereports::shortFileMessage(name, valuesRead, filereports::english()));
 }
 
 bool reportWritten(std::FILE* stream) {

@@ -94,6 +94,14 @@ Translate languageOf(const QTranslator& translator) {
     };
 }
 
+Translate english() {
+    static QTranslator translator;
+    // Without it the texts stay in Hungarian, which still says what failed.
+    [[maybe_unused]] static const bool loaded =
+        translator.load(QStringLiteral(":/filereports/csavarlabda_en.qm"));
+    return languageOf(translator);
+}
+
 std::string failureMessage(const FileFailure& failure, const Translate& language) {
     const QString cause = causeWithDetail(failure, language);
     return withNameBytes(failurePattern(failure, language), failure.name,

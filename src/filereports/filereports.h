@@ -18,6 +18,8 @@ using Translate = std::function<QString(const char* source)>;
 Translate windowLanguage();
 // The language of `translator`; a text it lacks stays as written.
 Translate languageOf(const QTranslator& translator);
+// English, whatever the window's language: the batch runner's language.
+Translate english();
 
 // What was being done with the file when it failed.
 enum class FileAction { Save, Read };

@@ -23,7 +23,6 @@
 #include <optional>
 #include <string_view>
 
-
 namespace panel {
 
 namespace {
@@ -130,8 +129,9 @@ void TForm1::kepmentesClick() {
 void TForm1::palyaadatmentesClick() {
     const QString name = saveFileName();
     if (name.isEmpty()) return;
-    if (const auto failed = saveAs(localPath(name + QStringLiteral(".csv")),
-                                   files::trajectoryCsv(*tracks_, sim::unitspermetre(parameters()))))
+    if (const auto failed =
+            saveAs(localPath(name + QStringLiteral(".csv")),
+                   files::trajectoryCsv(session_.tracks(), sim::unitspermetre(parameters()))))
         reportFileFailure(*failed);
 }
 

@@ -150,9 +150,19 @@ TEST(BatchAim, AnAimThatDoesNotFitTheSceneIsRefused) {
     }
 }
 
-} // namespace
-
-namespace {
+// The solutions are printed, but a settings file that cannot be written is a
+// failure of its own, named with its reason.
+TEST(BatchAim, ASaveThatFailsEndsWithStatusFour) {
+    QTemporaryDir dir;
+    const QString nowhere = dir.filePath("no/such/folder/best.txt");
+    const BatchRun run = runBatch({"--example", "Foci 1", "--aim", "corner:top-left", "--free",
+                                   "velocity", "--save-settings", nowhere});
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_TRUE(run.out.startsWith("1. hit: ")) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains("Cannot save \"" + nowhere + "\": File not found"))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
 
 // The aim search's outputs fail as every other output does: in the same words,
 // naming the file, and an unwritten list of launches is no success.

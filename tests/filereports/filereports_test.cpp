@@ -62,4 +62,28 @@ TEST(FileReports, TheMessageNamesTheFileTheCauseAndTheSystemsWords) {
     }
 }
 
+// English has the words of the program's first English messages.
+TEST(FileReports, EnglishHasTheProgramsEnglishWords) {
+    const filereports::Translate english = filereports::english();
+    const struct {
+        FileFailure failure;
+        const char* message;
+    } cases[] = {
+        {{FileAction::Read, "a.txt", FileError::FileNotFound, ENOENT},
+         "Cannot read \"a.txt\": File not found (No such file or directory)."},
+        {{FileAction::Read, "a.txt", FileError::InvalidNumericInput, 0},
+         "Cannot read \"a.txt\": Invalid numeric input."},
+        {{FileAction::Save, "b.csv", FileError::AccessDenied, EACCES},
+         "Cannot save \"b.csv\": File access denied (Permission denied)."},
+        {{FileAction::Save, "b.csv", FileError::DiskFull, ENOSPC},
+         "Cannot save \"b.csv\": Disk full (No space left on device)."},
+        {{FileAction::Save, "p", FileError::Other, ENXIO},
+         "Cannot save \"p\": I/O error 6 (No such device or address)."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(filereports::failureMessage(c.failure, english), c.message);
+    EXPECT_EQ(filereports::shortFileMessage("a.txt", 24, english),
+              "\"a.txt\" held only 24 of the 25 values; the missing ones read as 0.");
+}
+
 } // namespace
