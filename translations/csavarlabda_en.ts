@@ -4,32 +4,60 @@
 <context>
     <name>files</name>
     <message>
-        <source>File not found</source>
+        <source>A fájl nem található</source>
         <translation>File not found</translation>
     </message>
     <message>
-        <source>Invalid filename</source>
+        <source>Érvénytelen fájlnév</source>
         <translation>Invalid filename</translation>
     </message>
     <message>
-        <source>Too many open files</source>
+        <source>Túl sok a megnyitott fájl</source>
         <translation>Too many open files</translation>
     </message>
     <message>
-        <source>File access denied</source>
+        <source>Nincs hozzáférés a fájlhoz</source>
         <translation>File access denied</translation>
     </message>
     <message>
-        <source>Disk full</source>
+        <source>Megtelt a lemez</source>
         <translation>Disk full</translation>
     </message>
     <message>
-        <source>Invalid numeric input</source>
+        <source>Érvénytelen számadat</source>
         <translation>Invalid numeric input</translation>
     </message>
     <message>
-        <source>I/O error %1</source>
+        <source>Nem közönséges fájl: mappa, eszköz vagy csővezeték nem olvasható be beállításként</source>
+        <translation>Not a regular file: a folder, a device or a pipe cannot be read as settings</translation>
+    </message>
+    <message>
+        <source>Túl nagy fájl: egy beállításfájl legfeljebb 1 MiB</source>
+        <translation>File too large: a settings file is at most 1 MiB</translation>
+    </message>
+    <message>
+        <source>%1. számú I/O-hiba</source>
         <translation>I/O error %1</translation>
+    </message>
+    <message>
+        <source>„%1” nem menthető: %2.</source>
+        <translation>Cannot save &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>„%1” nem olvasható be: %2.</source>
+        <translation>Cannot read &quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
+        <source>„%1” csak %2 értéket tartalmazott a %3 közül; a hiányzók 0 értéket kaptak.</source>
+        <translation>&quot;%1&quot; held only %2 of the %3 values; the missing ones read as 0.</translation>
+    </message>
+    <message>
+        <source>A megjegyzett beállítások fájlja („%1”) nagyobb 1 MiB-nál, ezért nincs beolvasva. A program az alapértékekkel indul, és most semmit sem jegyez meg.</source>
+        <translation>The file of remembered preferences (&quot;%1&quot;) is larger than 1 MiB and is not read. The program starts with its defaults and remembers nothing this time.</translation>
+    </message>
+    <message>
+        <source>A megjegyzett beállítások fájlja („%1”) nem közönséges fájl, ezért nincs beolvasva. A program az alapértékekkel indul, és most semmit sem jegyez meg.</source>
+        <translation>The file of remembered preferences (&quot;%1&quot;) is not a regular file and is not read. The program starts with its defaults and remembers nothing this time.</translation>
     </message>
 </context>
 <context>
@@ -641,14 +669,6 @@ moved</translation>
     <message>
         <source>%1×</source>
         <translation>%1×</translation>
-    </message>
-    <message>
-        <source>Stream write error.</source>
-        <translation>Stream write error.</translation>
-    </message>
-    <message>
-        <source>Cannot create file &quot;%1&quot;. %2.</source>
-        <translation>Cannot create file &quot;%1&quot;. %2.</translation>
     </message>
     <message>
         <source>Pörgés nélkül</source>

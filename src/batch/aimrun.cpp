@@ -1,9 +1,9 @@
 #include "batch/aimrun.h"
 #include "batch/batchrun.h"
+#include "batch/filemessages.h"
 
 #include "aim/search.h"
 #include "files/diskio.h"
-#include "files/fileerror.h"
 #include "files/settingsfile.h"
 #include "session/settings.h"
 #include "sim/outcome.h"
@@ -91,19 +91,18 @@ int runAim(session::Settings& settings, const Options& options) {
     const double upm = sim::unitspermetre(input.start);
     for (std::size_t i = 0; i < result.solutions.size(); ++i)
         print(int(i) + 1, result.solutions[i], upm);
-    std::fflush(stdout);
+    // Before the settings file, which may be standard output too.
+    if (!reportWritten(stdout)) return exitOutputFailed;
 
     if (!options.saveSettings.empty() && !result.solutions.empty()) {
         // Set on the bars, as "Alkalmaz" does, and saved as the window saves.
         settings.applyLaunch(aim::withLaunchBars(input.start, result.solutions.front().bars));
         const files::SaveOutcome saved =
             files::saveFile(options.saveSettings, files::formatSettings(settings.record()));
-        if (!saved.ok()) {
-            std::fprintf(stderr, "csavarlabda-batch: cannot write %s: %s.\n",
-                         options.saveSettings.c_str(),
-                         files::errorMessage(saved.error, saved.systemCode).c_str());
-            return exitOutputFailed;
-        }
+        if (!saved.ok())
+            return fileFailed(exitOutputFailed, {filereports::FileAction::Save,
+                                                 options.saveSettings, saved.error,
+                                                 saved.systemCode});
     }
     return result.found() ? 0 : 3;
 }

@@ -271,7 +271,8 @@ std::string helpText() {
             "  1  the settings file could not be read (the window's message)\n"
             "  2  bad arguments\n"
             "  3  with --aim: only a miss was found\n"
-            "  4  an output file (--csv, --bmp, --save-settings) could not be written\n";
+            "  4  an output file (--csv, --bmp, --plot, --save-settings) or the report could not\n"
+            "     be written\n";
     return text;
 }
 

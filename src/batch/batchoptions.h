@@ -15,7 +15,7 @@ enum ExitStatus {
     exitUnreadableSettings = 1, // the settings file could not be read (the window's message)
     exitBadArguments = 2,       // the command line asked for something impossible
     exitAimMissed = 3,          // kept for the aim search: no launch reached the aim
-    exitOutputFailed = 4,       // a CSV or picture could not be written
+    exitOutputFailed = 4,       // an output file or the report could not be written
 };
 
 // The largest picture side, in pixels: 8192 x 8192 is already a 256 MB bitmap.

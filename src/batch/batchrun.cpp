@@ -1,6 +1,7 @@
 #include "batch/batchrun.h"
 
 #include "batch/aimrun.h"
+#include "batch/filemessages.h"
 #include "files/diskio.h"
 #include "files/settingsreader.h"
 #include "files/trajectorycsv.h"
@@ -16,25 +17,27 @@
 #include "view/imagecanvas.h"
 
 #include <QApplication>
-#include <QFile>
 
 #include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <unistd.h>
 
 namespace batch {
 
 namespace {
 
-int fail(int status, const std::string& message) {
-    std::fprintf(stderr, "csavarlabda-batch: %s\n", message.c_str());
-    return status;
+// An output that could not be written, told as the window tells it.
+int outputFailed(const std::string& name, const files::SaveOutcome& saved) {
+    return fileFailed(exitOutputFailed,
+                      {filereports::FileAction::Save, name, saved.error, saved.systemCode});
 }
 
-// An output that could not be written: its name as given and the system's reason.
-int outputFailed(const std::string& name, int systemCode) {
-    return fail(exitOutputFailed, "cannot write " + name + ": " + std::strerror(systemCode));
+// Whether any output that the options ask for lands on standard output.
+bool outputOnStandardOutput(const Options& options) {
+    if (options.csvToStandardOutput()) return true;
+    for (const std::string* name : {&options.csvFile, &options.bmpFile, &options.plotFile})
+        if (!name->empty() && files::reachesStandardOutput(*name)) return true;
+    return false;
 }
 
 // The final frame, drawn as the window draws it after the flight's last tick,
@@ -66,8 +69,8 @@ plots::SaveOutcome savePlots(const std::vector<plots::PlotCurve>& curves, double
     char* qtArgv[] = {programName, nullptr};
     QApplication app(qtArgc, qtArgv);
     std::setlocale(LC_NUMERIC, "C");
-    const QString path = QFile::decodeName(QByteArray::fromStdString(options.plotFile));
-    return plots::savePlots(curves, upm, QSize(options.width, options.height), path);
+    // The name as the bytes given, never decoded into text and back.
+    return plots::savePlots(curves, upm, QSize(options.width, options.height), options.plotFile);
 }
 
 } // namespace
@@ -79,9 +82,11 @@ int run(const Options& options, char* programName) {
     if (!options.settingsFile.empty()) {
         const files::ReadResult read = files::readSettingsFile(options.settingsFile);
         if (!read.ok())
-            return fail(exitUnreadableSettings,
-                        files::errorMessage(read.error, read.systemCode) + ".");
+            return fileFailed(exitUnreadableSettings,
+                              {filereports::FileAction::Read, options.settingsFile, read.error,
+                               read.systemCode});
         settings.applyRecord(read.values);
+        if (!read.complete()) shortFileLoaded(options.settingsFile, read.valuesRead);
     } else {
         std::vector<std::string> captions;
         for (const session::Example& example : session::examples())
@@ -114,42 +119,38 @@ int run(const Options& options, char* programName) {
                                               [](int fd, const void* buffer, std::size_t size) {
                                                   return ::write(fd, buffer, size);
                                               }))
-            return outputFailed("standard output", error);
+            return outputFailed("standard output", {files::errorFromErrno(error), error, true});
     } else if (!options.csvFile.empty()) {
         const files::SaveOutcome saved =
             files::saveFile(options.csvFile, files::trajectoryCsv(tracks, upm));
-        if (!saved.ok()) return outputFailed(options.csvFile, saved.systemCode);
+        if (!saved.ok()) return outputFailed(options.csvFile, saved);
     }
     if (!options.bmpFile.empty()) {
         const QByteArray picture =
             finalFrame(p, flight, compared, options.width, options.height, options.bmpFile);
         const files::SaveOutcome saved = files::saveFile(
             options.bmpFile, std::string_view(picture.constData(), std::size_t(picture.size())));
-        if (!saved.ok()) return outputFailed(options.bmpFile, saved.systemCode);
+        if (!saved.ok()) return outputFailed(options.bmpFile, saved);
     }
 
     if (!options.plotFile.empty()) {
         const plots::SaveOutcome outcome = savePlots(
             plots::plotCurves(tracks, compared.withoutSpin, compared.withoutMedium), upm, options,
             programName);
-        if (!outcome.saved())
-            return fail(exitOutputFailed,
-                        "cannot write " + options.plotFile +
-                            (outcome.reason.isEmpty() ? std::string()
-                                                      : ": " + outcome.reason.toStdString()));
+        if (!outcome.saved()) return outputFailed(options.plotFile, outcome.file);
     }
 
     const int n = slot.stepcount;
     const bool pointLimit = flight.stoppedAtPointLimit();
-    // With the CSV on standard output the report goes to standard error.
-    std::FILE* report = options.csvToStandardOutput() ? stderr : stdout;
+    // With an output on standard output the report goes to standard error.
+    std::FILE* report = outputOnStandardOutput(options) ? stderr : stdout;
     std::fprintf(report, "%d points, %.4f s, ended: %s, at (%.3f, %.3f, %.3f) m, outcome: %s\n", n,
                  n >= 1 ? slot.time[n] : 0.0, sim::endWords(flight.flightEnd(), pointLimit, sim::TextLanguage::English),
                  n >= 1 ? (slot.trackx[n] - sim::center) / upm : 0.0,
                  n >= 1 ? (slot.tracky[n] - sim::center) / upm : 0.0,
                  n >= 1 ? (slot.trackz[n] - sim::center) / upm : 0.0,
                  sim::outcomeWords(flight.outcome(p), sim::TextLanguage::English));
-    return exitDone;
+    return reportWritten(report) ? exitDone : exitOutputFailed;
 }
 
 } // namespace batch

@@ -1,6 +1,7 @@
 // csavarlabda-batch: one flight without a window, for scripts and lessons.
 #include "batch/batchoptions.h"
 #include "batch/batchrun.h"
+#include "batch/filemessages.h"
 
 #include <cstdio>
 #include <string>
@@ -15,7 +16,7 @@ int main(int argc, char** argv) {
     }
     if (parsed.options->help) {
         std::fputs(batch::helpText().c_str(), stdout);
-        return batch::exitDone;
+        return batch::reportWritten(stdout) ? batch::exitDone : batch::exitOutputFailed;
     }
     static char fallbackName[] = "csavarlabda-batch";
     return batch::run(*parsed.options, argc > 0 ? argv[0] : fallbackName);

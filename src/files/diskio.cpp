@@ -2,8 +2,12 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,24 +56,97 @@ int resolveLinks(const std::string& path, std::string& target, struct stat& info
     return ELOOP;
 }
 
-// Creates a new, empty file with an unused name in `folder`. The name does not
-// grow with the target's name, so a target whose name is near the length limit
-// still gets a temporary file. Returns the descriptor, or -1 with errno set.
-int createTemporaryFile(const std::string& folder, mode_t mode, std::string& tempPath) {
-    std::random_device seed;
-    std::mt19937 random(seed());
+// The name of `path` within its folder.
+std::string nameOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Twelve random hexadecimal digits.
+std::string randomDigits() {
+    static thread_local std::mt19937 random(std::random_device{}());
     std::uniform_int_distribution<unsigned> hexDigit(0, 15);
+    std::string digits;
+    for (int i = 0; i < 12; ++i)
+        digits += "0123456789abcdef"[hexDigit(random)];
+    return digits;
+}
+
+// A temporary file of ours, held locked for as long as we hold it open, so a
+// later save can tell one that a killed save left from one still being written.
+void lockAsOurs(int fd) {
+    ::flock(fd, LOCK_EX | LOCK_NB);
+}
+
+// Removes the temporary files of `prefix` in `folder` that no living save
+// holds: those that a killed save left behind. Only regular files are touched.
+void removeStaleTemporaries(const std::string& folder, const std::string& prefix) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() <= prefix.size() + 4 || name.substr(0, prefix.size()) != prefix ||
+            name.substr(name.size() - 4) != ".tmp")
+            continue;
+        const std::string stale = folder + "/" + std::string(name);
+        const int fd =
+            ::open(stale.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(stale.c_str());
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// Creates a new, empty file with an unused name in `folder`, of the pattern
+// `prefix` + random digits + ".tmp". Returns the descriptor, or -1 with errno set.
+int createNamedTemporary(const std::string& folder, const std::string& prefix, mode_t mode,
+                         std::string& tempPath) {
     constexpr int attempts = 100;
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        std::string name = "/.csavarlabda-";
-        for (int i = 0; i < 12; ++i)
-            name += "0123456789abcdef"[hexDigit(random)];
-        tempPath = folder + name + ".tmp";
+        tempPath = folder + "/" + prefix + randomDigits() + ".tmp";
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) lockAsOurs(fd);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
     return -1;
+}
+
+// The new file of a replacing save, not yet in place.
+struct NewFile {
+    int fd = -1;
+    std::string name; // empty while the file has none
+};
+
+// A file without a name in `folder`, which a kill simply takes away. Returns
+// -1 with errno set where the file system cannot make one.
+int createUnnamedTemporary(const std::string& folder, mode_t mode) {
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (fd >= 0) lockAsOurs(fd);
+    return fd;
+}
+
+// Gives an unnamed file a name of the temporary pattern, so it can be renamed
+// over the target. Returns 0 or the errno of the failure.
+int nameTemporary(NewFile& file, const std::string& folder, const std::string& prefix) {
+    const std::string byDescriptor = "/proc/self/fd/" + std::to_string(file.fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string name = folder + "/" + prefix + randomDigits() + ".tmp";
+        // AT_EMPTY_PATH needs a privilege that ordinary users lack; the link
+        // under /proc does the same for everyone.
+        if (::linkat(file.fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0 ||
+            ::linkat(AT_FDCWD, byDescriptor.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) ==
+                0) {
+            file.name = name;
+            return 0;
+        }
+        if (errno != EEXIST) return errno;
+    }
+    return EEXIST;
 }
 
 // Makes the rename itself durable. A failure here does not undo the save, which
@@ -114,6 +191,26 @@ SaveOutcome rewriteInPlace(const std::string& target, std::string_view data,
     return error == 0 ? SaveOutcome{} : failed(error, true);
 }
 
+// Writes on one of our own standard streams, which stays open.
+SaveOutcome writeOwnStream(int fd, std::string_view data, const WriteCall& writeCall) {
+    const int error = writeAll(fd, data, writeCall);
+    return error == 0 ? SaveOutcome{} : failed(error, true);
+}
+
+// Standard output or standard error, when `reached` is the file that one of
+// them has open; otherwise -1.
+int ownStreamOf(const struct stat& reached) {
+    for (const int fd : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat stream {};
+        if (::fstat(fd, &stream) == 0 && stream.st_dev == reached.st_dev &&
+            stream.st_ino == reached.st_ino) {
+            const int flags = ::fcntl(fd, F_GETFL);
+            if (flags >= 0 && (flags & O_ACCMODE) != O_RDONLY) return fd;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 int writeAll(int fd, std::string_view data, const WriteCall& writeCall) {
@@ -138,6 +235,39 @@ SaveOutcome saveFile(const std::string& path, std::string_view data) {
 }
 
 SaveOutcome saveFile(const std::string& path, std::string_view data, const WriteCall& writeCall) {
+    return saveFile(path, data, writeCall, TemporaryFile::Unnamed);
+}
+
+bool reachesStandardOutput(const std::string& path) {
+    struct stat reached {};
+    return ::stat(path.c_str(), &reached) == 0 && ownStreamOf(reached) == STDOUT_FILENO;
+}
+
+std::string temporaryPrefix(const std::string& fileName) {
+    // FNV-1a of the name: short and fixed in length, so a target whose name
+    // is near the length limit still gets a temporary file.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : fileName) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return std::string(".csavarlabda-") + digits + "-";
+}
+
+SaveOutcome saveFile(const std::string& path, std::string_view data, const WriteCall& writeCall,
+                     TemporaryFile temporary) {
+    // What the name finally reaches, through every link, also those under
+    // /proc that name a pipe or a socket and cannot be read as a path.
+    struct stat reached {};
+    if (::stat(path.c_str(), &reached) == 0) {
+        if (const int stream = ownStreamOf(reached); stream >= 0)
+            return writeOwnStream(stream, data, writeCall);
+        if (!S_ISREG(reached.st_mode) && !S_ISDIR(reached.st_mode))
+            return writeSpecialFile(path, data, writeCall);
+    }
+
     std::string target;
     struct stat info {};
     bool exists = false;
@@ -149,29 +279,78 @@ SaveOutcome saveFile(const std::string& path, std::string_view data, const Write
         // Asked with the rights the open would use (the effective ones).
         if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
             return failed(errno, false);
+        // Replacing one name of several would split it off from the others.
+        if (info.st_nlink > 1) return rewriteInPlace(target, data, writeCall);
     }
 
     // Until it gets the old file's permissions the new file is this user's alone.
     const std::string folder = folderOf(target);
-    std::string tempPath;
-    const int fd = createTemporaryFile(folder, exists ? 0600 : 0666, tempPath);
-    if (fd < 0) {
+    const std::string prefix = temporaryPrefix(nameOf(target));
+    const mode_t mode = exists ? 0600 : 0666;
+    // A save killed while its file had a name left that file behind: this
+    // save clears away any that an earlier one of this name left.
+    removeStaleTemporaries(folder, prefix);
+    NewFile file;
+    if (temporary == TemporaryFile::Unnamed) file.fd = createUnnamedTemporary(folder, mode);
+    if (file.fd < 0) file.fd = createNamedTemporary(folder, prefix, mode, file.name);
+    if (file.fd < 0) {
         const int error = errno;
         if (exists && (error == EACCES || error == EPERM))
             return rewriteInPlace(target, data, writeCall);
         return failed(error, false);
     }
-    if (exists) ::fchmod(fd, info.st_mode & 07777);
+    bool ownerGiven = false;
+    const auto discard = [&] {
+        // In a sticky folder only our own file may be removed again.
+        if (ownerGiven) ::fchown(file.fd, ::geteuid(), ::getegid());
+        ::close(file.fd);
+        if (!file.name.empty()) ::unlink(file.name.c_str());
+    };
 
-    int error = writeAll(fd, data, writeCall);
-    // fsync and close may be the first to learn that the disk is full.
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && ::rename(tempPath.c_str(), target.c_str()) != 0) error = errno;
+    if (exists) {
+        // The replaced file stays its owner's: a save by root does not take
+        // it over. Where the owner cannot be kept, the file is rewritten instead.
+        struct stat created {};
+        if (::fstat(file.fd, &created) != 0) {
+            discard();
+            return rewriteInPlace(target, data, writeCall);
+        }
+        if (created.st_uid != info.st_uid || created.st_gid != info.st_gid) {
+            if (::fchown(file.fd, info.st_uid, info.st_gid) != 0) {
+                discard();
+                return rewriteInPlace(target, data, writeCall);
+            }
+            ownerGiven = true;
+        }
+        // After the owner: a change of owner clears the set-user-ID bits.
+        ::fchmod(file.fd, info.st_mode & 07777);
+    }
+
+    int error = writeAll(file.fd, data, writeCall);
+    // fsync may be the first to learn that the disk is full.
+    if (error == 0 && ::fsync(file.fd) != 0) error = errno;
+    if (error == 0 && file.name.empty() && nameTemporary(file, folder, prefix) != 0) {
+        // Without /proc an unnamed file cannot be given a name: save again
+        // the ordinary way.
+        discard();
+        return saveFile(path, data, writeCall, TemporaryFile::Named);
+    }
+    if (error == 0 && ::rename(file.name.c_str(), target.c_str()) != 0) {
+        error = errno;
+        // In a sticky folder only the file's owner may replace it, though
+        // others may be allowed to write it.
+        if (exists && (error == EPERM || error == EACCES)) {
+            discard();
+            return rewriteInPlace(target, data, writeCall);
+        }
+    }
     if (error != 0) {
-        ::unlink(tempPath.c_str());
+        discard();
         return failed(error, true);
     }
+    // Closed only now: the lock marks the named file as ours until it is in
+    // place. Its bytes are flushed already, so a late error loses nothing.
+    ::close(file.fd);
     syncFolder(folder);
     return {};
 }

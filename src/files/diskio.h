@@ -22,19 +22,31 @@ struct SaveOutcome {
 };
 
 // Saves `data` under `path` and keeps what the user has set up around the file:
+// - a name that reaches one of our own standard output streams (standard
+//   output or standard error, directly or through a link such as /dev/stdout)
+//   is written on that stream, never replaced, so what is written after it
+//   still lands in the same file;
+// - what is not a regular file (a device, a FIFO, a terminal, a socket), reached
+//   directly or through a link, is never replaced: it is written directly. It is
+//   opened without waiting, so a FIFO that nobody reads is refused instead of
+//   blocking;
 // - a symbolic link is followed: the file it points to is written (or created,
 //   if the link dangles) and the link stays a link;
 // - an existing file that this user may not write is refused (AccessDenied)
 //   and stays as it was;
 // - a regular file is replaced safely: the bytes go to a new file in the same
 //   folder, are flushed to the disk, and only then is that file renamed over
-//   the old one, which keeps its permission bits. A failed save leaves the old
-//   file whole and no temporary file behind;
-// - a writable file in a folder where no new file can be created is rewritten
-//   in place, after its new size has been reserved on the disk;
-// - what is not a regular file (a device, a FIFO) is never replaced: it is
-//   written directly. It is opened without waiting, so a FIFO that nobody
-//   reads is refused instead of blocking.
+//   the old one, which keeps its permission bits, its owner and its group. A
+//   failed save leaves the old file whole and no temporary file behind. Where
+//   the file system allows it, the new file has no name until it is complete,
+//   so even a killed save leaves nothing; elsewhere a later save of the same
+//   name removes what a killed one left;
+// - a file is rewritten in place, after its new size has been reserved on the
+//   disk, where replacing it would lose something or is refused: in a folder
+//   where no new file can be created, in a sticky folder (such as /tmp) where
+//   only the file's owner may replace it, when its owner or group could not be
+//   given to the new file, and when it has further hard links (which then stay
+//   one file).
 SaveOutcome saveFile(const std::string& path, std::string_view data);
 
 // The same with the system's write(2) replaced, so tests can make the disk
@@ -42,6 +54,23 @@ SaveOutcome saveFile(const std::string& path, std::string_view data);
 // it returns the number of bytes taken, or -1 with errno set.
 using WriteCall = std::function<ssize_t(int fd, const void* buffer, std::size_t size)>;
 SaveOutcome saveFile(const std::string& path, std::string_view data, const WriteCall& writeCall);
+
+// How the new file of a replacing save is made: without a name until it is
+// complete where the file system allows it, or always under a name, as on a
+// file system without O_TMPFILE (for tests of that path).
+enum class TemporaryFile { Unnamed, Named };
+SaveOutcome saveFile(const std::string& path, std::string_view data, const WriteCall& writeCall,
+                     TemporaryFile temporary);
+
+// Whether `path` reaches the file that our standard output has open (such as
+// /dev/stdout, or the file that standard output was sent to): a save there
+// writes on standard output.
+bool reachesStandardOutput(const std::string& path);
+
+// The prefix of the names of the temporary files that a save of the file
+// named `fileName` (without its folder) makes beside it. It is the same for
+// every save of that name, so a later save finds what a killed one left.
+std::string temporaryPrefix(const std::string& fileName);
 
 // Hands every byte to `writeCall`, which may take fewer than asked for or be
 // interrupted by a signal. Returns 0, or the errno of the failure.

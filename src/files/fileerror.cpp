@@ -4,32 +4,6 @@
 
 namespace files {
 
-std::string errorMessage(FileError error, int systemCode) {
-    switch (error) {
-    case FileError::None:
-        return {};
-    case FileError::FileNotFound:
-        return "File not found";
-    case FileError::InvalidFilename:
-        return "Invalid filename";
-    case FileError::TooManyOpenFiles:
-        return "Too many open files";
-    case FileError::AccessDenied:
-        return "File access denied";
-    case FileError::DiskFull:
-        return "Disk full";
-    case FileError::InvalidNumericInput:
-        return "Invalid numeric input";
-    case FileError::NotRegularFile:
-        return "Not a regular file: a folder, a device or a pipe cannot be read as settings";
-    case FileError::TooLarge:
-        return "File too large: a settings file is at most 1 MiB";
-    case FileError::Other:
-        break;
-    }
-    return "I/O error " + std::to_string(systemCode);
-}
-
 FileError errorFromErrno(int errnoValue) {
     switch (errnoValue) {
     case 0:

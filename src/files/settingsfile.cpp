@@ -112,6 +112,7 @@ ReadResult SettingsParser::finish() {
     // entries after it read as 0.
     if (state_ == State::Token) endToken();
     state_ = State::Done;
+    if (result_.ok()) result_.valuesRead = entry_ - 1;
     return result_;
 }
 

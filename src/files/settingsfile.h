@@ -16,6 +16,11 @@ struct ReadResult {
     FileError error = FileError::None; // None, InvalidNumericInput, or why the file did not open
     SettingValues values;              // all zero unless the read succeeded
     int systemCode = 0;                // the errno of a failed system call
+    // How many entries the text held before it ended: 25 for a whole file,
+    // fewer for a short one, whose missing entries read as 0.
+    int valuesRead = 0;
+
+    bool complete() const { return ok() && valuesRead == SettingValues::count; }
 
     bool ok() const { return error == FileError::None; }
 };

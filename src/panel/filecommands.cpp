@@ -1,7 +1,8 @@
 // The "Fájl" menu: the settings file, the picture and the trajectory export.
 // All three saves go the same way (files::saveFile): through links, obeying
 // and keeping the file's rights, never replacing a device or a FIFO, and never
-// leaving half a file where a whole one was.
+// leaving half a file where a whole one was. Every failure, saving or
+// reading, is told in the one wording of filereports, naming the file.
 #include "panel/tform1.h"
 
 #include "files/diskio.h"
@@ -9,7 +10,7 @@
 #include "files/settingsfile.h"
 #include "files/settingsreader.h"
 #include "files/trajectorycsv.h"
-#include "panel/errortexts.h"
+#include "filereports/filereports.h"
 #include "panel/ticktimer.h"
 #include "view/picturefile.h"
 #include "view/imagecanvas.h"
@@ -20,7 +21,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include <cstring>
+#include <optional>
+#include <string_view>
 
 namespace panel {
 
@@ -51,6 +53,11 @@ void TForm1::installFileSeams() {
                         QMessageBox::Ok, this);
         box.exec();
     };
+    showNotice = [this](const QString& message) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Csavarlabda"), message,
+                        QMessageBox::Ok, this);
+        box.exec();
+    };
 }
 
 void TForm1::connectFileCommands() {
@@ -60,40 +67,60 @@ void TForm1::connectFileCommands() {
     connect(adatbeolvasas, &QAction::triggered, this, [this] { adatbeolvasasClick(); });
 }
 
-void TForm1::reportFileError(files::FileError error, int systemCode) {
-    showError(fileErrorText(error, systemCode) + QLatin1Char('.'));
+void TForm1::reportFileFailure(const filereports::FileFailure& failure) {
+    showError(filereports::failureText(failure, filereports::windowLanguage()));
 }
+
+namespace {
+
+// Saves `data` under `name`; on failure, what went wrong.
+std::optional<filereports::FileFailure> saveAs(const std::string& name, std::string_view data) {
+    const files::SaveOutcome saved = files::saveFile(name, data);
+    if (saved.ok()) return std::nullopt;
+    return filereports::FileFailure{filereports::FileAction::Save, name, saved.error,
+                                    saved.systemCode};
+}
+
+} // namespace
 
 void TForm1::adatmentesClick() {
     stopClick();
     const QString name = saveFileName();
     if (name.isEmpty()) return;
-    const files::SaveOutcome saved = files::saveFile(savedPath(name, ".txt"),
-                                                     files::formatSettings(currentSettingValues()));
-    if (!saved.ok()) reportFileError(saved.error, saved.systemCode);
+    if (const auto failed = saveAs(savedPath(name, ".txt"),
+                                   files::formatSettings(currentSettingValues())))
+        reportFileFailure(*failed);
 }
 
 void TForm1::adatbeolvasasClick() {
     stopClick();
     const QString name = openFileName();
     if (name.isEmpty()) return;
-    loadSettingsFile(name);
+    loadSettingsFile(localPath(name));
 }
 
 void TForm1::openSettingsFile(const QString& path) {
+    openSettingsFile(localPath(path));
+}
+
+void TForm1::openSettingsFile(const std::string& path) {
     // Nothing runs yet, so there is no flight to stop.
     loadSettingsFile(path);
 }
 
-void TForm1::loadSettingsFile(const QString& name) {
-    const files::ReadResult read = files::readSettingsFile(localPath(name));
+void TForm1::loadSettingsFile(const std::string& name) {
+    const files::ReadResult read = files::readSettingsFile(name);
     if (!read.ok()) {
         // A file that does not read as a whole changes nothing.
-        reportFileError(read.error, read.systemCode);
+        reportFileFailure({filereports::FileAction::Read, name, read.error, read.systemCode});
         return;
     }
     settingvalues = read.values;
     adatbeallitasok();
+    // A short file is no failure: it is loaded, but the user learns that the
+    // values it lacked were taken as 0.
+    if (!read.complete())
+        showNotice(filereports::shortFileText(name, read.valuesRead, filereports::windowLanguage()));
 }
 
 void TForm1::kepmentesClick() {
@@ -102,26 +129,20 @@ void TForm1::kepmentesClick() {
     // A name ending with ".png" is saved as PNG, any other as BMP.
     const std::string file =
         view::isPngName(localPath(name)) ? localPath(name) : savedPath(name, ".bmp");
-    const QString path = QFile::decodeName(QByteArray::fromStdString(file));
     // The whole bitmap, as the last frame left it, in 24-bit colour.
     const QByteArray bytes = view::pictureBytes(bitmap()->image(), file);
-    const files::SaveOutcome saved =
-        files::saveFile(file, std::string_view(bytes.constData(), bytes.size()));
-    if (saved.ok()) return;
-    if (saved.whileWriting)
-        showError(tr("Stream write error."));
-    else
-        showError(tr("Cannot create file \"%1\". %2.")
-                      .arg(path, QString::fromLocal8Bit(std::strerror(saved.systemCode))));
+    if (const auto failed =
+            saveAs(file, std::string_view(bytes.constData(), std::size_t(bytes.size()))))
+        reportFileFailure(*failed);
 }
 
 void TForm1::palyaadatmentesClick() {
     const QString name = saveFileName();
     if (name.isEmpty()) return;
-    const files::SaveOutcome saved =
-        files::saveFile(savedPath(name, ".csv"),
-                        files::trajectoryCsv(session_.tracks(), sim::unitspermetre(parameters())));
-    if (!saved.ok()) reportFileError(saved.error, saved.systemCode);
+    if (const auto failed =
+            saveAs(savedPath(name, ".csv"),
+                   files::trajectoryCsv(session_.tracks(), sim::unitspermetre(parameters()))))
+        reportFileFailure(*failed);
 }
 
 } // namespace panel

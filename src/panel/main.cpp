@@ -1,3 +1,5 @@
+#include "filereports/preferencesguard.h"
+#include "panel/commandline.h"
 #include "panel/language.h"
 #include "panel/tform1.h"
 
@@ -6,10 +8,15 @@
 #include <QLocale>
 #include <QScreen>
 
+#include <optional>
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Csavarlabda"));
     QApplication::setApplicationName(QStringLiteral("Csavarlabda"));
+    // Before anything reads the remembered preferences: a damaged file there
+    // (a FIFO, a huge file) must not keep the window from appearing.
+    const std::optional<filereports::PreferencesRefusal> refused = filereports::guardPreferences();
     // The language comes first: the help text below speaks it too.
     panel::installLanguage(panel::startLanguage());
 
@@ -28,9 +35,12 @@ int main(int argc, char* argv[]) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
+    if (refused)
+        window.showNotice(filereports::preferencesText(*refused, filereports::windowLanguage()));
     // A file chosen in a file manager ("Open with") is read as "Adatok
     // beolvasása" reads it; a failure shows its error box over the window.
     if (!arguments.positionalArguments().isEmpty())
-        window.openSettingsFile(arguments.positionalArguments().constFirst());
+        window.openSettingsFile(
+            panel::argumentBytes(argc, argv, arguments.positionalArguments().constFirst()));
     return app.exec();
 }

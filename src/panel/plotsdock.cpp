@@ -2,9 +2,9 @@
 // plots panel "Grafikonok" with its picture export.
 #include "panel/tform1.h"
 
+#include "filereports/filereports.h"
 #include "panel/eventwatcher.h"
 #include "panel/translatedtexts.h"
-
 #include "plots/plotexport.h"
 #include "plots/plotswidget.h"
 #include "plots/refreshpacer.h"
@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QEvent>
+#include <QFile>
 #include <QKeySequence>
 #include <QMenu>
 #include <QScreen>
@@ -155,11 +156,9 @@ void TForm1::grafikonmentesClick() {
     case Status::UnknownFormat:
         showError(plots::unknownFormatMessage());
         break;
-    case Status::CannotCreate:
-        showError(tr("Cannot create file \"%1\". %2.").arg(name, outcome.reason));
-        break;
-    case Status::WriteError:
-        showError(tr("Stream write error."));
+    case Status::NotWritten:
+        reportFileFailure({filereports::FileAction::Save, QFile::encodeName(name).toStdString(),
+                           outcome.file.error, outcome.file.systemCode});
         break;
     }
 }

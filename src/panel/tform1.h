@@ -38,6 +38,9 @@ class QTextEdit;
 namespace view {
 class ImageCanvas;
 }
+namespace filereports {
+struct FileFailure;
+}
 namespace plots {
 class PlotsWidget;
 class RefreshPacer;
@@ -311,10 +314,15 @@ class TForm1 : public QMainWindow {
     // Loads a settings file named on the command line as "Adatok beolvasása"
     // does, without its dialog; a failure leaves the window as it starts.
     void openSettingsFile(const QString& path);
-    // Seams for the modal dialogs: the chosen name (empty when cancelled) and the error box.
+    // The same for a name given as the bytes of a command line, kept as they are.
+    void openSettingsFile(const std::string& path);
+    // Seams for the modal dialogs: the chosen name (empty when cancelled), the
+    // error box, and the box that tells of something done in a way the user
+    // may not expect (a short settings file loaded).
     std::function<QString()> saveFileName;
     std::function<QString()> openFileName;
     std::function<void(const QString&)> showError;
+    std::function<void(const QString&)> showNotice;
     // Applies the example with this caption ("Foci 1" … "Térben 3") as its menu item does.
     void applyExampleNamed(const std::string& caption);
 
@@ -447,7 +455,7 @@ class TForm1 : public QMainWindow {
     void showPlaybackSpeed(bool now);
     void writePlaybackSpeed(); // the speed last measured, in the current language
     void writeSimulatedTime(); // the time last shown, in the current language
-    void loadSettingsFile(const QString& path);
+    void loadSettingsFile(const std::string& path);
     // At the screen's refresh: the part of the window to repaint for the
     // frame asked for, or nothing while that frame is drawn on the drawing
     // thread (it shows itself when it arrives).
@@ -476,7 +484,7 @@ class TForm1 : public QMainWindow {
     void connectExamples();
     void installFileSeams();
     void connectFileCommands();
-    void reportFileError(files::FileError error, int systemCode);
+    void reportFileFailure(const filereports::FileFailure& failure);
     char decimalSeparator() const;
     // A checkable item whose check mark only its handler changes.
     // `caption` is a source text for translation (QT_TR_NOOP).

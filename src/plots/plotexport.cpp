@@ -14,7 +14,7 @@
 #include <QRegularExpression>
 #include <QSvgGenerator>
 
-#include <cstring>
+#include <cerrno>
 #include <string_view>
 
 namespace plots {
@@ -55,8 +55,16 @@ QString unknownFormatMessage() {
 
 SaveOutcome savePlots(const std::vector<PlotCurve>& curves, double unitspermetre, QSize size,
                       const QString& path) {
+    return savePlots(curves, unitspermetre, size, QFile::encodeName(path).toStdString());
+}
+
+SaveOutcome savePlots(const std::vector<PlotCurve>& curves, double unitspermetre, QSize size,
+                      const std::string& path) {
     using Status = SaveOutcome::Status;
-    const PictureFormat format = pictureFormat(path);
+    // The extension is ASCII, so the name's other bytes need no decoding here.
+    const PictureFormat format = pictureFormat(QString::fromLatin1(path));
+    // Drawing fails only when memory runs out.
+    const SaveOutcome cannotDraw{Status::NotWritten, {files::FileError::Other, ENOMEM, true}};
     if (format == PictureFormat::Unknown) return {Status::UnknownFormat, {}};
 
     // A widget of its own, laid out at the picture's size and never shown, so
@@ -78,7 +86,7 @@ SaveOutcome savePlots(const std::vector<PlotCurve>& curves, double unitspermetre
         }
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (!picture.save(&buffer, "PNG")) return {Status::WriteError, {}};
+        if (!picture.save(&buffer, "PNG")) return cannotDraw;
     } else {
         QByteArray document;
         QBuffer buffer(&document);
@@ -89,20 +97,18 @@ SaveOutcome savePlots(const std::vector<PlotCurve>& curves, double unitspermetre
         svg.setViewBox(QRect(QPoint(0, 0), size));
         svg.setTitle(QStringLiteral("Grafikonok"));
         QPainter painter;
-        if (!painter.begin(&svg)) return {Status::WriteError, {}};
+        if (!painter.begin(&svg)) return cannotDraw;
         plots.render(&painter);
-        if (!painter.end()) return {Status::WriteError, {}};
+        if (!painter.end()) return cannotDraw;
         bytes = inPixels(document, size);
     }
 
     // The program's one way of saving: a link stays a link, a read-only file
     // is refused, and a failed save leaves the earlier file whole.
-    const files::SaveOutcome saved =
-        files::saveFile(QFile::encodeName(path).toStdString(),
-                        std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    const files::SaveOutcome saved = files::saveFile(
+        path, std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (saved.ok()) return {};
-    if (saved.whileWriting) return {Status::WriteError, {}};
-    return {Status::CannotCreate, QString::fromLocal8Bit(std::strerror(saved.systemCode))};
+    return {Status::NotWritten, saved};
 }
 
 } // namespace plots

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/diskio.h"
 #include "plots/plotcurve.h"
 
 #include <QSize>
@@ -16,9 +17,9 @@ PictureFormat pictureFormat(const QString& path);
 
 // Why a save of the plots failed, if it did.
 struct SaveOutcome {
-    enum class Status { Saved, UnknownFormat, CannotCreate, WriteError };
+    enum class Status { Saved, UnknownFormat, NotWritten };
     Status status = Status::Saved;
-    QString reason; // the system's reason, for CannotCreate
+    files::SaveOutcome file; // for NotWritten: why, as for every other file
 
     bool saved() const { return status == Status::Saved; }
 };
@@ -33,5 +34,8 @@ QString unknownFormatMessage();
 // file as it was.
 SaveOutcome savePlots(const std::vector<PlotCurve>& curves, double unitspermetre, QSize size,
                       const QString& path);
+// The same for a name given as bytes, which are kept as they are.
+SaveOutcome savePlots(const std::vector<PlotCurve>& curves, double unitspermetre, QSize size,
+                      const std::string& path);
 
 } // namespace plots

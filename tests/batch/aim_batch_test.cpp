@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sys/stat.h>
 
 namespace {
 
@@ -267,8 +268,32 @@ TEST(BatchAim, ASaveThatFailsEndsWithStatusFour) {
                                    "velocity", "--save-settings", nowhere});
     EXPECT_EQ(run.exitCode, 4);
     EXPECT_TRUE(run.out.startsWith("1. hit: ")) << run.out.toStdString();
-    EXPECT_TRUE(run.err.contains("cannot write " + nowhere)) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Cannot save \"" + nowhere + "\": File not found"))
+        << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// The aim search's outputs fail as every other output does: in the same words,
+// naming the file, and an unwritten list of launches is no success.
+TEST(BatchAim, OutputsThatCannotBeWrittenFail) {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QStringList search = {"--example", "Foci 1", "--aim", "corner:top-left", "--free", "w0z"};
+    const BatchRun unread = runBatch(search + QStringList{"--save-settings", fifo});
+    EXPECT_EQ(unread.exitCode, 4);
+    EXPECT_EQ(unread.err, QString("csavarlabda-batch: Cannot save \"%1\": I/O error 6 "
+                                  "(No such device or address).\n")
+                              .arg(fifo));
+
+    QProcess full;
+    full.setStandardOutputFile("/dev/full");
+    full.start(QStringLiteral(CSAVARLABDA_BATCH), search);
+    ASSERT_TRUE(full.waitForFinished(120000));
+    EXPECT_EQ(full.exitCode(), 4);
+    EXPECT_EQ(QString::fromUtf8(full.readAllStandardError()),
+              "csavarlabda-batch: Cannot save \"standard output\": Disk full "
+              "(No space left on device).\n");
 }
 
 } // namespace

@@ -121,15 +121,18 @@ TEST(BatchRunner, ExitCodesAndMessages) {
                "100\r\n100\r\n100\r\n50\r\n50\r\n50\r\n1,29\r\n");
     file.close();
 
+    // The window's English words, naming the file.
     const ProcessResult missing = runBatch({dir.filePath(QStringLiteral("nope.txt"))});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_TRUE(missing.err.contains(QStringLiteral("File not found.")))
-        << missing.err.toStdString();
+    EXPECT_EQ(missing.err, QStringLiteral("csavarlabda-batch: Cannot read \"%1\": File not found "
+                                          "(No such file or directory).\n")
+                               .arg(dir.filePath(QStringLiteral("nope.txt"))));
 
     const ProcessResult invalid = runBatch({bad});
     EXPECT_EQ(invalid.exitCode, 1);
-    EXPECT_TRUE(invalid.err.contains(QStringLiteral("Invalid numeric input.")))
-        << invalid.err.toStdString();
+    EXPECT_EQ(invalid.err,
+              QStringLiteral("csavarlabda-batch: Cannot read \"%1\": Invalid numeric input.\n")
+                  .arg(bad));
 
     const ProcessResult unknown = runBatch({QStringLiteral("--frobnicate")});
     EXPECT_EQ(unknown.exitCode, 2);
@@ -161,12 +164,16 @@ std::string fileBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-RawRun runRaw(const std::string& folder, std::vector<std::string> arguments) {
+// `standardOutput` names what standard output is sent to instead of a file
+// of the run's own (such as /dev/full).
+RawRun runRaw(const std::string& folder, std::vector<std::string> arguments,
+              const char* standardOutput = nullptr) {
     const std::string outFile = folder + "/.out", errFile = folder + "/.err";
     const pid_t child = ::fork();
     if (child == 0) {
         if (::chdir(folder.c_str()) != 0) ::_exit(126);
-        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int out = standardOutput ? ::open(standardOutput, O_WRONLY)
+                                       : ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(out, STDOUT_FILENO);
         ::dup2(err, STDERR_FILENO);
@@ -199,6 +206,43 @@ std::pair<int, int> bmpSize(const std::string& bytes) {
     return {w, std::abs(h)};
 }
 
+// /dev/stdout and its like are standard output, whatever that is: a pipe is
+// written, not taken for a path, and a file that standard output was sent to
+// is written on, never replaced, with the report line on standard error.
+TEST(BatchRunner, StandardOutputByNameIsStandardOutput) {
+    QTemporaryDir dir;
+    const std::string header = files::trajectoryCsvHeader;
+    for (const char* name : {"/dev/stdout", "/proc/self/fd/1"}) {
+        const ProcessResult piped = runBatch(
+            {QStringLiteral("--example"), QStringLiteral("foci1"), QStringLiteral("--csv"),
+             QString::fromUtf8(name)});
+        EXPECT_EQ(piped.exitCode, 0) << name << piped.err.toStdString();
+        EXPECT_TRUE(piped.out.startsWith(QString::fromStdString(header))) << name;
+        EXPECT_FALSE(piped.out.contains(QStringLiteral("ended:"))) << name;
+        EXPECT_TRUE(piped.err.contains(QStringLiteral("ended: goal line"))) << name;
+    }
+    const ProcessResult picture =
+        runBatch({QStringLiteral("--example"), QStringLiteral("foci1"), QStringLiteral("--bmp"),
+                  QStringLiteral("/dev/stdout"), QStringLiteral("--size"), QStringLiteral("8x8")});
+    EXPECT_EQ(picture.exitCode, 0);
+    EXPECT_TRUE(picture.out.startsWith(QStringLiteral("BM")));
+
+    const RawRun toFile = runRaw(dir.path().toStdString(), {"--example", "foci1", "--csv", "/dev/stdout"});
+    EXPECT_EQ(toFile.exitCode, 0) << toFile.err;
+    EXPECT_EQ(toFile.out.substr(0, header.size()), header);
+    EXPECT_EQ(toFile.out.find("ended:"), std::string::npos);
+    EXPECT_NE(toFile.err.find("ended: goal line"), std::string::npos) << toFile.err;
+}
+
+// A report that cannot be written is a failed output, not a success.
+TEST(BatchRunner, AReportThatCannotBeWrittenFails) {
+    QTemporaryDir dir;
+    const RawRun full = runRaw(dir.path().toStdString(), {"--example", "Foci 1"}, "/dev/full");
+    EXPECT_EQ(full.exitCode, 4);
+    EXPECT_EQ(full.err, "csavarlabda-batch: Cannot save \"standard output\": Disk full "
+                        "(No space left on device).\n");
+}
+
 TEST(BatchRunner, OutputsAreWrittenAsAskedOrTheFailureIsNamed) {
     QTemporaryDir dir;
     const std::string d = dir.path().toStdString();
@@ -207,14 +251,22 @@ TEST(BatchRunner, OutputsAreWrittenAsAskedOrTheFailureIsNamed) {
     // Names that look like Qt's options reach the runner, not Qt; names are
     // bytes (Latin-1 é here), never turned into text and back; the picture has
     // exactly the asked size, however small.
-    const std::string latinSettings = "lat1-\xe9.txt", latinPicture = "k\xe9.bmp";
+    const std::string latinSettings = "lat1-\xe9.txt", latinPicture = "k\xe9.bmp",
+                      latinPlots = "caf\xe9.png";
     std::ofstream(d + "/" + latinSettings, std::ios::binary)
         << "-1\r\n25\r\n10\r\n100\r\n-1\r\n-1\r\n200\r\n200\r\n200\r\n60\r\n50\r\n50\r\n";
-    const RawRun named =
-        runRaw(d, {latinSettings, "--csv", "-platform", "--bmp", latinPicture, "--size", "10x10"});
+    const RawRun named = runRaw(d, {latinSettings, "--csv", "-platform", "--bmp", latinPicture,
+                                    "--plot", latinPlots, "--size", "10x10"});
     EXPECT_EQ(named.exitCode, 0) << named.err;
     EXPECT_EQ(fileBytes(d + "/-platform").substr(0, header.size()), header);
     EXPECT_EQ(bmpSize(fileBytes(d + "/" + latinPicture)), std::make_pair(10, 10));
+    EXPECT_EQ(fileBytes(d + "/" + latinPlots).substr(1, 3), "PNG");
+    // The file held 12 values: loaded, and said so, naming it by its bytes.
+    EXPECT_EQ(named.err, "csavarlabda-batch: \"" + latinSettings +
+                             "\" held only 12 of the 25 values; the missing ones read as 0.\n");
+    // Names that Qt's folder removal cannot spell.
+    for (const std::string& latin : {latinSettings, latinPicture, latinPlots})
+        ::unlink((d + "/" + latin).c_str());
 
     // A ".png" name, in any letter case, gives a PNG of the asked size.
     const RawRun png = runRaw(d, {"--example", "foci1", "--bmp", "frame.PNG", "--size", "12x9"});
@@ -235,26 +287,33 @@ TEST(BatchRunner, OutputsAreWrittenAsAskedOrTheFailureIsNamed) {
     EXPECT_NE(piped.err.find("ended: goal line"), std::string::npos) << piped.err;
     EXPECT_EQ(piped.out.find("ended:"), std::string::npos);
 
-    // An output that cannot be written: its own status, its name and the reason.
+    // An output that cannot be written: its own status, its name and the reason,
+    // the same words for the same cause whichever output it is.
     ::mkdir((d + "/folder.bmp").c_str(), 0700);
+    ::mkfifo((d + "/fifo.csv").c_str(), 0600);
+    ::symlink("loop.png", (d + "/loop.png").c_str());
     const struct {
         std::vector<std::string> arguments;
-        const char* name;
-        const char* reason;
+        const char* message;
     } failures[] = {
         {{"--example", "foci1", "--csv", "nowhere/a.csv"},
-         "nowhere/a.csv",
-         "No such file or directory"},
+         "Cannot save \"nowhere/a.csv\": File not found (No such file or directory)."},
         {{"--example", "foci1", "--bmp", "folder.bmp", "--size", "8x8"},
-         "folder.bmp",
-         "Is a directory"},
+         "Cannot save \"folder.bmp\": File access denied (Is a directory)."},
+        // A FIFO that nobody reads, whichever output is sent there.
+        {{"--example", "foci1", "--csv", "fifo.csv"},
+         "Cannot save \"fifo.csv\": I/O error 6 (No such device or address)."},
+        {{"--example", "foci1", "--bmp", "fifo.csv", "--size", "8x8"},
+         "Cannot save \"fifo.csv\": I/O error 6 (No such device or address)."},
+        {{"--example", "foci1", "--plot", "nowhere/p.png", "--size", "8x8"},
+         "Cannot save \"nowhere/p.png\": File not found (No such file or directory)."},
+        {{"--example", "foci1", "--plot", "loop.png", "--size", "8x8"},
+         "Cannot save \"loop.png\": Invalid filename (Too many levels of symbolic links)."},
     };
     for (const auto& f : failures) {
         const RawRun failed = runRaw(d, f.arguments);
-        EXPECT_EQ(failed.exitCode, 4) << f.name;
-        EXPECT_NE(failed.err.find(std::string("cannot write ") + f.name + ": " + f.reason),
-                  std::string::npos)
-            << failed.err;
+        EXPECT_EQ(failed.exitCode, 4) << f.message;
+        EXPECT_EQ(failed.err, std::string("csavarlabda-batch: ") + f.message + "\n");
     }
 
     // Without a picture to write, the largest size draws nothing of that size:
@@ -340,6 +399,12 @@ TEST(BatchRunner, RunsNeitherReadNorWriteThePreferences) {
     EXPECT_EQ(comparisonPixels(plain), 0) << "no comparison without --compare";
     EXPECT_TRUE(QDir(config).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
         << "nothing was written among the user's preferences";
+
+    // Nor does a run need a temporary folder for them, which a killed run
+    // would leave behind.
+    environment.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("no-such-folder")));
+    EXPECT_EQ(runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1")}, environment).exitCode,
+              0);
 }
 
 class BatchAgainstWindow : public panel_test::WindowTest {};
@@ -407,6 +472,52 @@ TEST_F(BatchAgainstWindow, TheFinalFrameIsTheWindowsWithTheComparisonFlights) {
     EXPECT_GT(orange, 20) << "the flight without spin is drawn";
     EXPECT_GT(skyBlue, 20) << "the flight without air is drawn";
     EXPECT_TRUE(fromBatch == fromWindow);
+}
+
+} // namespace
+
+namespace {
+
+// The window in English and the runner say the same words for the same
+// failure, for every kind of file: a FIFO that nobody reads, a missing file.
+TEST_F(BatchAgainstWindow, TheSameFailureInTheSameWords) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(panel::installLanguage(panel::Language::English));
+    click(w->start);
+    const QString base = dir.filePath(QStringLiteral("p"));
+    for (const char* extension : {".txt", ".csv", ".bmp", ".png"})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(base + QLatin1String(extension)).constData(), 0600), 0);
+    saveName = base;
+    for (QAction* item : {w->adatmentes, w->palyaadatmentes, w->kepmentes})
+        item->trigger();
+    saveName = base + QStringLiteral(".png");
+    w->grafikonmentes->trigger();
+    openName = dir.filePath(QStringLiteral("missing.txt"));
+    w->adatbeolvasas->trigger();
+    panel::installLanguage(panel::Language::Hungarian);
+    ASSERT_EQ(errors.size(), 5) << errors.join(QLatin1Char('|')).toStdString();
+    for (int i = 0; i < 4; ++i) {
+        const QString file = base + QLatin1String(i == 0 ? ".txt" : i == 1 ? ".csv" : i == 2 ? ".bmp" : ".png");
+        EXPECT_EQ(errors[i],
+                  QStringLiteral("Cannot save \"%1\": I/O error 6 (No such device or address).")
+                      .arg(file));
+    }
+    const auto runnerSays = [](const QStringList& arguments) {
+        return runBatch(arguments).err;
+    };
+    const QString example = QStringLiteral("--example"), foci = QStringLiteral("foci1");
+    const QString size = QStringLiteral("--size"), small = QStringLiteral("8x8");
+    const QString prefix = QStringLiteral("csavarlabda-batch: ");
+    EXPECT_EQ(runnerSays({example, foci, QStringLiteral("--csv"), base + QStringLiteral(".csv")}),
+              prefix + errors[1] + QLatin1Char('\n'));
+    EXPECT_EQ(runnerSays({example, foci, QStringLiteral("--bmp"), base + QStringLiteral(".bmp"),
+                          size, small}),
+              prefix + errors[2] + QLatin1Char('\n'));
+    EXPECT_EQ(runnerSays({example, foci, QStringLiteral("--plot"), base + QStringLiteral(".png"),
+                          size, small}),
+              prefix + errors[3] + QLatin1Char('\n'));
+    EXPECT_EQ(runnerSays({dir.filePath(QStringLiteral("missing.txt"))}),
+              prefix + errors[4] + QLatin1Char('\n'));
 }
 
 } // namespace

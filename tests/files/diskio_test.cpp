@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -12,7 +14,9 @@
 #include <optional>
 #include <sched.h>
 #include <string>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -121,7 +125,6 @@ TEST_F(DiskIo, FolderWithoutWritePermissionIsAccessDenied) {
     if (!denied) GTEST_SKIP() << "no folder here refuses new files to this user";
     const files::SaveOutcome saved = saveFile(*denied + "/beallit.txt", settingsText);
     EXPECT_EQ(saved.error, FileError::AccessDenied);
-    EXPECT_EQ(files::errorMessage(saved.error, saved.systemCode), "File access denied");
 }
 
 // What a save must leave around the file, situation by situation: links stay
@@ -348,7 +351,6 @@ TEST_F(DiskIo, FailedWriteKeepsTheOldFileWhole) {
         EXPECT_EQ(contentOf("a.txt"), oldText);
         EXPECT_EQ(names(), std::vector<std::string>{"a.txt"});
     }
-    EXPECT_EQ(files::errorMessage(FileError::Other, EIO), "I/O error 5");
 }
 
 // What the child of the real disk-full test reports through its exit status.
@@ -416,6 +418,223 @@ TEST_F(DiskIo, FullDiskIsDiskFullAndKeepsTheOldFile) {
     EXPECT_EQ(WEXITSTATUS(status), Passed)
         << "1 first save failed, 2 not reported as a full disk, 3 old file changed, "
            "4 temporary file left behind";
+}
+
+
+// Runs `body` in a child process and returns its exit status (-1 when it was
+// killed): for what changes the process's own streams, or kills it.
+int inChild(const std::function<int()>& body) {
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return -2;
+    if (child == 0) ::_exit(body());
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return -2;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string readAllFrom(int fd) {
+    std::string text;
+    char buffer[256];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, std::size_t(got));
+    return text;
+}
+
+// A name that reaches our own standard output or standard error, whatever that
+// is (a pipe, a socket, a file the shell opened), is written on that stream:
+// the link text of a pipe ("pipe:[N]") is no path, and a file that we have
+// open as standard output must stay the file we write on.
+TEST_F(DiskIo, NamesOfOurOwnStreamsWriteOnTheStream) {
+    const struct {
+        const char* name;
+        int stream;
+    } names[] = {
+        {"/dev/stdout", STDOUT_FILENO},
+        {"/proc/self/fd/1", STDOUT_FILENO},
+        {"/dev/fd/1", STDOUT_FILENO},
+        {"/dev/stderr", STDERR_FILENO},
+    };
+    for (const auto& n : names) {
+        // A pipe and a socket: what the child saves arrives at the other end.
+        for (const bool socket : {false, true}) {
+            int ends[2];
+            ASSERT_EQ(socket ? ::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) : ::pipe(ends), 0);
+            const int status = inChild([&] {
+                ::close(ends[0]);
+                ::dup2(ends[1], n.stream);
+                return saveFile(n.name, settingsText).ok() ? 0 : 1;
+            });
+            ::close(ends[1]);
+            EXPECT_EQ(status, 0) << n.name << (socket ? " socket" : " pipe");
+            EXPECT_EQ(readAllFrom(ends[0]), settingsText) << n.name << (socket ? " socket" : " pipe");
+            ::close(ends[0]);
+        }
+    }
+
+    // A file that the shell opened as standard output (`> out.csv`): it is
+    // written where the stream stands and never replaced, so what is printed
+    // afterwards follows in the same file. Reached through /dev/stdout and by
+    // its own name alike.
+    for (const std::string& name : {std::string("/dev/stdout"), path("out.csv")}) {
+        put(path("out.csv"), "stale content that the shell truncates");
+        const int out = ::open(path("out.csv").c_str(), O_WRONLY | O_TRUNC);
+        ASSERT_GE(out, 0);
+        struct stat before {};
+        ASSERT_EQ(::fstat(out, &before), 0);
+        const int status = inChild([&] {
+            ::dup2(out, STDOUT_FILENO);
+            if (!saveFile(name, "csv\n").ok()) return 1;
+            return ::write(STDOUT_FILENO, "report\n", 7) == 7 ? 0 : 2;
+        });
+        ::close(out);
+        EXPECT_EQ(status, 0) << name;
+        EXPECT_EQ(contentOf("out.csv"), "csv\nreport\n") << name;
+        struct stat after {};
+        ASSERT_EQ(::stat(path("out.csv").c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << name << ": the file was replaced";
+    }
+}
+
+// A pipe reached through a link that is not one of our streams is written
+// directly too, not taken for a path.
+TEST_F(DiskIo, APipeReachedThroughALinkIsWrittenDirectly) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    fs::create_symlink("/proc/self/fd/" + std::to_string(ends[1]), path("link"));
+    EXPECT_TRUE(saveFile("/proc/self/fd/" + std::to_string(ends[1]), "one\n").ok());
+    EXPECT_TRUE(saveFile(path("link"), "two\n").ok());
+    ::close(ends[1]);
+    EXPECT_EQ(readAllFrom(ends[0]), "one\ntwo\n");
+    ::close(ends[0]);
+    EXPECT_TRUE(fs::is_symlink(path("link")));
+}
+
+// Hard links stay one file: a save through either name changes both, and
+// the file keeps its inode.
+TEST_F(DiskIo, AFileWithHardLinksIsRewrittenInPlace) {
+    put(path("a.txt"), "a much longer old content\r\n");
+    fs::create_hard_link(path("a.txt"), path("b.txt"));
+    const auto inode = [](const std::string& p) {
+        struct stat info {};
+        ::stat(p.c_str(), &info);
+        return info.st_ino;
+    };
+    const auto before = inode(path("a.txt"));
+    ASSERT_TRUE(saveFile(path("a.txt"), settingsText).ok());
+    EXPECT_EQ(contentOf("a.txt"), settingsText);
+    EXPECT_EQ(contentOf("b.txt"), settingsText);
+    EXPECT_EQ(inode(path("a.txt")), before);
+    EXPECT_EQ(fs::hard_link_count(path("b.txt")), 2u);
+    EXPECT_EQ(names().size(), 2u);
+}
+
+constexpr uid_t nobody = 65534;
+constexpr gid_t nogroup = 65534;
+
+// Root saving another user's file gives the new file that user's owner, group
+// and mode: the owner can still read it.
+TEST_F(DiskIo, ReplacedFileKeepsItsOwnerAndGroup) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user";
+    put(path("a.txt"), oldContent);
+    ASSERT_EQ(::chown(path("a.txt").c_str(), nobody, nogroup), 0);
+    ASSERT_EQ(::chmod(path("a.txt").c_str(), 0640), 0);
+    ASSERT_TRUE(saveFile(path("a.txt"), settingsText).ok());
+    struct stat info {};
+    ASSERT_EQ(::stat(path("a.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, nobody);
+    EXPECT_EQ(info.st_gid, nogroup);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(contentOf("a.txt"), settingsText);
+    EXPECT_EQ(names(), std::vector<std::string>{"a.txt"});
+}
+
+// In a sticky folder (like /tmp) only a file's owner may replace it, but
+// others may be allowed to write it: such a save is written in place.
+TEST_F(DiskIo, AnothersWritableFileInAStickyFolderIsWrittenInPlace) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user";
+    const fs::path sticky = folder / "sticky";
+    fs::create_directory(sticky);
+    ASSERT_EQ(::chmod(sticky.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(sticky.c_str(), nobody, nogroup), 0);
+    const std::string file = (sticky / "a.txt").string();
+    put(file, oldContent);
+    ASSERT_EQ(::chown(file.c_str(), nobody, nogroup), 0);
+    ASSERT_EQ(::chmod(file.c_str(), 0666), 0);
+    {
+        // Neither the file's nor the folder's owner, and without root's rights.
+        const testsupport::PlainFileRights plain;
+        if (!plain.active()) GTEST_SKIP() << "cannot lay down root's rights over files";
+        const files::SaveOutcome saved = saveFile(file, settingsText);
+        EXPECT_EQ(saved.error, FileError::None) << saved.systemCode;
+    }
+    EXPECT_EQ(fileText(file), settingsText);
+    struct stat info {};
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, nobody);
+    EXPECT_TRUE(onlyNames(sticky, {"a.txt"}));
+}
+
+// A save killed halfway leaves nothing beside its target where the file system
+// has unnamed files; where it has not, the next save of that name clears away
+// what the killed one left, and nothing else.
+TEST_F(DiskIo, AKilledSaveLeavesNothingBehind) {
+    const auto killedSave = [&](files::TemporaryFile temporary) {
+        return inChild([&] {
+            const auto dieHalfway = [](int fd, const void* buffer, std::size_t size) {
+                const ssize_t written = ::write(fd, buffer, size / 2);
+                ::kill(::getpid(), SIGKILL);
+                return written;
+            };
+            saveFile(path("a.txt"), std::string(100000, '7'), dieHalfway, temporary);
+            return 0;
+        });
+    };
+    put(path("a.txt"), oldContent);
+
+    const int probe = ::open(folder.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (probe >= 0) {
+        ::close(probe);
+        EXPECT_EQ(killedSave(files::TemporaryFile::Unnamed), -1);
+        EXPECT_EQ(names(), std::vector<std::string>{"a.txt"});
+        EXPECT_EQ(contentOf("a.txt"), oldContent);
+    }
+
+    EXPECT_EQ(killedSave(files::TemporaryFile::Named), -1);
+    EXPECT_EQ(names().size(), 2u) << "the killed save's file is left";
+    EXPECT_EQ(contentOf("a.txt"), oldContent);
+    // Not its to remove: a temporary file of another name's saves, and one of
+    // this name that a living save holds.
+    const std::string others = files::temporaryPrefix("b.txt") + "000000000000.tmp";
+    put(path(others), "b");
+    const std::string living = files::temporaryPrefix("a.txt") + "000000000000.tmp";
+    put(path(living), "a");
+    const int held = ::open(path(living).c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(saveFile(path("a.txt"), settingsText, [](int fd, const void* b, std::size_t n) {
+                    return ::write(fd, b, n);
+                }, files::TemporaryFile::Named).ok());
+    ::close(held);
+    EXPECT_EQ(contentOf("a.txt"), settingsText);
+    std::vector<std::string> left = names();
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected = {"a.txt", others, living};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+}
+
+// The sound behaviours of the ordinary save hold with named temporary files too.
+TEST_F(DiskIo, NamedTemporaryFilesKeepTheOldFileOnFailure) {
+    const std::string oldText = "1\r\n2\r\n3\r\n";
+    put(path("a.txt"), oldText.c_str());
+    FlakyDisk disk{4, 5, ENOSPC};
+    const files::SaveOutcome saved =
+        saveFile(path("a.txt"), settingsText + settingsText, std::ref(disk),
+                 files::TemporaryFile::Named);
+    EXPECT_EQ(saved.error, FileError::DiskFull);
+    EXPECT_EQ(contentOf("a.txt"), oldText);
+    EXPECT_EQ(names(), std::vector<std::string>{"a.txt"});
 }
 
 } // namespace

@@ -7,31 +7,7 @@
 namespace {
 
 using files::errorFromErrno;
-using files::errorMessage;
 using files::FileError;
-
-// The window shows these with a full stop appended, so none may end in one.
-TEST(FileError, MessagesAreTheBoxTexts) {
-    const struct {
-        FileError error;
-        const char* message;
-    } cases[] = {
-        {FileError::FileNotFound, "File not found"},
-        {FileError::InvalidFilename, "Invalid filename"},
-        {FileError::TooManyOpenFiles, "Too many open files"},
-        {FileError::AccessDenied, "File access denied"},
-        {FileError::DiskFull, "Disk full"},
-        {FileError::InvalidNumericInput, "Invalid numeric input"},
-        {FileError::NotRegularFile,
-         "Not a regular file: a folder, a device or a pipe cannot be read as settings"},
-        {FileError::TooLarge, "File too large: a settings file is at most 1 MiB"},
-        {FileError::None, ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(errorMessage(c.error, 28), c.message);
-    EXPECT_EQ(errorMessage(FileError::Other, 5), "I/O error 5");
-    EXPECT_EQ(errorMessage(FileError::Other, 121), "I/O error 121");
-}
 
 TEST(FileError, SystemErrorsMapToTheirKinds) {
     const struct {

@@ -94,4 +94,35 @@ TEST_F(SettingsReader, RefusesWhatIsNoSettingsFile) {
     }
 }
 
+// A short file loads with its missing values as 0, as before, and says how
+// many values it held, so the user can be told.
+TEST_F(SettingsReader, CountsTheValuesAShortFileHeld) {
+    std::string lines24;
+    for (int n = 1; n <= 24; ++n)
+        lines24 += std::to_string(n) + "\r\n";
+    const struct {
+        const char* name;
+        std::string content;
+        int valuesRead;
+    } cases[] = {
+        {"empty", "", 0},
+        {"blanks only, the largest size", std::string(files::maxSettingsFileSize, ' '), 0},
+        {"three values among text and empty lines", "1\n\n 20 seconds\n3\n", 3},
+        {"24 lines", lines24, 24},
+        {"a last value without a line break", lines24 + "25", 25},
+        {"a whole file", startFile, 25},
+        {"more than 25 lines", std::string(startFile) + "26\r\n27\r\n", 25},
+    };
+    for (const auto& c : cases) {
+        put("a.txt", c.content);
+        const files::ReadResult read = readSettingsFile(path("a.txt"));
+        ASSERT_TRUE(read.ok()) << c.name;
+        EXPECT_EQ(read.valuesRead, c.valuesRead) << c.name;
+        EXPECT_EQ(read.complete(), c.valuesRead == 25) << c.name;
+        for (int n = c.valuesRead + 1; n <= 25; ++n)
+            EXPECT_EQ(read.values[n], 0) << c.name << ", entry " << n;
+    }
+    EXPECT_EQ(readSettingsFile(path("a.txt")).values[24], -1);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "files/settingvalues.h"
+#include "panel/commandline.h"
 #include "view/imagecanvas.h"
 
 #include <QDir>
@@ -10,6 +11,10 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
+
+#include <cstdio>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -176,6 +181,7 @@ TEST_F(FileCommandsTest, RoundTripsRestoreBarsAndMarks) {
         EXPECT_EQ(w->currentSettingValues(), panel::TForm1::examples()[i].values) << i;
     }
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(notices.isEmpty()) << "a whole file loads without a word";
 }
 
 TEST_F(FileCommandsTest, AFailedLoadAppliesNothing) {
@@ -187,16 +193,18 @@ TEST_F(FileCommandsTest, AFailedLoadAppliesNothing) {
     } cases[] = {
         {"1\r\n25\r\n10\r\n100\r\n-1\r\n-1\r\n200\r\n200\r\n200\r\n50\r\n50\r\n50\r\n100\r\n100\r\n"
          "100\r\n50\r\n50\r\n50\r\n1,29\r\n",
-         "Invalid numeric input."},
-        {"-1\r\n12abc\r\n", "Invalid numeric input."},
-        {"-1\r\n2147483648\r\n", "Invalid numeric input."},
+         "nem olvasható be: Érvénytelen számadat."},
+        {"-1\r\n12abc\r\n", "nem olvasható be: Érvénytelen számadat."},
+        {"-1\r\n2147483648\r\n", "nem olvasható be: Érvénytelen számadat."},
     };
     for (const Case& c : cases) {
         errors.clear();
         writeAll(path("bad.txt"), c.content);
         load(path("bad.txt"));
         ASSERT_EQ(errors.size(), 1);
-        EXPECT_EQ(errors[0], QString::fromUtf8(c.message));
+        // In the window's language, naming the file.
+        EXPECT_EQ(errors[0], u'\u201e' + path("bad.txt") + u'\u201d' + u' ' +
+                                 QString::fromUtf8(c.message));
         EXPECT_EQ(w->currentSettingValues(), before);
         EXPECT_TRUE(w->befoglalokocka->isChecked());
         EXPECT_TRUE(w->tovabb->isEnabled()) << "left paused by the stop before the dialog";
@@ -204,13 +212,41 @@ TEST_F(FileCommandsTest, AFailedLoadAppliesNothing) {
     errors.clear();
     load(path("missing.txt"));
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], QStringLiteral("File not found."));
+    EXPECT_EQ(errors[0], QStringLiteral("\u201e%1\u201d nem olvasható be: A fájl nem található "
+                                        "(No such file or directory).")
+                             .arg(path("missing.txt")));
+}
+
+// A file named on the command line is read by the bytes given, also bytes that
+// are no UTF-8 (here a Latin-1 "é").
+TEST_F(FileCommandsTest, AFileNamedOnTheCommandLineIsReadByItsBytes) {
+    const std::string name = QFile::encodeName(dir.path()).toStdString() + "/caf\xe9.txt";
+    FILE* raw = std::fopen(name.c_str(), "wb");
+    ASSERT_NE(raw, nullptr);
+    std::fputs("1\r\n20\r\n3\r\n", raw);
+    std::fclose(raw);
+    std::string argument = name;
+    char program[] = "csavarlabda";
+    char* argv[] = {program, argument.data(), nullptr};
+    const QString decoded = QString::fromLocal8Bit(argument.c_str());
+    EXPECT_EQ(panel::argumentBytes(2, argv, decoded), name);
+
+    w->openSettingsFile(panel::argumentBytes(2, argv, decoded));
+    ::unlink(name.c_str()); // a name that Qt's folder removal cannot spell
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(w->idolepes->value(), 20);
+    EXPECT_EQ(w->timerido->value(), 3);
 }
 
 TEST_F(FileCommandsTest, AShortFileLoadsTheRestAtTheMinimums) {
     writeAll(path("short.txt"), "1\n\n 20 seconds\n3\n");
     load(path("short.txt"));
     EXPECT_TRUE(errors.isEmpty());
+    // Loaded as it is, but not in silence: the user learns how much was missing.
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith(u'\u201e' + path("short.txt") + u'\u201d'));
+    EXPECT_TRUE(notices[0].contains(QStringLiteral(" 3 ")) && notices[0].contains(QStringLiteral(" 25 ")))
+        << notices[0].toStdString();
     EXPECT_TRUE(w->befoglalokocka->isChecked());
     EXPECT_EQ(w->idolepes->value(), 20);
     EXPECT_EQ(w->timerido->value(), 3);
@@ -226,7 +262,9 @@ TEST_F(FileCommandsTest, SavingWhereNoFileCanBeWrittenSaysSo) {
     saveName = QStringLiteral("/sys/csavarlabda");
     w->adatmentes->trigger();
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_EQ(errors[0], QStringLiteral("File access denied."));
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral(
+        "\u201e/sys/csavarlabda.txt\u201d nem menthető: Nincs hozzáférés a fájlhoz (")))
+        << errors[0].toStdString();
 }
 
 TEST_F(FileCommandsTest, PictureIsTheWholeBitmapIn24BitColour) {
@@ -249,8 +287,8 @@ TEST_F(FileCommandsTest, PictureIsTheWholeBitmapIn24BitColour) {
     saveName = QStringLiteral("/sys/csavarlabda");
     w->kepmentes->trigger();
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(
-        errors[0].startsWith(QStringLiteral("Cannot create file \"/sys/csavarlabda.bmp\". ")))
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral(
+        "\u201e/sys/csavarlabda.bmp\u201d nem menthető: Nincs hozzáférés a fájlhoz (")))
         << errors[0].toStdString();
 }
 

@@ -273,9 +273,10 @@ TEST_F(PlotsDockTest, SavesThePlots) {
     saveName = dir.filePath(QStringLiteral("nincs/grafikon.png"));
     w->grafikonmentes->trigger();
     ASSERT_EQ(errors.size(), 2);
-    EXPECT_TRUE(errors[1].startsWith(QStringLiteral("Cannot create file \"") + saveName + "\". "))
-        << errors[1].toStdString();
-    EXPECT_TRUE(errors[1].endsWith(QLatin1Char('.')));
+    // As every other file's failure: the name, the cause and the system's words.
+    EXPECT_EQ(errors[1], QStringLiteral("\u201e%1\u201d nem menthető: A fájl nem található "
+                                        "(No such file or directory).")
+                             .arg(saveName));
 }
 
 } // namespace

@@ -19,20 +19,21 @@ using panel_test::WindowTest;
 struct Command {
     const char* extension;
     QAction* panel::TForm1::*item;
-    // The message of a refused save of `file` for lack of rights.
-    QString (*denied)(const QString& file);
 };
 
 const Command commands[] = {
-    {".txt", &panel::TForm1::adatmentes,
-     [](const QString&) { return QStringLiteral("File access denied."); }},
-    {".csv", &panel::TForm1::palyaadatmentes,
-     [](const QString&) { return QStringLiteral("File access denied."); }},
-    {".bmp", &panel::TForm1::kepmentes,
-     [](const QString& file) {
-         return QStringLiteral("Cannot create file \"%1\". Permission denied.").arg(file);
-     }},
+    {".txt", &panel::TForm1::adatmentes},
+    {".csv", &panel::TForm1::palyaadatmentes},
+    {".bmp", &panel::TForm1::kepmentes},
 };
+
+// The message of a save of `file` refused for lack of rights: the same for
+// every kind of file.
+QString denied(const QString& file) {
+    return QStringLiteral("\u201e%1\u201d nem menthető: Nincs hozzáférés a fájlhoz "
+                          "(Permission denied).")
+        .arg(file);
+}
 
 std::string text(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -91,7 +92,7 @@ TEST_F(SaveSituations, AllThreeSavesKeepLinksAndRights) {
         errors.clear();
         save(c, d / "locked");
         ASSERT_EQ(errors.size(), 1) << ext;
-        EXPECT_EQ(errors[0], c.denied(QString::fromStdString(locked.string())));
+        EXPECT_EQ(errors[0], denied(QString::fromStdString(locked.string())));
         EXPECT_EQ(text(locked), "old") << ext;
         EXPECT_EQ(fs::status(locked).permissions(), fs::perms::owner_read | fs::perms::group_read);
 
@@ -123,10 +124,12 @@ TEST_F(SaveSituations, LoadingADeviceOrAHugeFileIsRefusedAtOnce) {
         QString message;
     } cases[] = {
         {QStringLiteral("/dev/zero"),
-         QStringLiteral(
-             "Not a regular file: a folder, a device or a pipe cannot be read as settings.")},
+         QStringLiteral("\u201e/dev/zero\u201d nem olvasható be: Nem közönséges fájl: mappa, "
+                        "eszköz vagy csővezeték nem olvasható be beállításként.")},
         {QString::fromStdString(huge.string()),
-         QStringLiteral("File too large: a settings file is at most 1 MiB.")},
+         QStringLiteral("\u201e%1\u201d nem olvasható be: Túl nagy fájl: egy beállításfájl "
+                        "legfeljebb 1 MiB.")
+             .arg(QString::fromStdString(huge.string()))},
     };
     for (const auto& c : cases) {
         errors.clear();

@@ -71,6 +71,7 @@ class WindowTest : public ::testing::Test {
         w->saveFileName = [this] { return saveName; };
         w->openFileName = [this] { return openName; };
         w->showError = [this](const QString& message) { errors << message; };
+        w->showNotice = [this](const QString& message) { notices << message; };
         w->setAttribute(Qt::WA_DontShowOnScreen);
         w->resize(width, height);
         w->show();
@@ -99,6 +100,7 @@ class WindowTest : public ::testing::Test {
     QString saveName; // what the save dialog answers; empty is a cancel
     QString openName; // what the open dialog answers
     QStringList errors;
+    QStringList notices;
     bool answerYes = false;
     int exitQuestions = 0;
     int quits = 0;

@@ -16,6 +16,11 @@
 #include <QTest>
 #include <QValueAxis>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -303,10 +308,23 @@ TEST_F(PlotExport, RefusesWhatItCannotWrite) {
 
     const QString missing = dir.filePath(QStringLiteral("no/such/folder/plots.png"));
     const plots::SaveOutcome outcome = plots::savePlots(curves(), 4, {400, 300}, missing);
-    EXPECT_EQ(outcome.status, Status::CannotCreate);
-    EXPECT_FALSE(outcome.reason.isEmpty());
+    EXPECT_EQ(outcome.status, Status::NotWritten);
+    // Why, as for every other file, so the user can be told.
+    EXPECT_EQ(outcome.file.error, files::FileError::FileNotFound);
+    EXPECT_EQ(outcome.file.systemCode, ENOENT);
     // Nothing was left behind.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A name given as bytes is the name written, also bytes that are no UTF-8.
+TEST_F(PlotExport, ANameGivenAsBytesIsKept) {
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    const std::string name = folder + "/caf\xe9.png";
+    ASSERT_TRUE(plots::savePlots(curves(), 4, {400, 300}, name).saved());
+    struct stat info {};
+    EXPECT_EQ(::stat(name.c_str(), &info), 0);
+    EXPECT_NE(::stat((folder + "/caf\xef\xbf\xbd.png").c_str(), &info), 0) << "written decoded";
+    ::unlink(name.c_str()); // a name that Qt's folder removal cannot spell
 }
 
 // Saved like every other file of the program: through a link, the link stays.
