@@ -11,6 +11,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <optional>
 
 namespace video {
@@ -153,6 +154,9 @@ VideoEncoder::~VideoEncoder() = default;
 std::unique_ptr<VideoEncoder> VideoEncoder::open(const VideoRequest& request,
                                                  const std::vector<Palette::Picture>& paletteSamples,
                                                  std::string& error) {
+    // The encoders' statistics would fill the runner's output: errors only.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_ERROR); });
     auto impl = std::make_unique<Impl>();
     Impl& e = *impl;
     e.request = request;
@@ -200,7 +204,6 @@ std::unique_ptr<VideoEncoder> VideoEncoder::open(const VideoRequest& request,
     case Container::Mp4:
         // Drawn pictures: flat areas and sharp one-pixel lines.
         av_dict_set(&options, "preset", "veryfast", 0);
-        av_dict_set(&options, "tune", "animation", 0);
         av_dict_set(&options, "crf", "18", 0);
         break;
     case Container::WebM:
