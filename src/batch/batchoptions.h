@@ -36,6 +36,10 @@ struct Options {
     std::optional<AimRequest> aimRequest; // --aim
     aim::FreeBars free{};                 // --free
     std::string saveSettings;             // --save-settings: the best launch as a settings file
+    // A video of the flight (--video), with its frame rate and playback speed.
+    std::string videoFile;
+    std::optional<int> fps;      // --fps
+    std::optional<double> speed; // --speed
 
     bool csvToStandardOutput() const { return csvFile == "-"; }
 };
@@ -53,6 +57,7 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments);
 inline constexpr const char* usageLine =
     "usage: csavarlabda-batch (SETTINGS_FILE | --example NAME) [--csv FILE] [--bmp FILE] "
     "[--plot FILE.png|FILE.svg] [--compare] [--size WIDTHxHEIGHT]\n"
+    "       [--video FILE.mp4|FILE.webm|FILE.gif [--fps 30|60] [--speed X]]\n"
     "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --aim AIM --free BARS "
     "[--save-settings FILE]";
 

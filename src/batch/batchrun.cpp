@@ -1,6 +1,7 @@
 #include "batch/batchrun.h"
 
 #include "batch/aimrun.h"
+#include "batch/videorun.h"
 #include "files/diskio.h"
 #include "files/settingsreader.h"
 #include "files/trajectorycsv.h"
@@ -161,6 +162,9 @@ int run(const Options& options, char* programName) {
                             (outcome.reason.isEmpty() ? std::string()
                                                       : ": " + outcome.reason.toStdString()));
     }
+
+    if (!options.videoFile.empty())
+        if (const int status = writeVideo(form, options); status != exitDone) return status;
 
     const int n = slot.stepcount;
     const bool pointLimit = n >= sim::maxPoints && form.flightEnd() == sim::FlightEnd::None;

@@ -6,6 +6,7 @@
 #include "panel/repaintpacer.h"
 #include "panel/textforms.h"
 #include "panel/ticktimer.h"
+#include "panel/videocommand.h"
 #include "panel/translatedtexts.h"
 #include "view/imagecanvas.h"
 
@@ -201,6 +202,7 @@ TForm1::TForm1(QWidget* parent)
     connectExamples();
     installFileSeams();
     connectFileCommands();
+    videoCommand = new VideoCommand(this);
     createPlaybackControls();
     FormCreate();
     createLanguageMenu();

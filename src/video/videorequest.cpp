@@ -37,4 +37,27 @@ VideoProblem checkRequest(const VideoRequest& request) {
     return VideoProblem::None;
 }
 
+std::string problemEnglish(VideoProblem problem) {
+    const std::string sides = std::to_string(minimumSide) + " to " + std::to_string(maximumSide);
+    switch (problem) {
+    case VideoProblem::None:
+        return {};
+    case VideoProblem::SizeTooSmall:
+    case VideoProblem::SizeTooLarge:
+        return "a video's sides must be " + sides + " pixels";
+    case VideoProblem::OddSize:
+        return "an MP4 video (H.264) needs an even width and height";
+    case VideoProblem::BadSpeed:
+        return "the playback speed must be a number above 0";
+    case VideoProblem::BadFps:
+        return "a video has 30 or 60 frames per second";
+    case VideoProblem::GifTooFast:
+        return "an animated GIF has 30 frames per second: players slow faster ones down";
+    case VideoProblem::TooLong:
+        return "the video would be longer than " + std::to_string(int(maximumSeconds / 60)) +
+               " minutes: choose a faster playback speed";
+    }
+    return {};
+}
+
 } // namespace video

@@ -44,4 +44,9 @@ inline constexpr double maximumSeconds = 600;
 // The size, speed and frame rate on their own.
 VideoProblem checkRequest(const VideoRequest& request);
 
+// What is wrong, in the runner's English; "" for None.
+std::string problemEnglish(VideoProblem problem);
+inline constexpr const char* formatsEnglish =
+    "a video is written as .mp4 (H.264), .webm (VP9) or .gif (animated GIF)";
+
 } // namespace video

@@ -1,0 +1,40 @@
+#include "batch/videorun.h"
+
+#include "panel/videocommand.h"
+#include "video/videoexport.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace batch {
+
+int writeVideo(panel::TForm1& form, const Options& options) {
+    video::VideoScene scene = panel::videoSceneOf(form);
+    const sim::Outcome outcome = video::flyLaunch(scene);
+    const video::VideoRequest request{*video::containerFor(options.videoFile), options.width,
+                                      options.height, options.fps.value_or(30),
+                                      options.speed.value_or(1)};
+    const video::ExportResult result =
+        video::exportVideo(scene, outcome, request, options.videoFile, {});
+    const std::string name = options.videoFile;
+    switch (result.status) {
+    case video::ExportStatus::Saved:
+    case video::ExportStatus::Cancelled:
+        return exitDone;
+    case video::ExportStatus::BadRequest:
+        std::fprintf(stderr, "csavarlabda-batch: --video %s: %s\n", name.c_str(),
+                     video::problemEnglish(result.problem).c_str());
+        return exitBadArguments;
+    case video::ExportStatus::EncoderFailed:
+        std::fprintf(stderr, "csavarlabda-batch: cannot write %s: %s\n", name.c_str(),
+                     result.encoderError.c_str());
+        return exitOutputFailed;
+    case video::ExportStatus::SaveFailed:
+        break;
+    }
+    std::fprintf(stderr, "csavarlabda-batch: cannot write %s: %s\n", name.c_str(),
+                 std::strerror(result.saved.systemCode));
+    return exitOutputFailed;
+}
+
+} // namespace batch
