@@ -41,6 +41,8 @@ void writeVideo(benchmark::State& state, const video::VideoRequest& request) {
     const video::FramePlan plan = video::planFrames(duration, request.fps, request.speed);
     const double videoSeconds = double(plan.total()) / request.fps;
     double seconds = 0;
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const video::ExportResult r = video::exportVideo(f.scene, f.outcome, request, path, {});
@@ -52,6 +54,13 @@ void writeVideo(benchmark::State& state, const video::VideoRequest& request) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+    // Every thread's processor time, the encoder's too: on a busy machine the
+    // wall clock says more about the other processes than about this one.
+    auto cpu = [](const rusage& u) {
+        return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+               double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    };
+    state.counters["cpu_s"] = (cpu(usage) - cpu(before)) / double(state.iterations());
 }
 
 void BM_Foci1Mp4At720p(benchmark::State& state) {

@@ -203,7 +203,7 @@ std::unique_ptr<VideoEncoder> VideoEncoder::open(const VideoRequest& request,
     switch (request.container) {
     case Container::Mp4:
         // Drawn pictures: flat areas and sharp one-pixel lines.
-        av_dict_set(&options, "preset", "veryfast", 0);
+        av_dict_set(&options, "preset", "ultrafast", 0);
         av_dict_set(&options, "crf", "18", 0);
         break;
     case Container::WebM:

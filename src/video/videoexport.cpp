@@ -99,7 +99,7 @@ ExportResult exportVideo(const VideoScene& scene, sim::Outcome outcome, const Vi
     // A GIF's palette is made from the start and the end of the flight:
     // between them every colour of the picture is met.
     std::vector<Palette::Picture> samples;
-    QImage first, last;
+    QImage first, last, current;
     if (request.container == Container::Gif) {
         first = frames.draw(0, plan.movingFrames == 0);
         last = frames.draw(duration, true);
@@ -121,8 +121,11 @@ ExportResult exportVideo(const VideoScene& scene, sim::Outcome outcome, const Vi
             return result;
         }
         const bool atEnd = k >= plan.movingFrames;
-        const QImage& image =
-            frames.draw(frameTime(plan, k, request.fps, request.speed, duration), atEnd);
+        // The held end is one picture: drawn once.
+        if (!atEnd || last.isNull())
+            (atEnd ? last : current) =
+                frames.draw(frameTime(plan, k, request.fps, request.speed, duration), atEnd);
+        const QImage& image = atEnd ? last : current;
         if (!encoder->add({image.constBits(), int(image.bytesPerLine())})) {
             result.status = ExportStatus::EncoderFailed;
             result.encoderError = encoder->error();
