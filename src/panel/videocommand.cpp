@@ -34,6 +34,7 @@ std::shared_ptr<const sim::Slot> copied(const sim::Slot* slot) {
 } // namespace
 
 video::VideoScene videoSceneOf(TForm1& form) {
+    form.bitmap(); // the pending frame flies the comparison flights of the launch shown
     video::VideoScene scene;
     scene.parameters = form.parameters();
     scene.options = form.displayOptions();

@@ -149,6 +149,34 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{".gif", video::Container::Gif, 30, 2, 30, "gif"}),
     [](const auto& info) { return std::string(info.param.extension + 1); });
 
+// A flight that the point limit stops (2501 points at 1 ms) makes a video of
+// those 2.5 s, ending with no outcome.
+TEST(VideoExportPointLimit, AnEndlessFlightGivesABoundedVideo) {
+    ensureApplication();
+    video::VideoScene scene;
+    sim::Parameters& p = scene.parameters;
+    p.focipalya = false;
+    p.befoglalokocka = true;
+    p.leptek = 1000; // a box so large that nothing is reached in 2.5 s
+    p.idolepes = 1;
+    p.vz0 = 50 + 10;
+    scene.tracks = std::make_shared<sim::TrackStore>();
+    const sim::Outcome outcome = video::flyLaunch(scene);
+    const sim::Slot& slot = scene.tracks->current();
+    ASSERT_EQ(slot.stepcount, sim::maxPoints);
+    EXPECT_EQ(outcome, sim::Outcome::None);
+    const double duration = slot.time[sim::maxPoints];
+    EXPECT_NEAR(duration, 2.5, 1e-9);
+
+    QTemporaryDir dir;
+    const std::string path = dir.filePath(QStringLiteral("endless.mp4")).toStdString();
+    const video::VideoRequest request{video::Container::Mp4, 64, 48, 30, 2};
+    const video::ExportResult r = video::exportVideo(scene, outcome, request, path, {});
+    ASSERT_EQ(r.status, video::ExportStatus::Saved);
+    const testsupport::DecodedVideo v = testsupport::decodeVideo(path);
+    EXPECT_EQ(int(v.frames.size()), 38 + 30); // ceil(2.5 x 30 / 2), then a second held
+}
+
 TEST(VideoExportCaption, TimeAndAtTheEndTheOutcome) {
     ensureApplication();
     EXPECT_EQ(video::captionText(1.254, ',', sim::Outcome::Goal, false), QStringLiteral("t=1,25 s"));
