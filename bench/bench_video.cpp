@@ -47,7 +47,8 @@ void writeVideo(benchmark::State& state, const video::VideoRequest& request) {
         const auto start = std::chrono::steady_clock::now();
         const video::ExportResult r = video::exportVideo(f.scene, f.outcome, request, path, {});
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (r.status != video::ExportStatus::Saved) state.SkipWithError("the video was not written");
+        if (r.status != video::ExportStatus::Saved)
+            state.SkipWithError("the video was not written");
     }
     state.counters["video_s"] = videoSeconds;
     state.counters["x_realtime"] = videoSeconds * double(state.iterations()) / seconds;

@@ -84,8 +84,8 @@ VideoCommand::VideoCommand(TForm1* form) : QObject(form), form_(form) {
     // Beside "Kép mentése", the other picture it makes.
     const QList<QAction*> items = form->fajlMenu->actions();
     const qsizetype after = items.indexOf(form->kepmentes);
-    form->fajlMenu->insertAction(after >= 0 && after + 1 < items.size() ? items[after + 1] : nullptr,
-                                 animaciomentes);
+    form->fajlMenu->insertAction(
+        after >= 0 && after + 1 < items.size() ? items[after + 1] : nullptr, animaciomentes);
     connect(animaciomentes, &QAction::triggered, this, [this] { animaciomentesClick(); });
     ask = [this](QSize size) { return askWithDialogs(size); };
 }
@@ -197,9 +197,10 @@ void VideoCommand::start(const QString& path, const video::VideoRequest& request
                 },
                 Qt::QueuedConnection);
         };
-        const video::ExportResult result = video::exportVideo(scene, outcome, request, name, control);
-        QMetaObject::invokeMethod(this, [this, result, path] { done(result, path); },
-                                  Qt::QueuedConnection);
+        const video::ExportResult result =
+            video::exportVideo(scene, outcome, request, name, control);
+        QMetaObject::invokeMethod(
+            this, [this, result, path] { done(result, path); }, Qt::QueuedConnection);
     });
 }
 
@@ -223,8 +224,9 @@ void VideoCommand::done(const video::ExportResult& result, const QString& path) 
                              .arg(QString::fromStdString(result.encoderError)));
         break;
     case video::ExportStatus::SaveFailed:
-        form_->showError(tr("A videót nem sikerült menteni (%1): %2.")
-                             .arg(path, fileErrorText(result.saved.error, result.saved.systemCode)));
+        form_->showError(
+            tr("A videót nem sikerült menteni (%1): %2.")
+                .arg(path, fileErrorText(result.saved.error, result.saved.systemCode)));
         break;
     }
     Q_EMIT finished(result.status);

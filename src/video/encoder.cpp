@@ -151,9 +151,9 @@ struct VideoEncoder::Impl {
 VideoEncoder::VideoEncoder(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 VideoEncoder::~VideoEncoder() = default;
 
-std::unique_ptr<VideoEncoder> VideoEncoder::open(const VideoRequest& request,
-                                                 const std::vector<Palette::Picture>& paletteSamples,
-                                                 std::string& error) {
+std::unique_ptr<VideoEncoder>
+VideoEncoder::open(const VideoRequest& request, const std::vector<Palette::Picture>& paletteSamples,
+                   std::string& error) {
     // The encoders' statistics would fill the runner's output: errors only.
     static std::once_flag quiet;
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_ERROR); });
@@ -197,7 +197,8 @@ std::unique_ptr<VideoEncoder> VideoEncoder::open(const VideoRequest& request,
         e.codec->color_trc = AVCOL_TRC_IEC61966_2_1;
         e.codec->color_range = AVCOL_RANGE_MPEG;
     }
-    if (e.format->oformat->flags & AVFMT_GLOBALHEADER) e.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    if (e.format->oformat->flags & AVFMT_GLOBALHEADER)
+        e.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
 
     AVDictionary* options = nullptr;
     switch (request.container) {

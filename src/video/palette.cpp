@@ -54,10 +54,12 @@ std::vector<Rgb> medianCut(std::vector<ColourCount> colours, std::size_t boxes) 
             return channel(a.colour, bestChannel) < channel(b.colour, bestChannel);
         });
         std::uint64_t total = 0;
-        for (auto i = first; i != last; ++i) total += i->count;
+        for (auto i = first; i != last; ++i)
+            total += i->count;
         std::uint64_t sum = 0;
         std::size_t middle = box.begin;
-        while (middle + 1 < box.end && (sum += colours[middle].count) * 2 < total) ++middle;
+        while (middle + 1 < box.end && (sum += colours[middle].count) * 2 < total)
+            ++middle;
         middle = std::clamp(middle + 1, box.begin + 1, box.end - 1);
         cut.push_back({middle, box.end});
         cut[bestBox].end = middle;
@@ -67,7 +69,8 @@ std::vector<Rgb> medianCut(std::vector<ColourCount> colours, std::size_t boxes) 
         double sum[3] = {0, 0, 0};
         double weight = 0;
         for (std::size_t i = b.begin; i < b.end; ++i) {
-            for (int c = 0; c < 3; ++c) sum[c] += double(colours[i].count) * channel(colours[i].colour, c);
+            for (int c = 0; c < 3; ++c)
+                sum[c] += double(colours[i].count) * channel(colours[i].colour, c);
             weight += double(colours[i].count);
         }
         Rgb average = 0;
@@ -95,7 +98,8 @@ Palette::Palette(const std::vector<Picture>& samples) {
     if (counts.empty()) counts[0] = 1;
     std::vector<ColourCount> colours;
     colours.reserve(counts.size());
-    for (const auto& [colour, count] : counts) colours.push_back({colour, count});
+    for (const auto& [colour, count] : counts)
+        colours.push_back({colour, count});
     if (colours.size() <= 256) {
         for (const ColourCount& c : colours) {
             known_[c.colour] = std::uint8_t(colours_.size());

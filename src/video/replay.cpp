@@ -70,7 +70,8 @@ sim::TrackStore& FlightReplay::at(double t, sim::BallState& ball) {
     // The last recorded point at or before t; frames mostly go forward in time.
     if (searchFrom_ > n || flight_.time[searchFrom_] > t) searchFrom_ = 1;
     int i = searchFrom_;
-    while (i < n && flight_.time[i + 1] <= t) ++i;
+    while (i < n && flight_.time[i + 1] <= t)
+        ++i;
     searchFrom_ = i;
 
     auto recorded = [&](int k) {
@@ -89,15 +90,17 @@ sim::TrackStore& FlightReplay::at(double t, sim::BallState& ball) {
 
     const double s = (t - flight_.time[i]) / h;
     const int j = i + 1;
-    const HermitePoint between = hermite(
-        {flight_.trackx[i], flight_.tracky[i], flight_.trackz[i]},
-        {flight_.velx[i] * upm_, flight_.vely[i] * upm_, flight_.velz[i] * upm_},
-        {flight_.trackx[j], flight_.tracky[j], flight_.trackz[j]},
-        {flight_.velx[j] * upm_, flight_.vely[j] * upm_, flight_.velz[j] * upm_}, h, s);
+    const HermitePoint between =
+        hermite({flight_.trackx[i], flight_.tracky[i], flight_.trackz[i]},
+                {flight_.velx[i] * upm_, flight_.vely[i] * upm_, flight_.velz[i] * upm_},
+                {flight_.trackx[j], flight_.tracky[j], flight_.trackz[j]},
+                {flight_.velx[j] * upm_, flight_.vely[j] * upm_, flight_.velz[j] * upm_}, h, s);
     sim::Vec3 at = between.position;
     // A bounce records the speed after it: the curve into the bounce point
     // would dip below the pitch just before it.
-    if (pitch_) at.z = std::max(at.z, std::min(sim::groundZ, std::min(flight_.trackz[i], flight_.trackz[j])));
+    if (pitch_)
+        at.z =
+            std::max(at.z, std::min(sim::groundZ, std::min(flight_.trackz[i], flight_.trackz[j])));
 
     added_ = j;
     slot.trackx[j] = at.x, slot.tracky[j] = at.y, slot.trackz[j] = at.z;

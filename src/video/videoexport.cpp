@@ -52,8 +52,8 @@ void drawCaption(QImage& image, const QString& text) {
 }
 
 VideoFrames::VideoFrames(const VideoScene& scene, int width, int height, sim::Outcome outcome)
-    : scene_(scene),
-      replay_(*scene.tracks, sim::unitspermetre(scene.parameters), sim::pitchMode(scene.parameters)),
+    : scene_(scene), replay_(*scene.tracks, sim::unitspermetre(scene.parameters),
+                             sim::pitchMode(scene.parameters)),
       canvas_(std::make_unique<view::ImageCanvas>(width, height)), outcome_(outcome) {
     state_.view.cx = width / 2;
     state_.view.cy = height / 2;
@@ -104,8 +104,8 @@ ExportResult exportVideo(const VideoScene& scene, sim::Outcome outcome, const Vi
         first = frames.draw(0, plan.movingFrames == 0);
         last = frames.draw(duration, true);
         for (const QImage* image : {&first, &last})
-            samples.push_back({image->constBits(), image->width(), image->height(),
-                               int(image->bytesPerLine())});
+            samples.push_back(
+                {image->constBits(), image->width(), image->height(), int(image->bytesPerLine())});
     }
     std::string error;
     const std::unique_ptr<VideoEncoder> encoder = VideoEncoder::open(request, samples, error);

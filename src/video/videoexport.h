@@ -25,10 +25,10 @@ namespace video {
 // Everything a video is drawn from, copied from the window or the runner, so
 // that it can be made on another thread while the window goes on.
 struct VideoScene {
-    sim::Parameters parameters;      // the launch, the scene, the view bars
-    frame::DisplayOptions options;   // what the "Ábrázolás" menu shows
-    std::shared_ptr<sim::TrackStore> tracks; // kept flights below the current slot
-    std::shared_ptr<const sim::Slot> withoutSpin;   // comparison flights, when shown
+    sim::Parameters parameters;                   // the launch, the scene, the view bars
+    frame::DisplayOptions options;                // what the "Ábrázolás" menu shows
+    std::shared_ptr<sim::TrackStore> tracks;      // kept flights below the current slot
+    std::shared_ptr<const sim::Slot> withoutSpin; // comparison flights, when shown
     std::shared_ptr<const sim::Slot> withoutMedium;
     char decimalSeparator = ','; // the window's language's
 };

@@ -26,13 +26,13 @@ struct VideoRequest {
 // Why a request cannot be written.
 enum class VideoProblem {
     None,
-    SizeTooSmall,   // a side below minimumSide
-    SizeTooLarge,   // a side above maximumSide
-    OddSize,        // H.264's yuv420p halves both sides, so they must be even
-    BadSpeed,       // zero, negative, infinite or not a number
-    BadFps,         // neither 30 nor 60
-    GifTooFast,     // GIF delays count hundredths of a second: players slow 60 fps down
-    TooLong,        // longer than maximumSeconds
+    SizeTooSmall, // a side below minimumSide
+    SizeTooLarge, // a side above maximumSide
+    OddSize,      // H.264's yuv420p halves both sides, so they must be even
+    BadSpeed,     // zero, negative, infinite or not a number
+    BadFps,       // neither 30 nor 60
+    GifTooFast,   // GIF delays count hundredths of a second: players slow 60 fps down
+    TooLong,      // longer than maximumSeconds
 };
 
 inline constexpr int minimumSide = 32;

@@ -20,14 +20,15 @@ TEST(BatchVideoArguments, RefusedWithAMessageThatSaysWhy) {
         const char* error; // a part of the message; "" when accepted
     } cases[] = {
         {{"--example", "Foci 1", "--video", "a.mp4"}, ""},
-        {{"--example", "Foci 1", "--video", "a.webm", "--fps", "60", "--speed", "0.25",
-          "--size", "161x121"},
+        {{"--example", "Foci 1", "--video", "a.webm", "--fps", "60", "--speed", "0.25", "--size",
+          "161x121"},
          ""},
         {{"--example", "Foci 1", "--video", "a.avi"}, ".mp4 (H.264), .webm (VP9) or .gif"},
         {{"--example", "Foci 1", "--video", "a.mp4", "--size", "641x480"}, "even width and height"},
         {{"--example", "Foci 1", "--video", "a.mp4", "--size", "1x1"}, "sides must be 32 to 4096"},
         {{"--example", "Foci 1", "--video", "a.gif", "--size", "9000x9000"}, "--size 9000x9000"},
-        {{"--example", "Foci 1", "--video", "a.gif", "--size", "4200x400"}, "sides must be 32 to 4096"},
+        {{"--example", "Foci 1", "--video", "a.gif", "--size", "4200x400"},
+         "sides must be 32 to 4096"},
         {{"--example", "Foci 1", "--video", "a.mp4", "--size", "0x0"}, "--size 0x0"},
         {{"--example", "Foci 1", "--video", "a.mp4", "--speed", "0"}, "above 0"},
         {{"--example", "Foci 1", "--video", "a.mp4", "--speed", "-1"}, "above 0"},
@@ -41,12 +42,14 @@ TEST(BatchVideoArguments, RefusedWithAMessageThatSaysWhy) {
     for (const Case& c : cases) {
         const batch::ParsedArguments parsed = batch::parseArguments(c.arguments);
         std::string line;
-        for (const std::string& a : c.arguments) line += a + " ";
+        for (const std::string& a : c.arguments)
+            line += a + " ";
         if (*c.error == '\0') {
             EXPECT_TRUE(parsed.options) << line << parsed.error;
         } else {
             EXPECT_FALSE(parsed.options) << line;
-            EXPECT_NE(parsed.error.find(c.error), std::string::npos) << line << "→ " << parsed.error;
+            EXPECT_NE(parsed.error.find(c.error), std::string::npos)
+                << line << "→ " << parsed.error;
         }
     }
 }
@@ -58,8 +61,8 @@ TEST(BatchVideo, SlowMotionOfAnExample) {
     QProcess process;
     process.start(QStringLiteral(CSAVARLABDA_BATCH),
                   {QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--video"),
-                   path, QStringLiteral("--speed"), QStringLiteral("0.25"), QStringLiteral("--size"),
-                   QStringLiteral("160x120")});
+                   path, QStringLiteral("--speed"), QStringLiteral("0.25"),
+                   QStringLiteral("--size"), QStringLiteral("160x120")});
     ASSERT_TRUE(process.waitForFinished(120000));
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();

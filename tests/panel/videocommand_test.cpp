@@ -1,7 +1,7 @@
 #include "panel/videocommand.h"
 
-#include "window_fixture.h"
 #include "../video/decoded.h"
+#include "window_fixture.h"
 
 #include "sim/flight.h"
 #include "view/imagecanvas.h"
@@ -94,7 +94,8 @@ TEST_F(VideoCommandTest, MegseLeavesNoFile) {
     EXPECT_FALSE(command->animaciomentes->isEnabled()); // one export at a time
     megse->click();
     ASSERT_TRUE(finished.wait(60000));
-    EXPECT_EQ(finished.front().front().value<video::ExportStatus>(), video::ExportStatus::Cancelled);
+    EXPECT_EQ(finished.front().front().value<video::ExportStatus>(),
+              video::ExportStatus::Cancelled);
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_TRUE(command->animaciomentes->isEnabled());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -106,7 +107,9 @@ TEST_F(VideoCommandTest, ImpossibleRequestsAreToldAndWriteNothing) {
         video::VideoRequest request;
         const char* message; // a part of it
     } cases[] = {
-        {"flight.avi", {video::Container::Mp4, 160, 120, 30, 1}, ".mp4 (H.264), .webm (VP9) vagy .gif"},
+        {"flight.avi",
+         {video::Container::Mp4, 160, 120, 30, 1},
+         ".mp4 (H.264), .webm (VP9) vagy .gif"},
         {"flight.mp4", {video::Container::Mp4, 161, 120, 30, 1}, "páros"},
         {"flight.gif", {video::Container::Gif, 160, 120, 60, 1}, "30 képkockás"},
         {"flight.mp4", {video::Container::Mp4, 160, 120, 30, 1e-5}, "10 percnél"},

@@ -31,9 +31,9 @@ inline Yuv420 toYuv420(const QImage& image) {
     out.planes[0].resize(std::size_t(out.width) * out.height);
     out.planes[1].resize(std::size_t(cw) * ch);
     out.planes[2].resize(std::size_t(cw) * ch);
-    SwsContext* scale = sws_getContext(out.width, out.height, AV_PIX_FMT_RGB32, out.width, out.height,
-                                       AV_PIX_FMT_YUV420P, SWS_BILINEAR | SWS_ACCURATE_RND, nullptr,
-                                       nullptr, nullptr);
+    SwsContext* scale = sws_getContext(out.width, out.height, AV_PIX_FMT_RGB32, out.width,
+                                       out.height, AV_PIX_FMT_YUV420P,
+                                       SWS_BILINEAR | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
     const uint8_t* in[1] = {image.constBits()};
     const int inStride[1] = {int(image.bytesPerLine())};
     uint8_t* planes[3] = {out.planes[0].data(), out.planes[1].data(), out.planes[2].data()};
@@ -65,8 +65,8 @@ struct DecodedVideo {
     int width = 0, height = 0;
     double fps = 0;              // the stream's declared average rate
     std::vector<double> seconds; // each frame's presentation time
-    std::vector<QImage> frames; // as 32-bit RGB
-    std::vector<Yuv420> yuv;    // as decoded, when the video is 4:2:0
+    std::vector<QImage> frames;  // as 32-bit RGB
+    std::vector<Yuv420> yuv;     // as decoded, when the video is 4:2:0
 };
 
 inline DecodedVideo decodeVideo(const std::string& path) {
@@ -110,9 +110,10 @@ inline DecodedVideo decodeVideo(const std::string& path) {
                 for (int p = 0; p < 3; ++p) {
                     const int w = p ? cw : frame->width, h = p ? ch : frame->height;
                     for (int y = 0; y < h; ++y)
-                        planes.planes[p].insert(planes.planes[p].end(),
-                                                frame->data[p] + std::ptrdiff_t(y) * frame->linesize[p],
-                                                frame->data[p] + std::ptrdiff_t(y) * frame->linesize[p] + w);
+                        planes.planes[p].insert(
+                            planes.planes[p].end(),
+                            frame->data[p] + std::ptrdiff_t(y) * frame->linesize[p],
+                            frame->data[p] + std::ptrdiff_t(y) * frame->linesize[p] + w);
                 }
                 v.yuv.push_back(std::move(planes));
             }
@@ -146,7 +147,8 @@ inline double psnr(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const double dr = qRed(p) - qRed(q), dg = qGreen(p) - qGreen(q), db = qBlue(p) - qBlue(q);
+            const double dr = qRed(p) - qRed(q), dg = qGreen(p) - qGreen(q),
+                         db = qBlue(p) - qBlue(q);
             sum += dr * dr + dg * dg + db * db;
         }
     }

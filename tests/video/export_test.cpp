@@ -22,7 +22,8 @@ void ensureApplication() {
     static int argc = 1;
     static char name[] = "tests_video";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
+    static QGuiApplication* app =
+        QCoreApplication::instance() ? nullptr : new QGuiApplication(argc, argv);
     (void)app;
 }
 
@@ -52,8 +53,8 @@ video::VideoScene smallScene() {
 
 // The picture of the scene with its flight cut at point `points`, drawn here
 // with the frame composition, and the caption for that moment.
-QImage expectedPicture(const video::VideoScene& scene, int points, const QString& caption, int width,
-                       int height) {
+QImage expectedPicture(const video::VideoScene& scene, int points, const QString& caption,
+                       int width, int height) {
     sim::TrackStore tracks = *scene.tracks;
     tracks.current().stepcount = points;
     const sim::Slot& slot = tracks.current();
@@ -65,7 +66,8 @@ QImage expectedPicture(const video::VideoScene& scene, int points, const QString
     view::ImageCanvas canvas(width, height);
     frame::Comparisons comparisons;
     comparisons.withoutMedium = scene.withoutMedium.get();
-    frame::rajzolasvezerlo(scene.parameters, scene.options, ball, tracks, state, canvas, comparisons);
+    frame::rajzolasvezerlo(scene.parameters, scene.options, ball, tracks, state, canvas,
+                           comparisons);
     QImage image = canvas.image().copy();
     video::drawCaption(image, caption);
     return image;
@@ -126,7 +128,8 @@ TEST_P(VideoExport, DecodesToTheFramesOfTheFlight) {
 
     const QImage first = expectedPicture(scene, 1, QStringLiteral("t=0,00 s"), 160, 120);
     const QImage last = expectedPicture(
-        scene, n, QStringLiteral("t=%1 s  Kirepült").arg(QString::number(duration, 'f', 2).replace('.', ',')),
+        scene, n,
+        QStringLiteral("t=%1 s  Kirepült").arg(QString::number(duration, 'f', 2).replace('.', ',')),
         160, 120);
     // MP4 and WebM are compared as they are stored, in 4:2:0: a one-pixel
     // coloured line cannot keep its colour there, whatever the encoder does.
@@ -179,8 +182,10 @@ TEST(VideoExportPointLimit, AnEndlessFlightGivesABoundedVideo) {
 
 TEST(VideoExportCaption, TimeAndAtTheEndTheOutcome) {
     ensureApplication();
-    EXPECT_EQ(video::captionText(1.254, ',', sim::Outcome::Goal, false), QStringLiteral("t=1,25 s"));
-    EXPECT_EQ(video::captionText(0.5, '.', sim::Outcome::Goal, true), QStringLiteral("t=0.50 s  Gól!"));
+    EXPECT_EQ(video::captionText(1.254, ',', sim::Outcome::Goal, false),
+              QStringLiteral("t=1,25 s"));
+    EXPECT_EQ(video::captionText(0.5, '.', sim::Outcome::Goal, true),
+              QStringLiteral("t=0.50 s  Gól!"));
     // The point limit gives no verdict.
     EXPECT_EQ(video::captionText(2.5, ',', sim::Outcome::None, true), QStringLiteral("t=2,50 s"));
 }
@@ -233,7 +238,8 @@ TEST(VideoExportFailures, LeaveNoFileAndAnOldFileWhole) {
     QFile file(old);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("an older video"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no temporary left
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
+              1); // no temporary left
 }
 
 } // namespace

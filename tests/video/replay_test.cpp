@@ -58,7 +58,8 @@ TEST(FlightReplay, BetweenRecordedPointsTheBallFollowsTheFlight) {
     EXPECT_NEAR(shown.trackz[6], z, 1e-6);
     EXPECT_NEAR(ball.vz, 15 + g * t, 1e-6); // m/s, as the arrows read it
     EXPECT_DOUBLE_EQ(ball.x, shown.trackx[6]);
-    for (int k = 1; k <= 5; ++k) EXPECT_EQ(shown.trackz[k], slot.trackz[k]) << k;
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(shown.trackz[k], slot.trackz[k]) << k;
 
     // On a recorded moment the recorded point itself is the latest.
     const sim::Slot& onPoint = replay.at(slot.time[8], ball).current();

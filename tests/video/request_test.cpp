@@ -62,19 +62,18 @@ TEST(FramePlan, OneFramePerStartedFrameTimeThenOneSecondHeld) {
         double speed;
         int moving;
     } cases[] = {
-        {1.0, 30, 1, 30},   // frames at 0, 1/30 … 29/30; the end is held
-        {1.01, 30, 1, 31},  // the moment 30/30 s still falls inside the flight
-        {1.0, 60, 0.25, 240},
-        {0.35, 30, 0.1, 105}, // 0.35 x 300 is 105 up to rounding
-        {2.5, 60, 4, 38},
-        {0, 30, 1, 0},
+        {1.0, 30, 1, 30},  // frames at 0, 1/30 … 29/30; the end is held
+        {1.01, 30, 1, 31}, // the moment 30/30 s still falls inside the flight
+        {1.0, 60, 0.25, 240}, {0.35, 30, 0.1, 105}, // 0.35 x 300 is 105 up to rounding
+        {2.5, 60, 4, 38},     {0, 30, 1, 0},
     };
     for (const Case& c : cases) {
         const video::FramePlan plan = video::planFrames(c.duration, c.fps, c.speed);
         EXPECT_EQ(plan.movingFrames, c.moving) << c.duration << " s at " << c.speed;
         EXPECT_EQ(plan.heldFrames, c.fps);
-        EXPECT_DOUBLE_EQ(video::frameTime(plan, 1, c.fps, c.speed, c.duration),
-                         std::min(c.duration, plan.movingFrames > 1 ? c.speed / c.fps : c.duration));
+        EXPECT_DOUBLE_EQ(
+            video::frameTime(plan, 1, c.fps, c.speed, c.duration),
+            std::min(c.duration, plan.movingFrames > 1 ? c.speed / c.fps : c.duration));
         EXPECT_DOUBLE_EQ(video::frameTime(plan, plan.movingFrames, c.fps, c.speed, c.duration),
                          c.duration);
     }
