@@ -700,10 +700,6 @@ Double-click to type a value</translation>
         <translation>Height (pixels):</translation>
     </message>
     <message>
-        <source>MP4 videó (*.mp4);;WebM videó (*.webm);;Animált GIF (*.gif)</source>
-        <translation>MP4 video (*.mp4);;WebM video (*.webm);;Animated GIF (*.gif)</translation>
-    </message>
-    <message>
         <source>A videó formátumát a név kiterjesztése adja: .mp4 (H.264), .webm (VP9) vagy .gif (animált GIF).</source>
         <translation>The name&apos;s extension gives the video&apos;s format: .mp4 (H.264), .webm (VP9) or .gif (animated GIF).</translation>
     </message>

@@ -13,7 +13,6 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QMenu>
 #include <QProgressDialog>
@@ -100,6 +99,10 @@ void VideoCommand::cancel() {
 }
 
 std::optional<VideoCommand::Choice> VideoCommand::askWithDialogs(QSize pictureSize) {
+    // The window's save dialog: the name's extension chooses the format.
+    const QString path = form_->saveFileName();
+    if (path.isEmpty()) return std::nullopt;
+
     QSettings settings;
     QDialog dialog(form_);
     dialog.setWindowTitle(tr("Animáció mentése"));
@@ -130,10 +133,6 @@ std::optional<VideoCommand::Choice> VideoCommand::askWithDialogs(QSize pictureSi
     layout->addRow(buttons);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
 
-    const QString path = QFileDialog::getSaveFileName(
-        form_, tr("Animáció mentése"), QString(),
-        tr("MP4 videó (*.mp4);;WebM videó (*.webm);;Animált GIF (*.gif)"));
-    if (path.isEmpty()) return std::nullopt;
     settings.setValue(fpsKey, fps->currentData().toInt());
     settings.setValue(speedKey, speed->value());
     Choice choice;

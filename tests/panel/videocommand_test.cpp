@@ -46,6 +46,19 @@ class VideoCommandTest : public WindowTest {
     QTemporaryDir dir;
 };
 
+// The name comes first, from the window's save dialog: cancelling it asks nothing more.
+TEST_F(WindowTest, VideoCommandStartsWithTheWindowsSaveDialog) {
+    int asked = 0;
+    w->saveFileName = [&] {
+        ++asked;
+        return QString();
+    };
+    w->videoCommand->animaciomentes->trigger();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(w->videoCommand->running());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
 TEST_F(VideoCommandTest, InTheFileMenuBesideThePicture) {
     const QList<QAction*> items = w->fajlMenu->actions();
     const qsizetype picture = items.indexOf(w->kepmentes);
