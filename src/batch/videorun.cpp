@@ -1,15 +1,24 @@
 #include "batch/videorun.h"
 
-#include "panel/videocommand.h"
 #include "video/videoexport.h"
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace batch {
 
-int writeVideo(panel::TForm1& form, const Options& options) {
-    video::VideoScene scene = panel::videoSceneOf(form);
+int writeVideo(const sim::Parameters& p, const sim::TrackStore& tracks,
+               const session::ComparisonFlights& compared, const Options& options) {
+    video::VideoScene scene;
+    scene.parameters = p;
+    scene.tracks = std::make_shared<sim::TrackStore>(tracks);
+    if (compared.withoutSpin)
+        scene.withoutSpin = std::make_shared<const sim::Slot>(*compared.withoutSpin);
+    if (compared.withoutMedium)
+        scene.withoutMedium = std::make_shared<const sim::Slot>(*compared.withoutMedium);
+    // No window, no translation: the caption is in the program's own Hungarian.
+    scene.decimalSeparator = ',';
     const sim::Outcome outcome = video::flyLaunch(scene);
     const video::VideoRequest request{*video::containerFor(options.videoFile), options.width,
                                       options.height, options.fps.value_or(30),
