@@ -67,10 +67,15 @@ void TForm1::retranslate() {
     const bool hungarian = currentLanguage() == Language::Hungarian;
     magyar->setChecked(hungarian);
     angol->setChecked(!hungarian);
+    translatedFor_ = currentLanguage();
+    Q_EMIT retranslated();
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange && magyar) retranslate();
+    // A switch of the menu has rewritten the texts already; the translators it
+    // changed announce themselves afterwards, once or more, and are let pass.
+    if (event->type() == QEvent::LanguageChange && magyar && currentLanguage() != translatedFor_)
+        retranslate();
     QMainWindow::changeEvent(event);
 }
 

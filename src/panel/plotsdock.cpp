@@ -2,6 +2,7 @@
 // plots panel "Grafikonok" with its picture export.
 #include "panel/tform1.h"
 
+#include "panel/eventwatcher.h"
 #include "panel/translatedtexts.h"
 
 #include "plots/plotexport.h"
@@ -21,23 +22,6 @@
 namespace panel {
 
 namespace {
-
-// Lays the window out again whenever its picture area changes size: a docked
-// plots panel takes its room from the picture, not from the window.
-class ResizeWatcher : public QObject {
-  public:
-    ResizeWatcher(QObject* parent, std::function<void()> resized)
-        : QObject(parent), resized_(std::move(resized)) {}
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Resize) resized_();
-        return false;
-    }
-
-  private:
-    std::function<void()> resized_;
-};
 
 // Remembered between runs.
 const QString withoutSpinKey = QStringLiteral("abrazolas/porgesnelkul");
@@ -84,7 +68,10 @@ void TForm1::createPlots() {
         }
     });
     plotsPacer = new plots::RefreshPacer([this] { refreshPlots(); }, this);
-    centralWidget()->installEventFilter(new ResizeWatcher(this, [this] { FormResize(); }));
+    // Laid out again whenever the picture area changes size: a docked plots
+    // panel takes its room from the picture, not from the window.
+    centralWidget()->installEventFilter(
+        new EventWatcher(this, {QEvent::Resize}, [this] { FormResize(); }));
 
     const QSettings settings;
     porgesnelkul->setChecked(settings.value(withoutSpinKey, false).toBool());

@@ -322,8 +322,10 @@ class TForm1 : public QMainWindow {
     // Shows the window in `language` at once and keeps the choice for the next start.
     void nyelvClick(Language language);
     // Rewrites every caption, hint and readout in the current language from the
-    // current state; nothing else changes.
+    // current state; nothing else changes. Once per switch of the language.
     void retranslate();
+    // Every text has just been written anew.
+    Q_SIGNAL void retranslated();
 
     // --- Comparison flights and the plots panel (plotsdock.cpp) ---
     QAction* porgesnelkul = nullptr;   // "Pörgés nélkül": the launch flown without spin
@@ -490,6 +492,7 @@ class TForm1 : public QMainWindow {
     std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
     bool plotsSized_ = false;
     std::unique_ptr<TextForms> textForms_; // translated once per language
+    Language translatedFor_ = Language::Hungarian; // the language the texts are written in
     int shownIterations_ = 0;              // the count after "Iterációszám="
     double shownTime_ = 0;                 // the simulated time shown, s
     double shownSpeed_ = 0;                // the playback speed last shown

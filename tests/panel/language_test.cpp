@@ -24,6 +24,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QSignalSpy>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -550,6 +551,34 @@ TEST_F(LanguageTest, AMissingOrDamagedTranslationLeavesTheWindowInHungarian) {
     }
     EXPECT_TRUE(panel::installLanguage(Language::English));
     EXPECT_EQ(panel::currentLanguage(), Language::English);
+}
+
+// A typed value may carry its unit as the window now writes it: in English the
+// wall's " fő" is " players".
+TEST_F(LanguageTest, ATypedValueTakesTheEnglishUnit) {
+    click(w->start);
+    w->sorfal->trigger();
+    switchTo(Language::English);
+    EXPECT_EQ(w->typeValue(w->sorfalszam, QStringLiteral("5 players")), panel::TForm1::TypedValue::Set);
+    EXPECT_EQ(w->sorfalszam->value(), 5);
+    EXPECT_EQ(w->typeValue(w->sorfalszam, QStringLiteral("7 fő")), panel::TForm1::TypedValue::Set)
+        << "the Hungarian unit is taken too";
+    EXPECT_EQ(w->sorfalszam->value(), 7);
+    EXPECT_EQ(w->typeValue(w->sorfalszam, QStringLiteral("4 m/s")), panel::TForm1::TypedValue::Refused);
+    EXPECT_EQ(w->sorfalszam->value(), 7);
+}
+
+TEST_F(LanguageTest, ASwitchWritesTheTextsOnce) {
+    click(w->start);
+    QSignalSpy rewrites(w.get(), &panel::TForm1::retranslated);
+    switchTo(Language::English);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rewrites.count(), 1);
+    EXPECT_EQ(w->start->text(), QStringLiteral("Settings"));
+    switchTo(Language::Hungarian);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rewrites.count(), 2);
+    EXPECT_EQ(w->start->text(), QStringLiteral("Beállítások"));
 }
 
 } // namespace
