@@ -31,7 +31,8 @@ QString captionText(double t, char decimalSeparator, sim::Outcome outcome, bool 
     if (atEnd && outcome != sim::Outcome::None) {
         // The readout panel's words, in the window's language.
         text += QStringLiteral("  ") +
-                QCoreApplication::translate("panel::TForm1", sim::outcomeText(outcome));
+                QCoreApplication::translate(
+                    "panel::TForm1", sim::outcomeWords(outcome, sim::TextLanguage::Hungarian));
     }
     return text;
 }
