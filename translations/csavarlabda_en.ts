@@ -793,6 +793,73 @@ Double-click to type a value</translation>
     </message>
 </context>
 <context>
+    <name>panel::VideoCommand</name>
+    <message>
+        <source>A videó oldalai %1 és %2 képpont közöttiek lehetnek.</source>
+        <translation>A video&apos;s sides must be %1 to %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Az MP4 videó (H.264) szélessége és magassága csak páros szám lehet.</source>
+        <translation>An MP4 video (H.264) needs an even width and height.</translation>
+    </message>
+    <message>
+        <source>A lejátszási sebesség 0-nál nagyobb szám legyen.</source>
+        <translation>The playback speed must be a number above 0.</translation>
+    </message>
+    <message>
+        <source>A videó másodpercenként 30 vagy 60 képkockából állhat.</source>
+        <translation>A video has 30 or 60 frames per second.</translation>
+    </message>
+    <message>
+        <source>Az animált GIF másodpercenként 30 képkockás lehet: a lejátszók a gyorsabbat lelassítják.</source>
+        <translation>An animated GIF has 30 frames per second: players slow faster ones down.</translation>
+    </message>
+    <message>
+        <source>A videó hosszabb lenne %1 percnél: válasszon gyorsabb lejátszást.</source>
+        <translation>The video would be longer than %1 minutes: choose a faster playback speed.</translation>
+    </message>
+    <message>
+        <source>Animáció mentése…</source>
+        <translation>Save animation…</translation>
+    </message>
+    <message>
+        <source>Animáció mentése</source>
+        <translation>Save animation</translation>
+    </message>
+    <message>
+        <source>Képkocka másodpercenként:</source>
+        <translation>Frames per second:</translation>
+    </message>
+    <message>
+        <source>Lejátszási sebesség:</source>
+        <translation>Playback speed:</translation>
+    </message>
+    <message>
+        <source>Szélesség (képpont):</source>
+        <translation>Width (pixels):</translation>
+    </message>
+    <message>
+        <source>Magasság (képpont):</source>
+        <translation>Height (pixels):</translation>
+    </message>
+    <message>
+        <source>A videó formátumát a név kiterjesztése adja: .mp4 (H.264), .webm (VP9) vagy .gif (animált GIF).</source>
+        <translation>The name&apos;s extension gives the video&apos;s format: .mp4 (H.264), .webm (VP9) or .gif (animated GIF).</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>A videót nem sikerült elkészíteni: %1.</source>
+        <translation>The video could not be made: %1.</translation>
+    </message>
+    <message>
+        <source>A videót nem sikerült menteni (%1): %2.</source>
+        <translation>The video could not be saved (%1): %2.</translation>
+    </message>
+</context>
+<context>
     <name>plots</name>
     <message>
         <source>A grafikonok PNG vagy SVG képként menthetők: a fájl neve .png vagy .svg legyen.</source>

@@ -1,5 +1,7 @@
 #include "batch/batchoptions.h"
 
+#include "batch/videooptions.h"
+
 #include <cctype>
 #include <charconv>
 
@@ -137,6 +139,14 @@ const ValueOption valueOptions[] = {
          o.plotFile = value;
          return {};
      }},
+    {"--video", "FILE",
+     "write the flight as a video, by the extension: FILE.mp4\n"
+     "(H.264), FILE.webm (VP9) or FILE.gif (animated GIF)",
+     [](const std::string& value, Options& o) { return fileName("--video", value, o.videoFile); }},
+    {"--fps", "30|60", "the video's frames per second (default 30)", takeFps},
+    {"--speed", "X",
+     "the video's playback speed: 0.25 is four times slower\nthan real time (default 1)",
+     takeSpeed},
     {"--size", "WxH", "the picture's size in pixels, 1 to 8192 on each side\n(default 1920x1080)",
      [](const std::string& value, Options& o) { return parseSize(value, o); }},
 };
@@ -224,6 +234,7 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
     if (options.settingsFile.empty() == options.example.empty())
         return fail("give either a settings file or --example NAME");
     if (const std::string error = checkAimOptions(options); !error.empty()) return fail(error);
+    if (const std::string error = checkVideoOptions(options); !error.empty()) return fail(error);
     return {options, {}};
 }
 
@@ -271,8 +282,8 @@ std::string helpText() {
             "  1  the settings file could not be read (the window's message)\n"
             "  2  bad arguments\n"
             "  3  with --aim: only a miss was found\n"
-            "  4  an output file (--csv, --bmp, --plot, --save-settings) or the report could not\n"
-            "     be written\n";
+            "  4  an output file (--csv, --bmp, --plot, --video, --save-settings) or the report\n"
+            "     could not be written\n";
     return text;
 }
 

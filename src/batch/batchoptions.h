@@ -40,6 +40,10 @@ struct Options {
     std::optional<double> tolerance;                      // --tolerance, m; else the default
     bool bounce = false;                                  // --bounce
     bool aimRulesGiven = false; // --limits, --tolerance or --bounce was given
+    // A video of the flight (--video), with its frame rate and playback speed.
+    std::string videoFile;
+    std::optional<int> fps;      // --fps
+    std::optional<double> speed; // --speed
 
     bool csvToStandardOutput() const { return csvFile == "-"; }
 };
@@ -57,6 +61,7 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments);
 inline constexpr const char* usageLine =
     "usage: csavarlabda-batch (SETTINGS_FILE | --example NAME) [--csv FILE] [--bmp FILE] "
     "[--plot FILE.png|FILE.svg] [--compare] [--size WIDTHxHEIGHT]\n"
+    "       [--video FILE.mp4|FILE.webm|FILE.gif [--fps 30|60] [--speed X]]\n"
     "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --aim AIM --free BARS "
     "[--limits speed=M/S,spin=1/S|off] [--tolerance M] [--bounce] [--save-settings FILE]";
 

@@ -2,6 +2,7 @@
 
 #include "batch/aimrun.h"
 #include "batch/filemessages.h"
+#include "batch/videorun.h"
 #include "files/diskio.h"
 #include "files/settingsreader.h"
 #include "files/trajectorycsv.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 
 #include <clocale>
+#include <memory>
 #include <cstdio>
 #include <unistd.h>
 
@@ -55,9 +57,9 @@ QByteArray finalFrame(const sim::Parameters& p, session::FlightSession& flight,
     return view::pictureBytes(canvas.image(), name);
 }
 
-// The plots need Qt's widgets (the charts), made only for them.
-plots::SaveOutcome savePlots(const std::vector<plots::PlotCurve>& curves, double upm,
-                             const Options& options, char* programName) {
+// The plots need Qt's widgets (the charts) and a video's caption Qt's fonts:
+// the application is made only for them.
+std::unique_ptr<QApplication> makeApplication(char* programName) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt's chatter about the missing desktop would only clutter the report.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -65,10 +67,15 @@ plots::SaveOutcome savePlots(const std::vector<plots::PlotCurve>& curves, double
             std::fprintf(stderr, "csavarlabda-batch: %s\n", qPrintable(message));
     });
     // Qt sees only the program's name: a file called "-platform" is a file.
-    int qtArgc = 1;
-    char* qtArgv[] = {programName, nullptr};
-    QApplication app(qtArgc, qtArgv);
+    static int qtArgc = 1;
+    static char* qtArgv[] = {programName, nullptr};
+    auto app = std::make_unique<QApplication>(qtArgc, qtArgv);
     std::setlocale(LC_NUMERIC, "C");
+    return app;
+}
+
+plots::SaveOutcome savePlots(const std::vector<plots::PlotCurve>& curves, double upm,
+                             const Options& options) {
     // The name as the bytes given, never decoded into text and back.
     return plots::savePlots(curves, upm, QSize(options.width, options.height), options.plotFile);
 }
@@ -133,12 +140,17 @@ int run(const Options& options, char* programName) {
         if (!saved.ok()) return outputFailed(options.bmpFile, saved);
     }
 
+    std::unique_ptr<QApplication> app;
+    if (!options.plotFile.empty() || !options.videoFile.empty()) app = makeApplication(programName);
     if (!options.plotFile.empty()) {
         const plots::SaveOutcome outcome = savePlots(
-            plots::plotCurves(tracks, compared.withoutSpin, compared.withoutMedium), upm, options,
-            programName);
+            plots::plotCurves(tracks, compared.withoutSpin, compared.withoutMedium), upm, options);
         if (!outcome.saved()) return outputFailed(options.plotFile, outcome.file);
     }
+
+    if (!options.videoFile.empty())
+        if (const int status = writeVideo(p, tracks, compared, options); status != exitDone)
+            return status;
 
     const int n = slot.stepcount;
     const bool pointLimit = flight.stoppedAtPointLimit();

@@ -7,6 +7,7 @@
 #include "panel/sidescroller.h"
 #include "panel/textforms.h"
 #include "panel/ticktimer.h"
+#include "panel/videocommand.h"
 #include "panel/translatedtexts.h"
 #include "session/bars.h"
 #include "view/imagecanvas.h"
@@ -205,6 +206,7 @@ TForm1::TForm1(QWidget* parent)
     connectExamples();
     installFileSeams();
     connectFileCommands();
+    videoCommand = new VideoCommand(this);
     createPlaybackControls();
     createClassroomOptions();
     FormCreate();

@@ -59,6 +59,7 @@ class SideScroller;
 class ImageView;
 struct TextForms;
 class TickTimer;
+class VideoCommand;
 
 // The program's one window. The user's inputs live in its controls (bar
 // positions and check marks); everything else is the ball, the ten recorded
@@ -368,6 +369,9 @@ class TForm1 : public QMainWindow {
     // --- "Célzás…" (aimcommand.cpp) ---
     QAction* celzas = nullptr;      // available while the settings are shown
     AimDialog* aimDialog = nullptr; // made at the first "Célzás…", kept for the next
+
+    // "Animáció mentése…" (videocommand.cpp)
+    VideoCommand* videoCommand = nullptr;
     void celzasClick();
     // Sets the launch velocity and spin bars to those of `launch` through the
     // position rule, then "Beállítások": the launch is shown and "Indít" flies

@@ -1,0 +1,234 @@
+// "Animáció mentése…": the flight as MP4, WebM or GIF, made off the window's thread.
+#include "panel/videocommand.h"
+
+#include "panel/errortexts.h"
+#include "panel/language.h"
+#include "panel/tform1.h"
+#include "panel/translatedtexts.h"
+#include "view/imagecanvas.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QSettings>
+#include <QSpinBox>
+
+namespace panel {
+
+namespace {
+
+const QString fpsKey = QStringLiteral("video/fps");
+const QString speedKey = QStringLiteral("video/speed");
+
+std::shared_ptr<const sim::Slot> copied(const sim::Slot* slot) {
+    return slot ? std::make_shared<const sim::Slot>(*slot) : nullptr;
+}
+
+} // namespace
+
+video::VideoScene videoSceneOf(TForm1& form) {
+    form.bitmap(); // the pending frame flies the comparison flights of the launch shown
+    video::VideoScene scene;
+    scene.parameters = form.parameters();
+    scene.options = form.displayOptions();
+    scene.tracks = std::make_shared<sim::TrackStore>(form.tracks());
+    const frame::Comparisons comparisons = form.comparisons();
+    scene.withoutSpin = copied(comparisons.withoutSpin);
+    scene.withoutMedium = copied(comparisons.withoutMedium);
+    const QString point = numberLocale(currentLanguage()).decimalPoint();
+    scene.decimalSeparator = point == QStringLiteral(",") ? ',' : '.';
+    return scene;
+}
+
+QString videoProblemText(video::VideoProblem problem) {
+    using video::VideoProblem;
+    switch (problem) {
+    case VideoProblem::None:
+        return {};
+    case VideoProblem::SizeTooSmall:
+    case VideoProblem::SizeTooLarge:
+        return VideoCommand::tr("A videó oldalai %1 és %2 képpont közöttiek lehetnek.")
+            .arg(video::minimumSide)
+            .arg(video::maximumSide);
+    case VideoProblem::OddSize:
+        return VideoCommand::tr(
+            "Az MP4 videó (H.264) szélessége és magassága csak páros szám lehet.");
+    case VideoProblem::BadSpeed:
+        return VideoCommand::tr("A lejátszási sebesség 0-nál nagyobb szám legyen.");
+    case VideoProblem::BadFps:
+        return VideoCommand::tr("A videó másodpercenként 30 vagy 60 képkockából állhat.");
+    case VideoProblem::GifTooFast:
+        return VideoCommand::tr("Az animált GIF másodpercenként 30 képkockás lehet: a "
+                                "lejátszók a gyorsabbat lelassítják.");
+    case VideoProblem::TooLong:
+        return VideoCommand::tr("A videó hosszabb lenne %1 percnél: válasszon gyorsabb lejátszást.")
+            .arg(int(video::maximumSeconds / 60));
+    }
+    return {};
+}
+
+VideoCommand::VideoCommand(TForm1* form) : QObject(form), form_(form) {
+    setObjectName(QStringLiteral("videoCommand"));
+    animaciomentes = new QAction(form->fajlMenu);
+    animaciomentes->setObjectName(QStringLiteral("animaciomentes"));
+    setTranslated(animaciomentes, "text", staticMetaObject.className(),
+                  QT_TR_NOOP("Animáció mentése…"));
+    animaciomentes->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+    // Beside "Kép mentése", the other picture it makes.
+    const QList<QAction*> items = form->fajlMenu->actions();
+    const qsizetype after = items.indexOf(form->kepmentes);
+    form->fajlMenu->insertAction(
+        after >= 0 && after + 1 < items.size() ? items[after + 1] : nullptr, animaciomentes);
+    connect(animaciomentes, &QAction::triggered, this, [this] { animaciomentesClick(); });
+    ask = [this](QSize size) { return askWithDialogs(size); };
+}
+
+VideoCommand::~VideoCommand() {
+    cancel();
+    if (worker_.joinable()) worker_.join();
+}
+
+void VideoCommand::cancel() {
+    cancel_ = true;
+}
+
+std::optional<VideoCommand::Choice> VideoCommand::askWithDialogs(QSize pictureSize) {
+    // The window's save dialog: the name's extension chooses the format.
+    const QString path = form_->saveFileName();
+    if (path.isEmpty()) return std::nullopt;
+
+    QSettings settings;
+    QDialog dialog(form_);
+    dialog.setWindowTitle(tr("Animáció mentése"));
+    auto* layout = new QFormLayout(&dialog);
+    auto* fps = new QComboBox(&dialog);
+    fps->addItem(QStringLiteral("30"), 30);
+    fps->addItem(QStringLiteral("60"), 60);
+    fps->setCurrentIndex(settings.value(fpsKey, 30).toInt() == 60 ? 1 : 0);
+    layout->addRow(tr("Képkocka másodpercenként:"), fps);
+    auto* speed = new QDoubleSpinBox(&dialog);
+    speed->setRange(0.01, 100);
+    speed->setDecimals(2);
+    speed->setSingleStep(0.25);
+    speed->setSuffix(QStringLiteral("×"));
+    speed->setValue(settings.value(speedKey, 1.0).toDouble());
+    layout->addRow(tr("Lejátszási sebesség:"), speed);
+    auto* width = new QSpinBox(&dialog);
+    width->setRange(video::minimumSide, video::maximumSide);
+    width->setValue(std::clamp(pictureSize.width(), video::minimumSide, video::maximumSide));
+    layout->addRow(tr("Szélesség (képpont):"), width);
+    auto* height = new QSpinBox(&dialog);
+    height->setRange(video::minimumSide, video::maximumSide);
+    height->setValue(std::clamp(pictureSize.height(), video::minimumSide, video::maximumSide));
+    layout->addRow(tr("Magasság (képpont):"), height);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+
+    settings.setValue(fpsKey, fps->currentData().toInt());
+    settings.setValue(speedKey, speed->value());
+    Choice choice;
+    choice.path = path;
+    choice.request.fps = fps->currentData().toInt();
+    choice.request.speed = speed->value();
+    choice.request.width = width->value();
+    choice.request.height = height->value();
+    return choice;
+}
+
+void VideoCommand::animaciomentesClick() {
+    if (running()) return;
+    const view::ImageCanvas* bitmap = form_->bitmap();
+    const QSize pictureSize = bitmap ? QSize(bitmap->width(), bitmap->height()) : QSize(640, 480);
+    const std::optional<Choice> choice = ask(pictureSize);
+    if (!choice) return;
+    const std::optional<video::Container> container =
+        video::containerFor(QFile::encodeName(choice->path).toStdString());
+    if (!container) {
+        form_->showError(tr("A videó formátumát a név kiterjesztése adja: .mp4 (H.264), "
+                            ".webm (VP9) vagy .gif (animált GIF)."));
+        return;
+    }
+    video::VideoRequest request = choice->request;
+    request.container = *container;
+    if (const video::VideoProblem problem = video::checkRequest(request);
+        problem != video::VideoProblem::None) {
+        form_->showError(videoProblemText(problem));
+        return;
+    }
+    start(choice->path, request);
+}
+
+void VideoCommand::start(const QString& path, const video::VideoRequest& request) {
+    cancel_ = false;
+    progress_ = new QProgressDialog(tr("Animáció mentése…"), tr("Mégse"), 0, 1, form_);
+    progress_->setWindowModality(Qt::NonModal);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    progress_->setMinimumDuration(0);
+    progress_->setValue(0);
+    connect(progress_, &QProgressDialog::canceled, this, [this] { cancel(); });
+    animaciomentes->setEnabled(false);
+
+    video::VideoScene scene = videoSceneOf(*form_);
+    const std::string name = QFile::encodeName(path).toStdString();
+    worker_ = std::thread([this, scene = std::move(scene), request, name, path]() mutable {
+        const sim::Outcome outcome = video::flyLaunch(scene);
+        video::ExportControl control;
+        control.cancel = &cancel_;
+        control.progress = [this](int done, int total) {
+            // Every few frames is enough for the bar.
+            if (done % 8 != 0 && done != total) return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, done, total] {
+                    if (!progress_) return;
+                    progress_->setMaximum(total);
+                    progress_->setValue(done);
+                },
+                Qt::QueuedConnection);
+        };
+        const video::ExportResult result =
+            video::exportVideo(scene, outcome, request, name, control);
+        QMetaObject::invokeMethod(
+            this, [this, result, path] { done(result, path); }, Qt::QueuedConnection);
+    });
+}
+
+void VideoCommand::done(const video::ExportResult& result, const QString& path) {
+    if (worker_.joinable()) worker_.join();
+    if (progress_) {
+        progress_->close();
+        progress_->deleteLater();
+        progress_ = nullptr;
+    }
+    animaciomentes->setEnabled(true);
+    switch (result.status) {
+    case video::ExportStatus::Saved:
+    case video::ExportStatus::Cancelled:
+        break;
+    case video::ExportStatus::BadRequest:
+        form_->showError(videoProblemText(result.problem));
+        break;
+    case video::ExportStatus::EncoderFailed:
+        form_->showError(tr("A videót nem sikerült elkészíteni: %1.")
+                             .arg(QString::fromStdString(result.encoderError)));
+        break;
+    case video::ExportStatus::SaveFailed:
+        form_->showError(
+            tr("A videót nem sikerült menteni (%1): %2.")
+                .arg(path, fileErrorText(result.saved.error, result.saved.systemCode)));
+        break;
+    }
+    Q_EMIT finished(result.status);
+}
+
+} // namespace panel

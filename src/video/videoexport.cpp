@@ -1,0 +1,152 @@
+#include "video/videoexport.h"
+
+#include "sim/flight.h"
+#include "sim/numberformat.h"
+#include "video/encoder.h"
+#include "view/imagecanvas.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace video {
+
+sim::Outcome flyLaunch(VideoScene& scene) {
+    sim::Slot& slot = scene.tracks->current();
+    const sim::FlightOutcome flown = sim::flyWholeFlight(scene.parameters, slot);
+    if (flown.pointLimit || flown.points < 1) return sim::Outcome::None;
+    const int n = flown.points;
+    return sim::flightOutcome(scene.parameters, flown.end,
+                              {slot.trackx[n], slot.tracky[n], slot.trackz[n]});
+}
+
+QString captionText(double t, char decimalSeparator, sim::Outcome outcome, bool atEnd) {
+    QString seconds = QString::number(t, 'f', 2);
+    seconds.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
+    QString text = QStringLiteral("t=%1 s").arg(seconds);
+    if (atEnd && outcome != sim::Outcome::None) {
+        // The readout panel's words, in the window's language.
+        text += QStringLiteral("  ") +
+                QCoreApplication::translate(
+                    "panel::TForm1", sim::outcomeWords(outcome, sim::TextLanguage::Hungarian));
+    }
+    return text;
+}
+
+void drawCaption(QImage& image, const QString& text) {
+    QPainter painter(&image);
+    QFont font = painter.font();
+    font.setPixelSize(std::clamp(image.height() / 24, 9, 40));
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    const int margin = std::max(2, font.pixelSize() / 4);
+    const QRect textBox = metrics.boundingRect(text);
+    const QRect box(margin, image.height() - margin - metrics.height() - 2 * margin,
+                    textBox.width() + 2 * margin, metrics.height() + 2 * margin);
+    painter.fillRect(box, Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+VideoFrames::VideoFrames(const VideoScene& scene, int width, int height, sim::Outcome outcome)
+    : scene_(scene), replay_(*scene.tracks, sim::unitspermetre(scene.parameters),
+                             sim::pitchMode(scene.parameters)),
+      canvas_(std::make_unique<view::ImageCanvas>(width, height)), outcome_(outcome) {
+    state_.view.cx = width / 2;
+    state_.view.cy = height / 2;
+}
+
+VideoFrames::~VideoFrames() = default;
+
+const QImage& VideoFrames::draw(double t, bool atEnd) {
+    sim::BallState ball;
+    sim::TrackStore& tracks = replay_.at(t, ball);
+    frame::Comparisons comparisons;
+    comparisons.withoutSpin = scene_.withoutSpin.get();
+    comparisons.withoutMedium = scene_.withoutMedium.get();
+    frame::rajzolasvezerlo(scene_.parameters, scene_.options, ball, tracks, state_, *canvas_,
+                           comparisons);
+    image_ = canvas_->image().copy();
+    drawCaption(image_,
+                captionText(t, scene_.decimalSeparator, outcome_, atEnd || t >= duration()));
+    return image_;
+}
+
+VideoProblem checkForFlight(const VideoRequest& request, double duration) {
+    if (const VideoProblem problem = checkRequest(request); problem != VideoProblem::None)
+        return problem;
+    const FramePlan plan = planFrames(duration, request.fps, request.speed);
+    if (double(plan.total()) / request.fps > maximumSeconds) return VideoProblem::TooLong;
+    return VideoProblem::None;
+}
+
+ExportResult exportVideo(const VideoScene& scene, sim::Outcome outcome, const VideoRequest& request,
+                         const std::string& path, const ExportControl& control) {
+    ExportResult result;
+    VideoFrames frames(scene, request.width, request.height, outcome);
+    const double duration = frames.duration();
+    result.problem = checkForFlight(request, duration);
+    if (result.problem != VideoProblem::None) {
+        result.status = ExportStatus::BadRequest;
+        return result;
+    }
+    const FramePlan plan = planFrames(duration, request.fps, request.speed);
+    auto cancelled = [&] { return control.cancel && control.cancel->load(); };
+
+    // A GIF's palette is made from the start and the end of the flight:
+    // between them every colour of the picture is met.
+    std::vector<Palette::Picture> samples;
+    QImage first, last, current;
+    if (request.container == Container::Gif) {
+        first = frames.draw(0, plan.movingFrames == 0);
+        last = frames.draw(duration, true);
+        for (const QImage* image : {&first, &last})
+            samples.push_back(
+                {image->constBits(), image->width(), image->height(), int(image->bytesPerLine())});
+    }
+    std::string error;
+    const std::unique_ptr<VideoEncoder> encoder = VideoEncoder::open(request, samples, error);
+    if (!encoder) {
+        result.status = ExportStatus::EncoderFailed;
+        result.encoderError = error;
+        return result;
+    }
+    const int total = plan.total();
+    for (int k = 0; k < total; ++k) {
+        if (cancelled()) {
+            result.status = ExportStatus::Cancelled;
+            return result;
+        }
+        const bool atEnd = k >= plan.movingFrames;
+        // The held end is one picture: drawn once.
+        if (!atEnd || last.isNull())
+            (atEnd ? last : current) =
+                frames.draw(frameTime(plan, k, request.fps, request.speed, duration), atEnd);
+        const QImage& image = atEnd ? last : current;
+        if (!encoder->add({image.constBits(), int(image.bytesPerLine())})) {
+            result.status = ExportStatus::EncoderFailed;
+            result.encoderError = encoder->error();
+            return result;
+        }
+        if (control.progress) control.progress(k + 1, total);
+    }
+    if (!encoder->finish()) {
+        result.status = ExportStatus::EncoderFailed;
+        result.encoderError = encoder->error();
+        return result;
+    }
+    if (cancelled()) {
+        result.status = ExportStatus::Cancelled;
+        return result;
+    }
+    result.frames = total;
+    result.saved = files::saveFile(path, encoder->bytes());
+    result.status = result.saved.ok() ? ExportStatus::Saved : ExportStatus::SaveFailed;
+    return result;
+}
+
+} // namespace video

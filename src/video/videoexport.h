@@ -1,0 +1,101 @@
+#pragma once
+
+#include "files/diskio.h"
+#include "frame/frame.h"
+#include "sim/outcome.h"
+#include "sim/parameters.h"
+#include "sim/trackstore.h"
+#include "video/replay.h"
+#include "video/videorequest.h"
+
+#include <QImage>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace view {
+class ImageCanvas;
+}
+
+namespace video {
+
+// Everything a video is drawn from, copied from the window or the runner, so
+// that it can be made on another thread while the window goes on.
+struct VideoScene {
+    sim::Parameters parameters;                   // the launch, the scene, the view bars
+    frame::DisplayOptions options;                // what the "Ábrázolás" menu shows
+    std::shared_ptr<sim::TrackStore> tracks;      // kept flights below the current slot
+    std::shared_ptr<const sim::Slot> withoutSpin; // comparison flights, when shown
+    std::shared_ptr<const sim::Slot> withoutMedium;
+    char decimalSeparator = ','; // the window's language's
+};
+
+// Flies the scene's launch into its current slot, as "Indít" would, and
+// returns how the flight came out.
+sim::Outcome flyLaunch(VideoScene& scene);
+
+// The corner caption: "t=1,25 s", and at the end the outcome after it (in the
+// language of the translator installed, as the readout panel shows it).
+QString captionText(double t, char decimalSeparator, sim::Outcome outcome, bool atEnd);
+// Writes the caption into the picture's lower left corner, on a white box.
+void drawCaption(QImage& image, const QString& text);
+
+// Draws the video's frames, one moment at a time, into one bitmap of the
+// request's size, with the frame composition the window uses.
+class VideoFrames {
+  public:
+    // `scene`'s current slot holds the whole flight.
+    VideoFrames(const VideoScene& scene, int width, int height, sim::Outcome outcome);
+    ~VideoFrames();
+
+    double duration() const { return replay_.duration(); }
+    // The picture `t` seconds after the launch; at the end (t = duration, or
+    // `atEnd`) with the outcome in the caption.
+    const QImage& draw(double t, bool atEnd);
+
+  private:
+    const VideoScene& scene_;
+    FlightReplay replay_;
+    std::unique_ptr<view::ImageCanvas> canvas_;
+    frame::FrameState state_;
+    sim::Outcome outcome_;
+    QImage image_;
+};
+
+enum class ExportStatus {
+    Saved,
+    Cancelled,     // "Mégse": no file is written
+    BadRequest,    // see problem
+    EncoderFailed, // see encoderError
+    SaveFailed,    // see saved
+};
+
+struct ExportResult {
+    ExportStatus status = ExportStatus::Saved;
+    VideoProblem problem = VideoProblem::None;
+    std::string encoderError;
+    files::SaveOutcome saved;
+    int frames = 0;
+};
+
+// What the export tells and asks while it runs (from its own thread).
+struct ExportControl {
+    std::function<void(int done, int total)> progress; // may be empty
+    const std::atomic<bool>* cancel = nullptr;         // set it to stop; may be null
+};
+
+// The request checked against the flight: the size, speed and rate, and the
+// whole video's length.
+VideoProblem checkForFlight(const VideoRequest& request, double duration);
+
+// Draws every frame of the flight in the scene's current slot, encodes it,
+// and writes the file through files::saveFile: a temporary file renamed over
+// the name at the end, so a cancelled or failed export leaves no file and an
+// old file whole.
+ExportResult exportVideo(const VideoScene& scene, sim::Outcome outcome, const VideoRequest& request,
+                         const std::string& path, const ExportControl& control);
+
+} // namespace video

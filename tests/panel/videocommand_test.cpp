@@ -1,0 +1,162 @@
+#include "panel/videocommand.h"
+
+#include "../video/decoded.h"
+#include "window_fixture.h"
+
+#include "sim/flight.h"
+#include "view/imagecanvas.h"
+
+#include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+
+#include <cmath>
+
+namespace {
+
+using panel_test::WindowTest;
+
+class VideoCommandTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        command = w->videoCommand;
+        command->ask = [this](QSize size) -> std::optional<panel::VideoCommand::Choice> {
+            askedSize = size;
+            if (choice.path.isEmpty()) return std::nullopt;
+            return choice;
+        };
+    }
+
+    // Starts the export and waits for it to end; the window's events go on meanwhile.
+    video::ExportStatus exportAndWait() {
+        QSignalSpy finished(command, &panel::VideoCommand::finished);
+        command->animaciomentes->trigger();
+        if (!command->running()) return video::ExportStatus::BadRequest;
+        EXPECT_TRUE(finished.wait(60000));
+        EXPECT_FALSE(command->running());
+        return finished.isEmpty() ? video::ExportStatus::EncoderFailed
+                                  : finished.front().front().value<video::ExportStatus>();
+    }
+
+    panel::VideoCommand* command = nullptr;
+    panel::VideoCommand::Choice choice;
+    QSize askedSize;
+    QTemporaryDir dir;
+};
+
+// The name comes first, from the window's save dialog: cancelling it asks nothing more.
+TEST_F(WindowTest, VideoCommandStartsWithTheWindowsSaveDialog) {
+    int asked = 0;
+    w->saveFileName = [&] {
+        ++asked;
+        return QString();
+    };
+    w->videoCommand->animaciomentes->trigger();
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(w->videoCommand->running());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(VideoCommandTest, InTheFileMenuBesideThePicture) {
+    const QList<QAction*> items = w->fajlMenu->actions();
+    const qsizetype picture = items.indexOf(w->kepmentes);
+    ASSERT_GE(picture, 0);
+    ASSERT_LT(picture + 1, items.size());
+    EXPECT_EQ(items[picture + 1], command->animaciomentes);
+    EXPECT_EQ(command->animaciomentes->text(), QStringLiteral("Animáció mentése…"));
+    EXPECT_EQ(command->animaciomentes->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
+}
+
+// The launch as "Indít" flies it, whatever the window shows now: here nothing
+// has flown yet.
+TEST_F(VideoCommandTest, WritesTheLaunchAsAVideo) {
+    w->applyExampleNamed("Foci 1");
+    auto flight = std::make_unique<sim::Slot>();
+    const sim::FlightOutcome flown = sim::flyWholeFlight(w->parameters(), *flight);
+    const double duration = flight->time[flown.points];
+
+    choice.path = dir.filePath(QStringLiteral("foci1.mp4"));
+    choice.request.width = 160;
+    choice.request.height = 120;
+    choice.request.fps = 30;
+    choice.request.speed = 2;
+    ASSERT_EQ(exportAndWait(), video::ExportStatus::Saved);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(askedSize, QSize(w->bitmap()->width(), w->bitmap()->height()));
+
+    const testsupport::DecodedVideo v = testsupport::decodeVideo(choice.path.toStdString());
+    ASSERT_TRUE(v.ok);
+    EXPECT_EQ(v.width, 160);
+    EXPECT_EQ(v.height, 120);
+    EXPECT_EQ(int(v.frames.size()), int(std::ceil(duration * 30 / 2 - 1e-9)) + 30);
+}
+
+TEST_F(VideoCommandTest, MegseLeavesNoFile) {
+    w->applyExampleNamed("Foci 1");
+    choice.path = dir.filePath(QStringLiteral("slow.webm"));
+    choice.request = {video::Container::WebM, 320, 240, 60, 0.05}; // a long slow motion
+    QSignalSpy finished(command, &panel::VideoCommand::finished);
+    command->animaciomentes->trigger();
+    ASSERT_TRUE(command->running());
+    ASSERT_NE(command->progress(), nullptr);
+    QPushButton* megse = command->progress()->findChild<QPushButton*>();
+    ASSERT_NE(megse, nullptr);
+    EXPECT_EQ(megse->text(), QStringLiteral("Mégse"));
+    EXPECT_FALSE(command->animaciomentes->isEnabled()); // one export at a time
+    megse->click();
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_EQ(finished.front().front().value<video::ExportStatus>(),
+              video::ExportStatus::Cancelled);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(command->animaciomentes->isEnabled());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST_F(VideoCommandTest, ImpossibleRequestsAreToldAndWriteNothing) {
+    struct Case {
+        const char* name;
+        video::VideoRequest request;
+        const char* message; // a part of it
+    } cases[] = {
+        {"flight.avi",
+         {video::Container::Mp4, 160, 120, 30, 1},
+         ".mp4 (H.264), .webm (VP9) vagy .gif"},
+        {"flight.mp4", {video::Container::Mp4, 161, 120, 30, 1}, "páros"},
+        {"flight.gif", {video::Container::Gif, 160, 120, 60, 1}, "30 képkockás"},
+        {"flight.mp4", {video::Container::Mp4, 160, 120, 30, 1e-5}, "10 percnél"},
+    };
+    w->applyExampleNamed("Foci 1");
+    for (const Case& c : cases) {
+        errors.clear();
+        choice.path = dir.filePath(QString::fromUtf8(c.name));
+        choice.request = c.request;
+        exportAndWait();
+        ASSERT_EQ(errors.size(), 1) << c.name;
+        EXPECT_TRUE(errors.front().contains(QString::fromUtf8(c.message)))
+            << errors.front().toStdString();
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// The kept flights and the comparison flights that the picture shows come along.
+TEST_F(VideoCommandTest, TheSceneHoldsWhatThePictureShows) {
+    w->applyExampleNamed("Foci 2");
+    w->ujrainditClick();
+    runFlight();
+    const int kept = w->tracks().current().stepcount;
+    w->tarolasClick();
+    w->porgesnelkul->trigger();
+    w->bitmap(); // draws the frame, which flies the comparison
+    const video::VideoScene scene = panel::videoSceneOf(*w);
+    EXPECT_EQ(scene.parameters, w->parameters());
+    EXPECT_EQ(scene.tracks->track, 2);
+    EXPECT_EQ(scene.tracks->slots[1].stepcount, kept);
+    ASSERT_NE(scene.withoutSpin, nullptr);
+    EXPECT_GT(scene.withoutSpin->stepcount, 1);
+    EXPECT_EQ(scene.withoutMedium, nullptr);
+    EXPECT_EQ(scene.decimalSeparator, ',');
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "video/replay.h"
+
+#include "sim/flight.h"
+#include "sim/parameters.h"
+#include "sim/world.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A launch in the box with no medium: the recorded points lie on a parabola.
+sim::Parameters vacuumThrow() {
+    sim::Parameters p;
+    p.focipalya = false;
+    p.befoglalokocka = true;
+    p.kozegsuruseg = 0;
+    p.w0x = p.w0y = p.w0z = 100;
+    p.vx0 = 50 + 8;
+    p.vz0 = 50 + 15;
+    p.leptek = 100;
+    p.idolepes = 25;
+    return p;
+}
+
+struct Flown {
+    std::unique_ptr<sim::TrackStore> tracks = std::make_unique<sim::TrackStore>();
+    sim::FlightOutcome outcome;
+};
+
+Flown fly(const sim::Parameters& p, int slot = 1) {
+    Flown f;
+    f.tracks->track = slot;
+    f.outcome = sim::flyWholeFlight(p, f.tracks->current());
+    return f;
+}
+
+TEST(FlightReplay, BetweenRecordedPointsTheBallFollowsTheFlight) {
+    const sim::Parameters p = vacuumThrow();
+    const Flown f = fly(p);
+    const sim::Slot& slot = f.tracks->current();
+    ASSERT_GT(f.outcome.points, 10);
+    const double upm = sim::unitspermetre(p);
+    const double g = -9.81; // no medium: no buoyancy either
+    video::FlightReplay replay(*f.tracks, upm, false);
+    EXPECT_DOUBLE_EQ(replay.duration(), slot.time[f.outcome.points]);
+
+    // 40 % of the way from point 5 to point 6.
+    const double t = slot.time[5] + 0.4 * (slot.time[6] - slot.time[5]);
+    sim::BallState ball;
+    const sim::Slot& shown = replay.at(t, ball).current();
+    ASSERT_EQ(shown.stepcount, 6);
+    const double x = 200 + 8 * t * upm;
+    const double z = 200 + (15 * t + g * t * t / 2) * upm;
+    EXPECT_NEAR(shown.trackx[6], x, 1e-6);
+    EXPECT_NEAR(shown.tracky[6], 200, 1e-9);
+    EXPECT_NEAR(shown.trackz[6], z, 1e-6);
+    EXPECT_NEAR(ball.vz, 15 + g * t, 1e-6); // m/s, as the arrows read it
+    EXPECT_DOUBLE_EQ(ball.x, shown.trackx[6]);
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_EQ(shown.trackz[k], slot.trackz[k]) << k;
+
+    // On a recorded moment the recorded point itself is the latest.
+    const sim::Slot& onPoint = replay.at(slot.time[8], ball).current();
+    EXPECT_EQ(onPoint.stepcount, 8);
+    EXPECT_EQ(onPoint.trackz[6], slot.trackz[6]); // the earlier interpolation is gone
+    EXPECT_EQ(onPoint.trackz[8], slot.trackz[8]);
+
+    // Backwards in time too, and past the end the whole flight.
+    EXPECT_EQ(replay.at(0, ball).current().stepcount, 1);
+    EXPECT_EQ(ball.z, slot.trackz[1]);
+    EXPECT_EQ(replay.at(replay.duration() + 1, ball).current().stepcount, f.outcome.points);
+}
+
+TEST(FlightReplay, KeptFlightsStayWhole) {
+    const sim::Parameters p = vacuumThrow();
+    Flown f = fly(p, 2);
+    f.tracks->track = 1;
+    sim::flyWholeFlight(p, f.tracks->current());
+    f.tracks->track = 2;
+    const int kept = f.tracks->slots[1].stepcount;
+    video::FlightReplay replay(*f.tracks, sim::unitspermetre(p), false);
+    sim::BallState ball;
+    const sim::TrackStore& shown = replay.at(0.05, ball);
+    EXPECT_EQ(shown.track, 2);
+    EXPECT_EQ(shown.slots[1].stepcount, kept);
+    EXPECT_LT(shown.slots[2].stepcount, kept);
+}
+
+// A kick that bounces: between the last point in the air and the bounce the
+// ball never sinks into the pitch.
+TEST(FlightReplay, TheBallStaysAboveThePitchIntoABounce) {
+    sim::Parameters p; // the pitch
+    p.vy0 = 50 + 20;
+    p.vz0 = 50 + 6;
+    p.z0 = 201;
+    const Flown f = fly(p);
+    const sim::Slot& slot = f.tracks->current();
+    int bounce = 0;
+    for (int k = 2; k <= f.outcome.points && !bounce; ++k)
+        if (slot.trackz[k] == sim::groundZ && slot.velz[k] > 0) bounce = k;
+    ASSERT_GT(bounce, 0) << "the kick should bounce";
+    video::FlightReplay replay(*f.tracks, sim::unitspermetre(p), true);
+    sim::BallState ball;
+    for (double s = 0.05; s < 1; s += 0.05) {
+        const double t = slot.time[bounce - 1] + s * (slot.time[bounce] - slot.time[bounce - 1]);
+        replay.at(t, ball);
+        EXPECT_GE(ball.z, sim::groundZ) << s;
+    }
+}
+
+} // namespace
