@@ -15,6 +15,7 @@ enum ExitStatus {
     exitUnreadableSettings = 1, // the settings file could not be read (the window's message)
     exitBadArguments = 2,       // the command line asked for something impossible
     exitAimMissed = 3,          // kept for the aim search: no launch reached the aim
+    exitFitNotConverged = 3,    // the fit to a measured flight did not converge
     exitOutputFailed = 4,       // a CSV or picture could not be written
 };
 
@@ -36,6 +37,11 @@ struct Options {
     std::optional<AimRequest> aimRequest; // --aim
     aim::FreeBars free{};                 // --free
     std::string saveSettings;             // --save-settings: the best launch as a settings file
+    // A measured flight beside the model, and the fit to it.
+    std::string measuredFile;             // --measured
+    std::string plane = "side";           // --plane: how a 2-D table was filmed, side or top
+    bool fit = false;                     // --fit
+    std::string freeText;                 // --free as given (its meaning depends on the mode)
 
     bool csvToStandardOutput() const { return csvFile == "-"; }
 };
@@ -54,7 +60,9 @@ inline constexpr const char* usageLine =
     "usage: csavarlabda-batch (SETTINGS_FILE | --example NAME) [--csv FILE] [--bmp FILE] "
     "[--plot FILE.png|FILE.svg] [--compare] [--size WIDTHxHEIGHT]\n"
     "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --aim AIM --free BARS "
-    "[--save-settings FILE]";
+    "[--save-settings FILE]\n"
+    "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --measured FILE [--plane side|top] "
+    "[--fit --free QUANTITIES [--save-settings FILE]]";
 
 std::string helpText();
 

@@ -1,6 +1,7 @@
 #include "batch/batchrun.h"
 
 #include "batch/aimrun.h"
+#include "batch/measuredrun.h"
 #include "files/diskio.h"
 #include "files/settingsreader.h"
 #include "files/trajectorycsv.h"
@@ -119,6 +120,7 @@ int run(const Options& options, char* programName) {
     }
 
     if (options.aimRequest) return runAim(form, options);
+    if (!options.measuredFile.empty()) return runMeasured(form, options);
     if (options.compare) {
         for (QAction* item : {form.porgesnelkul, form.legurester})
             if (!item->isChecked()) item->trigger();

@@ -2,6 +2,9 @@
 // plots panel "Grafikonok" with its picture export.
 #include "panel/tform1.h"
 
+#include "panel/measuredinpicture.h"
+#include "view/measuredcrosses.h"
+
 #include "panel/translatedtexts.h"
 
 #include "plots/plotexport.h"
@@ -158,6 +161,7 @@ void TForm1::updateComparisons() {
     };
     fly(porgesnelkul, withoutSpin_, sim::withoutSpin);
     fly(legurester, withoutMedium_, sim::withoutMedium);
+    if (measured_) placeMeasured(*measured_, parameters());
 }
 
 frame::Comparisons TForm1::comparisons() const {
@@ -165,6 +169,10 @@ frame::Comparisons TForm1::comparisons() const {
     if (porgesnelkul->isChecked() && withoutSpin_.flown) c.withoutSpin = withoutSpin_.flight.get();
     if (legurester->isChecked() && withoutMedium_.flown)
         c.withoutMedium = withoutMedium_.flight.get();
+    if (measured_ && measured_->placedValid) {
+        c.measured = &measured_->placed;
+        c.measuredStamp = measured_->stamp;
+    }
     return c;
 }
 
@@ -178,6 +186,7 @@ std::vector<plots::PlotCurve> TForm1::plotCurves() const {
     if (c.withoutSpin) curves.push_back({c.withoutSpin, qColour(view::withoutSpinColour), true});
     if (c.withoutMedium)
         curves.push_back({c.withoutMedium, qColour(view::withoutMediumColour), true});
+    if (c.measured) curves.push_back({measured_->asFlight.get(), qColour(view::measuredColour), false, true});
     return curves;
 }
 

@@ -13,6 +13,9 @@ struct PlotCurve {
     const sim::Slot* flight = nullptr;
     QColor colour;
     bool dotted = false;
+    // A measured flight: crosses at its points and no line, named "Mért pálya";
+    // it has no spin to plot.
+    bool markers = false;
 };
 
 // The colour of slot s (1..10) in the plots: ten colours that tell the kept
