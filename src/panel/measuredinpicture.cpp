@@ -1,14 +1,17 @@
 #include "panel/measuredinpicture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace panel {
 
 namespace {
 
-// Only the launch point and the scale move the points.
+// The launch point and the scale move the points; the launch's horizontal
+// direction turns the plots' frame.
 bool samePlacement(const sim::Parameters& a, const sim::Parameters& b) {
-    return a.x0 == b.x0 && a.y0 == b.y0 && a.z0 == b.z0 && a.leptek == b.leptek;
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.z0 == b.z0 && a.leptek == b.leptek &&
+           a.vx0 == b.vx0 && a.vy0 == b.vy0;
 }
 
 int nextStamp() {
@@ -51,6 +54,16 @@ void placeMeasured(MeasuredInPicture& m, const sim::Parameters& p) {
         s.spinx[k] = s.spiny[k] = s.spinz[k] = 0;
     }
     s.wallsplit = 1;
+    // The plots measure distance and sideways deviation along the first point's
+    // horizontal direction: the measured points take the model's, so that both
+    // are measured along the same line (the speed stays the measured one).
+    const sim::Vec3 launch = sim::launchVelocity(p);
+    const double along = std::hypot(launch.x, launch.y);
+    const double measuredHorizontal = std::hypot(s.velx[1], s.vely[1]);
+    if (along > 0 && s.stepcount >= 1) {
+        s.velx[1] = launch.x / along * measuredHorizontal;
+        s.vely[1] = launch.y / along * measuredHorizontal;
+    }
 }
 
 } // namespace panel
