@@ -1,6 +1,7 @@
 #include "panel/fitdialog.h"
 
 #include "panel/tform1.h"
+#include "panel/translatedtexts.h"
 
 #include <QChart>
 #include <QChartView>
@@ -45,10 +46,11 @@ const char* unitOf(int q) {
 } // namespace
 
 FitDialog::FitDialog(TForm1& form) : QDialog(&form), form_(form) {
-    setWindowTitle(tr("Illesztés"));
+    setTranslated(this, "windowTitle", "panel::FitDialog", QT_TR_NOOP("Illesztés"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* choose = new QLabel(tr("Szabad mennyiségek:"), this);
+    auto* choose = new QLabel(this);
+    setTranslated(choose, "text", "panel::FitDialog", QT_TR_NOOP("Szabad mennyiségek:"));
     layout->addWidget(choose);
     auto* grid = new QGridLayout;
     // The panel's rows: the teal X row is the box's y axis, the fuchsia Y row its x axis.
@@ -57,13 +59,21 @@ FitDialog::FitDialog(TForm1& form) : QDialog(&form), form_(form) {
     for (int i = 0; i < measured::quantityCount; ++i) {
         const int q = order[i];
         freeBoxes[std::size_t(q)] = new QCheckBox(quantityCaption(q), this);
+        if (q == measured::Medium)
+            setTranslated(freeBoxes[std::size_t(q)], "text", "panel::FitDialog",
+                          QT_TR_NOOP("Közeg sűrűsége"));
+        if (q == measured::Magnus)
+            setTranslated(freeBoxes[std::size_t(q)], "text", "panel::FitDialog",
+                          QT_TR_NOOP("Magnus tényező"));
         grid->addWidget(freeBoxes[std::size_t(q)], i < 6 ? i % 3 : 3, i < 6 ? i / 3 : i - 6);
     }
     layout->addLayout(grid);
 
     auto* run = new QHBoxLayout;
-    illesztesButton = new QPushButton(tr("Illesztés"), this);
-    megseButton = new QPushButton(tr("Mégse"), this);
+    illesztesButton = new QPushButton(this);
+    setTranslated(illesztesButton, "text", "panel::FitDialog", QT_TR_NOOP("Illesztés"));
+    megseButton = new QPushButton(this);
+    setTranslated(megseButton, "text", "panel::FitDialog", QT_TR_NOOP("Mégse"));
     progress = new QProgressBar(this);
     progress->setRange(0, 1000);
     progress->setTextVisible(false);
@@ -79,7 +89,7 @@ FitDialog::FitDialog(TForm1& form) : QDialog(&form), form_(form) {
 
     auto* chart = new QChart;
     chart->legend()->hide();
-    chart->setTitle(tr("Eltérés a modelltől"));
+    setTranslated(chart, "title", "panel::FitDialog", QT_TR_NOOP("Eltérés a modelltől"));
     residualPlot = new QChartView(chart, this);
     residualPlot->setMinimumSize(420, 220);
     layout->addWidget(residualPlot, 1);
@@ -89,8 +99,10 @@ FitDialog::FitDialog(TForm1& form) : QDialog(&form), form_(form) {
     layout->addWidget(message);
 
     auto* buttons = new QHBoxLayout;
-    alkalmazButton = new QPushButton(tr("Alkalmaz"), this);
-    closeButton = new QPushButton(tr("Bezárás"), this);
+    alkalmazButton = new QPushButton(this);
+    setTranslated(alkalmazButton, "text", "panel::FitDialog", QT_TR_NOOP("Alkalmaz"));
+    closeButton = new QPushButton(this);
+    setTranslated(closeButton, "text", "panel::FitDialog", QT_TR_NOOP("Bezárás"));
     buttons->addStretch(1);
     buttons->addWidget(alkalmazButton);
     buttons->addWidget(closeButton);

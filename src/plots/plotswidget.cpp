@@ -139,6 +139,9 @@ void PlotsWidget::retranslate() {
         axes_[plot].x->setTitleText(tr(plotTexts[plot].xAxis));
         axes_[plot].y->setTitleText(tr(plotTexts[plot].yAxis));
     }
+    for (const Shown& shown : shown_)
+        if (shown.curve.markers)
+            for (QLineSeries* series : shown.series) series->setName(tr("Mért pálya"));
 }
 
 void PlotsWidget::changeEvent(QEvent* event) {
