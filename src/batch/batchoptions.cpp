@@ -167,6 +167,9 @@ std::string checkMeasuredOptions(const Options& options) {
     if (options.measuredFile.empty())
         return options.fit || options.plane != "side" ? "--fit and --plane go with --measured" : "";
     if (options.aimRequest) return "--measured and --aim cannot be given together";
+    if (!options.csvFile.empty() || !options.bmpFile.empty() || !options.plotFile.empty() ||
+        options.compare)
+        return "--measured flies nothing: it takes no --csv, --bmp, --plot or --compare";
     if (options.fit != !options.freeText.empty()) return "--fit and --free go together";
     if (!options.saveSettings.empty() && !options.fit) return "--save-settings goes with --fit";
     return {};

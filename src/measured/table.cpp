@@ -142,6 +142,9 @@ ReadResult parseTable(std::string_view text, const std::string& fileName) {
         return result;
     };
 
+    // Spreadsheets often start their UTF-8 text with a byte order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+
     // Split into lines (LF or CR LF), keeping their numbers.
     std::vector<Line> lines;
     {

@@ -43,6 +43,7 @@ TEST(BatchMeasuredArguments, TheFitOptionsGoWithTheMeasuredFlight) {
         {{"--measured", "m.csv", "--save-settings", "s.txt"}, false, "goes with --fit"},
         {{"--measured", "m.csv", "--plane", "front"}, false, "side or top"},
         {{"--measured", "m.csv", "--aim", "target", "--free", "spin"}, false, "cannot be given together"},
+        {{"--measured", "m.csv", "--csv", "out.csv"}, false, "takes no --csv"},
         {{"--fit", "--free", "spin"}, false, "go with --measured"},
         {{"--plane", "top"}, false, "go with --measured"},
     };

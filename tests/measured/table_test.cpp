@@ -48,6 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FileCase{"comma_blank_header_2d.csv", false},
                     FileCase{"semicolon_comma_2d.csv", false}));
 
+TEST(Table, ByteOrderMarkBeforeTheHeaderIsNoPartOfIt) {
+    const ReadResult r = parseTable("\xEF\xBB\xBFt;x;y\r\n0;0;0\r\n0,5;1;2\r\n", "excel.csv");
+    ASSERT_TRUE(r.ok()) << describe(r.problem);
+    ASSERT_EQ(r.table.rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(r.table.rows[1].t, 0.5);
+}
+
 TEST(Table, RowsKeepTheirLinesAfterSkippedHeaderLines) {
     const ReadResult r = parseTable("exported\n\nt,x,y\n0,0,0\n\n0.5,1,2\n", "a.csv");
     ASSERT_TRUE(r.ok()) << describe(r.problem);
