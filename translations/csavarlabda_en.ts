@@ -275,6 +275,10 @@
         <source>A sávok a legközelebbi állásba kerültek; eltérésük az illesztett értékektől: %1</source>
         <translation>The bars are set to the nearest positions; their distance from the fitted values: %1</translation>
     </message>
+    <message>
+        <source>A mért pontok nem határozzák meg a szabad mennyiségeket; egyetlen sáv sem változott.</source>
+        <translation>The measured points do not determine the free quantities; no bar has changed.</translation>
+    </message>
 </context>
 <context>
     <name>panel::TForm1</name>

@@ -59,8 +59,9 @@ int runMeasured(panel::TForm1& form, const Options& options) {
     const measured::FreeQuantities free = *measured::parseFreeQuantities(options.freeText, flight.plane);
     const measured::FitResult fit = measured::fitFlight(p, flight, free);
     if (!fit.converged) {
-        std::fprintf(stderr, "csavarlabda-batch: the fit did not converge (%d flights); "
-                             "no value is changed\n", fit.evaluations);
+        std::fprintf(stderr, "csavarlabda-batch: the fit did not converge (%d flights)%s; "
+                             "no value is changed\n", fit.evaluations,
+                     fit.undetermined ? ": the points do not determine the free quantities" : "");
         return exitFitNotConverged;
     }
     std::printf("fit converged after %d flights\n", fit.evaluations);

@@ -5,6 +5,7 @@
 
 #include <ceres/ceres.h>
 #include <ceres/covariance.h>
+#include <glog/logging.h>
 
 #include <algorithm>
 #include <cmath>
@@ -193,6 +194,12 @@ std::vector<double> residualDistances(const sim::Parameters& p, const Displaceme
 
 FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
                     const FreeQuantities& free, const FitProgress& progress) {
+    // Ceres reports through glog; a fit that fails says so in its result instead.
+    static const bool quiet = [] {
+        FLAGS_minloglevel = google::GLOG_FATAL;
+        return true;
+    }();
+    (void)quiet;
     FitResult result;
     result.free = free;
     const Quantities start = quantitiesOf(p);
@@ -281,6 +288,9 @@ FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
             covariance.GetCovarianceBlock(x.data(), x.data(), c.data());
             const double variance = 2 * best.cost / (m - n);
             for (int i = 0; i < n; ++i) result.uncertainty[freeIndex[i]] = std::sqrt(c[i * n + i] * variance);
+        } else {
+            result.undetermined = true;
+            result.converged = false;
         }
     }
     result.evaluations = model.evaluations();

@@ -47,6 +47,10 @@ std::optional<FreeQuantities> parseFreeQuantities(std::string_view text, Plane p
 struct FitResult {
     bool converged = false;
     bool cancelled = false;
+    // The solver stopped, but the points do not pin the free quantities down
+    // (a Magnus factor with no spin, a component the camera cannot see): no
+    // value is trusted, so the fit counts as not converged.
+    bool undetermined = false;
     Quantities values{};      // the fitted values (the start's for fixed ones)
     Quantities uncertainty{}; // one standard deviation; 0 for fixed ones, NaN when unknown
     FreeQuantities free{};

@@ -176,7 +176,8 @@ ReadResult parseTable(std::string_view text, const std::string& fileName) {
     const Separator separator = detectSeparator(trim(lines[first].text));
     Columns columns;
     if (header) {
-        const std::vector<std::string_view> names = split(header->text, separator);
+        // The names may be separated otherwise than the numbers ("t,x,y" over blank-separated rows).
+        const std::vector<std::string_view> names = split(header->text, detectSeparator(trim(header->text)));
         Columns named;
         named.index = {-1, -1, -1, -1};
         bool any = false;

@@ -188,6 +188,9 @@ void FitDialog::watch() {
     progress->setValue(1000);
     if (pending_.cancelled) {
         message->setText(tr("Az illesztés megszakítva; egyetlen sáv sem változott."));
+    } else if (pending_.undetermined) {
+        message->setText(tr("A mért pontok nem határozzák meg a szabad mennyiségeket; "
+                            "egyetlen sáv sem változott."));
     } else if (!pending_.converged) {
         message->setText(tr("Az illesztés nem konvergált; egyetlen sáv sem változott."));
     } else {

@@ -125,3 +125,29 @@ TEST(BatchMeasured, AnUnreadableTableNamesTheFileAndTheLine) {
 }
 
 } // namespace
+
+namespace {
+
+// Points that jump back and forth by tens of metres: no flight passes near
+// them, and the fit says so with status 3 and writes nothing.
+TEST(BatchMeasured, AFitThatCannotConvergeEndsWithStatusThree) {
+    QTemporaryDir dir;
+    QString table = QStringLiteral("t x y z\n");
+    for (int i = 0; i < 40; ++i)
+        table += QStringLiteral("%1 %2 %3 %4\n").arg(i / 60.0).arg(i % 2 ? -40 : 40).arg((i % 3) * 30 - 30).arg((i % 5) * 10);
+    const QString path = dir.filePath(QStringLiteral("ugral.txt"));
+    QFile out(path);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(table.toUtf8());
+    out.close();
+    const QString saved = dir.filePath(QStringLiteral("fitted.txt"));
+    const BatchRun run = runBatch({QStringLiteral("--example"), QStringLiteral("foci1"),
+                                   QStringLiteral("--measured"), path, QStringLiteral("--fit"),
+                                   QStringLiteral("--free"), QStringLiteral("velocity,spin,medium,magnus"),
+                                   QStringLiteral("--save-settings"), saved});
+    EXPECT_EQ(run.exitCode, 3) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("did not converge"))) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(saved));
+}
+
+} // namespace

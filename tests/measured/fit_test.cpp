@@ -165,6 +165,20 @@ TEST(Fit, FarStartStillFindsTheFlight) {
     EXPECT_NEAR(fit.values[Wz], truth.spin.z, 1e-6);
 }
 
+TEST(Fit, QuantitiesThePointsDoNotShowLeaveTheFitUnconverged) {
+    // Without spin the Magnus factor leaves no mark on the path.
+    sim::Parameters p = kickSettings();
+    p.w0x = p.w0y = p.w0z = 100;
+    sim::ContinuousLaunch truth = kickTruth();
+    truth.spin = {};
+    FreeQuantities free = velocityAndSpin;
+    free[Wx] = free[Wy] = free[Wz] = false;
+    free[Magnus] = true;
+    const FitResult fit = fitFlight(p, sampled(p, truth, Plane::Space, 0.02), free);
+    EXPECT_TRUE(fit.undetermined);
+    EXPECT_FALSE(fit.converged);
+}
+
 TEST(Fit, CancelledFitSaysSoAndIsNotConverged) {
     const sim::Parameters p = kickSettings();
     int calls = 0;

@@ -55,6 +55,13 @@ TEST(Table, ByteOrderMarkBeforeTheHeaderIsNoPartOfIt) {
     EXPECT_DOUBLE_EQ(r.table.rows[1].t, 0.5);
 }
 
+TEST(Table, HeaderMaySeparateItsNamesOtherwiseThanTheRows) {
+    const ReadResult r = parseTable("t,y,x\n0 0 5\n0.5 1 2\n", "vegyes.txt");
+    ASSERT_TRUE(r.ok()) << describe(r.problem);
+    EXPECT_DOUBLE_EQ(r.table.rows[1].a, 2); // x
+    EXPECT_DOUBLE_EQ(r.table.rows[1].b, 1); // y
+}
+
 TEST(Table, RowsKeepTheirLinesAfterSkippedHeaderLines) {
     const ReadResult r = parseTable("exported\n\nt,x,y\n0,0,0\n\n0.5,1,2\n", "a.csv");
     ASSERT_TRUE(r.ok()) << describe(r.problem);
