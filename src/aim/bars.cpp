@@ -1,5 +1,7 @@
 #include "aim/bars.h"
 
+#include "session/bars.h"
+
 namespace aim {
 
 namespace {
@@ -27,9 +29,16 @@ sim::Parameters withLaunchBars(sim::Parameters p, const LaunchBars& bars) {
 }
 
 BarRanges defaultRanges(const sim::Parameters& p) {
-    const BarRange velocity{0, 100}, spin{0, 200};
-    const BarRange vertical = sim::pitchMode(p) ? BarRange{50, 100} : velocity;
-    return {velocity, velocity, vertical, spin, spin, spin};
+    const session::Scene scene = sim::pitchMode(p) ? session::Scene::Pitch : session::Scene::Space;
+    constexpr session::BarId ids[barCount] = {session::BarId::vx0, session::BarId::vy0,
+                                              session::BarId::vz0, session::BarId::w0x,
+                                              session::BarId::w0y, session::BarId::w0z};
+    BarRanges ranges;
+    for (int i = 0; i < barCount; ++i) {
+        const session::BarRange& r = session::sceneRange(ids[i], scene);
+        ranges[std::size_t(i)] = {r.min, r.max};
+    }
+    return ranges;
 }
 
 bool anyFree(const FreeBars& free) {

@@ -32,9 +32,8 @@ const char* barName(Bar bar);
 LaunchBars launchBars(const sim::Parameters& p);
 sim::Parameters withLaunchBars(sim::Parameters p, const LaunchBars& bars);
 
-// The ranges that the window's bars have in the settings' scene: velocity
-// 0..100 (p - 50 m/s), except that on the pitch the vertical velocity starts at
-// 50 (no kick into the ground); spin 0..200 (p - 100 1/s).
+// The ranges that the window's bars have in the settings' scene, from the bar
+// table (on the pitch the vertical velocity starts at 0 m/s: no kick into the ground).
 BarRanges defaultRanges(const sim::Parameters& p);
 
 bool anyFree(const FreeBars& free);

@@ -15,10 +15,8 @@ Judgement judgeMouth(const Goal& goal, const sim::Slot& track, const sim::Flight
     const int n = outcome.points;
     const sim::Vec3 end{track.trackx[n], track.tracky[n], track.trackz[n]};
     const double miss = sim::norm(end - mouthBoxPoint(goal.point)) / goalBoxUnitsPerMetre;
-    const MouthPoint crossing{(end.x - sim::center) / goalBoxUnitsPerMetre,
-                              (end.z - sim::groundZ) / goalBoxUnitsPerMetre};
-    const bool success =
-        outcome.end == sim::FlightEnd::GoalLine && miss <= aimTolerance && insideMouth(crossing);
+    const bool success = outcome.end == sim::FlightEnd::GoalLine && miss <= aimTolerance &&
+                         sim::judgeGoalCrossing(end) == sim::GoalCrossing::Goal;
     return {success, miss};
 }
 
@@ -68,7 +66,7 @@ bool insideMouth(MouthPoint point) {
 }
 
 sim::Vec3 mouthBoxPoint(MouthPoint point) {
-    return {sim::center + point.sideways * goalBoxUnitsPerMetre, sim::boxSize,
+    return {sim::goalCentreX + point.sideways * goalBoxUnitsPerMetre, sim::goalLineY,
             sim::groundZ + point.height * goalBoxUnitsPerMetre};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/flight.h"
+#include "sim/goal.h"
 #include "sim/parameters.h"
 #include "sim/trackstore.h"
 #include "sim/vec3.h"
@@ -14,8 +15,8 @@
 namespace aim {
 
 inline constexpr double goalBoxUnitsPerMetre = 4;
-inline constexpr double goalHalfWidth = 3.75; // m, centre to post
-inline constexpr double goalHeight = 3;       // m, ground to crossbar
+inline constexpr double goalHalfWidth = sim::goalHalfWidth / goalBoxUnitsPerMetre; // m, 3.75
+inline constexpr double goalHeight = sim::goalHeight / goalBoxUnitsPerMetre;       // m, 3
 // A kick scores at its aim when it crosses the goal line this close to it.
 inline constexpr double aimTolerance = 0.3; // m
 
@@ -41,6 +42,8 @@ inline Goal targetGoal() {
     return {Goal::Kind::Target, {}};
 }
 
+// An aim point the search accepts: on the goal's frame or inside it. Whether a
+// flight scored is sim::judgeGoalCrossing's alone.
 bool insideMouth(MouthPoint point);
 
 // The aim point in box units: on the goal line y = 400.
@@ -57,8 +60,8 @@ struct Judgement {
 
 // Judges the flight recorded in `track` with `outcome`, flown from `p`.
 // On the pitch it succeeds when the flight's own end is the goal line, within
-// the aim tolerance of the point, between the posts and under the bar (so the
-// wall did not stop it); in the space box when it ends with "Talált!".
+// the aim tolerance of the point, and the crossing is a goal (so the wall did
+// not stop it); in the space box when it ends with "Talált!".
 Judgement judge(const sim::Parameters& p, const Goal& goal, const sim::Slot& track,
                 const sim::FlightOutcome& outcome);
 

@@ -5,10 +5,8 @@
 #include "files/diskio.h"
 #include "files/fileerror.h"
 #include "files/settingsfile.h"
-#include "panel/tform1.h"
+#include "session/settings.h"
 #include "sim/world.h"
-
-#include <QScrollBar>
 
 #include <array>
 #include <cstdio>
@@ -50,16 +48,17 @@ void print(int rank, const aim::Solution& s, double upm) {
 
 } // namespace
 
-int runAim(panel::TForm1& form, const Options& options) {
+int runAim(session::Settings& settings, const Options& options) {
     aim::SearchInput input;
-    input.start = form.parameters();
+    input.start = settings.parameters();
     input.goal =
         options.aimRequest->target ? aim::targetGoal() : aim::mouthGoal(options.aimRequest->point);
     input.free = options.free;
-    const std::array<const QScrollBar*, aim::barCount> bars = {form.vx0, form.vy0, form.vz0,
-                                                               form.w0x, form.w0y, form.w0z};
+    constexpr std::array<session::BarId, aim::barCount> bars = {
+        session::BarId::vx0, session::BarId::vy0, session::BarId::vz0,
+        session::BarId::w0x, session::BarId::w0y, session::BarId::w0z};
     for (std::size_t i = 0; i < bars.size(); ++i)
-        input.ranges[i] = {bars[i]->minimum(), bars[i]->maximum()};
+        input.ranges[i] = {settings.range(bars[i]).min, settings.range(bars[i]).max};
     if (const aim::InputError error = aim::checkInput(input); error != aim::InputError::None) {
         std::fprintf(stderr, "csavarlabda-batch: %s\n", refusal(error));
         return 2;
@@ -73,10 +72,10 @@ int runAim(panel::TForm1& form, const Options& options) {
     std::fflush(stdout);
 
     if (!options.saveSettings.empty() && !result.solutions.empty()) {
-        // Set on the window's bars, as "Alkalmaz" does, and saved as the window saves.
-        form.applyLaunch(aim::withLaunchBars(input.start, result.solutions.front().bars));
-        const files::SaveOutcome saved = files::saveFile(
-            options.saveSettings, files::formatSettings(form.currentSettingValues()));
+        // Set on the bars, as "Alkalmaz" does, and saved as the window saves.
+        settings.applyLaunch(aim::withLaunchBars(input.start, result.solutions.front().bars));
+        const files::SaveOutcome saved =
+            files::saveFile(options.saveSettings, files::formatSettings(settings.record()));
         if (!saved.ok()) {
             std::fprintf(stderr, "csavarlabda-batch: cannot write %s: %s.\n",
                          options.saveSettings.c_str(),

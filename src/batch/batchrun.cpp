@@ -6,18 +6,18 @@
 #include "files/settingsreader.h"
 #include "files/trajectorycsv.h"
 #include "frame/frame.h"
-#include "panel/tform1.h"
+#include "session/examples.h"
+#include "session/flightsession.h"
+#include "session/settings.h"
+#include "plots/plotcurve.h"
 #include "plots/plotexport.h"
 #include "sim/outcome.h"
 #include "sim/world.h"
 #include "view/bmpfile.h"
 #include "view/imagecanvas.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <clocale>
 #include <cstdio>
@@ -59,22 +59,22 @@ int outputFailed(const std::string& name, int systemCode) {
     return fail(exitOutputFailed, "cannot write " + name + ": " + std::strerror(systemCode));
 }
 
-// The final frame, drawn now into a bitmap of exactly the asked size: the
-// window's own bitmap has the window's size, which has a minimum of its own.
-QByteArray finalFrame(panel::TForm1& form, int width, int height) {
+// The final frame, drawn as the window draws it after the flight's last tick,
+// into a bitmap of exactly the asked size, with the comparison flights asked for.
+QByteArray finalFrame(const sim::Parameters& p, session::FlightSession& flight,
+                      const session::ComparisonFlights& compared, int width, int height) {
     view::ImageCanvas canvas(width, height);
-    frame::FrameState state = form.frameState();
+    frame::FrameState state;
     state.view.cx = width / 2;
     state.view.cy = height / 2;
-    frame::rajzolasvezerlo(form.parameters(), form.displayOptions(), form.ball(), form.tracks(),
-                           state, canvas);
+    frame::rajzolasvezerlo(p, frame::DisplayOptions(), flight.ball(), flight.tracks(), state,
+                           canvas, {compared.withoutSpin, compared.withoutMedium});
     return view::bmpBytes(canvas.image());
 }
 
-} // namespace
-
-int run(const Options& options, char* programName) {
-    // No window is shown: draw into the offscreen platform whatever the session has.
+// The plots need Qt's widgets (the charts), made only for them.
+plots::SaveOutcome savePlots(const std::vector<plots::PlotCurve>& curves, double upm,
+                             const Options& options, char* programName) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt's chatter about the missing desktop would only clutter the report.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -85,30 +85,26 @@ int run(const Options& options, char* programName) {
     int qtArgc = 1;
     char* qtArgv[] = {programName, nullptr};
     QApplication app(qtArgc, qtArgv);
+    std::setlocale(LC_NUMERIC, "C");
+    const QString path = QFile::decodeName(QByteArray::fromStdString(options.plotFile));
+    return plots::savePlots(curves, upm, QSize(options.width, options.height), path);
+}
+
+} // namespace
+
+int run(const Options& options, char* programName) {
     std::setlocale(LC_NUMERIC, "C"); // the report's numbers use a dot, whatever the locale
-    // The run follows its arguments alone: the window's remembered preferences
-    // (comparison flights, real time, language) are neither read nor changed.
-    const QTemporaryDir preferences;
-    if (!preferences.isValid()) return fail(exitOutputFailed, "cannot make a temporary folder");
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, preferences.path());
-
-    // The window stays small: its frames are not the picture (see finalFrame).
-    panel::TForm1 form;
-    form.resize(320, 240);
-    form.show();
-    form.startClick(); // "Beállítások"
-
+    // The run follows its arguments alone: no preferences are read or written.
+    session::Settings settings;
     if (!options.settingsFile.empty()) {
         const files::ReadResult read = files::readSettingsFile(options.settingsFile);
         if (!read.ok())
             return fail(exitUnreadableSettings,
                         files::errorMessage(read.error, read.systemCode) + ".");
-        form.settingvalues = read.values;
-        form.adatbeallitasok();
+        settings.applyRecord(read.values);
     } else {
         std::vector<std::string> captions;
-        for (const panel::TForm1::Example& example : panel::TForm1::examples())
+        for (const session::Example& example : session::examples())
             captions.emplace_back(example.caption);
         const std::string caption = exampleCaption(options.example, captions);
         if (caption.empty()) {
@@ -116,23 +112,22 @@ int run(const Options& options, char* programName) {
                          options.example.c_str(), usageLine);
             return exitBadArguments;
         }
-        form.applyExampleNamed(caption);
+        settings.applyRecord(session::exampleNamed(caption)->values);
     }
 
-    if (options.aimRequest) return runAim(form, options);
-    if (!options.measuredFile.empty()) return runMeasured(form, options);
-    if (options.compare) {
-        for (QAction* item : {form.porgesnelkul, form.legurester})
-            if (!item->isChecked()) item->trigger();
-    }
+    if (options.aimRequest) return runAim(settings, options);
+    if (!options.measuredFile.empty()) return runMeasured(settings, options);
 
-    // "Indít", then tick after tick as fast as it goes, until the run stops.
-    form.ujrainditClick();
-    form.flyToEnd();
+    // "Beállítások", "Indít", then tick after tick until the run stops.
+    const sim::Parameters p = settings.parameters();
+    session::FlightSession flight;
+    flight.load(p);
+    flight.flyToEnd(p);
+    flight.updateComparisons(p, options.compare, options.compare);
+    const session::ComparisonFlights compared = flight.comparisons(options.compare, options.compare);
 
-    const sim::TrackStore& tracks = form.tracks();
+    const sim::TrackStore& tracks = flight.tracks();
     const sim::Slot& slot = tracks.current();
-    const sim::Parameters p = form.parameters();
     const double upm = sim::unitspermetre(p);
 
     if (options.csvToStandardOutput()) {
@@ -147,16 +142,16 @@ int run(const Options& options, char* programName) {
         if (!saved.ok()) return outputFailed(options.csvFile, saved.systemCode);
     }
     if (!options.bmpFile.empty()) {
-        const QByteArray picture = finalFrame(form, options.width, options.height);
+        const QByteArray picture = finalFrame(p, flight, compared, options.width, options.height);
         const files::SaveOutcome saved = files::saveFile(
             options.bmpFile, std::string_view(picture.constData(), std::size_t(picture.size())));
         if (!saved.ok()) return outputFailed(options.bmpFile, saved.systemCode);
     }
 
     if (!options.plotFile.empty()) {
-        const QString path = QFile::decodeName(QByteArray::fromStdString(options.plotFile));
-        const plots::SaveOutcome outcome =
-            plots::savePlots(form.plotCurves(), upm, QSize(options.width, options.height), path);
+        const plots::SaveOutcome outcome = savePlots(
+            plots::plotCurves(tracks, compared.withoutSpin, compared.withoutMedium), upm, options,
+            programName);
         if (!outcome.saved())
             return fail(exitOutputFailed,
                         "cannot write " + options.plotFile +
@@ -165,18 +160,15 @@ int run(const Options& options, char* programName) {
     }
 
     const int n = slot.stepcount;
-    const bool pointLimit = n >= sim::maxPoints && form.flightEnd() == sim::FlightEnd::None;
-    const sim::Outcome outcome =
-        n >= 1 && !pointLimit ? sim::flightOutcome(p, form.flightEnd(),
-                                                   {slot.trackx[n], slot.tracky[n], slot.trackz[n]})
-                              : sim::Outcome::None;
+    const bool pointLimit = flight.stoppedAtPointLimit();
     // With the CSV on standard output the report goes to standard error.
     std::FILE* report = options.csvToStandardOutput() ? stderr : stdout;
     std::fprintf(report, "%d points, %.4f s, ended: %s, at (%.3f, %.3f, %.3f) m, outcome: %s\n", n,
-                 n >= 1 ? slot.time[n] : 0.0, endText(form.flightEnd(), pointLimit),
+                 n >= 1 ? slot.time[n] : 0.0, endText(flight.flightEnd(), pointLimit),
                  n >= 1 ? (slot.trackx[n] - sim::center) / upm : 0.0,
                  n >= 1 ? (slot.tracky[n] - sim::center) / upm : 0.0,
-                 n >= 1 ? (slot.trackz[n] - sim::center) / upm : 0.0, sim::outcomeEnglish(outcome));
+                 n >= 1 ? (slot.trackz[n] - sim::center) / upm : 0.0,
+                 sim::outcomeEnglish(flight.outcome(p)));
     return exitDone;
 }
 

@@ -4,7 +4,7 @@
 #include "files/fileerror.h"
 #include "files/settingsfile.h"
 #include "measured/fit.h"
-#include "panel/tform1.h"
+#include "session/settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +36,7 @@ void printDistances(const std::vector<double>& residuals, const measured::Displa
 
 } // namespace
 
-int runMeasured(panel::TForm1& form, const Options& options) {
+int runMeasured(session::Settings& settings, const Options& options) {
     const measured::ReadResult read = measured::readTable(options.measuredFile);
     if (!read.ok()) {
         std::fprintf(stderr, "csavarlabda-batch: %s\n", measured::describe(read.problem).c_str());
@@ -50,7 +50,7 @@ int runMeasured(panel::TForm1& form, const Options& options) {
                                                                : "2-D top view";
     std::printf("measured: %zu points, %s, %.4f s\n", flight.time.size(), kind, flight.time.back());
 
-    const sim::Parameters p = form.parameters();
+    const sim::Parameters p = settings.parameters();
     if (!options.fit) {
         printDistances(measured::residualDistances(p, flight, measured::quantitiesOf(p)), flight);
         return exitDone;
@@ -79,9 +79,12 @@ int runMeasured(panel::TForm1& form, const Options& options) {
 
     if (!options.saveSettings.empty()) {
         // Set on the window's bars, as "Alkalmaz" does, and saved as the window saves.
-        form.applyFittedBars(measured::nearestBars(p, fit).parameters);
-        const files::SaveOutcome saved = files::saveFile(
-            options.saveSettings, files::formatSettings(form.currentSettingValues()));
+        const sim::Parameters nearest = measured::nearestBars(p, fit).parameters;
+        settings.applyLaunch(nearest);
+        settings.setPosition(session::BarId::kozegsuruseg, nearest.kozegsuruseg);
+        settings.setPosition(session::BarId::kmagnus, nearest.kmagnus);
+        const files::SaveOutcome saved =
+            files::saveFile(options.saveSettings, files::formatSettings(settings.record()));
         if (!saved.ok()) {
             std::fprintf(stderr, "csavarlabda-batch: cannot write %s: %s.\n",
                          options.saveSettings.c_str(),

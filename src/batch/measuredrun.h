@@ -2,17 +2,17 @@
 
 #include "batch/batchoptions.h"
 
-namespace panel {
-class TForm1;
+namespace session {
+class Settings;
 }
 
 namespace batch {
 
-// The measured flight of `options` against the settings that `form` shows:
+// The measured flight of `options` against `settings`:
 // prints how far the model passes from the points, or fits the free
 // quantities and prints them with their uncertainties. Returns the exit
 // status: 0 done, 1 the table cannot be read, 3 the fit did not converge,
 // 4 the settings file cannot be written.
-int runMeasured(panel::TForm1& form, const Options& options);
+int runMeasured(session::Settings& settings, const Options& options);
 
 } // namespace batch

@@ -1,6 +1,7 @@
 #include "panel/aimdialog.h"
 
 #include "panel/tform1.h"
+#include "sim/numberformat.h"
 #include "sim/parameters.h"
 
 #include <QAction>
@@ -33,14 +34,8 @@ constexpr int progressSteps = 1000;
 const std::array<const char*, aim::barCount> rowCaptions = {"Voy", "Vox", "Voz", "ωy", "ωx", "ωz"};
 
 // A number typed with a decimal comma or point, and either minus sign.
-std::optional<double> typedNumber(QString text) {
-    text = text.trimmed();
-    text.replace(QChar(0x2212), QLatin1Char('-'));
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    if (!ok || !std::isfinite(value)) return std::nullopt;
-    return value;
+std::optional<double> typedNumber(const QString& text) {
+    return sim::parseNumber(text.trimmed().toStdString());
 }
 
 } // namespace

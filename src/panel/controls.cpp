@@ -2,10 +2,12 @@
 #include "panel/tform1.h"
 
 #include "panel/ticktimer.h"
+#include "session/bars.h"
 #include "sim/numberformat.h"
 #include "sim/world.h"
 
 #include <QScrollBar>
+#include <QVariant>
 
 #include <utility>
 
@@ -51,31 +53,24 @@ void TForm1::connectBars() {
     }
 }
 
+namespace {
+
+// The bar table's units, for the translation.
+[[maybe_unused]] constexpr const char* units[] = {
+    QT_TRANSLATE_NOOP("panel::TForm1", " m"),     QT_TRANSLATE_NOOP("panel::TForm1", " ms"),
+    QT_TRANSLATE_NOOP("panel::TForm1", " fő"),    QT_TRANSLATE_NOOP("panel::TForm1", " m/s"),
+    QT_TRANSLATE_NOOP("panel::TForm1", " 1/s"),   QT_TRANSLATE_NOOP("panel::TForm1", " kg/m3"),
+    QT_TRANSLATE_NOOP("panel::TForm1", " cm"),
+};
+
+} // namespace
+
 TForm1::Quantity TForm1::quantity(const QScrollBar* bar, int p) const {
-    const auto integer = [](int value, const char* suffix) {
-        return Quantity{double(value), suffix, false};
-    };
-    const auto decimal = [](double value, const char* suffix) {
-        return Quantity{value, suffix, true};
-    };
-    // The units are source texts of the translation, with their blank.
-    if (bar == Zbeta || bar == Xalfa || bar == nagyitas || bar == kmagnus) return integer(p, "");
-    if (bar == leptek) return integer(p, QT_TR_NOOP(" m"));
-    if (bar == idolepes || bar == timerido) return integer(p, QT_TR_NOOP(" ms"));
-    if (bar == sorfalszam) return integer(p, QT_TR_NOOP(" fő"));
-    if (bar == sorfaleltolas) return decimal((p - 10) * 0.3, QT_TR_NOOP(" m"));
-    if (bar == x0 || bar == y0 || bar == z0 || bar == x0cel || bar == y0cel || bar == z0cel) {
-        // Metres from the box centre at the current scale.
-        const double unitspermetre = 400.0 / leptek->value();
-        return decimal((p - sim::center) / unitspermetre, QT_TR_NOOP(" m"));
-    }
-    if (bar == vx0 || bar == vy0 || bar == vz0 || bar == vszelx || bar == vszely || bar == vszelz)
-        return integer(p - 50, QT_TR_NOOP(" m/s"));
-    if (bar == w0x || bar == w0y || bar == w0z) return integer(p - 100, QT_TR_NOOP(" 1/s"));
-    if (bar == kozegsuruseg) return decimal(p / 100.0, QT_TR_NOOP(" kg/m3"));
-    if (bar == labdasuruseg) return integer(p, QT_TR_NOOP(" kg/m3"));
-    if (bar == sugar) return integer(p, QT_TR_NOOP(" cm"));
-    return {0, nullptr, false};
+    const QVariant id = bar->property(barIdProperty);
+    if (!id.isValid()) return {0, nullptr, false};
+    const session::BarSpec& spec = session::barSpec(session::BarId(id.toInt()));
+    return {session::barValue(spec.id, p, leptek->value()), spec.unit,
+            spec.form == session::HintForm::Decimal};
 }
 
 QString TForm1::unitText(const char* suffix) {
@@ -115,7 +110,7 @@ void TForm1::nagyitasChange() {
 // A new scale: the store starts over from slot 1, every position is shown in
 // the new metres, and the ball is reloaded (the box units stay).
 void TForm1::leptekChange() {
-    tracks_->track = 1;
+    session_.clearKeptFlights();
     writeHint(leptek);
     for (QScrollBar* bar : {x0, y0, z0, x0cel, y0cel, z0cel})
         writeHint(bar);
@@ -146,19 +141,19 @@ void TForm1::sorfaleltolasChange() {
 // Moving the launch point starts the store over from slot 1.
 void TForm1::x0Change() {
     writeHint(x0);
-    tracks_->track = 1;
+    session_.clearKeptFlights();
     startClick();
 }
 
 void TForm1::y0Change() {
     writeHint(y0);
-    tracks_->track = 1;
+    session_.clearKeptFlights();
     startClick();
 }
 
 void TForm1::z0Change() {
     writeHint(z0);
-    tracks_->track = 1;
+    session_.clearKeptFlights();
     startClick();
 }
 

@@ -110,7 +110,7 @@ void TForm1::palyaadatmentesClick() {
     if (name.isEmpty()) return;
     const files::SaveOutcome saved =
         files::saveFile(localPath(name + QStringLiteral(".csv")),
-                        files::trajectoryCsv(*tracks_, sim::unitspermetre(parameters())));
+                        files::trajectoryCsv(session_.tracks(), sim::unitspermetre(parameters())));
     if (!saved.ok()) reportFileError(saved.error, saved.systemCode);
 }
 

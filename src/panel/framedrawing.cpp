@@ -63,7 +63,7 @@ void TForm1::drawPendingFrame() {
         aside_.canvas = std::make_unique<view::ImageCanvas>(width, height);
     }
     updateComparisons();
-    frameSummary_ = drawFrame(parameters(), displayOptions(), frameBall_, *tracks_, frameState_,
+    frameSummary_ = drawFrame(parameters(), displayOptions(), frameBall_, session_.tracks(), frameState_,
                               *canvas_, comparisons());
     refreshPlotsSoon();
 }
@@ -83,7 +83,7 @@ std::optional<QRect> TForm1::refreshPicture() {
         return std::nullopt;
     }
     drawPendingFrame();
-    return screenChange(tracks_->current());
+    return screenChange(session_.tracks().current());
 }
 
 // Only while ticks come, and once the first frame has set the bitmap's size.
@@ -97,7 +97,7 @@ void TForm1::startDrawingAside() {
     f.p = parameters();
     f.options = displayOptions();
     f.ball = frameBall_;
-    copyDrawnPoints(*tracks_, *f.tracks);
+    copyDrawnPoints(session_.tracks(), *f.tracks);
     updateComparisons(); // the thread only reads them: they are flown again only after it is done
     f.comparisons = comparisons();
     f.state = frameState_;

@@ -9,6 +9,7 @@
 #include "panel/textforms.h"
 #include "panel/ticktimer.h"
 #include "panel/translatedtexts.h"
+#include "session/bars.h"
 #include "view/imagecanvas.h"
 
 #include <QCoreApplication>
@@ -105,17 +106,17 @@ void makeGreekCaption(QFrame* panel, int top, const QString& letter, int letterP
     caption->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour));
 }
 
-struct Range {
-    int min, max, position, largeChange;
-};
-
-QScrollBar* makeBar(QWidget* parent, QRect place, Range range) {
+// A bar as the bar table makes it, named as its control.
+QScrollBar* makeBar(QWidget* parent, QRect place, session::BarId id) {
+    const session::BarSpec& spec = session::barSpec(id);
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setObjectName(QString::fromLatin1(spec.name));
+    bar->setProperty(barIdProperty, int(id));
     bar->setGeometry(place);
-    bar->setRange(range.min, range.max);
-    bar->setValue(range.position);
+    bar->setRange(spec.created.min, spec.created.max);
+    bar->setValue(spec.created.position);
     bar->setSingleStep(1);
-    bar->setPageStep(range.largeChange);
+    bar->setPageStep(spec.created.largeChange);
     return bar;
 }
 
@@ -145,7 +146,7 @@ QPushButton* makeButton(QWidget* parent, const char* caption, int top, bool enab
 } // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), tracks_(std::make_unique<sim::TrackStore>()),
+    : QMainWindow(parent),
       textForms_(std::make_unique<TextForms>()) {
     textForms_->translate();
     setWindowTitle(QStringLiteral("Csavarlabda"));
@@ -183,7 +184,7 @@ TForm1::TForm1(QWidget* parent)
         // the rest of what the frame changed is repainted next.
         if (frameDirty_ && !drawingAside()) {
             drawPendingFrame();
-            Image->update(screenChange(tracks_->current()));
+            Image->update(screenChange(session_.tracks().current()));
         }
         return canvas_ ? &canvas_->image() : nullptr;
     };
@@ -270,24 +271,24 @@ void TForm1::createLeftPanel() {
 
     Panel8 = makePanel(Panel9, QRect(2, 92, 104, 58), Bevel::flat, false);
     makeCaption(Panel8, QT_TR_NOOP("Időlépés"), QRect(6, 4, 90, 14));
-    idolepes = makeBar(Panel8, QRect(6, 22, 90, 12), {1, 25, 25, 5});
+    idolepes = makeBar(Panel8, QRect(6, 22, 90, 12), session::BarId::idolepes);
     Label22 = makeLabel(Panel8, QString(), QRect(6, 41, 96, 14));
     showIterations(0);
 
     Panel2 = makePanel(Panel9, QRect(2, 151, 104, 56), Bevel::raised, false);
     makeCaption(Panel2, QT_TR_NOOP("Képfrissítés"), QRect(7, 3, 90, 14));
     makeCaption(Panel2, QT_TR_NOOP("periódusideje"), QRect(7, 16, 90, 14));
-    timerido = makeBar(Panel2, QRect(7, 34, 90, 12), {1, 50, 10, 1});
+    timerido = makeBar(Panel2, QRect(7, 34, 90, 12), session::BarId::timerido);
 
     Panel1 = makePanel(Panel9, QRect(2, 208, 104, 155), Bevel::flat, false);
     makeCaption(Panel1, QT_TR_NOOP("z körüli forgatás"), QRect(7, 3, 94, 14));
-    Zbeta = makeBar(Panel1, QRect(7, 18, 90, 12), {0, 360, 75, 5});
+    Zbeta = makeBar(Panel1, QRect(7, 18, 90, 12), session::BarId::Zbeta);
     makeCaption(Panel1, QT_TR_NOOP("z tengely döntés"), QRect(7, 38, 94, 14));
-    Xalfa = makeBar(Panel1, QRect(7, 53, 90, 12), {0, 90, 15, 5});
+    Xalfa = makeBar(Panel1, QRect(7, 53, 90, 12), session::BarId::Xalfa);
     makeCaption(Panel1, QT_TR_NOOP("Távolít        Közelít"), QRect(7, 73, 94, 14));
-    nagyitas = makeBar(Panel1, QRect(7, 88, 90, 12), {15, 75, 30, 1});
+    nagyitas = makeBar(Panel1, QRect(7, 88, 90, 12), session::BarId::nagyitas);
     makeCaption(Panel1, QT_TR_NOOP("Lépték"), QRect(7, 108, 94, 14));
-    leptek = makeBar(Panel1, QRect(7, 123, 90, 12), {1, 400, 100, 10});
+    leptek = makeBar(Panel1, QRect(7, 123, 90, 12), session::BarId::leptek);
 
     Panel15 = makePanel(Panel9, QRect(2, 364, 104, 165), Bevel::raised, false);
     Label40 = makeLabel(Panel15, QString(), QRect(20, 13, 84, 14));
@@ -307,9 +308,9 @@ void TForm1::createLeftPanel() {
 
     sorfalpanel = makePanel(Panel9, QRect(2, 530, 104, 87), Bevel::flat, false);
     makeCaption(sorfalpanel, QT_TR_NOOP("Sorfal létszáma"), QRect(7, 4, 94, 14));
-    sorfalszam = makeBar(sorfalpanel, QRect(7, 20, 90, 12), {1, 10, 3, 1});
+    sorfalszam = makeBar(sorfalpanel, QRect(7, 20, 90, 12), session::BarId::sorfalszam);
     makeCaption(sorfalpanel, QT_TR_NOOP("Sorfal eltolása"), QRect(7, 44, 94, 14));
-    sorfaleltolas = makeBar(sorfalpanel, QRect(7, 60, 90, 12), {0, 20, 10, 1});
+    sorfaleltolas = makeBar(sorfalpanel, QRect(7, 60, 90, 12), session::BarId::sorfaleltolas);
 }
 
 void TForm1::createRightPanel() {
@@ -317,74 +318,74 @@ void TForm1::createRightPanel() {
 
     // Every triple: the teal X row drives the y component, the fuchsia Y row
     // the x component, the olive Z row z, as the box's edges are coloured.
-    const auto barAt = [](QFrame* panel, int left, int top, Range range) {
-        return makeBar(panel, QRect(left, top, 75, 12), range);
+    const auto barAt = [](QFrame* panel, int left, int top, session::BarId id) {
+        return makeBar(panel, QRect(left, top, 75, 12), id);
     };
 
     Panel7 = makePanel(Panel11, QRect(2, 0, 104, 81), Bevel::flat, false);
     makeTitle(Panel7, QT_TR_NOOP("Kezdőhelyzet"));
     makeRowCaption(Panel7, 25, QStringLiteral("X0"), teal);
-    y0 = barAt(Panel7, 24, 25, {0, 400, 200, 10});
+    y0 = barAt(Panel7, 24, 25, session::BarId::y0);
     makeRowCaption(Panel7, 43, QStringLiteral("Y0"), fuchsia);
-    x0 = barAt(Panel7, 24, 43, {40, 360, 200, 10});
+    x0 = barAt(Panel7, 24, 43, session::BarId::x0);
     makeRowCaption(Panel7, 61, QStringLiteral("Z0"), olive);
-    z0 = barAt(Panel7, 24, 61, {0, 400, 200, 10});
+    z0 = barAt(Panel7, 24, 61, session::BarId::z0);
 
     Panel5 = makePanel(Panel11, QRect(2, 81, 104, 81), Bevel::flat, false);
     makeTitle(Panel5, QT_TR_NOOP("Kezdősebesség"));
     makeRowCaption(Panel5, 25, QStringLiteral("Vox"), teal);
-    vy0 = barAt(Panel5, 25, 25, {0, 100, 50, 5});
+    vy0 = barAt(Panel5, 25, 25, session::BarId::vy0);
     makeRowCaption(Panel5, 43, QStringLiteral("Voy"), fuchsia);
-    vx0 = barAt(Panel5, 25, 43, {0, 100, 50, 5});
+    vx0 = barAt(Panel5, 25, 43, session::BarId::vx0);
     makeRowCaption(Panel5, 61, QStringLiteral("Voz"), olive);
-    vz0 = barAt(Panel5, 25, 61, {50, 100, 50, 5});
+    vz0 = barAt(Panel5, 25, 61, session::BarId::vz0);
 
     Panel3 = makePanel(Panel11, QRect(2, 163, 104, 81), Bevel::flat, false);
     makeTitle(Panel3, QT_TR_NOOP("Kezdő szögsebesség"));
     makeGreekCaption(Panel3, 25, QStringLiteral("ω"), 16, QStringLiteral("x"), 11, teal);
-    w0y = barAt(Panel3, 24, 25, {0, 200, 100, 5});
+    w0y = barAt(Panel3, 24, 25, session::BarId::w0y);
     makeGreekCaption(Panel3, 44, QStringLiteral("ω"), 16, QStringLiteral("y"), 11, fuchsia);
-    w0x = barAt(Panel3, 24, 44, {0, 200, 100, 5});
+    w0x = barAt(Panel3, 24, 44, session::BarId::w0x);
     makeGreekCaption(Panel3, 62, QStringLiteral("ω"), 16, QStringLiteral("z"), 11, olive);
-    w0z = barAt(Panel3, 24, 62, {0, 200, 100, 5});
+    w0z = barAt(Panel3, 24, 62, session::BarId::w0z);
 
     Panel4 = makePanel(Panel11, QRect(2, 245, 104, 81), Bevel::flat, false);
     makeTitle(Panel4, QT_TR_NOOP("Szélsebesség"));
     makeRowCaption(Panel4, 25, QStringLiteral("Vx"), teal);
-    vszely = barAt(Panel4, 24, 25, {0, 100, 50, 5});
+    vszely = barAt(Panel4, 24, 25, session::BarId::vszely);
     makeRowCaption(Panel4, 43, QStringLiteral("Vy"), fuchsia);
-    vszelx = barAt(Panel4, 24, 43, {0, 100, 50, 5});
+    vszelx = barAt(Panel4, 24, 43, session::BarId::vszelx);
     makeRowCaption(Panel4, 61, QStringLiteral("Vz"), olive);
-    vszelz = barAt(Panel4, 24, 61, {0, 100, 50, 5});
+    vszelz = barAt(Panel4, 24, 61, session::BarId::vszelz);
 
     Panel6 = makePanel(Panel11, QRect(2, 327, 104, 45), Bevel::flat, false);
     makeTitle(Panel6, QT_TR_NOOP("Közeg sűrűsége"));
     makeGreekCaption(Panel6, 25, QStringLiteral("ρ"), 16, QStringLiteral("k"), 11, black);
-    kozegsuruseg = barAt(Panel6, 24, 25, {0, 1000, 129, 10});
+    kozegsuruseg = barAt(Panel6, 24, 25, session::BarId::kozegsuruseg);
 
     Panel16 = makePanel(Panel11, QRect(2, 373, 104, 45), Bevel::raised, false);
     makeTitle(Panel16, QT_TR_NOOP("Labda sűrűsége"));
     makeGreekCaption(Panel16, 25, QStringLiteral("ρ"), 16, QString(), 11, black);
-    labdasuruseg = barAt(Panel16, 24, 25, {1, 1000, 75, 10});
+    labdasuruseg = barAt(Panel16, 24, 25, session::BarId::labdasuruseg);
 
     Panel17 = makePanel(Panel11, QRect(2, 419, 104, 45), Bevel::raised, false);
     makeTitle(Panel17, QT_TR_NOOP("Labda sugara"));
     makeRowCaption(Panel17, 25, QStringLiteral("R"), black);
-    sugar = barAt(Panel17, 24, 25, {1, 100, 11, 5});
+    sugar = barAt(Panel17, 24, 25, session::BarId::sugar);
 
     Panel12 = makePanel(Panel11, QRect(2, 465, 104, 45), Bevel::raised, false);
     makeTitle(Panel12, QT_TR_NOOP("Magnus tényező"));
     makeGreekCaption(Panel12, 25, QStringLiteral("κ"), 19, QStringLiteral("M"), 8, black);
-    kmagnus = barAt(Panel12, 24, 25, {0, 10, 5, 1});
+    kmagnus = barAt(Panel12, 24, 25, session::BarId::kmagnus);
 
     celpanel = makePanel(Panel11, QRect(2, 511, 104, 81), Bevel::flat, false);
     makeTitle(celpanel, QT_TR_NOOP("Célpont helye"));
     makeRowCaption(celpanel, 25, QStringLiteral("X0"), teal);
-    y0cel = barAt(celpanel, 24, 25, {0, 400, 200, 10});
+    y0cel = barAt(celpanel, 24, 25, session::BarId::y0cel);
     makeRowCaption(celpanel, 43, QStringLiteral("Y0"), fuchsia);
-    x0cel = barAt(celpanel, 24, 43, {0, 400, 200, 10});
+    x0cel = barAt(celpanel, 24, 43, session::BarId::x0cel);
     makeRowCaption(celpanel, 61, QStringLiteral("Z0"), olive);
-    z0cel = barAt(celpanel, 24, 61, {0, 400, 0, 10});
+    z0cel = barAt(celpanel, 24, 61, session::BarId::z0cel);
 }
 
 QAction* TForm1::addItem(QMenu* menu, const char* caption, void (TForm1::*handler)()) {
@@ -463,7 +464,7 @@ void TForm1::createMenu() {
 }
 
 void TForm1::FormCreate() {
-    tracks_->track = 1;
+    session_.clearKeptFlights();
     frameState_.drawtrack = 1;
     // unitspermetre and the box centre follow from leptek and the world box.
     Timer1->setInterval(timerido->value());

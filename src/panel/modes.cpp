@@ -39,7 +39,7 @@ void TForm1::focipalyaClick() {
 
 void TForm1::befoglalokockaClick() {
     // The readouts only write the distance again while the target is on.
-    readouts_.d = sim::Readout{sim::Readout::Kind::Empty, 0};
+    session_.readouts().d = sim::Readout{sim::Readout::Kind::Empty, 0};
     Label48->clear();
     setTranslated(Label48, "toolTip", staticMetaObject.className(), targetDistanceHint);
     befoglalokocka->setChecked(true);
@@ -106,7 +106,7 @@ void TForm1::celpontClick() {
     if (celpont->isChecked()) {
         celpanel->show();
         Label48->show();
-        sim::kezdoadatok(parameters(), ball_, readouts_);
+        sim::kezdoadatok(parameters(), session_.ball(), session_.readouts());
         showReadouts();
     } else {
         celpanel->hide();

@@ -39,10 +39,7 @@ void TForm1::createOutcomeLabel() {
 
 // Called by the tick that ends the flight, once its last point is recorded.
 void TForm1::showOutcome() {
-    const sim::Slot& slot = tracks_->current();
-    const int last = std::clamp(slot.stepcount, 1, sim::maxPoints);
-    const sim::Outcome outcome = sim::flightOutcome(
-        parameters(), flightEnd_, {slot.trackx[last], slot.tracky[last], slot.trackz[last]});
+    const sim::Outcome outcome = session_.outcome(parameters());
     // The outcome's words are sim's Hungarian, the source texts of the translation.
     setTranslated(eredmeny, "text", staticMetaObject.className(), sim::outcomeText(outcome));
 }

@@ -70,7 +70,7 @@ void TForm1::createPlaybackControls() {
     valosideju->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     // The window holds the item too, so that its key works whatever the menu shows.
     addAction(valosideju);
-    Timer1->simulatedTime = [this] { return ball_.t; };
+    Timer1->simulatedTime = [this] { return session_.ball().t; };
 
     const bool on = QSettings().value(realTimeKey, false).toBool();
     valosideju->setChecked(on);
@@ -89,7 +89,7 @@ void TForm1::valosidejuClick() {
 }
 
 void TForm1::showSimulatedTime(int stepcount) {
-    const sim::Slot& slot = tracks_->current();
+    const sim::Slot& slot = session_.tracks().current();
     shownTime_ = slot.time[std::clamp(stepcount, 1, sim::maxPoints)];
     writeSimulatedTime();
 }
@@ -101,7 +101,7 @@ void TForm1::writeSimulatedTime() {
 
 void TForm1::playbackStarted() {
     playbackStartNs_ = speedShownNs_ = clockNs();
-    playbackStartTime_ = ball_.t;
+    playbackStartTime_ = session_.ball().t;
     lejatszasiseb->clear();
 }
 
@@ -110,7 +110,7 @@ void TForm1::showPlaybackSpeed(bool now) {
     const std::int64_t at = clockNs();
     if (!now && at - speedShownNs_ < speedRefreshNs) return;
     speedShownNs_ = at;
-    const sim::Slot& slot = tracks_->current();
+    const sim::Slot& slot = session_.tracks().current();
     const double played =
         slot.time[std::clamp(slot.stepcount, 1, sim::maxPoints)] - playbackStartTime_;
     const double elapsed = double(at - playbackStartNs_) / double(nsPerSecond);

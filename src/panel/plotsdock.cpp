@@ -11,7 +11,6 @@
 #include "plots/plotswidget.h"
 #include "plots/refreshpacer.h"
 #include "sim/flight.h"
-#include "view/comparisoncurves.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -42,21 +41,6 @@ class ResizeWatcher : public QObject {
   private:
     std::function<void()> resized_;
 };
-
-// The part of the parameters that decides a flight: the view and the tick
-// period change how it is shown, never where it goes.
-sim::Parameters launchOf(sim::Parameters p) {
-    const sim::Parameters shown;
-    p.Xalfa = shown.Xalfa;
-    p.Zbeta = shown.Zbeta;
-    p.nagyitas = shown.nagyitas;
-    p.timerido = shown.timerido;
-    return p;
-}
-
-QColor qColour(view::Color c) {
-    return QColor(c.r, c.g, c.b);
-}
 
 // Remembered between runs.
 const QString withoutSpinKey = QStringLiteral("abrazolas/porgesnelkul");
@@ -148,45 +132,29 @@ void TForm1::grafikonokClick() {
 void TForm1::updateComparisons() {
     // A frame drawn aside reads the comparison flights: it is taken first.
     takeFrameDrawnAside();
-    // Flown again only when the launch differs from the one flown: a frame
-    // costs nothing extra, and every change of the launch, the scene or the
-    // wall (where a flight may end) is taken up at the next frame.
-    const sim::Parameters launch = launchOf(parameters());
-    const auto fly = [&](const QAction* item, ComparisonFlight& comparison,
-                         sim::Parameters (*variant)(sim::Parameters)) {
-        if (!item->isChecked() || (comparison.flown && comparison.launch == launch)) return;
-        sim::flyWholeFlight(variant(launch), *comparison.flight);
-        comparison.launch = launch;
-        comparison.flown = true;
-    };
-    fly(porgesnelkul, withoutSpin_, sim::withoutSpin);
-    fly(legurester, withoutMedium_, sim::withoutMedium);
+    session_.updateComparisons(parameters(), porgesnelkul->isChecked(), legurester->isChecked());
     if (measured_) placeMeasured(*measured_, parameters());
 }
 
 frame::Comparisons TForm1::comparisons() const {
-    frame::Comparisons c;
-    if (porgesnelkul->isChecked() && withoutSpin_.flown) c.withoutSpin = withoutSpin_.flight.get();
-    if (legurester->isChecked() && withoutMedium_.flown)
-        c.withoutMedium = withoutMedium_.flight.get();
+    const session::ComparisonFlights c =
+        session_.comparisons(porgesnelkul->isChecked(), legurester->isChecked());
+    frame::Comparisons drawn{c.withoutSpin, c.withoutMedium};
     if (measured_ && measured_->placedValid) {
-        c.measured = &measured_->placed;
-        c.measuredStamp = measured_->stamp;
+        drawn.measured = &measured_->placed;
+        drawn.measuredStamp = measured_->stamp;
     }
-    return c;
+    return drawn;
 }
 
 std::vector<plots::PlotCurve> TForm1::plotCurves() const {
-    std::vector<plots::PlotCurve> curves;
-    const sim::TrackStore& store = *tracks_;
-    for (int s = 1; s <= std::min(store.track, sim::slotCount); ++s)
-        if (store.slots[s].stepcount >= 1)
-            curves.push_back({&store.slots[s], plots::slotColour(s), false});
     const frame::Comparisons c = comparisons();
-    if (c.withoutSpin) curves.push_back({c.withoutSpin, qColour(view::withoutSpinColour), true});
-    if (c.withoutMedium)
-        curves.push_back({c.withoutMedium, qColour(view::withoutMediumColour), true});
-    if (c.measured) curves.push_back({measured_->asFlight.get(), qColour(view::measuredColour), false, true});
+    std::vector<plots::PlotCurve> curves =
+        plots::plotCurves(session_.tracks(), c.withoutSpin, c.withoutMedium);
+    if (c.measured) {
+        const view::Color m = view::measuredColour;
+        curves.push_back({measured_->asFlight.get(), QColor(m.r, m.g, m.b), false, true});
+    }
     return curves;
 }
 

@@ -50,11 +50,11 @@ QString readoutText(const sim::Readout& r, const TextForms::Readout& form, char 
 void TForm1::showReadouts() {
     const TextForms& forms = *textForms_;
     const char separator = decimalSeparator();
-    Label40->setText(readoutText(readouts_.v, forms.speed, separator));
-    Label41->setText(readoutText(readouts_.a, forms.acceleration, separator));
-    Label45->setText(readoutText(readouts_.b, forms.deceleration, separator));
-    Label46->setText(readoutText(readouts_.w, forms.spin, separator));
-    Label48->setText(readoutText(readouts_.d, forms.distance, separator));
+    Label40->setText(readoutText(session_.readouts().v, forms.speed, separator));
+    Label41->setText(readoutText(session_.readouts().a, forms.acceleration, separator));
+    Label45->setText(readoutText(session_.readouts().b, forms.deceleration, separator));
+    Label46->setText(readoutText(session_.readouts().w, forms.spin, separator));
+    Label48->setText(readoutText(session_.readouts().d, forms.distance, separator));
 }
 
 void TForm1::showIterations(int count) {

@@ -3,9 +3,6 @@
 
 #include "panel/imageview.h"
 #include "panel/ticktimer.h"
-#include "sim/launch.h"
-#include "sim/rk4.h"
-#include "sim/run.h"
 #include "view/imagecanvas.h"
 
 #include <QAction>
@@ -76,7 +73,7 @@ void TForm1::rajzolasvezerlo() {
     if (!Timer1->isEnabled()) updateComparisons();
     // The frame reads the ball's velocity and spin for its arrows; the tick
     // steps the ball on right after asking, so the ball is kept as it is now.
-    frameBall_ = ball_;
+    frameBall_ = session_.ball();
     frameDirty_ = true;
     Image->frameReady();
 }
@@ -112,7 +109,7 @@ void TForm1::startClick() {
     ujraindit->setEnabled(true);
     lejatszasiseb->clear(); // no flight runs
 
-    sim::loadForDisplay(parameters(), ball_, *tracks_, readouts_);
+    session_.load(parameters());
     showReadouts();
     eredmeny->clear();
     rajzolasvezerlo();
@@ -128,10 +125,8 @@ void TForm1::ujrainditClick() {
     tovabb->setEnabled(false);
     ujraindit->setEnabled(false);
     drawPendingFrame(); // the picture stays the last one until the first tick
-    sim::beallitasok(parameters(), ball_, *tracks_);
+    session_.launch(parameters());
     frameSummary_.valid = false; // a new flight in the same slot: the whole curve is new
-    finished_ = 0;
-    pendingEnd_ = flightEnd_ = sim::FlightEnd::None;
     eredmeny->clear();
     stop->setEnabled(true);
     playbackStarted();
@@ -142,13 +137,13 @@ void TForm1::stopClick() {
     start->setEnabled(true);
     stop->setEnabled(false);
     // A full slot is never continued, also when a file command stops the run.
-    tovabb->setEnabled(tracks_->current().stepcount < sim::maxPoints);
+    tovabb->setEnabled(session_.canContinue());
     ujraindit->setEnabled(true);
     Timer1->setEnabled(false);
 }
 
 void TForm1::tovabbClick() {
-    if (tracks_->current().stepcount >= sim::maxPoints) return;
+    if (!session_.canContinue()) return;
     start->setEnabled(false);
     stop->setEnabled(true);
     tovabb->setEnabled(false);
@@ -160,7 +155,7 @@ void TForm1::tovabbClick() {
 void TForm1::enableFinishedMenus() {
     for (QAction* item : {fajl, abrazolasmod, peldak, tarolas, nevjegy})
         item->setEnabled(true);
-    if (tracks_->track > 1) {
+    if (session_.tracks().track > 1) {
         torol->setEnabled(true);
         torol->setVisible(true);
     }
@@ -168,7 +163,7 @@ void TForm1::enableFinishedMenus() {
 
 void TForm1::timer() {
     // Count and record the point, take up an end left by the previous step.
-    const sim::TickEvents events = sim::beginTick(*tracks_, ball_, finished_);
+    const sim::TickEvents events = session_.beginTick();
     showIterations(events.stepcount - 1);
     showSimulatedTime(events.stepcount);
     if (events.atPointLimit) {
@@ -180,17 +175,12 @@ void TForm1::timer() {
         stop->setEnabled(false);
         tovabb->setEnabled(false);
         enableFinishedMenus();
-        flightEnd_ = pendingEnd_;
         showOutcome();
     }
     // The frame shows the ball on the point just recorded; the step after it
     // runs also in the tick that ends the flight, and the readouts show it.
     rajzolasvezerlo();
-    const sim::Slot& slot = tracks_->current();
-    const int last = std::clamp(slot.stepcount, 1, sim::maxPoints);
-    const sim::Vec3 from{slot.trackx[last], slot.tracky[last], slot.trackz[last]};
-    const sim::StepResult step = sim::RK4(parameters(), from, ball_, readouts_, finished_);
-    if (step.end != sim::FlightEnd::None) pendingEnd_ = step.end;
+    session_.step(parameters());
     showReadouts();
     showPlaybackSpeed(!Timer1->isEnabled());
 }
@@ -203,14 +193,14 @@ void TForm1::flyToEnd() {
 
 void TForm1::tarolasClick() {
     drawPendingFrame(); // the kept flight's last frame, before the slot moves on
-    if (tracks_->track < sim::slotCount) ++tracks_->track;
+    session_.keepFlight();
     tarolas->setEnabled(false);
     torol->setEnabled(true);
     torol->setVisible(true);
 }
 
 void TForm1::torolClick() {
-    tracks_->track = 1;
+    session_.clearKeptFlights();
     torol->setVisible(false);
     startClick();
 }

@@ -7,6 +7,8 @@
 #include "panel/changedarea.h"
 #include "panel/language.h"
 #include "plots/plotcurve.h"
+#include "session/examples.h"
+#include "session/flightsession.h"
 #include "sim/ballstate.h"
 #include "sim/parameters.h"
 #include "sim/readouts.h"
@@ -43,6 +45,9 @@ class RefreshPacer;
 } // namespace plots
 
 namespace panel {
+
+// The property that names a scroll bar's row of the bar table (session::BarId).
+inline constexpr const char* barIdProperty = "barId";
 
 class AimDialog;
 class FitDialog;
@@ -281,11 +286,8 @@ class TForm1 : public QMainWindow {
     void focialapbeallitasok();
 
     // --- Settings record and examples (examples.cpp) ---
-    struct Example {
-        const char* caption;
-        files::SettingValues values;
-    };
-    static const std::vector<Example>& examples();
+    using Example = session::Example;
+    static const std::vector<Example>& examples() { return session::examples(); }
     files::SettingValues settingvalues; // the record an example or a loaded file applies
     void adatbeallitasok();
     void Foci1Click();
@@ -348,7 +350,7 @@ class TForm1 : public QMainWindow {
     void flyToEnd();
 
     // Why the last ended flight ended (None while it flies, or after the point limit).
-    sim::FlightEnd flightEnd() const { return flightEnd_; }
+    sim::FlightEnd flightEnd() const { return session_.flightEnd(); }
 
     // --- "Célzás…" (aimcommand.cpp) ---
     QAction* celzas = nullptr;      // available while the settings are shown
@@ -383,14 +385,15 @@ class TForm1 : public QMainWindow {
     frame::DisplayOptions displayOptions() const;
 
     // The state behind the window, for tests and benchmarks.
-    sim::TrackStore& tracks() { return *tracks_; }
-    const sim::TrackStore& tracks() const { return *tracks_; }
-    sim::BallState& ball() { return ball_; }
+    session::FlightSession& flightSession() { return session_; }
+    sim::TrackStore& tracks() { return session_.tracks(); }
+    const sim::TrackStore& tracks() const { return session_.tracks(); }
+    sim::BallState& ball() { return session_.ball(); }
     const frame::FrameState& frameState() {
         drawPendingFrame();
         return frameState_;
     }
-    int& finished() { return finished_; }
+    int& finished() { return session_.finished(); }
     // The bitmap with the latest frame drawn, or null before the first frame.
     view::ImageCanvas* bitmap() {
         drawPendingFrame();
@@ -478,12 +481,7 @@ class TForm1 : public QMainWindow {
     // `caption` is a source text for translation (QT_TR_NOOP).
     QAction* addItem(QMenu* menu, const char* caption, void (TForm1::*handler)());
 
-    std::unique_ptr<sim::TrackStore> tracks_;
-    sim::BallState ball_;
-    sim::Readouts readouts_;
-    int finished_ = 0;
-    sim::FlightEnd pendingEnd_ = sim::FlightEnd::None; // why the last step set finished
-    sim::FlightEnd flightEnd_ = sim::FlightEnd::None;  // why the last flight ended
+    session::FlightSession session_; // the ball, the slots, the readouts, the comparison flights
     frame::FrameState frameState_;
     std::unique_ptr<view::ImageCanvas> canvas_;
     int batchDepth_ = 0;
@@ -510,12 +508,6 @@ class TForm1 : public QMainWindow {
     std::int64_t playbackStartNs_ = 0; // the clock when the ticks last started
     double playbackStartTime_ = 0;     // the simulated time then, s
     std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
-    struct ComparisonFlight {
-        std::unique_ptr<sim::Slot> flight = std::make_unique<sim::Slot>();
-        sim::Parameters launch; // what it was flown for
-        bool flown = false;
-    };
-    ComparisonFlight withoutSpin_, withoutMedium_;
     std::unique_ptr<MeasuredInPicture> measured_; // null when none is shown
     bool plotsSized_ = false;
     std::unique_ptr<TextForms> textForms_; // translated once per language

@@ -3,11 +3,14 @@
 
 #include "panel/barlook.h"
 #include "panel/valuelabel.h"
+#include "session/bars.h"
+#include "sim/numberformat.h"
 
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLocale>
 #include <QScrollBar>
+#include <QVariant>
 
 #include <cmath>
 #include <limits>
@@ -78,28 +81,19 @@ TForm1::TypedValue TForm1::typeValue(QScrollBar* bar, const QString& text) {
             break;
         }
     }
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double typed = QLocale::c().toDouble(number, &ok);
-    if (!ok || !std::isfinite(typed)) return TypedValue::Refused;
+    const std::optional<double> typed = sim::parseNumber(number.toStdString());
+    if (!typed) return TypedValue::Refused;
 
-    // The nearest of the bar's positions (a few hundred at most).
-    int nearest = bar->minimum();
-    double best = std::numeric_limits<double>::infinity();
-    double lowest = best, highest = -best;
-    for (int p = bar->minimum(); p <= bar->maximum(); ++p) {
-        const double value = quantity(bar, p).value;
-        lowest = std::min(lowest, value);
-        highest = std::max(highest, value);
-        if (std::abs(value - typed) < best) {
-            best = std::abs(value - typed);
-            nearest = p;
-        }
-    }
+    const QVariant id = bar->property(barIdProperty);
+    if (!id.isValid()) return TypedValue::Refused;
+    const session::NearestPosition found = session::nearestPosition(
+        session::BarId(id.toInt()), *typed, bar->minimum(), bar->maximum(), leptek->value());
+    const int nearest = found.position;
     bar->setValue(nearest); // the position rule: the handler runs if it moved
-    const TypedValue result = typed < lowest    ? TypedValue::ClampedToMin
-                              : typed > highest ? TypedValue::ClampedToMax
-                                                : TypedValue::Set;
+    using Limit = session::NearestPosition::Limit;
+    const TypedValue result = found.limit == Limit::BelowMin   ? TypedValue::ClampedToMin
+                              : found.limit == Limit::AboveMax ? TypedValue::ClampedToMax
+                                                               : TypedValue::Set;
     if (result != TypedValue::Set)
         static_cast<ValueLabel*>(valueLabel(bar))
             ->showValue(hintText(bar), result == TypedValue::ClampedToMin ? ValueLabel::Limit::Min

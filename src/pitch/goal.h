@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/goal.h"
+#include "sim/world.h"
 #include "view/canvas.h"
 #include "view/viewstate.h"
 
@@ -8,9 +10,10 @@
 
 namespace view {
 
-inline constexpr double goalHalfWidth = 15; // box units from the centre line to a post
-inline constexpr double goalHeight = 12;    // box units up to the crossbar
-inline constexpr double goalLine = 200;     // centred box coordinate of the front goal line
+inline constexpr double goalHalfWidth = sim::goalHalfWidth; // box units from the centre line to a post
+inline constexpr double goalHeight = sim::goalHeight;       // box units up to the crossbar
+// Centred box coordinate of the front goal line.
+inline constexpr double goalLine = sim::goalLineY - sim::center;
 
 // The front goal frame, solid and 2 pixels wide.
 void elsokapurajzolas(Canvas& canvas, const ViewState& view);

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 
+#include <vector>
+
 namespace plots {
 
 // One flight to plot: a kept slot in its slot colour, or a comparison flight,
@@ -21,5 +23,10 @@ struct PlotCurve {
 // The colour of slot s (1..10) in the plots: ten colours that tell the kept
 // flights apart on white, none of them a comparison flight's orange or sky blue.
 QColor slotColour(int s);
+
+// The curves of the slots in use (1..tracks.track, those with a point) and of
+// the comparison flights given (null when off), as the plots draw them.
+std::vector<PlotCurve> plotCurves(const sim::TrackStore& tracks, const sim::Slot* withoutSpin,
+                                  const sim::Slot* withoutMedium);
 
 } // namespace plots

@@ -165,4 +165,29 @@ std::string hintInteger(int value) {
     return std::to_string(value);
 }
 
+std::optional<double> parseNumber(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    std::string number;
+    constexpr std::string_view minusSign = "\xE2\x88\x92"; // U+2212
+    if (text.substr(0, minusSign.size()) == minusSign) {
+        number = "-";
+        text.remove_prefix(minusSign.size());
+    } else if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1); // from_chars takes no plus sign
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
+    for (char c : text)
+        number += c == ',' ? '.' : c;
+    double value = 0;
+    const char* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
+    if (number.empty() || error != std::errc() || stop != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 } // namespace sim

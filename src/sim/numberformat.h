@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace sim {
 
@@ -20,5 +22,10 @@ std::string hintDecimal(double value, char decimalSeparator);
 
 // The hints' integer form: decimal digits with a leading "-" when negative.
 std::string hintInteger(int value);
+
+// A number as a person types it (UTF-8): a decimal comma or point, an optional
+// sign (the hyphen or the minus sign U+2212), an optional exponent, blanks
+// around it. Empty for anything else, and for infinities and NaN.
+std::optional<double> parseNumber(std::string_view text);
 
 } // namespace sim

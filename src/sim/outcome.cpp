@@ -10,8 +10,14 @@ namespace sim {
 namespace {
 
 Outcome goalLineCrossing(Vec3 at) {
-    if (std::abs(at.x - goalCentreX) >= goalPostOffset) return Outcome::Wide;
-    if (at.z - center >= crossbarHeight) return Outcome::Over;
+    switch (judgeGoalCrossing(at)) {
+    case GoalCrossing::Wide:
+        return Outcome::Wide;
+    case GoalCrossing::Over:
+        return Outcome::Over;
+    case GoalCrossing::Goal:
+        break;
+    }
     return Outcome::Goal;
 }
 

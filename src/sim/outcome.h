@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/goal.h"
 #include "sim/parameters.h"
 #include "sim/rk4.h"
 #include "sim/vec3.h"
@@ -17,12 +18,6 @@ enum class Outcome {
     Hit,    // reached the target
     Out,    // left the box (on the pitch: over a touch line, the far goal line or the top)
 };
-
-// The front goal on the goal line y = 400: posts 15 box units either side of
-// its centre x = 200, crossbar 12 box units above the ground z = 200.
-inline constexpr double goalCentreX = 200;
-inline constexpr double goalPostOffset = 15;
-inline constexpr double crossbarHeight = 12;
 
 // Classifies a flight from why its last step ended it and its last recorded
 // point (for a goal-line crossing that point lies on the goal line, where the

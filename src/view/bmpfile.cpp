@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 
+#include <cstdint>
+
 namespace view {
 
 QByteArray bmpBytes(const QImage& image) {
@@ -17,6 +19,14 @@ QByteArray bmpBytes(const QImage& image) {
                            ? image
                            : image.convertToFormat(QImage::Format_RGB32);
     rgb.save(&buffer, "BMP");
+    // The resolution is 96 dots per inch whatever screen there is (or none):
+    // the same picture is the same file. Written into the header rather than
+    // set on the image, which would copy a large one.
+    constexpr std::uint32_t dotsPerMetre = 3780;
+    for (int offset : {38, 42})
+        if (bytes.size() >= offset + 4)
+            for (int i = 0; i < 4; ++i)
+                bytes[offset + i] = char((dotsPerMetre >> (8 * i)) & 0xff);
     return bytes;
 }
 

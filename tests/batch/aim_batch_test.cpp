@@ -149,4 +149,17 @@ TEST(BatchAim, AnAimThatDoesNotFitTheSceneIsRefused) {
     }
 }
 
+// The solutions are printed, but a settings file that cannot be written is a
+// failure of its own, named with its reason.
+TEST(BatchAim, ASaveThatFailsEndsWithStatusFour) {
+    QTemporaryDir dir;
+    const QString nowhere = dir.filePath("no/such/folder/best.txt");
+    const BatchRun run = runBatch({"--example", "Foci 1", "--aim", "corner:top-left", "--free",
+                                   "velocity", "--save-settings", nowhere});
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_TRUE(run.out.startsWith("1. hit: ")) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains("cannot write " + nowhere)) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "../panel/window_fixture.h"
 #include "files/trajectorycsv.h"
+#include "panel/imageview.h"
+#include "view/imagecanvas.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -361,6 +363,38 @@ TEST_F(BatchAgainstWindow, SameFlightSameNumbers) {
     EXPECT_EQ(fromWindow, readAll(batchCsv));
     EXPECT_EQ(fromWindow.count('\n'), points + 1);
     EXPECT_TRUE(fromWindow.startsWith(files::trajectoryCsvHeader));
+}
+
+// The runner's final frame is the window's after the same flight, pixel for
+// pixel, the comparison flights included when both ask for them.
+TEST_F(BatchAgainstWindow, TheFinalFrameIsTheWindowsWithTheComparisonFlights) {
+    QTemporaryDir dir;
+    const QSize size(w->Image->width(), w->Image->height());
+    const QString picture = dir.filePath(QStringLiteral("compared.bmp"));
+    const ProcessResult run = runBatch(
+        {QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--compare"),
+         QStringLiteral("--bmp"), picture, QStringLiteral("--size"),
+         QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage fromBatch = QImage(picture).convertToFormat(QImage::Format_RGB32);
+
+    click(w->start);
+    w->Foci1->trigger();
+    for (QAction* item : {w->porgesnelkul, w->legurester})
+        if (!item->isChecked()) item->trigger();
+    click(w->ujraindit);
+    w->flyToEnd(); // as the runner flies
+    const QImage fromWindow = w->bitmap()->image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(fromWindow.size(), fromBatch.size());
+    int orange = 0, skyBlue = 0;
+    for (int y = 0; y < fromBatch.height(); ++y)
+        for (int x = 0; x < fromBatch.width(); ++x) {
+            orange += fromBatch.pixelColor(x, y) == QColor(255, 140, 0);
+            skyBlue += fromBatch.pixelColor(x, y) == QColor(0, 190, 255);
+        }
+    EXPECT_GT(orange, 20) << "the flight without spin is drawn";
+    EXPECT_GT(skyBlue, 20) << "the flight without air is drawn";
+    EXPECT_TRUE(fromBatch == fromWindow);
 }
 
 } // namespace

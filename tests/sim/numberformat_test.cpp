@@ -91,5 +91,22 @@ TEST(NumberFormat, HintIntegerForm) {
     EXPECT_EQ(hintInteger(400), "400");
 }
 
+TEST(NumberFormat, TypedNumbers) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"12,5", 12.5},          {"12.5", 12.5},         {"  -3 ", -3.0},
+        {"\xE2\x88\x92" "3,5", -3.5}, // the minus sign U+2212
+        {"+4", 4.0},             {"1e2", 100.0},         {",5", 0.5},
+        {"", std::nullopt},      {"-", std::nullopt},    {"abc", std::nullopt},
+        {"1,2,3", std::nullopt}, {"5 m", std::nullopt},  {"+-4", std::nullopt},
+        {"inf", std::nullopt},   {"nan", std::nullopt},  {"1e999", std::nullopt},
+        {"\xE2\x88\x92", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseNumber(c.text), c.value) << c.text;
+}
+
 } // namespace
 } // namespace sim

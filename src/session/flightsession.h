@@ -1,0 +1,93 @@
+#pragma once
+
+#include "sim/ballstate.h"
+#include "sim/outcome.h"
+#include "sim/parameters.h"
+#include "sim/readouts.h"
+#include "sim/rk4.h"
+#include "sim/run.h"
+#include "sim/trackstore.h"
+
+#include <memory>
+
+namespace session {
+
+// The comparison flights of the current launch; null when not asked for.
+struct ComparisonFlights {
+    const sim::Slot* withoutSpin = nullptr;   // "Pörgés nélkül"
+    const sim::Slot* withoutMedium = nullptr; // "Légüres térben"
+};
+
+// One user's flights: the ball, the ten slots, the readouts and how the last
+// flight ended, with what the run buttons do to them. The window's ticks and
+// the batch runner fly through the same calls, so their flights are the same
+// to the bit. Every call takes the settings as they are now.
+class FlightSession {
+  public:
+    FlightSession();
+
+    // "Beállítások": the ball on its launch point, the readouts of the launch.
+    void load(const sim::Parameters& p);
+    // "Indít": a new flight in the current slot, from the launch point.
+    void launch(const sim::Parameters& p);
+
+    // A tick in two halves; the frame of the tick is asked for in between, with
+    // the ball on the point just recorded. The first records the point and takes
+    // up an end left by the previous step; the second steps the ball on (also
+    // in the tick that ends the flight: the readouts show that step).
+    sim::TickEvents beginTick();
+    void step(const sim::Parameters& p);
+    // Both halves; true while the flight goes on.
+    bool tick(const sim::Parameters& p);
+    // "Indít", then tick after tick until the flight ends or its slot is full.
+    void flyToEnd(const sim::Parameters& p);
+
+    // "Tovább" may continue: the slot is not full.
+    bool canContinue() const;
+    // "Labdapálya tárolása": the flight stays drawn, the next goes to the next slot.
+    void keepFlight();
+    // Back to slot 1 ("Labdapályák törlése", a new scale or launch point).
+    void clearKeptFlights();
+
+    // Why the last ended flight ended (None while it flies, or after the point limit).
+    sim::FlightEnd flightEnd() const { return flightEnd_; }
+    // The last flight stopped because its slot was full.
+    bool stoppedAtPointLimit() const;
+    // What the last ended flight came to, judged from its last recorded point.
+    sim::Outcome outcome(const sim::Parameters& p) const;
+
+    // Flies the comparison flights that are asked for and not flown yet for this
+    // launch; the view and the tick period never change them.
+    void updateComparisons(const sim::Parameters& p, bool withoutSpin, bool withoutMedium);
+    // Those flown and asked for.
+    ComparisonFlights comparisons(bool withoutSpin, bool withoutMedium) const;
+
+    sim::TrackStore& tracks() { return *tracks_; }
+    const sim::TrackStore& tracks() const { return *tracks_; }
+    sim::BallState& ball() { return ball_; }
+    const sim::BallState& ball() const { return ball_; }
+    sim::Readouts& readouts() { return readouts_; }
+    const sim::Readouts& readouts() const { return readouts_; }
+    int& finished() { return finished_; }
+
+  private:
+    struct ComparisonFlight {
+        std::unique_ptr<sim::Slot> flight = std::make_unique<sim::Slot>();
+        sim::Parameters launch; // what it was flown for
+        bool flown = false;
+    };
+
+    std::unique_ptr<sim::TrackStore> tracks_; // about 2.5 MB, never on the stack
+    sim::BallState ball_;
+    sim::Readouts readouts_;
+    int finished_ = 0;
+    sim::FlightEnd pendingEnd_ = sim::FlightEnd::None; // why the last step set finished
+    sim::FlightEnd flightEnd_ = sim::FlightEnd::None;  // why the last flight ended
+    ComparisonFlight withoutSpin_, withoutMedium_;
+};
+
+// The part of the settings that decides a flight: the view and the tick
+// period change how it is shown, never where it goes.
+sim::Parameters launchOf(sim::Parameters p);
+
+} // namespace session

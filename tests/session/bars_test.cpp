@@ -1,0 +1,94 @@
+// The bar table: what positions mean, and the nearest position to a typed value.
+#include "session/bars.h"
+#include "session/settings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using session::BarId;
+using Limit = session::NearestPosition::Limit;
+
+TEST(BarTable, PositionsMeanTheirPhysicalValues) {
+    const struct {
+        BarId bar;
+        int position;
+        int leptek;
+        double value;
+    } cases[] = {
+        {BarId::vx0, 50, 100, 0},        {BarId::vz0, 100, 100, 50},
+        {BarId::w0z, 0, 100, -100},      {BarId::kozegsuruseg, 129, 100, 1.29},
+        {BarId::sorfaleltolas, 13, 100, (13 - 10) * 0.3},
+        // 100 m box: 4 box units a metre; 400 m box: 1.
+        {BarId::x0, 240, 100, 10},       {BarId::x0cel, 240, 400, 40},
+        {BarId::z0, 0, 20, -10},         {BarId::sugar, 11, 100, 11},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(session::barValue(c.bar, c.position, c.leptek), c.value)
+            << session::barSpec(c.bar).name;
+}
+
+TEST(BarTable, EveryRowIsItsOwnBarAndStartsInsideItsRanges) {
+    for (const session::BarSpec& spec : session::barTable()) {
+        SCOPED_TRACE(spec.name);
+        EXPECT_EQ(&session::barSpec(spec.id), &spec);
+        for (const session::BarRange& r : {spec.created, spec.pitch, spec.space}) {
+            EXPECT_LE(r.min, r.position);
+            EXPECT_LE(r.position, r.max);
+        }
+    }
+}
+
+TEST(BarTable, NearestPositionClampsAndRoundsToTheNearest) {
+    const struct {
+        BarId bar;
+        double value;
+        int min, max;
+        int position;
+        Limit limit;
+    } cases[] = {
+        {BarId::vx0, 12.4, 0, 100, 62, Limit::Inside},
+        {BarId::vx0, 75, 0, 100, 100, Limit::AboveMax},
+        {BarId::vz0, -3, 50, 100, 50, Limit::BelowMin}, // no kick into the ground on the pitch
+        {BarId::kozegsuruseg, 1.234, 0, 1000, 123, Limit::Inside},
+        {BarId::sorfaleltolas, -0.9, 0, 20, 7, Limit::Inside},
+        // Halfway between two positions: the lower.
+        {BarId::sorfaleltolas, 0.15, 0, 20, 10, Limit::Inside},
+    };
+    for (const auto& c : cases) {
+        const session::NearestPosition found =
+            session::nearestPosition(c.bar, c.value, c.min, c.max, 100);
+        EXPECT_EQ(found.position, c.position) << session::barSpec(c.bar).name << " " << c.value;
+        EXPECT_EQ(found.limit, c.limit) << session::barSpec(c.bar).name << " " << c.value;
+    }
+}
+
+TEST(Settings, ARecordIsClampedIntoTheScenesRanges) {
+    files::SettingValues v;
+    for (int n = 1; n <= files::SettingValues::count; ++n)
+        v[n] = 9999;
+    v[1] = -1; // the pitch
+    session::Settings settings;
+    settings.applyRecord(v);
+    const sim::Parameters p = settings.parameters();
+    EXPECT_TRUE(p.focipalya);
+    EXPECT_EQ(p.x0, 360) << "the pitch's launch point stays inside the touch lines";
+    EXPECT_EQ(p.vz0, 100);
+    EXPECT_EQ(p.idolepes, 25);
+    EXPECT_TRUE(p.sorfal);
+    EXPECT_EQ(p.sorfalszam, 10);
+    EXPECT_FALSE(p.celpont) << "no target on the pitch";
+    EXPECT_EQ(p.nagyitas, 30) << "the view is the scene's, not the record's";
+
+    v[1] = 1; // the box
+    v[9] = -5;
+    v[25] = 0; // the last target entry decides: no target
+    settings.applyRecord(v);
+    EXPECT_EQ(settings.parameters().x0, 400);
+    EXPECT_EQ(settings.parameters().z0, 0);
+    EXPECT_FALSE(settings.parameters().celpont);
+    EXPECT_EQ(settings.parameters().nagyitas, 15);
+    EXPECT_EQ(settings.record()[25], -1);
+}
+
+} // namespace
