@@ -286,7 +286,7 @@ std::string helpText() {
             "\n"
             "Exit status:\n"
             "  0  done\n"
-            "  1  the settings or measured file could not be read\n"
+            "  1  the settings file or the measured table could not be read\n"
             "  2  bad arguments\n"
             "  3  with --aim: only a miss was found; with --fit: the fit did not converge\n"
             "  4  an output file (--csv, --bmp, --save-settings) could not be written\n";
