@@ -6,6 +6,7 @@
 #include "files/fileerror.h"
 #include "files/settingsfile.h"
 #include "session/settings.h"
+#include "sim/outcome.h"
 #include "sim/world.h"
 
 #include <array>
@@ -39,7 +40,7 @@ void print(int rank, const aim::Solution& s, double upm) {
     std::printf("%d. %s: %.2f m off, %.1f m/s, velocity (%g, %g, %g) m/s, spin (%g, %g, %g) 1/s, "
                 "%.3f s, ended: %s at (%.3f, %.3f, %.3f) m, bars",
                 rank, s.success ? "hit" : "miss", s.miss, s.speed, v.x, v.y, v.z, w.x, w.y, w.z,
-                s.flightTime, endText(s.end, s.pointLimit), (s.endPoint.x - sim::center) / upm,
+                s.flightTime, sim::endWords(s.end, s.pointLimit, sim::TextLanguage::English), (s.endPoint.x - sim::center) / upm,
                 (s.endPoint.y - sim::center) / upm, (s.endPoint.z - sim::center) / upm);
     for (int i = 0; i < aim::barCount; ++i)
         std::printf(" %s=%d", aim::barName(aim::Bar(i)), s.bars[std::size_t(i)]);

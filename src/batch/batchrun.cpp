@@ -26,27 +26,6 @@
 
 namespace batch {
 
-const char* endText(sim::FlightEnd end, bool pointLimit) {
-    if (pointLimit) return "point limit";
-    switch (end) {
-    case sim::FlightEnd::AtRest:
-        return "at rest";
-    case sim::FlightEnd::AccelerationLimit:
-        return "acceleration limit";
-    case sim::FlightEnd::Wall:
-        return "wall";
-    case sim::FlightEnd::Target:
-        return "target";
-    case sim::FlightEnd::GoalLine:
-        return "goal line";
-    case sim::FlightEnd::BoxFace:
-        return "box face";
-    case sim::FlightEnd::None:
-        break;
-    }
-    return "not ended";
-}
-
 namespace {
 
 int fail(int status, const std::string& message) {
@@ -164,11 +143,11 @@ int run(const Options& options, char* programName) {
     // With the CSV on standard output the report goes to standard error.
     std::FILE* report = options.csvToStandardOutput() ? stderr : stdout;
     std::fprintf(report, "%d points, %.4f s, ended: %s, at (%.3f, %.3f, %.3f) m, outcome: %s\n", n,
-                 n >= 1 ? slot.time[n] : 0.0, endText(flight.flightEnd(), pointLimit),
+                 n >= 1 ? slot.time[n] : 0.0, sim::endWords(flight.flightEnd(), pointLimit, sim::TextLanguage::English),
                  n >= 1 ? (slot.trackx[n] - sim::center) / upm : 0.0,
                  n >= 1 ? (slot.tracky[n] - sim::center) / upm : 0.0,
                  n >= 1 ? (slot.trackz[n] - sim::center) / upm : 0.0,
-                 sim::outcomeEnglish(flight.outcome(p)));
+                 sim::outcomeWords(flight.outcome(p), sim::TextLanguage::English));
     return exitDone;
 }
 

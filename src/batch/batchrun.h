@@ -6,9 +6,6 @@
 
 namespace batch {
 
-// How a flight ended, in the report's words ("goal line", "at rest", "point limit" …).
-const char* endText(sim::FlightEnd end, bool pointLimit);
-
 // Applies the settings, flies the flight to its end, writes what was asked for
 // and prints the one-line report. Returns the process's exit status. Qt is
 // given only the program's name: the runner's arguments are its own.

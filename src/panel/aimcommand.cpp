@@ -3,6 +3,7 @@
 #include "panel/tform1.h"
 
 #include "panel/aimdialog.h"
+#include "panel/eventwatcher.h"
 #include "panel/ticktimer.h"
 #include "panel/translatedtexts.h"
 
@@ -17,28 +18,6 @@
 
 namespace panel {
 
-namespace {
-
-// Tells the form when the right side panel, where the settings are, is shown
-// or hidden: the command is available exactly while the settings are shown.
-class SettingsShownWatcher : public QObject {
-  public:
-    SettingsShownWatcher(QObject* parent, std::function<void()> changed)
-        : QObject(parent), changed_(std::move(changed)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
-            changed_();
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    std::function<void()> changed_;
-};
-
-} // namespace
-
 void TForm1::createAimCommand() {
     celzas = new QAction(this);
     setTranslated(celzas, "text", staticMetaObject.className(), QT_TR_NOOP("Célzás…"));
@@ -49,7 +28,9 @@ void TForm1::createAimCommand() {
     connect(celzas, &QAction::triggered, this, [this] { celzasClick(); });
     // Shown with the other menus once "Beállítások" has been pressed.
     connect(peldak, &QAction::changed, this, [this] { updateAimCommand(); });
-    Panel11->installEventFilter(new SettingsShownWatcher(this, [this] { updateAimCommand(); }));
+    // The command is available exactly while the settings (the right panel) are shown.
+    Panel11->installEventFilter(new EventWatcher(this, {QEvent::ShowToParent, QEvent::HideToParent},
+                                                 [this] { updateAimCommand(); }));
     updateAimCommand();
 }
 

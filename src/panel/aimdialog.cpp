@@ -2,6 +2,7 @@
 
 #include "panel/tform1.h"
 #include "sim/numberformat.h"
+#include "sim/outcome.h"
 #include "sim/parameters.h"
 
 #include <QAction>
@@ -25,6 +26,16 @@
 namespace panel {
 
 namespace {
+
+// How a flight ended as sim::endWords gives it, for the translation.
+[[maybe_unused]] constexpr const char* endWords[] = {
+    QT_TRANSLATE_NOOP("panel::AimDialog", "a 2501. pontnál"),
+    QT_TRANSLATE_NOOP("panel::AimDialog", "alapvonal"),
+    QT_TRANSLATE_NOOP("panel::AimDialog", "sorfal"),
+    QT_TRANSLATE_NOOP("panel::AimDialog", "Talált!"),
+    QT_TRANSLATE_NOOP("panel::AimDialog", "megállt"),
+    QT_TRANSLATE_NOOP("panel::AimDialog", "kirepült"),
+};
 
 constexpr int watchIntervalMs = 30;
 constexpr int progressSteps = 1000;
@@ -293,33 +304,8 @@ QString AimDialog::solutionText(const aim::Solution& s) const {
         return locale.toString(value, 'f', decimals);
     };
     const auto whole = [&](double value) { return locale.toString(int(std::lround(value))); };
-    QString end;
-    if (s.pointLimit) {
-        end = tr("a 2501. pontnál");
-    } else {
-        switch (s.end) {
-        case sim::FlightEnd::GoalLine:
-            end = tr("alapvonal");
-            break;
-        case sim::FlightEnd::Wall:
-            end = tr("sorfal");
-            break;
-        case sim::FlightEnd::Target:
-            end = tr("Talált!");
-            break;
-        case sim::FlightEnd::AtRest:
-            end = tr("megállt");
-            break;
-        case sim::FlightEnd::BoxFace:
-            end = tr("kirepült");
-            break;
-        case sim::FlightEnd::AccelerationLimit:
-            end = QStringLiteral("a > 1000 m/s2 !");
-            break;
-        case sim::FlightEnd::None:
-            break;
-        }
-    }
+    // The Hungarian words are the source texts of the translation.
+    const QString end = tr(sim::endWords(s.end, s.pointLimit, sim::TextLanguage::Hungarian));
     // Components in the panel's rows: X is the y component, Y the x component.
     return tr("%1 – eltérés %2 m – %3 m/s: Vox %4, Voy %5, Voz %6 m/s; ωx %7, ωy %8, ωz %9 1/s "
               "– %10 s – %11")

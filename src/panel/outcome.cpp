@@ -14,7 +14,7 @@ namespace panel {
 
 namespace {
 
-// The outcomes' words as sim::outcomeText gives them, for the translation.
+// The outcomes' words as sim::outcomeWords gives them, for the translation.
 [[maybe_unused]] constexpr const char* outcomeWords[] = {
     QT_TRANSLATE_NOOP("panel::TForm1", "Gól!"),     QT_TRANSLATE_NOOP("panel::TForm1", "Mellé"),
     QT_TRANSLATE_NOOP("panel::TForm1", "Fölé"),     QT_TRANSLATE_NOOP("panel::TForm1", "Sorfal"),
@@ -41,7 +41,7 @@ void TForm1::createOutcomeLabel() {
 void TForm1::showOutcome() {
     const sim::Outcome outcome = session_.outcome(parameters());
     // The outcome's words are sim's Hungarian, the source texts of the translation.
-    setTranslated(eredmeny, "text", staticMetaObject.className(), sim::outcomeText(outcome));
+    setTranslated(eredmeny, "text", staticMetaObject.className(), sim::outcomeWords(outcome, sim::TextLanguage::Hungarian));
 }
 
 } // namespace panel

@@ -2,10 +2,10 @@
 // plots panel "Grafikonok" with its picture export.
 #include "panel/tform1.h"
 
+#include "panel/eventwatcher.h"
 #include "panel/measuredinpicture.h"
-#include "view/measuredcrosses.h"
-
 #include "panel/translatedtexts.h"
+#include "view/measuredcrosses.h"
 
 #include "plots/plotexport.h"
 #include "plots/plotswidget.h"
@@ -24,23 +24,6 @@
 namespace panel {
 
 namespace {
-
-// Lays the window out again whenever its picture area changes size: a docked
-// plots panel takes its room from the picture, not from the window.
-class ResizeWatcher : public QObject {
-  public:
-    ResizeWatcher(QObject* parent, std::function<void()> resized)
-        : QObject(parent), resized_(std::move(resized)) {}
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Resize) resized_();
-        return false;
-    }
-
-  private:
-    std::function<void()> resized_;
-};
 
 // Remembered between runs.
 const QString withoutSpinKey = QStringLiteral("abrazolas/porgesnelkul");
@@ -87,7 +70,10 @@ void TForm1::createPlots() {
         }
     });
     plotsPacer = new plots::RefreshPacer([this] { refreshPlots(); }, this);
-    centralWidget()->installEventFilter(new ResizeWatcher(this, [this] { FormResize(); }));
+    // Laid out again whenever the picture area changes size: a docked plots
+    // panel takes its room from the picture, not from the window.
+    centralWidget()->installEventFilter(
+        new EventWatcher(this, {QEvent::Resize}, [this] { FormResize(); }));
 
     const QSettings settings;
     porgesnelkul->setChecked(settings.value(withoutSpinKey, false).toBool());

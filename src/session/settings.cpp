@@ -4,6 +4,18 @@
 
 namespace session {
 
+namespace {
+
+// Entries 7 to 22 of a settings record: launch, wind, medium and ball.
+constexpr BarId recordBars[] = {BarId::x0,     BarId::y0,     BarId::z0,
+                                BarId::vx0,    BarId::vy0,    BarId::vz0,
+                                BarId::w0x,    BarId::w0y,    BarId::w0z,
+                                BarId::vszelx, BarId::vszely, BarId::vszelz,
+                                BarId::kozegsuruseg, BarId::labdasuruseg,
+                                BarId::sugar,  BarId::kmagnus};
+
+} // namespace
+
 Settings::Settings() {
     for (const BarSpec& spec : barTable())
         bars_[std::size_t(spec.id)] = spec.created;
@@ -48,14 +60,8 @@ void Settings::applyRecord(const files::SettingValues& v) {
     }
     if (v[6] > 0) setPosition(BarId::sorfaleltolas, v[6]);
     // 6. to 8. Launch, wind, medium and ball, entries 7 to 22.
-    constexpr BarId launch[] = {BarId::x0,     BarId::y0,     BarId::z0,
-                                BarId::vx0,    BarId::vy0,    BarId::vz0,
-                                BarId::w0x,    BarId::w0y,    BarId::w0z,
-                                BarId::vszelx, BarId::vszely, BarId::vszelz,
-                                BarId::kozegsuruseg, BarId::labdasuruseg,
-                                BarId::sugar,  BarId::kmagnus};
     for (int i = 0; i < 16; ++i)
-        setPosition(launch[i], v[i + 7]);
+        setPosition(recordBars[i], v[i + 7]);
     // 9. The target, only in the space scene; the last of the three entries
     // decides the check mark.
     constexpr BarId target[] = {BarId::x0cel, BarId::y0cel, BarId::z0cel};
@@ -78,14 +84,8 @@ files::SettingValues Settings::record() const {
     v[4] = position(BarId::leptek);
     v[5] = wall_ ? position(BarId::sorfalszam) : -1;
     v[6] = wall_ ? position(BarId::sorfaleltolas) : -1;
-    constexpr BarId launch[] = {BarId::x0,     BarId::y0,     BarId::z0,
-                                BarId::vx0,    BarId::vy0,    BarId::vz0,
-                                BarId::w0x,    BarId::w0y,    BarId::w0z,
-                                BarId::vszelx, BarId::vszely, BarId::vszelz,
-                                BarId::kozegsuruseg, BarId::labdasuruseg,
-                                BarId::sugar,  BarId::kmagnus};
     for (int i = 0; i < 16; ++i)
-        v[i + 7] = position(launch[i]);
+        v[i + 7] = position(recordBars[i]);
     v[23] = target_ ? position(BarId::x0cel) : -1;
     v[24] = target_ ? position(BarId::y0cel) : -1;
     v[25] = target_ ? position(BarId::z0cel) : -1;

@@ -42,48 +42,49 @@ Outcome flightOutcome(const Parameters& p, FlightEnd end, Vec3 last) {
     return Outcome::None;
 }
 
-const char* outcomeText(Outcome outcome) {
+const char* outcomeWords(Outcome outcome, TextLanguage language) {
+    const bool hu = language == TextLanguage::Hungarian;
     switch (outcome) {
     case Outcome::Goal:
-        return "Gól!";
+        return hu ? "Gól!" : "goal";
     case Outcome::Wide:
-        return "Mellé";
+        return hu ? "Mellé" : "wide";
     case Outcome::Over:
-        return "Fölé";
+        return hu ? "Fölé" : "over";
     case Outcome::Wall:
-        return "Sorfal";
+        return hu ? "Sorfal" : "wall";
     case Outcome::AtRest:
-        return "Megállt";
+        return hu ? "Megállt" : "at rest";
     case Outcome::Hit:
-        return targetHitText;
+        return hu ? targetHitText : "hit";
     case Outcome::Out:
-        return "Kirepült";
+        return hu ? "Kirepült" : "out of the box";
     case Outcome::None:
         break;
     }
-    return "";
+    return hu ? "" : "none";
 }
 
-const char* outcomeEnglish(Outcome outcome) {
-    switch (outcome) {
-    case Outcome::Goal:
-        return "goal";
-    case Outcome::Wide:
-        return "wide";
-    case Outcome::Over:
-        return "over";
-    case Outcome::Wall:
-        return "wall";
-    case Outcome::AtRest:
-        return "at rest";
-    case Outcome::Hit:
-        return "hit";
-    case Outcome::Out:
-        return "out of the box";
-    case Outcome::None:
+const char* endWords(FlightEnd end, bool pointLimit, TextLanguage language) {
+    const bool hu = language == TextLanguage::Hungarian;
+    if (pointLimit) return hu ? "a 2501. pontnál" : "point limit";
+    switch (end) {
+    case FlightEnd::GoalLine:
+        return hu ? "alapvonal" : "goal line";
+    case FlightEnd::Wall:
+        return hu ? "sorfal" : "wall";
+    case FlightEnd::Target:
+        return hu ? targetHitText : "target";
+    case FlightEnd::AtRest:
+        return hu ? "megállt" : "at rest";
+    case FlightEnd::BoxFace:
+        return hu ? "kirepült" : "box face";
+    case FlightEnd::AccelerationLimit:
+        return hu ? accelerationLimitText : "acceleration limit";
+    case FlightEnd::None:
         break;
     }
-    return "none";
+    return hu ? "" : "not ended";
 }
 
 } // namespace sim

@@ -24,11 +24,19 @@ enum class Outcome {
 // ball crossed it). The point limit gives no verdict: pass FlightEnd::None.
 Outcome flightOutcome(const Parameters& p, FlightEnd end, Vec3 last);
 
-// The window's words: "Gól!", "Mellé", "Fölé", "Sorfal", "Megállt", "Talált!",
-// "Kirepült"; empty for None.
-const char* outcomeText(Outcome outcome);
-// The batch report's words: "goal", "wide", "over", "wall", "at rest", "hit",
-// "out of the box"; "none" for None.
-const char* outcomeEnglish(Outcome outcome);
+// The flight's words come in two languages: Hungarian, the window's source
+// texts (which the window translates), and the batch report's English.
+enum class TextLanguage { Hungarian, English };
+
+// What the flight came to: "Gól!", "Mellé", "Fölé", "Sorfal", "Megállt",
+// "Talált!", "Kirepült", empty for None; in English "goal", "wide", "over",
+// "wall", "at rest", "hit", "out of the box", "none".
+const char* outcomeWords(Outcome outcome, TextLanguage language);
+
+// How the flight ended: "alapvonal", "sorfal", "Talált!", "megállt", "kirepült",
+// "a > 1000 m/s2 !", "a 2501. pontnál" at the point limit, empty while it flies;
+// in English "goal line", "wall", "target", "at rest", "box face",
+// "acceleration limit", "point limit", "not ended".
+const char* endWords(FlightEnd end, bool pointLimit, TextLanguage language);
 
 } // namespace sim

@@ -140,6 +140,12 @@ TEST(AimGoal, AThrowSucceedsWithTheHitAndOtherwiseMissesByItsNearestPoint) {
     EXPECT_FALSE(j.success);
     EXPECT_NEAR(j.miss, 0.5, 1e-12); // 2 box units at its nearest
 
+    // Nearest at its last recorded point: that point counts.
+    const Flight lastNearest({{400, 400, 400}, {260, 200, 200}, {203, 200, 200}},
+                             sim::FlightEnd::BoxFace);
+    j = aim::judge(p, target, *lastNearest.slot, lastNearest.outcome);
+    EXPECT_NEAR(j.miss, 0.75, 1e-12); // 3 box units
+
     sim::Parameters small = p;
     small.leptek = 50; // 8 box units a metre
     j = aim::judge(small, target, *past.slot, past.outcome);

@@ -552,4 +552,19 @@ TEST_F(LanguageTest, AMissingOrDamagedTranslationLeavesTheWindowInHungarian) {
     EXPECT_EQ(panel::currentLanguage(), Language::English);
 }
 
+// A typed value may carry its unit as the window now writes it: in English the
+// wall's " fő" is " players".
+TEST_F(LanguageTest, ATypedValueTakesTheEnglishUnit) {
+    click(w->start);
+    w->sorfal->trigger();
+    switchTo(Language::English);
+    EXPECT_EQ(w->typeValue(w->sorfalszam, QStringLiteral("5 players")), panel::TForm1::TypedValue::Set);
+    EXPECT_EQ(w->sorfalszam->value(), 5);
+    EXPECT_EQ(w->typeValue(w->sorfalszam, QStringLiteral("7 fő")), panel::TForm1::TypedValue::Set)
+        << "the Hungarian unit is taken too";
+    EXPECT_EQ(w->sorfalszam->value(), 7);
+    EXPECT_EQ(w->typeValue(w->sorfalszam, QStringLiteral("4 m/s")), panel::TForm1::TypedValue::Refused);
+    EXPECT_EQ(w->sorfalszam->value(), 7);
+}
+
 } // namespace

@@ -191,6 +191,8 @@ TEST_F(PlotsWidgetTest, LongFlightThroughItsOwnPoints) {
         const QList<QPointF> got = widget.series(plot, 0)->points();
         ASSERT_GE(got.size(), 2);
         EXPECT_LE(got.size(), plots::PlotsWidget::maxSeriesPoints);
+        // Thinned evenly, it keeps more than half of what it may draw.
+        EXPECT_GT(got.size(), plots::PlotsWidget::maxSeriesPoints / 2);
         EXPECT_NEAR(got.front().x(), all.front().x(), 1e-9);
         EXPECT_NEAR(got.back().x(), all.back().x(), 1e-9);
         EXPECT_NEAR(got.back().y(), all.back().y(), 1e-9);

@@ -56,8 +56,8 @@ TEST(FlightOutcome, LimitsGiveNoVerdictAndTheWordsAreTheWindowsAndTheReports) {
         {Outcome::None, "", "none"},
     };
     for (const Words& w : words) {
-        EXPECT_EQ(sim::outcomeText(w.outcome), w.hungarian);
-        EXPECT_EQ(sim::outcomeEnglish(w.outcome), w.english);
+        EXPECT_EQ(sim::outcomeWords(w.outcome, sim::TextLanguage::Hungarian), w.hungarian);
+        EXPECT_EQ(sim::outcomeWords(w.outcome, sim::TextLanguage::English), w.english);
     }
 }
 
@@ -112,6 +112,28 @@ TEST(FlightOutcome, WholeFlightsEndAsTheirPhysicsSays) {
         EXPECT_EQ(sim::flightOutcome(c.p, flight.end,
                                      {track->trackx[n], track->tracky[n], track->trackz[n]}),
                   c.expected);
+    }
+}
+
+TEST(FlightOutcome, EndsInBothLanguages) {
+    using E = sim::FlightEnd;
+    const struct {
+        E end;
+        bool pointLimit;
+        std::string hungarian, english;
+    } words[] = {
+        {E::GoalLine, false, "alapvonal", "goal line"},
+        {E::Wall, false, "sorfal", "wall"},
+        {E::Target, false, "Talált!", "target"},
+        {E::AtRest, false, "megállt", "at rest"},
+        {E::BoxFace, false, "kirepült", "box face"},
+        {E::AccelerationLimit, false, "a > 1000 m/s2 !", "acceleration limit"},
+        {E::None, true, "a 2501. pontnál", "point limit"},
+        {E::None, false, "", "not ended"},
+    };
+    for (const auto& w : words) {
+        EXPECT_EQ(sim::endWords(w.end, w.pointLimit, sim::TextLanguage::Hungarian), w.hungarian);
+        EXPECT_EQ(sim::endWords(w.end, w.pointLimit, sim::TextLanguage::English), w.english);
     }
 }
 
