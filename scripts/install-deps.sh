@@ -9,6 +9,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libceres-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2
 )
 

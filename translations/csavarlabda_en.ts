@@ -309,6 +309,85 @@ moved</translation>
     </message>
 </context>
 <context>
+    <name>panel::FitDialog</name>
+    <message>
+        <source>Illesztés</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Szabad mennyiségek:</source>
+        <translation>Free quantities:</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Eltérés a modelltől</source>
+        <translation>Distance from the model</translation>
+    </message>
+    <message>
+        <source>Alkalmaz</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Közeg sűrűsége</source>
+        <translation>Medium density</translation>
+    </message>
+    <message>
+        <source>Magnus tényező</source>
+        <translation>Magnus factor</translation>
+    </message>
+    <message>
+        <source>Jelöljön ki legalább egy szabad mennyiséget.</source>
+        <translation>Tick at least one free quantity.</translation>
+    </message>
+    <message>
+        <source>Illesztés folyik…</source>
+        <translation>Fitting…</translation>
+    </message>
+    <message>
+        <source>Az illesztés megszakítva; egyetlen sáv sem változott.</source>
+        <translation>The fit was cancelled; no bar has changed.</translation>
+    </message>
+    <message>
+        <source>Az illesztés nem konvergált; egyetlen sáv sem változott.</source>
+        <translation>The fit did not converge; no bar has changed.</translation>
+    </message>
+    <message>
+        <source>Az illesztés konvergált (%1 pálya).</source>
+        <translation>The fit converged (%1 flights).</translation>
+    </message>
+    <message>
+        <source>nem meghatározható</source>
+        <translation>undetermined</translation>
+    </message>
+    <message>
+        <source>RMS eltérés: %1 m, legnagyobb eltérés: %2 m</source>
+        <translation>RMS distance: %1 m, largest distance: %2 m</translation>
+    </message>
+    <message>
+        <source>t (s)</source>
+        <translation>t (s)</translation>
+    </message>
+    <message>
+        <source>eltérés (cm)</source>
+        <translation>distance (cm)</translation>
+    </message>
+    <message>
+        <source>A sávok a legközelebbi állásba kerültek; eltérésük az illesztett értékektől: %1</source>
+        <translation>The bars are set to the nearest positions; their distance from the fitted values: %1</translation>
+    </message>
+    <message>
+        <source>A mért pontok nem határozzák meg a szabad mennyiségeket; egyetlen sáv sem változott.</source>
+        <translation>The measured points do not determine the free quantities; no bar has changed.</translation>
+    </message>
+</context>
+<context>
     <name>panel::TForm1</name>
     <message>
         <source>Valóban ki akar lépni a programból?</source>
@@ -762,6 +841,78 @@ F1 opens the manual.</translation>
         <source>most</source>
         <translation>now</translation>
     </message>
+    <message>
+        <source>A(z) &quot;%1&quot; fájl nem nyitható meg.</source>
+        <translation>Cannot open file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A(z) &quot;%1&quot; nem közönséges fájl (mappa, FIFO vagy eszköz).</source>
+        <translation>&quot;%1&quot; is not a regular file (a folder, a FIFO or a device).</translation>
+    </message>
+    <message>
+        <source>A(z) &quot;%1&quot; fájl nagyobb 16 MiB-nál.</source>
+        <translation>File &quot;%1&quot; is larger than 16 MiB.</translation>
+    </message>
+    <message>
+        <source>A(z) &quot;%1&quot; fájl nem olvasható.</source>
+        <translation>Cannot read file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A(z) &quot;%1&quot; fájlban nincs számokból álló sor.</source>
+        <translation>File &quot;%1&quot; has no row of numbers.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, %2. sor: egyetlen mért pont, egy pályához legalább kettő kell.</source>
+        <translation>&quot;%1&quot;, line %2: a single measured point; a flight needs at least two.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, %2. sor: több mint 100 000 sor.</source>
+        <translation>&quot;%1&quot;, line %2: more than 100,000 rows.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, %2. sor: szám helyett szöveg: &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot;, line %2: text where a number belongs: &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, %2. sor: nem véges szám: &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot;, line %2: not a finite number: &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, %2. sor: hiányzik egy oszlop.</source>
+        <translation>&quot;%1&quot;, line %2: a column is missing.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, %2. sor: nincs t oszlop.</source>
+        <translation>&quot;%1&quot;, line %2: there is no t column.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, %2. sor: az idő nem nagyobb, mint az előző soré.</source>
+        <translation>&quot;%1&quot;, line %2: the time is not later than the row before.</translation>
+    </message>
+    <message>
+        <source>Mért pálya betöltése…</source>
+        <translation>Load measured flight…</translation>
+    </message>
+    <message>
+        <source>Mért pálya törlése</source>
+        <translation>Clear measured flight</translation>
+    </message>
+    <message>
+        <source>Illesztés…</source>
+        <translation>Fit…</translation>
+    </message>
+    <message>
+        <source>Oldalnézet (a lövés iránya, X, és a magasság)</source>
+        <translation>Side view (along the shot, X, and height)</translation>
+    </message>
+    <message>
+        <source>Felülnézet (a lövés iránya, X, és oldalirány, Y)</source>
+        <translation>Top view (along the shot, X, and sideways, Y)</translation>
+    </message>
+    <message>
+        <source>Kétdimenziós mérés: melyik síkban készült a felvétel?</source>
+        <translation>A two-dimensional measurement: in which plane was it filmed?</translation>
+    </message>
 </context>
 <context>
     <name>panel::ValueLabel</name>
@@ -911,6 +1062,10 @@ Double-click to type a value</translation>
     <message>
         <source>Grafikonok mentése</source>
         <translation>Save plots</translation>
+    </message>
+    <message>
+        <source>Mért pálya</source>
+        <translation>Measured flight</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "batch/batchoptions.h"
 
 #include "batch/videooptions.h"
+#include "measured/fit.h"
 
 #include <cctype>
 #include <charconv>
@@ -93,11 +94,11 @@ const ValueOption valueOptions[] = {
      }},
     {"--free", "BARS",
      "the bars the search may move: velocity, spin, or bar names\n"
-     "vx0 vy0 vz0 w0x w0y w0z, separated by commas",
+     "vx0 vy0 vz0 w0x w0y w0z, separated by commas; with --fit\n"
+     "the quantities to fit: velocity, spin, medium, magnus",
      [](const std::string& value, Options& o) {
-         const std::optional<aim::FreeBars> free = aim::parseFreeBars(value);
-         if (!free) return std::string(freeBarsText);
-         o.free = *free;
+         // Read once the other options are known: with --measured it names fit quantities.
+         o.freeText = value;
          return std::string();
      }},
     {"--limits", "LIMITS",
@@ -128,6 +129,20 @@ const ValueOption valueOptions[] = {
     {"--save-settings", "FILE", "write the best launch found as a settings file",
      [](const std::string& value, Options& o) {
          return fileName("--save-settings", value, o.saveSettings);
+     }},
+    {"--measured", "FILE",
+     "a measured flight: a table of t, x, y[, z] in seconds and\n"
+     "metres (comma, semicolon, tab or blanks between columns;\n"
+     "decimal point or comma), its first row at the launch point;\n"
+     "prints how far the model flies from its points",
+     [](const std::string& value, Options& o) { return fileName("--measured", value, o.measuredFile); }},
+    {"--plane", "PLANE",
+     "how a 2-D table was filmed: side (along X and up, the\n"
+     "default) or top (along X and sideways)",
+     [](const std::string& value, Options& o) -> std::string {
+         if (value != "side" && value != "top") return "--plane needs side or top";
+         o.plane = value;
+         return {};
      }},
     {"--plot", "FILE",
      "write the four plots (height and sideways deviation against\n"
@@ -168,8 +183,36 @@ std::string simplified(const std::string& name) {
     return out;
 }
 
+// --free means fit quantities with --measured and bars otherwise.
+std::string readFree(Options& options) {
+    if (options.freeText.empty()) return {};
+    if (!options.measuredFile.empty()) {
+        if (!measured::parseFreeQuantities(options.freeText, measured::Plane::Space))
+            return "--free needs velocity, spin, medium or magnus, separated by commas";
+        return {};
+    }
+    const std::optional<aim::FreeBars> free = aim::parseFreeBars(options.freeText);
+    if (!free) return freeBarsText;
+    options.free = *free;
+    return {};
+}
+
+// The measured flight's options go together, and not with the aim search.
+std::string checkMeasuredOptions(const Options& options) {
+    if (options.measuredFile.empty())
+        return options.fit || options.plane != "side" ? "--fit and --plane go with --measured" : "";
+    if (options.aimRequest) return "--measured and --aim cannot be given together";
+    if (!options.csvFile.empty() || !options.bmpFile.empty() || !options.plotFile.empty() ||
+        options.compare)
+        return "--measured flies nothing: it takes no --csv, --bmp, --plot or --compare";
+    if (options.fit != !options.freeText.empty()) return "--fit and --free go together";
+    if (!options.saveSettings.empty() && !options.fit) return "--save-settings goes with --fit";
+    return {};
+}
+
 // The aim options go together, and only with each other.
 std::string checkAimOptions(const Options& options) {
+    if (!options.measuredFile.empty()) return {}; // checked by checkMeasuredOptions
     const bool aimOnly =
         aim::anyFree(options.free) || !options.saveSettings.empty() || options.aimRulesGiven;
     if (!options.aimRequest)
@@ -205,6 +248,11 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
             options.help = true;
             continue;
         }
+        if (argument == "--fit") {
+            if (!once(argument)) return fail(argument + " is given more than once");
+            options.fit = true;
+            continue;
+        }
         if (argument == "--compare" || argument == "--bounce") {
             if (!once(argument)) return fail(argument + " is given more than once");
             (argument == "--compare" ? options.compare : options.bounce) = true;
@@ -233,6 +281,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
     if (options.help) return {options, {}};
     if (options.settingsFile.empty() == options.example.empty())
         return fail("give either a settings file or --example NAME");
+    if (const std::string error = readFree(options); !error.empty()) return fail(error);
+    if (const std::string error = checkMeasuredOptions(options); !error.empty()) return fail(error);
     if (const std::string error = checkAimOptions(options); !error.empty()) return fail(error);
     if (const std::string error = checkVideoOptions(options); !error.empty()) return fail(error);
     return {options, {}};
@@ -259,6 +309,7 @@ std::string helpText() {
             "                       draw them dotted in the picture and the plots\n"
             "  --bounce             with --aim: a kick may touch the ground before the goal\n"
             "                       line (by default only kicks straight in succeed)\n"
+            "  --fit                with --measured: fit the --free quantities to the table\n"
             "  --help               this text\n"
             "\n"
             "File names are taken as the bytes given. The settings are applied as the window\n"
@@ -277,11 +328,17 @@ std::string helpText() {
             "how and where it ended, and the bar positions. When the settings' own launch lies\n"
             "outside the limits, standard error says so and the search looks inside them.\n"
             "\n"
+            "With --measured the run reads the table and prints how far the settings' flight\n"
+            "passes from its points; with --fit --free it fits the chosen quantities (in a 2-D\n"
+            "table only those the camera sees) and prints each with its uncertainty, the\n"
+            "root-mean-square distance and the largest one; --save-settings writes the\n"
+            "nearest bar positions.\n"
+            "\n"
             "Exit status:\n"
             "  0  done\n"
-            "  1  the settings file could not be read (the window's message)\n"
+            "  1  the settings file or the measured table could not be read\n"
             "  2  bad arguments\n"
-            "  3  with --aim: only a miss was found\n"
+            "  3  with --aim: only a miss was found; with --fit: the fit did not converge\n"
             "  4  an output file (--csv, --bmp, --plot, --video, --save-settings) or the report\n"
             "     could not be written\n";
     return text;

@@ -15,6 +15,7 @@ enum ExitStatus {
     exitUnreadableSettings = 1, // the settings file could not be read (the window's message)
     exitBadArguments = 2,       // the command line asked for something impossible
     exitAimMissed = 3,          // kept for the aim search: no launch reached the aim
+    exitFitNotConverged = 3,    // the fit to a measured flight did not converge
     exitOutputFailed = 4,       // an output file or the report could not be written
 };
 
@@ -44,6 +45,11 @@ struct Options {
     std::string videoFile;
     std::optional<int> fps;      // --fps
     std::optional<double> speed; // --speed
+    // A measured flight beside the model, and the fit to it.
+    std::string measuredFile;             // --measured
+    std::string plane = "side";           // --plane: how a 2-D table was filmed, side or top
+    bool fit = false;                     // --fit
+    std::string freeText;                 // --free as given (its meaning depends on the mode)
 
     bool csvToStandardOutput() const { return csvFile == "-"; }
 };
@@ -63,7 +69,9 @@ inline constexpr const char* usageLine =
     "[--plot FILE.png|FILE.svg] [--compare] [--size WIDTHxHEIGHT]\n"
     "       [--video FILE.mp4|FILE.webm|FILE.gif [--fps 30|60] [--speed X]]\n"
     "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --aim AIM --free BARS "
-    "[--limits speed=M/S,spin=1/S|off] [--tolerance M] [--bounce] [--save-settings FILE]";
+    "[--limits speed=M/S,spin=1/S|off] [--tolerance M] [--bounce] [--save-settings FILE]\n"
+    "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --measured FILE [--plane side|top] "
+    "[--fit --free QUANTITIES [--save-settings FILE]]";
 
 std::string helpText();
 

@@ -3,6 +3,7 @@
 #include "batch/aimrun.h"
 #include "batch/filemessages.h"
 #include "batch/videorun.h"
+#include "batch/measuredrun.h"
 #include "files/diskio.h"
 #include "files/settingsreader.h"
 #include "files/trajectorycsv.h"
@@ -108,6 +109,7 @@ int run(const Options& options, char* programName) {
     }
 
     if (options.aimRequest) return runAim(settings, options);
+    if (!options.measuredFile.empty()) return runMeasured(settings, options);
 
     // "Beállítások", "Indít", then tick after tick until the run stops.
     const sim::Parameters p = settings.parameters();

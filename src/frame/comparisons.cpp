@@ -1,6 +1,7 @@
 #include "frame/comparisons.h"
 
 #include "view/comparisoncurves.h"
+#include "view/measuredcrosses.h"
 
 namespace frame {
 
@@ -12,6 +13,7 @@ void drawComparisons(const Comparisons& comparisons, const view::ViewState& view
     if (comparisons.withoutMedium)
         view::comparisonrajzolas(canvas, view, *comparisons.withoutMedium,
                                  view::withoutMediumColour, look.width, look.antialiased);
+    if (comparisons.measured) view::measuredrajzolas(canvas, view, *comparisons.measured);
 }
 
 } // namespace frame

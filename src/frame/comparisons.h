@@ -1,9 +1,12 @@
 #pragma once
 
 #include "sim/trackstore.h"
+#include "sim/vec3.h"
 #include "view/canvas.h"
 #include "view/curves.h"
 #include "view/viewstate.h"
+
+#include <vector>
 
 namespace frame {
 
@@ -11,10 +14,13 @@ namespace frame {
 struct Comparisons {
     const sim::Slot* withoutSpin = nullptr;   // "Pörgés nélkül"
     const sim::Slot* withoutMedium = nullptr; // "Légüres térben"
+    // A measured flight's points in box units, drawn as crosses; null when none is loaded.
+    const std::vector<sim::Vec3>* measured = nullptr;
+    int measuredStamp = 0; // changes whenever the points do (for the window's repaints)
 };
 
-// Both comparison curves, each in its own colour, dotted. The frame draws them
-// over the scene and under the arrows.
+// Both comparison curves, each in its own colour, dotted, then the measured
+// points. The frame draws them over the scene and under the arrows.
 void drawComparisons(const Comparisons& comparisons, const view::ViewState& view,
                      view::Canvas& canvas, const view::CurveLook& look = {});
 

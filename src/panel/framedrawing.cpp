@@ -43,6 +43,7 @@ FrameSummary drawFrame(const sim::Parameters& p, const frame::DisplayOptions& op
     // A comparison flight switched on or off changes the picture outside the ball's way.
     summary.withoutSpin = comparisons.withoutSpin;
     summary.withoutMedium = comparisons.withoutMedium;
+    summary.measuredStamp = comparisons.measured ? comparisons.measuredStamp : 0;
     return summary;
 }
 

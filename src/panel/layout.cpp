@@ -1,6 +1,8 @@
 // The window's creation and layout, the about memo and the exit command.
 #include "panel/tform1.h"
 
+#include "panel/measuredinpicture.h"
+
 #include "panel/framethread.h"
 #include "panel/imageview.h"
 #include "panel/repaintpacer.h"
@@ -199,6 +201,7 @@ TForm1::TForm1(QWidget* parent)
     createValueLabels();
     createMenu();
     createAimCommand();
+    createMeasuredCommands();
     createPlots();
     connectBars();
     connectViewMouse();

@@ -4,7 +4,10 @@
 
 #include "filereports/filereports.h"
 #include "panel/eventwatcher.h"
+#include "panel/measuredinpicture.h"
 #include "panel/translatedtexts.h"
+#include "view/measuredcrosses.h"
+
 #include "plots/plotexport.h"
 #include "plots/plotswidget.h"
 #include "plots/refreshpacer.h"
@@ -118,17 +121,29 @@ void TForm1::updateComparisons() {
     // A frame drawn aside reads the comparison flights: it is taken first.
     takeFrameDrawnAside();
     session_.updateComparisons(parameters(), porgesnelkul->isChecked(), legurester->isChecked());
+    if (measured_) placeMeasured(*measured_, parameters());
 }
 
 frame::Comparisons TForm1::comparisons() const {
     const session::ComparisonFlights c =
         session_.comparisons(porgesnelkul->isChecked(), legurester->isChecked());
-    return {c.withoutSpin, c.withoutMedium};
+    frame::Comparisons drawn{c.withoutSpin, c.withoutMedium};
+    if (measured_ && measured_->placedValid) {
+        drawn.measured = &measured_->placed;
+        drawn.measuredStamp = measured_->stamp;
+    }
+    return drawn;
 }
 
 std::vector<plots::PlotCurve> TForm1::plotCurves() const {
     const frame::Comparisons c = comparisons();
-    return plots::plotCurves(session_.tracks(), c.withoutSpin, c.withoutMedium);
+    std::vector<plots::PlotCurve> curves =
+        plots::plotCurves(session_.tracks(), c.withoutSpin, c.withoutMedium);
+    if (c.measured) {
+        const view::Color m = view::measuredColour;
+        curves.push_back({measured_->asFlight.get(), QColor(m.r, m.g, m.b), false, true});
+    }
+    return curves;
 }
 
 void TForm1::refreshPlots() {

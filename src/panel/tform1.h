@@ -3,6 +3,7 @@
 #include "files/fileerror.h"
 #include "files/settingvalues.h"
 #include "frame/frame.h"
+#include "measured/flight.h"
 #include "panel/changedarea.h"
 #include "panel/language.h"
 #include "plots/plotcurve.h"
@@ -52,6 +53,8 @@ namespace panel {
 inline constexpr const char* barIdProperty = "barId";
 
 class AimDialog;
+class FitDialog;
+struct MeasuredInPicture;
 class FrameThread;
 class ManualViewer;
 class PlaybackSpeedChoice;
@@ -378,6 +381,25 @@ class TForm1 : public QMainWindow {
     // it. The kept flights stay.
     void applyLaunch(const sim::Parameters& launch);
 
+    // --- Measured flights (measuredcommands.cpp) ---
+    QAction* merespalyabetoltes = nullptr; // "Mért pálya betöltése…"
+    QAction* merespalyatorles = nullptr;   // "Mért pálya törlése"
+    QAction* illesztes = nullptr;          // "Illesztés…"
+    FitDialog* fitDialog = nullptr;        // made at the first "Illesztés…"
+    // Seam: how a 2-D table was filmed (empty when the question is cancelled).
+    std::function<std::optional<measured::Plane>()> askPlane;
+    void merespalyabetoltesClick();
+    void merespalyatorlesClick();
+    void illesztesClick();
+    // Reads the measured flight at `path` as "Mért pálya betöltése…" does,
+    // without the file dialog. A failure is shown and changes nothing.
+    bool loadMeasuredFile(const QString& path);
+    // The measured flight shown, or null.
+    const measured::Displacements* measuredFlight() const;
+    // Sets the launch velocity, spin, medium density and Magnus bars to those
+    // of `fitted` through the position rule, then "Beállítások".
+    void applyFittedBars(const sim::Parameters& fitted);
+
     // What the physics and the drawing read, taken from the controls now.
     sim::Parameters parameters() const;
     frame::DisplayOptions displayOptions() const;
@@ -475,6 +497,8 @@ class TForm1 : public QMainWindow {
     bool takeFrameDrawnAside();
     void createAimCommand();
     void updateAimCommand();
+    void createMeasuredCommands();
+    void updateMeasuredCommands();
     void createPlots();
     void updateComparisons();
     void refreshPlotsSoon(); // at the display's next picture, if the panel is open
@@ -521,6 +545,7 @@ class TForm1 : public QMainWindow {
     std::int64_t playbackStartNs_ = 0; // the clock when the ticks last started
     double playbackStartTime_ = 0;     // the simulated time then, s
     std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
+    std::unique_ptr<MeasuredInPicture> measured_; // null when none is shown
     bool plotsSized_ = false;
     std::unique_ptr<TextForms> textForms_; // translated once per language
     Language translatedFor_ = Language::Hungarian; // the language the texts are written in

@@ -16,6 +16,9 @@ struct PlotCurve {
     QColor colour;
     bool dotted = false;
     QString name; // in the legend: the slot's number, or the comparison's name
+    // A measured flight: crosses at its points and no line, named "Mért pálya";
+    // it has no spin to plot.
+    bool markers = false;
 };
 
 // The colour of slot s (1..10) in the plots: ten colours that tell the kept

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QGridLayout>
+#include <QImage>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPen>
@@ -92,6 +93,17 @@ QList<QPointF> thinned(const QList<QPointF>& points) {
     return result;
 }
 
+// A measured point: a small upright cross, as in the picture.
+QImage crossMarker(const QColor& colour) {
+    QImage image(7, 7, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (int i = 0; i < 7; ++i) {
+        image.setPixelColor(i, 3, colour);
+        image.setPixelColor(3, i, colour);
+    }
+    return image;
+}
+
 } // namespace
 
 PlotsWidget::PlotsWidget(QWidget* parent) : QWidget(parent) {
@@ -131,6 +143,9 @@ void PlotsWidget::retranslate() {
         axes_[plot].x->setTitleText(tr(plotTexts[plot].xAxis));
         axes_[plot].y->setTitleText(tr(plotTexts[plot].yAxis));
     }
+    for (const Shown& shown : shown_)
+        if (shown.curve.markers)
+            for (QLineSeries* series : shown.series) series->setName(tr("Mért pálya"));
 }
 
 void PlotsWidget::changeEvent(QEvent* event) {
@@ -177,8 +192,16 @@ void PlotsWidget::styleShown(Shown& shown) {
     pen.setWidth(1);
     pen.setCosmetic(true);
     pen.setStyle(shown.curve.dotted ? Qt::DotLine : Qt::SolidLine);
-    for (QLineSeries* series : shown.series)
+    if (shown.curve.markers) pen.setColor(Qt::transparent);
+    for (QLineSeries* series : shown.series) {
         series->setPen(pen);
+        series->setPointsVisible(shown.curve.markers);
+        series->setLightMarker(shown.curve.markers ? crossMarker(shown.curve.colour) : QImage());
+        if (shown.curve.markers) {
+            series->setMarkerSize(7);
+            series->setName(tr("Mért pálya"));
+        }
+    }
 }
 
 // Whether `flight` still holds the flight that `shown` plotted, possibly grown:
@@ -202,6 +225,7 @@ void PlotsWidget::plotPoints(Shown& shown, int from, int to, bool replace) {
     for (int k = from; k <= to; ++k) {
         const PointValues v = pointValues(flight, frame, k);
         for (int plot = 0; plot < plotCount; ++plot) {
+            if (shown.curve.markers && plot == SpinPlot) continue;
             const QPointF p = plotPoint(plot, v);
             points[plot].append(p);
             shown.xRange[plot].add(p.x());
@@ -244,9 +268,11 @@ void PlotsWidget::setCurves(const std::vector<PlotCurve>& curves, double unitspe
             for (QLineSeries* series : shown.series)
                 series->setName(curve.name);
         }
-        if (shown.curve.colour != curve.colour || shown.curve.dotted != curve.dotted) {
+        if (shown.curve.colour != curve.colour || shown.curve.dotted != curve.dotted ||
+            shown.curve.markers != curve.markers) {
             shown.curve.colour = curve.colour;
             shown.curve.dotted = curve.dotted;
+            shown.curve.markers = curve.markers;
             styleShown(shown);
         }
         const int count = curve.flight ? std::clamp(curve.flight->stepcount, 0, sim::maxPoints) : 0;

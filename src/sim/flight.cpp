@@ -7,9 +7,24 @@
 
 namespace sim {
 
+ContinuousLaunch continuousLaunch(const Parameters& p) {
+    return {launchVelocity(p), launchSpin(p), double(p.kozegsuruseg), double(p.kmagnus)};
+}
+
 FlightOutcome flyWholeFlight(const Parameters& p, Slot& track) {
+    return flyWholeFlight(p, continuousLaunch(p), track);
+}
+
+FlightOutcome flyWholeFlight(const Parameters& p, const ContinuousLaunch& launch, Slot& track) {
     BallState ball;
     loadLaunchValues(p, ball);
+    ball.vx = launch.velocity.x;
+    ball.vy = launch.velocity.y;
+    ball.vz = launch.velocity.z;
+    ball.wx = launch.spin.x;
+    ball.wy = launch.spin.y;
+    ball.wz = launch.spin.z;
+    const ForceCoefficients f = forceCoefficients(p, launch.kozegsuruseg, launch.kmagnus);
 
     Readouts readouts;
     int finished = 0;
@@ -29,7 +44,7 @@ FlightOutcome flyWholeFlight(const Parameters& p, Slot& track) {
             return outcome;
         }
         const StepResult step =
-            RK4(p, {track.trackx[k], track.tracky[k], track.trackz[k]}, ball, readouts, finished);
+            RK4(p, f, {track.trackx[k], track.tracky[k], track.trackz[k]}, ball, readouts, finished);
         if (step.end != FlightEnd::None) pending = step.end;
     }
 }

@@ -22,6 +22,23 @@ struct FlightOutcome {
 // Allocates nothing, touches nothing else: safe to call from any thread.
 FlightOutcome flyWholeFlight(const Parameters& p, Slot& track);
 
+// Launch values and air coefficients that need not sit on a bar's position, as
+// a fit finds them. The rest of the settings (start point, wind, ball, step,
+// scene) still come from the bars.
+struct ContinuousLaunch {
+    Vec3 velocity;           // m/s
+    Vec3 spin;               // 1/s
+    double kozegsuruseg = 0; // medium density in the bar's unit (kg/m3 x 100)
+    double kmagnus = 0;      // Magnus factor
+};
+
+// The bars' own values, exactly: flying them gives the bars' flight bit for bit.
+ContinuousLaunch continuousLaunch(const Parameters& p);
+
+// The whole flight of `p` with the launch velocity, spin, medium density and
+// Magnus factor of `launch` instead of the bars'.
+FlightOutcome flyWholeFlight(const Parameters& p, const ContinuousLaunch& launch, Slot& track);
+
 // The same launch with no spin (for the comparison flight "without spin").
 Parameters withoutSpin(Parameters p);
 // The same launch in a vacuum: no medium, so no drag, no Magnus force and no buoyancy.

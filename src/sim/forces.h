@@ -37,11 +37,11 @@ struct ForceCoefficients {
     double k = 0;        // spin decay, -c
     bool pitch = false;  // the ground exists
 };
-inline ForceCoefficients forceCoefficients(const Parameters& p) {
-    const double K = p.kozegsuruseg;
+// K and M need not be whole: a fitted flight has a medium density and a Magnus
+// factor between the bars' positions. Whole values give the bars' numbers exactly.
+inline ForceCoefficients forceCoefficients(const Parameters& p, double K, double M) {
     const double L = p.labdasuruseg;
     const double S = p.sugar;
-    const double M = p.kmagnus;
     ForceCoefficients f;
     f.gReduced = -gravity * (1 - K * densityScale / L); // gravity less buoyancy
     f.c = (K / L) * dragFactor / S;
@@ -49,6 +49,9 @@ inline ForceCoefficients forceCoefficients(const Parameters& p) {
     f.k = -f.c; // (K / L) x (-0.17625) / S, exactly
     f.pitch = pitchMode(p);
     return f;
+}
+inline ForceCoefficients forceCoefficients(const Parameters& p) {
+    return forceCoefficients(p, p.kozegsuruseg, p.kmagnus);
 }
 
 // The two evaluations with the coefficients at hand. Inline: the step calls

@@ -52,7 +52,11 @@ Vec3 mean(Vec3 weightedSum) {
 StepResult RK4(const Parameters& p, Vec3 start, BallState& ball, Readouts& out, int& finished) {
     // The bars cannot move within one step: the coefficients and the wind are
     // the same for its four stages.
-    const ForceCoefficients f = forceCoefficients(p);
+    return RK4(p, forceCoefficients(p), start, ball, out, finished);
+}
+
+StepResult RK4(const Parameters& p, const ForceCoefficients& f, Vec3 start, BallState& ball,
+               Readouts& out, int& finished) {
     const Vec3 w = wind(p);
     const Vec3 velocity{ball.vx, ball.vy, ball.vz};
     const Vec3 spin{ball.wx, ball.wy, ball.wz};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/ballstate.h"
+#include "sim/forces.h"
 #include "sim/parameters.h"
 #include "sim/readouts.h"
 #include "sim/vec3.h"
@@ -33,5 +34,9 @@ struct StepResult {
 // seconds (shorter than the set step when the ball accelerates strongly) and why
 // it ended the flight, if it did. Allocates nothing.
 StepResult RK4(const Parameters& p, Vec3 start, BallState& ball, Readouts& out, int& finished);
+// The same step with the force coefficients given (a medium density or Magnus
+// factor between the bars' positions); everything else comes from `p`.
+StepResult RK4(const Parameters& p, const ForceCoefficients& f, Vec3 start, BallState& ball,
+               Readouts& out, int& finished);
 
 } // namespace sim

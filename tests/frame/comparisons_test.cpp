@@ -2,6 +2,7 @@
 
 #include "sim/flight.h"
 #include "view/comparisoncurves.h"
+#include "view/measuredcrosses.h"
 #include "view/projection.h"
 
 #include "flights.h"
@@ -127,3 +128,44 @@ TEST(ComparisonCurves, NothingWithoutThem) {
 }
 
 } // namespace
+
+class MeasuredCrosses : public ::testing::TestWithParam<bool> {};
+
+// The measured points: a small upright cross centred on each point's
+// projection, in their own colour, over the scene and under the arrows.
+TEST_P(MeasuredCrosses, CentredOnEachPointBetweenSceneAndArrows) {
+    const sim::Parameters p = curlingKick(GetParam());
+    const std::vector<sim::Vec3> points = {{200, 200, 210}, {205, 230, 220}, {212, 260, 224}};
+    frame::Comparisons comparisons;
+    comparisons.measured = &points;
+    const FrameRecord frame = drawFrame(p, comparisons);
+
+    const std::vector<view::ScreenPoint> drawn = pointsIn(frame.calls, view::measuredColour);
+    ASSERT_EQ(drawn.size(), 4 * points.size()); // two strokes a cross
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const view::ScreenPoint c = view::projectpoint(frame.view, points[i].x - sim::center,
+                                                       points[i].y - sim::center,
+                                                       sim::center - points[i].z);
+        const view::ScreenPoint* s = &drawn[4 * i];
+        EXPECT_EQ(s[0].y, c.y);
+        EXPECT_EQ(s[1].y, c.y);
+        EXPECT_EQ(s[0].x + s[1].x - 1, 2 * c.x) << "horizontal stroke centred";
+        EXPECT_EQ(s[2].x, c.x);
+        EXPECT_EQ(s[3].x, c.x);
+        EXPECT_EQ(s[2].y + s[3].y - 1, 2 * c.y) << "vertical stroke centred";
+    }
+
+    std::size_t shaft = frame.calls.size(), firstCross = frame.calls.size(), lastScene = 0;
+    for (std::size_t i = 0; i < frame.calls.size(); ++i) {
+        const Call& c = frame.calls[i];
+        if (!c.draws()) continue;
+        if (c.penColor == view::clRed && shaft == frame.calls.size()) shaft = i;
+        if (c.penColor == view::measuredColour) firstCross = std::min(firstCross, i);
+        else if (shaft == frame.calls.size()) lastScene = i;
+    }
+    EXPECT_LT(lastScene, firstCross) << "the scene drawn over the crosses";
+    EXPECT_LT(firstCross, shaft) << "a cross over the arrows";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScenes, MeasuredCrosses, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "pitch" : "space"; });

@@ -1,0 +1,98 @@
+#include "batch/measuredrun.h"
+
+#include "files/diskio.h"
+#include "files/fileerror.h"
+#include "files/settingsfile.h"
+#include "measured/fit.h"
+#include "session/settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace batch {
+
+namespace {
+
+// The quantities by their bars' names and units.
+constexpr const char* names[measured::quantityCount] = {"vx0", "vy0", "vz0", "w0x",
+                                                        "w0y", "w0z", "kozegsuruseg", "kmagnus"};
+constexpr const char* units[measured::quantityCount] = {"m/s", "m/s", "m/s", "1/s",
+                                                        "1/s", "1/s", "kg/m3", ""};
+
+void printDistances(const std::vector<double>& residuals, const measured::Displacements& flight) {
+    double sum = 0;
+    std::size_t worst = 0;
+    for (std::size_t i = 0; i < residuals.size(); ++i) {
+        sum += residuals[i] * residuals[i];
+        if (residuals[i] > residuals[worst]) worst = i;
+    }
+    const double rms = residuals.empty() ? 0 : std::sqrt(sum / residuals.size());
+    std::printf("RMS distance %.4f m, largest %.4f m (line %d, t = %.4f s)\n", rms,
+                residuals.empty() ? 0.0 : residuals[worst],
+                flight.lines.empty() ? 0 : flight.lines[worst],
+                flight.time.empty() ? 0.0 : flight.time[worst]);
+}
+
+} // namespace
+
+int runMeasured(session::Settings& settings, const Options& options) {
+    const measured::ReadResult read = measured::readTable(options.measuredFile);
+    if (!read.ok()) {
+        std::fprintf(stderr, "csavarlabda-batch: %s\n", measured::describe(read.problem).c_str());
+        return exitUnreadableSettings;
+    }
+    const measured::Plane plane =
+        options.plane == "top" ? measured::Plane::Top : measured::Plane::Side;
+    const measured::Displacements flight = measured::displacements(read.table, plane);
+    const char* kind = flight.plane == measured::Plane::Space ? "3-D"
+                       : flight.plane == measured::Plane::Side ? "2-D side view"
+                                                               : "2-D top view";
+    std::printf("measured: %zu points, %s, %.4f s\n", flight.time.size(), kind, flight.time.back());
+
+    const sim::Parameters p = settings.parameters();
+    if (!options.fit) {
+        printDistances(measured::residualDistances(p, flight, measured::quantitiesOf(p)), flight);
+        return exitDone;
+    }
+
+    const measured::FreeQuantities free = *measured::parseFreeQuantities(options.freeText, flight.plane);
+    const measured::FitResult fit = measured::fitFlight(p, flight, free);
+    if (!fit.converged) {
+        std::fprintf(stderr, "csavarlabda-batch: the fit did not converge (%d flights)%s; "
+                             "no value is changed\n", fit.evaluations,
+                     fit.undetermined ? ": the points do not determine the free quantities" : "");
+        return exitFitNotConverged;
+    }
+    std::printf("fit converged after %d flights\n", fit.evaluations);
+    for (int i = 0; i < measured::quantityCount; ++i) {
+        if (!free[i]) continue;
+        if (std::isfinite(fit.uncertainty[i]))
+            std::printf("%s = %.6g +- %.2g %s\n", names[i], fit.values[i], fit.uncertainty[i], units[i]);
+        else
+            std::printf("%s = %.6g %s (uncertainty undetermined)\n", names[i], fit.values[i], units[i]);
+    }
+    const double speed = std::hypot(fit.values[0], fit.values[1], fit.values[2]);
+    const double spin = std::hypot(fit.values[3], fit.values[4], fit.values[5]);
+    std::printf("speed %.4g m/s, spin %.4g 1/s\n", speed, spin);
+    printDistances(fit.residuals, flight);
+
+    if (!options.saveSettings.empty()) {
+        // Set on the window's bars, as "Alkalmaz" does, and saved as the window saves.
+        const sim::Parameters nearest = measured::nearestBars(p, fit).parameters;
+        settings.applyLaunch(nearest);
+        settings.setPosition(session::BarId::kozegsuruseg, nearest.kozegsuruseg);
+        settings.setPosition(session::BarId::kmagnus, nearest.kmagnus);
+        const files::SaveOutcome saved =
+            files::saveFile(options.saveSettings, files::formatSettings(settings.record()));
+        if (!saved.ok()) {
+            std::fprintf(stderr, "csavarlabda-batch: cannot write %s: %s.\n",
+                         options.saveSettings.c_str(),
+                         files::errorMessage(saved.error, saved.systemCode).c_str());
+            return exitOutputFailed;
+        }
+    }
+    return exitDone;
+}
+
+} // namespace batch

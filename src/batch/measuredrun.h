@@ -1,0 +1,18 @@
+#pragma once
+
+#include "batch/batchoptions.h"
+
+namespace session {
+class Settings;
+}
+
+namespace batch {
+
+// The measured flight of `options` against `settings`:
+// prints how far the model passes from the points, or fits the free
+// quantities and prints them with their uncertainties. Returns the exit
+// status: 0 done, 1 the table cannot be read, 3 the fit did not converge,
+// 4 the settings file cannot be written.
+int runMeasured(session::Settings& settings, const Options& options);
+
+} // namespace batch

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "measured/fit.h"
+
+#include <QDialog>
+#include <QTimer>
+
+#include <array>
+#include <atomic>
+#include <optional>
+#include <thread>
+
+class QChartView;
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace panel {
+
+class TForm1;
+
+// "Illesztés…": which quantities the fit may move, the fit with its progress,
+// the fitted values with their uncertainties, the RMS and largest distance,
+// the distances plotted against time, and "Alkalmaz", which sets the bars to
+// the nearest positions. The fit runs on a thread of its own; the dialog
+// watches it from the event loop, and "Mégse" stops it. Controls are public so
+// that tests can click them.
+class FitDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit FitDialog(TForm1& form);
+    ~FitDialog() override;
+
+    // Shows the window's measured flight with no result yet; the quantities
+    // that its camera sees are ticked.
+    void prepare();
+
+    // In the order of measured::Quantity; the velocity and spin boxes are
+    // captioned as their rows on the panel ("Voy" for the box's x, …).
+    std::array<QCheckBox*, measured::quantityCount> freeBoxes{};
+    QPushButton* illesztesButton = nullptr; // "Illesztés": starts the fit
+    QPushButton* megseButton = nullptr;     // "Mégse": stops it
+    QProgressBar* progress = nullptr;
+    QLabel* resultText = nullptr;
+    QChartView* residualPlot = nullptr;
+    QPushButton* alkalmazButton = nullptr; // "Alkalmaz"
+    QPushButton* closeButton = nullptr;    // "Bezárás"
+    QLabel* message = nullptr;             // how the fit ended, or what "Alkalmaz" did
+
+    bool fitting() const { return worker_.joinable(); }
+    const std::optional<measured::FitResult>& result() const { return result_; }
+
+    void illesztes();
+    void megse();
+    void alkalmaz();
+
+  protected:
+    void reject() override; // closing stops the fit first
+
+  private:
+    void watch();
+    void stopFit();
+    void showResult();
+    void updateButtons();
+    QString quantityCaption(int q) const;
+
+    TForm1& form_;
+    QTimer watchTimer_;
+    std::thread worker_;
+    std::atomic<bool> cancel_{false};
+    std::atomic<bool> done_{false};
+    std::atomic<int> permille_{0};
+    sim::Parameters start_;
+    measured::Displacements flight_;
+    measured::FitResult pending_;
+    std::optional<measured::FitResult> result_;
+};
+
+} // namespace panel

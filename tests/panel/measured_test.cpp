@@ -1,0 +1,188 @@
+// A measured flight in the window: loading, drawing, clearing, and the fit dialog.
+#include "window_fixture.h"
+
+#include "files/trajectorycsv.h"
+#include "measured/fit.h"
+#include "panel/fitdialog.h"
+#include "plots/plotswidget.h"
+#include "sim/flight.h"
+#include "view/imagecanvas.h"
+#include "view/measuredcrosses.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineSeries>
+#include <QProgressBar>
+#include <QScrollBar>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+using panel_test::WindowTest;
+
+class MeasuredTest : public WindowTest {
+  protected:
+    // The flight of `launch` from the settings `p`, sampled at 60 per second for
+    // `seconds`, written as a 3-D table of t, X, Y, Z in metres (X along the box's y).
+    QString writeFlight(const sim::Parameters& p, const sim::ContinuousLaunch& launch,
+                        double seconds, const char* name = "meres.csv") {
+        auto slot = std::make_unique<sim::Slot>();
+        sim::flyWholeFlight(p, launch, *slot);
+        const double upm = sim::unitspermetre(p);
+        QString text = QStringLiteral("t;x;y;z\n");
+        int hint = 1;
+        for (int i = 0; i <= int(seconds * 60); ++i) {
+            const double t = i / 60.0;
+            const sim::Vec3 at = measured::positionAt(*slot, t, upm, hint);
+            text += QStringLiteral("%1;%2;%3;%4\n")
+                        .arg(t, 0, 'g', 17)
+                        .arg((at.y - sim::center) / upm, 0, 'g', 17)
+                        .arg((at.x - sim::center) / upm, 0, 'g', 17)
+                        .arg((at.z - sim::center) / upm, 0, 'g', 17);
+        }
+        return writeText(text, name);
+    }
+
+    QString writeText(const QString& text, const char* name) {
+        const QString path = folder.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        return path;
+    }
+
+    void load(const QString& path) {
+        openName = path;
+        w->merespalyabetoltes->trigger();
+    }
+
+    int pixelsOf(view::Color c) {
+        const QImage& image = w->bitmap()->image();
+        const QRgb wanted = qRgb(c.r, c.g, c.b);
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                n += (line[x] & 0xffffff) == (wanted & 0xffffff);
+        }
+        return n;
+    }
+
+    int markerCurves() const {
+        int n = 0;
+        for (const plots::PlotCurve& c : w->plotCurves()) n += c.markers;
+        return n;
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(MeasuredTest, CrossesInBothScenesAndPlotsLeavingTheFlightsAlone) {
+    click(w->start);
+    w->applyExampleNamed("Foci 1");
+    click(w->ujraindit);
+    runFlight();
+    const std::string before = files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters()));
+    const QString readouts = w->Label40->text() + w->Label41->text() + w->Label48->text();
+    EXPECT_EQ(pixelsOf(view::measuredColour), 0);
+    EXPECT_FALSE(w->merespalyatorles->isEnabled());
+
+    load(writeFlight(w->parameters(), sim::continuousLaunch(w->parameters()), 1.0));
+    ASSERT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+    EXPECT_GT(pixelsOf(view::measuredColour), 60);
+    EXPECT_EQ(markerCurves(), 1);
+    w->grafikonok->trigger();
+    w->refreshPlots();
+    const int last = w->plotsWidget->curveCount() - 1;
+    EXPECT_EQ(w->plotsWidget->series(plots::PlotsWidget::HeightPlot, last)->name(),
+              QStringLiteral("Mért pálya"));
+    EXPECT_EQ(w->plotsWidget->series(plots::PlotsWidget::HeightPlot, last)->count(), 61);
+    // Nothing of the flights or the readouts changes.
+    EXPECT_EQ(files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters())), before);
+    EXPECT_EQ(w->Label40->text() + w->Label41->text() + w->Label48->text(), readouts);
+
+    // In the space box the points start at its launch point.
+    w->applyExampleNamed("Térben1");
+    EXPECT_GT(pixelsOf(view::measuredColour), 60);
+
+    w->merespalyatorles->trigger();
+    EXPECT_EQ(pixelsOf(view::measuredColour), 0);
+    EXPECT_EQ(markerCurves(), 0);
+    EXPECT_EQ(w->measuredFlight(), nullptr);
+}
+
+TEST_F(MeasuredTest, AnUnreadableTableIsNamedWithItsLineAndChangesNothing) {
+    click(w->start);
+    load(writeText(QStringLiteral("t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.2,2,0,0.8\n"), "jo.csv"));
+    ASSERT_NE(w->measuredFlight(), nullptr);
+    const QString bad = writeText(QStringLiteral("t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.05,2,0,0.8\n"),
+                                  "rossz.csv");
+    load(bad);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(bad)) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("4. sor"))) << errors[0].toStdString();
+    ASSERT_NE(w->measuredFlight(), nullptr);
+    EXPECT_EQ(w->measuredFlight()->time.size(), 3u); // the table read before stays
+}
+
+TEST_F(MeasuredTest, ATwoDimensionalTableAsksForItsPlane) {
+    click(w->start);
+    const QString path = writeText(QStringLiteral("0 0 0\n0,1 2 0,5\n0,2 4 0,9\n"), "oldal.txt");
+    std::optional<measured::Plane> answer;
+    w->askPlane = [&] { return answer; };
+    load(path);
+    EXPECT_EQ(w->measuredFlight(), nullptr) << "cancelled";
+    answer = measured::Plane::Top;
+    load(path);
+    ASSERT_NE(w->measuredFlight(), nullptr);
+    EXPECT_EQ(w->measuredFlight()->plane, measured::Plane::Top);
+    EXPECT_DOUBLE_EQ(w->measuredFlight()->metres[2].x, 0.9); // sideways: the box's x
+}
+
+TEST_F(MeasuredTest, TheFitFindsTheFlightAndAlkalmazSetsTheNearestBars) {
+    click(w->start);
+    w->applyExampleNamed("Foci 1");
+    w->sorfal->trigger(); // no wall in the way
+    const sim::Parameters p = w->parameters();
+    sim::ContinuousLaunch truth = sim::continuousLaunch(p);
+    truth.velocity.y += 2.3;
+    truth.spin.z -= 6.4;
+    load(writeFlight(p, truth, 1.0));
+    ASSERT_TRUE(w->illesztes->isEnabled());
+
+    w->illesztesClick();
+    panel::FitDialog* dialog = w->fitDialog;
+    ASSERT_NE(dialog, nullptr);
+    for (int q = 0; q < measured::quantityCount; ++q)
+        EXPECT_EQ(dialog->freeBoxes[q]->isChecked(), q < 6) << q;
+
+    // "Mégse" stops it and nothing changes.
+    click(dialog->illesztesButton);
+    click(dialog->megseButton);
+    EXPECT_FALSE(dialog->fitting());
+    EXPECT_FALSE(dialog->result());
+    EXPECT_EQ(w->parameters(), p);
+
+    click(dialog->illesztesButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->fitting(); }, 60000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->result().has_value(); }, 5000));
+    ASSERT_TRUE(dialog->result());
+    EXPECT_NEAR(dialog->result()->values[measured::Vy], truth.velocity.y, 1e-6);
+    EXPECT_NEAR(dialog->result()->values[measured::Wz], truth.spin.z, 1e-6);
+    EXPECT_FALSE(dialog->resultText->text().isEmpty());
+    EXPECT_EQ(w->parameters(), p) << "the bars wait for \"Alkalmaz\"";
+
+    click(dialog->alkalmazButton);
+    EXPECT_EQ(w->vy0->value(), int(std::lround(truth.velocity.y)) + 50);
+    EXPECT_EQ(w->w0z->value(), int(std::lround(truth.spin.z)) + 100);
+    EXPECT_EQ(w->vx0->value(), p.vx0);
+    EXPECT_TRUE(dialog->message->text().contains(QStringLiteral("0,300 m/s")))
+        << dialog->message->text().toStdString();
+    click(dialog->closeButton);
+}
+
+} // namespace
