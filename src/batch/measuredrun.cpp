@@ -1,5 +1,7 @@
 #include "batch/measuredrun.h"
 
+#include "batch/filemessages.h"
+
 #include "files/diskio.h"
 #include "files/fileerror.h"
 #include "files/settingsfile.h"
@@ -85,12 +87,10 @@ int runMeasured(session::Settings& settings, const Options& options) {
         settings.setPosition(session::BarId::kmagnus, nearest.kmagnus);
         const files::SaveOutcome saved =
             files::saveFile(options.saveSettings, files::formatSettings(settings.record()));
-        if (!saved.ok()) {
-            std::fprintf(stderr, "csavarlabda-batch: cannot write %s: %s.\n",
-                         options.saveSettings.c_str(),
-                         files::errorMessage(saved.error, saved.systemCode).c_str());
-            return exitOutputFailed;
-        }
+        if (!saved.ok())
+            return fileFailed(exitOutputFailed, {filereports::FileAction::Save,
+                                                 options.saveSettings, saved.error,
+                                                 saved.systemCode});
     }
     return exitDone;
 }

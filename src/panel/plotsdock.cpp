@@ -141,7 +141,11 @@ std::vector<plots::PlotCurve> TForm1::plotCurves() const {
         plots::plotCurves(session_.tracks(), c.withoutSpin, c.withoutMedium);
     if (c.measured) {
         const view::Color m = view::measuredColour;
-        curves.push_back({measured_->asFlight.get(), QColor(m.r, m.g, m.b), false, true});
+        plots::PlotCurve measured;
+        measured.flight = measured_->asFlight.get();
+        measured.colour = QColor(m.r, m.g, m.b);
+        measured.markers = true; // the plots name it "Mért pálya" in their language
+        curves.push_back(measured);
     }
     return curves;
 }

@@ -1,7 +1,7 @@
 // "Animáció mentése…": the flight as MP4, WebM or GIF, made off the window's thread.
 #include "panel/videocommand.h"
 
-#include "panel/errortexts.h"
+#include "filereports/filereports.h"
 #include "panel/language.h"
 #include "panel/tform1.h"
 #include "panel/translatedtexts.h"
@@ -223,9 +223,11 @@ void VideoCommand::done(const video::ExportResult& result, const QString& path) 
                              .arg(QString::fromStdString(result.encoderError)));
         break;
     case video::ExportStatus::SaveFailed:
-        form_->showError(
-            tr("A videót nem sikerült menteni (%1): %2.")
-                .arg(path, fileErrorText(result.saved.error, result.saved.systemCode)));
+        // The one wording of every file failure, naming the file.
+        form_->showError(filereports::failureText(
+            {filereports::FileAction::Save, QFile::encodeName(path).toStdString(),
+             result.saved.error, result.saved.systemCode},
+            filereports::windowLanguage()));
         break;
     }
     Q_EMIT finished(result.status);
