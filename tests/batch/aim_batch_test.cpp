@@ -279,7 +279,10 @@ TEST(BatchAim, OutputsThatCannotBeWrittenFail) {
     QTemporaryDir dir;
     const QString fifo = dir.filePath("fifo.txt");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QStringList search = {"--example", "Foci 1", "--aim", "corner:top-left", "--free", "w0z"};
+    // Without the limits: Foci 1 is kicked faster than a player could, and only
+    // its spin is free.
+    const QStringList search = {"--example", "Foci 1", "--aim", "corner:top-left",
+                                "--free", "w0z", "--limits", "off"};
     const BatchRun unread = runBatch(search + QStringList{"--save-settings", fifo});
     EXPECT_EQ(unread.exitCode, 4);
     EXPECT_EQ(unread.err, QString("csavarlabda-batch: Cannot save \"%1\": I/O error 6 "

@@ -68,17 +68,18 @@ TEST(BatchMeasured, OwnFlightIsMetAndFittedAndSaved) {
               0);
     QFile in(csv);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    in.readLine(); // slot,point,t_s,x,y,z,x_m,y_m,z_m,vx,vy,vz,...
-    // Every other point, as t, X, Y, Z: X is the box's y, Y its x.
+    in.readLine(); // slot,point,t_s,x,y,z,X_m,Y_m,Z_m,vX,vY,vZ,wX,wY,wZ,...
+    // Every other point, as t, X, Y, Z: the CSV's metre columns already use the
+    // window's names (X is the box's y, Y its x).
     QString table = QStringLiteral("t\tX\tY\tZ\n");
     double vy = 0, wz = 0;
     for (int row = 0; !in.atEnd(); ++row) {
         const QStringList f = QString::fromUtf8(in.readLine()).trimmed().split(',');
         if (row == 0) {
-            vy = f[10].toDouble();
+            vy = f[9].toDouble(); // vX, the box's vy
             wz = f[14].toDouble();
         }
-        if (row % 2 == 0) table += QStringList{f[2], f[7], f[6], f[8]}.join('\t') + '\n';
+        if (row % 2 == 0) table += QStringList{f[2], f[6], f[7], f[8]}.join('\t') + '\n';
     }
     const QString measured = dir.filePath(QStringLiteral("meres.txt"));
     {
