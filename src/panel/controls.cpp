@@ -68,9 +68,9 @@ namespace {
 TForm1::Quantity TForm1::quantity(const QScrollBar* bar, int p) const {
     const QVariant id = bar->property(barIdProperty);
     if (!id.isValid()) return {0, nullptr, false};
-    const session::BarSpec& spec = session::barSpec(session::BarId(id.toInt()));
-    return {session::barValue(spec.id, p, leptek->value()), spec.unit,
-            spec.form == session::HintForm::Decimal};
+    const session::BarSpec& entry = session::barSpec(session::BarId(id.toInt()));
+    return {session::barValue(entry.id, p, leptek->value()), entry.unit,
+            entry.form == session::HintForm::Decimal};
 }
 
 QString TForm1::unitText(const char* suffix) {

@@ -112,15 +112,15 @@ void makeGreekCaption(QFrame* panel, int top, const QString& letter, int letterP
 
 // A bar as the bar table makes it, named as its control.
 QScrollBar* makeBar(QWidget* parent, QRect place, session::BarId id) {
-    const session::BarSpec& spec = session::barSpec(id);
+    const session::BarSpec& entry = session::barSpec(id);
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(QString::fromLatin1(spec.name));
+    bar->setObjectName(QString::fromLatin1(entry.name));
     bar->setProperty(barIdProperty, int(id));
     bar->setGeometry(place);
-    bar->setRange(spec.created.min, spec.created.max);
-    bar->setValue(spec.created.position);
+    bar->setRange(entry.created.min, entry.created.max);
+    bar->setValue(entry.created.position);
     bar->setSingleStep(1);
-    bar->setPageStep(spec.created.largeChange);
+    bar->setPageStep(entry.created.largeChange);
     return bar;
 }
 

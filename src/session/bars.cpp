@@ -70,8 +70,8 @@ const BarSpec& barSpec(BarId id) {
 }
 
 const BarRange& sceneRange(BarId id, Scene scene) {
-    const BarSpec& spec = barSpec(id);
-    return scene == Scene::Pitch ? spec.pitch : spec.space;
+    const BarSpec& entry = barSpec(id);
+    return scene == Scene::Pitch ? entry.pitch : entry.space;
 }
 
 double barValue(BarId id, int p, int leptek) {

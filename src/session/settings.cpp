@@ -17,8 +17,8 @@ constexpr BarId recordBars[] = {BarId::x0,     BarId::y0,     BarId::z0,
 } // namespace
 
 Settings::Settings() {
-    for (const BarSpec& spec : barTable())
-        bars_[std::size_t(spec.id)] = spec.created;
+    for (const BarSpec& entry : barTable())
+        bars_[std::size_t(entry.id)] = entry.created;
 }
 
 void Settings::setPosition(BarId id, int position) {
@@ -29,14 +29,14 @@ void Settings::setPosition(BarId id, int position) {
 void Settings::applyDefaults(Scene scene) {
     // The space defaults come first on the pitch too; only the pitch's own
     // differences follow, so a bar ends on the scene's position.
-    for (const BarSpec& spec : barTable()) {
-        const BarRange& to = scene == Scene::Pitch ? spec.pitch : spec.space;
+    for (const BarSpec& entry : barTable()) {
+        const BarRange& to = scene == Scene::Pitch ? entry.pitch : entry.space;
         if (to.keep) continue;
-        BarRange& bar = bars_[std::size_t(spec.id)];
+        BarRange& bar = bars_[std::size_t(entry.id)];
         bar.min = to.min;
         bar.max = to.max;
         bar.largeChange = to.largeChange;
-        setPosition(spec.id, to.position);
+        setPosition(entry.id, to.position);
     }
     pitch_ = scene == Scene::Pitch;
     wall_ = false;

@@ -15,12 +15,12 @@ class SettingsModelTest : public WindowTest {
   protected:
     // Every bar of the window against the model's: range and position.
     void expectSameBars(const session::Settings& settings) {
-        for (const session::BarSpec& spec : session::barTable()) {
-            const auto* bar = w->findChild<QScrollBar*>(QString::fromLatin1(spec.name));
-            ASSERT_NE(bar, nullptr) << spec.name;
-            EXPECT_EQ(bar->minimum(), settings.range(spec.id).min) << spec.name;
-            EXPECT_EQ(bar->maximum(), settings.range(spec.id).max) << spec.name;
-            EXPECT_EQ(bar->value(), settings.position(spec.id)) << spec.name;
+        for (const session::BarSpec& entry : session::barTable()) {
+            const auto* bar = w->findChild<QScrollBar*>(QString::fromLatin1(entry.name));
+            ASSERT_NE(bar, nullptr) << entry.name;
+            EXPECT_EQ(bar->minimum(), settings.range(entry.id).min) << entry.name;
+            EXPECT_EQ(bar->maximum(), settings.range(entry.id).max) << entry.name;
+            EXPECT_EQ(bar->value(), settings.position(entry.id)) << entry.name;
         }
     }
 };

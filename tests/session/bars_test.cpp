@@ -29,10 +29,10 @@ TEST(BarTable, PositionsMeanTheirPhysicalValues) {
 }
 
 TEST(BarTable, EveryRowIsItsOwnBarAndStartsInsideItsRanges) {
-    for (const session::BarSpec& spec : session::barTable()) {
-        SCOPED_TRACE(spec.name);
-        EXPECT_EQ(&session::barSpec(spec.id), &spec);
-        for (const session::BarRange& r : {spec.created, spec.pitch, spec.space}) {
+    for (const session::BarSpec& entry : session::barTable()) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_EQ(&session::barSpec(entry.id), &entry);
+        for (const session::BarRange& r : {entry.created, entry.pitch, entry.space}) {
             EXPECT_LE(r.min, r.position);
             EXPECT_LE(r.position, r.max);
         }
