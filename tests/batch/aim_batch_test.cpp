@@ -1,5 +1,6 @@
 // The batch runner's aim search: --aim, --free, --save-settings.
 #include "batch/batchoptions.h"
+#include "batchprocess.h"
 
 #include "files/settingsfile.h"
 
@@ -15,20 +16,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-struct BatchRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-BatchRun runBatch(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(CSAVARLABDA_BATCH), arguments);
-    EXPECT_TRUE(process.waitForFinished(120000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 TEST(BatchAimArguments, TheAimAndTheFreeBarsGoTogether) {
     struct Case {

@@ -1,0 +1,21 @@
+#pragma once
+// Runs csavarlabda-batch as a separate process, as a user's shell would.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+struct BatchRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+inline BatchRun runBatch(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(CSAVARLABDA_BATCH), arguments);
+    EXPECT_TRUE(process.waitForFinished(120000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
