@@ -99,10 +99,7 @@ int runAim(session::Settings& settings, const Options& options) {
         settings.applyLaunch(aim::withLaunchBars(input.start, result.solutions.front().bars));
         const files::SaveOutcome saved =
             files::saveFile(options.saveSettings, files::formatSettings(settings.record()));
-        if (!saved.ok())
-            return fileFailed(exitOutputFailed, {filereports::FileAction::Save,
-                                                 options.saveSettings, saved.error,
-                                                 saved.systemCode});
+        if (!saved.ok()) return outputFailed(options.saveSettings, saved);
     }
     return result.found() ? 0 : 3;
 }

@@ -29,12 +29,6 @@ namespace batch {
 
 namespace {
 
-// An output that could not be written, told as the window tells it.
-int outputFailed(const std::string& name, const files::SaveOutcome& saved) {
-    return fileFailed(exitOutputFailed,
-                      {filereports::FileAction::Save, name, saved.error, saved.systemCode});
-}
-
 // Whether any output that the options ask for lands on standard output.
 bool outputOnStandardOutput(const Options& options) {
     if (options.csvToStandardOutput()) return true;

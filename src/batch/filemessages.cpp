@@ -19,6 +19,11 @@ int fileFailed(int status, const filereports::FileFailure& failure) {
     return status;
 }
 
+int outputFailed(const std::string& name, const files::SaveOutcome& saved) {
+    return fileFailed(exitOutputFailed,
+                      {filereports::FileAction::Save, name, saved.error, saved.systemCode});
+}
+
 void shortFileLoaded(const std::string& name, int valuesRead) {
     say(filereports::shortFileMessage(name, valuesRead, filereports::english()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/diskio.h"
 #include "filereports/filereports.h"
 
 #include <cstdio>
@@ -11,6 +12,10 @@ namespace batch {
 // window's English translation, with the file's name as the bytes given, on
 // standard error after the program's name. Returns `status`.
 int fileFailed(int status, const filereports::FileFailure& failure);
+
+// An output that could not be written, told as the window tells it.
+// Returns exitOutputFailed.
+int outputFailed(const std::string& name, const files::SaveOutcome& saved);
 
 // Tells on standard error that a settings file held only `valuesRead` values.
 void shortFileLoaded(const std::string& name, int valuesRead);

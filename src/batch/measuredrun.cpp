@@ -87,10 +87,7 @@ int runMeasured(session::Settings& settings, const Options& options) {
         settings.setPosition(session::BarId::kmagnus, nearest.kmagnus);
         const files::SaveOutcome saved =
             files::saveFile(options.saveSettings, files::formatSettings(settings.record()));
-        if (!saved.ok())
-            return fileFailed(exitOutputFailed, {filereports::FileAction::Save,
-                                                 options.saveSettings, saved.error,
-                                                 saved.systemCode});
+        if (!saved.ok()) return outputFailed(options.saveSettings, saved);
     }
     return exitDone;
 }

@@ -42,8 +42,7 @@ int writeVideo(const sim::Parameters& p, const sim::TrackStore& tracks,
     case video::ExportStatus::SaveFailed:
         break;
     }
-    return fileFailed(exitOutputFailed, {filereports::FileAction::Save, name, result.saved.error,
-                                         result.saved.systemCode});
+    return outputFailed(name, result.saved);
 }
 
 } // namespace batch
