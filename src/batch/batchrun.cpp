@@ -4,6 +4,7 @@
 #include "batch/filemessages.h"
 #include "batch/videorun.h"
 #include "batch/measuredrun.h"
+#include "batch/runnerwords.h"
 #include "files/diskio.h"
 #include "files/settingsreader.h"
 #include "files/trajectorycsv.h"
@@ -47,19 +48,20 @@ bool outputOnStandardOutput(const Options& options) {
 // into a bitmap of exactly the asked size, with the comparison flights asked for.
 // A name ending with ".png" gives a PNG file, any other a BMP file.
 QByteArray finalFrame(const sim::Parameters& p, session::FlightSession& flight,
-                      const session::ComparisonFlights& compared, int width, int height,
-                      const std::string& name) {
+                      const session::ComparisonFlights& compared, const Options& options) {
+    const int width = options.width, height = options.height;
+    const std::string& name = options.bmpFile;
     view::ImageCanvas canvas(width, height);
     frame::FrameState state;
     state.view.cx = width / 2;
     state.view.cy = height / 2;
-    frame::rajzolasvezerlo(p, frame::DisplayOptions(), flight.ball(), flight.tracks(), state,
+    frame::rajzolasvezerlo(p, drawingOptions(options), flight.ball(), flight.tracks(), state,
                            canvas, {compared.withoutSpin, compared.withoutMedium});
     return view::pictureBytes(canvas.image(), name);
 }
 
-// The plots need Qt's widgets (the charts) and a video's caption Qt's fonts:
-// the application is made only for them.
+// The plots need Qt's widgets (the charts), and the legend and a video's
+// caption Qt's fonts: the application is made only for them.
 std::unique_ptr<QApplication> makeApplication(char* programName) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt's chatter about the missing desktop would only clutter the report.
@@ -109,10 +111,19 @@ int run(const Options& options, char* programName) {
     }
 
     if (options.aimRequest) return runAim(settings, options);
-    if (!options.measuredFile.empty()) return runMeasured(settings, options);
+    // A measured flight is reported on its own; a video of it shows the
+    // settings' flight (as given, before any fit) beside its points.
+    const sim::Parameters p = settings.parameters();
+    std::shared_ptr<const std::vector<sim::Vec3>> measuredPoints;
+    if (!options.measuredFile.empty()) {
+        measured::Displacements points;
+        const int status = runMeasured(settings, options, points);
+        if (status != exitDone || options.videoFile.empty()) return status;
+        measuredPoints =
+            std::make_shared<const std::vector<sim::Vec3>>(measured::placeAtLaunch(points, p));
+    }
 
     // "Beállítások", "Indít", then tick after tick until the run stops.
-    const sim::Parameters p = settings.parameters();
     session::FlightSession flight;
     flight.load(p);
     flight.flyToEnd(p);
@@ -134,16 +145,19 @@ int run(const Options& options, char* programName) {
             files::saveFile(options.csvFile, files::trajectoryCsv(tracks, upm));
         if (!saved.ok()) return outputFailed(options.csvFile, saved);
     }
+    // Text needs fonts: the legend, the plots and the video's caption.
+    std::unique_ptr<QApplication> app;
+    if (!options.plotFile.empty() || !options.videoFile.empty() ||
+        (options.legend && !options.bmpFile.empty()))
+        app = makeApplication(programName);
     if (!options.bmpFile.empty()) {
         const QByteArray picture =
-            finalFrame(p, flight, compared, options.width, options.height, options.bmpFile);
+            finalFrame(p, flight, compared, options);
         const files::SaveOutcome saved = files::saveFile(
             options.bmpFile, std::string_view(picture.constData(), std::size_t(picture.size())));
         if (!saved.ok()) return outputFailed(options.bmpFile, saved);
     }
 
-    std::unique_ptr<QApplication> app;
-    if (!options.plotFile.empty() || !options.videoFile.empty()) app = makeApplication(programName);
     if (!options.plotFile.empty()) {
         const plots::SaveOutcome outcome = savePlots(
             plots::plotCurves(tracks, compared.withoutSpin, compared.withoutMedium), upm, options);
@@ -151,7 +165,7 @@ int run(const Options& options, char* programName) {
     }
 
     if (!options.videoFile.empty())
-        if (const int status = writeVideo(p, tracks, compared, options); status != exitDone)
+        if (const int status = writeVideo(p, tracks, compared, measuredPoints, options); status != exitDone)
             return status;
 
     const int n = slot.stepcount;

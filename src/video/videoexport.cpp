@@ -5,7 +5,6 @@
 #include "video/encoder.h"
 #include "view/imagecanvas.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -24,16 +23,30 @@ sim::Outcome flyLaunch(VideoScene& scene) {
                               {slot.trackx[n], slot.tracky[n], slot.trackz[n]});
 }
 
-QString captionText(double t, char decimalSeparator, sim::Outcome outcome, bool atEnd) {
-    QString seconds = QString::number(t, 'f', 2);
-    seconds.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
-    QString text = QStringLiteral("t=%1 s").arg(seconds);
-    if (atEnd && outcome != sim::Outcome::None) {
-        // The readout panel's words, in the window's language.
-        text += QStringLiteral("  ") +
-                QCoreApplication::translate(
-                    "panel::TForm1", sim::outcomeWords(outcome, sim::TextLanguage::Hungarian));
+CaptionWords captionWords(char decimalSeparator,
+                          const std::function<QString(const char* hungarian)>& translate) {
+    CaptionWords words;
+    words.decimalSeparator = decimalSeparator;
+    for (std::size_t i = 0; i < words.outcomes.size(); ++i) {
+        const char* hungarian = sim::outcomeWords(sim::Outcome(i), sim::TextLanguage::Hungarian);
+        const QString shown = *hungarian ? translate(hungarian) : QString();
+        // A word the translation lacks stays in Hungarian rather than vanishing.
+        words.outcomes[i] = (shown.isEmpty() ? QString::fromUtf8(hungarian) : shown).toStdString();
     }
+    return words;
+}
+
+CaptionWords hungarianCaptionWords() {
+    return captionWords(',', [](const char* hungarian) { return QString::fromUtf8(hungarian); });
+}
+
+QString captionText(double t, const CaptionWords& words, sim::Outcome outcome, bool atEnd) {
+    QString seconds = QString::number(t, 'f', 2);
+    seconds.replace(QLatin1Char('.'), QLatin1Char(words.decimalSeparator));
+    QString text = QStringLiteral("t=%1 s").arg(seconds);
+    const std::string& said = words.outcomes[std::size_t(outcome)];
+    if (atEnd && outcome != sim::Outcome::None && !said.empty())
+        text += QStringLiteral("  ") + QString::fromStdString(said);
     return text;
 }
 
@@ -68,11 +81,12 @@ const QImage& VideoFrames::draw(double t, bool atEnd) {
     frame::Comparisons comparisons;
     comparisons.withoutSpin = scene_.withoutSpin.get();
     comparisons.withoutMedium = scene_.withoutMedium.get();
+    comparisons.measured = scene_.measured.get();
     frame::rajzolasvezerlo(scene_.parameters, scene_.options, ball, tracks, state_, *canvas_,
                            comparisons);
     image_ = canvas_->image().copy();
     drawCaption(image_,
-                captionText(t, scene_.decimalSeparator, outcome_, atEnd || t >= duration()));
+                captionText(t, scene_.caption, outcome_, atEnd || t >= duration()));
     return image_;
 }
 
