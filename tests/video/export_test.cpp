@@ -202,32 +202,6 @@ TEST(VideoExportCaption, TimeAndAtTheEndTheOutcomeInTheLanguageGiven) {
               QStringLiteral("t=0.50 s  Mellé"));
 }
 
-// How far the decoded picture lies from `shown` and from `left out` over the
-// pixels where those two differ: the mean colour distance to each.
-struct Nearness {
-    double toShown = 0, toLeftOut = 0;
-    int pixels = 0;
-};
-Nearness nearness(const QImage& decoded, const QImage& shown, const QImage& leftOut) {
-    Nearness n;
-    const QImage d = decoded.convertToFormat(QImage::Format_RGB32);
-    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
-    const QImage b = leftOut.convertToFormat(QImage::Format_RGB32);
-    auto distance = [](QRgb x, QRgb y) {
-        return std::abs(qRed(x) - qRed(y)) + std::abs(qGreen(x) - qGreen(y)) +
-               std::abs(qBlue(x) - qBlue(y));
-    };
-    for (int y = 0; y < d.height(); ++y)
-        for (int x = 0; x < d.width(); ++x) {
-            if (a.pixel(x, y) == b.pixel(x, y)) continue;
-            ++n.pixels;
-            n.toShown += distance(d.pixel(x, y), a.pixel(x, y));
-            n.toLeftOut += distance(d.pixel(x, y), b.pixel(x, y));
-        }
-    if (n.pixels > 0) n.toShown /= n.pixels, n.toLeftOut /= n.pixels;
-    return n;
-}
-
 // The video shows what the picture shows: the measured points as crosses and
 // the legend, with thick lines, from the first frame on.
 TEST(VideoExportPicture, ShowsTheMeasuredPointsAndTheLegend) {
@@ -263,8 +237,8 @@ TEST(VideoExportPicture, ShowsTheMeasuredPointsAndTheLegend) {
         video::VideoScene withoutLegend = scene;
         withoutLegend.options.jelmagyarazat = false;
         for (const video::VideoScene* leftOut : {&withoutCrosses, &withoutLegend, &plain}) {
-            const Nearness n =
-                nearness(v.frames.front(), shown, expectedPicture(*leftOut, 1, caption, 320, 240));
+            const testsupport::Nearness n =
+                testsupport::nearness(v.frames.front(), shown, expectedPicture(*leftOut, 1, caption, 320, 240));
             ASSERT_GT(n.pixels, 20) << extension;
             // Near what is shown, far from what is left out (4:2:0 blurs the
             // crosses' one-pixel colours, so not much nearer than twice).
