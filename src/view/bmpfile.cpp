@@ -17,12 +17,6 @@ void put32(char* at, std::uint32_t value) {
         at[i] = char((value >> (8 * i)) & 0xff);
 }
 
-// The picture as 32-bit RGB, converted only when it is not.
-QImage rgb32(const QImage& image) {
-    return image.format() == QImage::Format_RGB32 ? image
-                                                  : image.convertToFormat(QImage::Format_RGB32);
-}
-
 constexpr int headerBytes = 14 + 40;
 
 qsizetype rowBytes(int width) {
@@ -80,15 +74,22 @@ void writeBmp(const QImage& rgb, char* out) {
 // Written here rather than through Qt's image writer, which loads every image
 // format plugin and copies a large picture twice: the bytes are made once,
 // row by row, straight from the picture.
+//
+// A picture is read where it lies: a copy of a picture still being painted
+// (as the canvas's is) would be a deep one.
 QByteArray bmpBytes(const QImage& image) {
-    const QImage rgb = rgb32(image);
+    if (image.format() != QImage::Format_RGB32)
+        return bmpBytes(image.convertToFormat(QImage::Format_RGB32));
+    const QImage& rgb = image;
     QByteArray bytes(fileSize(rgb), Qt::Uninitialized);
     writeBmp(rgb, bytes.data());
     return bytes;
 }
 
 BmpBuffer bmpBuffer(const QImage& image) {
-    const QImage rgb = rgb32(image);
+    if (image.format() != QImage::Format_RGB32)
+        return bmpBuffer(image.convertToFormat(QImage::Format_RGB32));
+    const QImage& rgb = image;
     BmpBuffer file;
     file.bytes = allocateLarge(std::size_t(fileSize(rgb)));
     if (!file.bytes) return file;

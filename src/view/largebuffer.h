@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim/largememory.h"
+
 #include <QImage>
 
 #include <cstddef>
@@ -8,17 +10,18 @@
 
 namespace view {
 
-// Memory for a large picture or file, backed by huge pages where the system
-// offers them. A fresh picture of 1920 x 1080 otherwise costs two thousand
-// page faults the first time it is painted, which on a virtual machine take
-// longer than drawing the frame.
+// Bytes of a large picture or file in memory from sim::allocateLarge, which
+// touches a fresh picture of 1920 x 1080 with a few page faults instead of
+// two thousand.
 struct LargeBufferFree {
     void operator()(unsigned char* p) const { std::free(p); }
 };
 using LargeBuffer = std::unique_ptr<unsigned char[], LargeBufferFree>;
 
 // `bytes` of uninitialised memory; null when there is not that much.
-LargeBuffer allocateLarge(std::size_t bytes);
+inline LargeBuffer allocateLarge(std::size_t bytes) {
+    return LargeBuffer(static_cast<unsigned char*>(sim::allocateLarge(bytes)));
+}
 
 // A 32-bit RGB image of that size in such memory, uninitialised; null when
 // there is not that much memory.
