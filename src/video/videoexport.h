@@ -70,7 +70,8 @@ class VideoFrames {
 
     double duration() const { return replay_.duration(); }
     // The picture `t` seconds after the launch; at the end (t = duration, or
-    // `atEnd`) with the outcome in the caption.
+    // `atEnd`) with the outcome in the caption. The next draw paints over it:
+    // copy it to keep it.
     const QImage& draw(double t, bool atEnd);
 
   private:
