@@ -162,6 +162,13 @@ const ValueOption valueOptions[] = {
     {"--speed", "X",
      "the video's playback speed: 0.25 is four times slower\nthan real time (default 1)",
      takeSpeed},
+    {"--lang", "hu|en",
+     "the language of the picture's legend and the video's\ncaption: hu (Hungarian, the default) or en (English)",
+     [](const std::string& value, Options& o) -> std::string {
+         if (value != "hu" && value != "en") return "--lang needs hu or en, not " + value;
+         o.language = value == "en" ? sim::TextLanguage::English : sim::TextLanguage::Hungarian;
+         return {};
+     }},
     {"--size", "WxH", "the picture's size in pixels, 1 to 8192 on each side\n(default 1920x1080)",
      [](const std::string& value, Options& o) { return parseSize(value, o); }},
 };
@@ -253,6 +260,11 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
             options.fit = true;
             continue;
         }
+        if (argument == "--legend" || argument == "--thick-lines") {
+            if (!once(argument)) return fail(argument + " is given more than once");
+            (argument == "--legend" ? options.legend : options.thickLines) = true;
+            continue;
+        }
         if (argument == "--compare" || argument == "--bounce") {
             if (!once(argument)) return fail(argument + " is given more than once");
             (argument == "--compare" ? options.compare : options.bounce) = true;
@@ -285,6 +297,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
     if (const std::string error = checkMeasuredOptions(options); !error.empty()) return fail(error);
     if (const std::string error = checkAimOptions(options); !error.empty()) return fail(error);
     if (const std::string error = checkVideoOptions(options); !error.empty()) return fail(error);
+    if ((options.legend || options.thickLines) && options.bmpFile.empty() && options.videoFile.empty())
+        return fail("--legend and --thick-lines go with --bmp or --video");
     return {options, {}};
 }
 
@@ -307,6 +321,9 @@ std::string helpText() {
     }
     text += "  --compare            fly the same launch without spin and without air too, and\n"
             "                       draw them dotted in the picture and the plots\n"
+            "  --legend             draw the legend of the flights in the picture and the video\n"
+            "                       (\"Jelmagyarázat\"), in the language of --lang\n"
+            "  --thick-lines        draw the curves 3 pixels wide and smooth (\"Vastag vonalak\")\n"
             "  --bounce             with --aim: a kick may touch the ground before the goal\n"
             "                       line (by default only kicks straight in succeed)\n"
             "  --fit                with --measured: fit the --free quantities to the table\n"
@@ -332,7 +349,8 @@ std::string helpText() {
             "passes from its points; with --fit --free it fits the chosen quantities (in a 2-D\n"
             "table only those the camera sees) and prints each with its uncertainty, the\n"
             "root-mean-square distance and the largest one; --save-settings writes the\n"
-            "nearest bar positions.\n"
+            "nearest bar positions. With --video it also writes the video of the settings'\n"
+            "flight with the measured points drawn as crosses.\n"
             "\n"
             "Exit status:\n"
             "  0  done\n"

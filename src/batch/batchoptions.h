@@ -2,6 +2,7 @@
 
 #include "aim/bars.h"
 #include "batch/aimoptions.h"
+#include "sim/outcome.h"
 
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ struct Options {
     std::string bmpFile;      // where to write the final frame
     std::string plotFile;     // where to write the four plots, .png or .svg
     bool compare = false;     // fly and draw the comparison flights too
+    bool legend = false;      // --legend: the picture's legend, as "Jelmagyarázat" draws it
+    bool thickLines = false;  // --thick-lines: the curves as "Vastag vonalak" draws them
+    sim::TextLanguage language = sim::TextLanguage::Hungarian; // --lang: the pictures' words
     int width = 1920;
     int height = 1080;
     bool help = false;
@@ -67,11 +71,12 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments);
 inline constexpr const char* usageLine =
     "usage: csavarlabda-batch (SETTINGS_FILE | --example NAME) [--csv FILE] [--bmp FILE] "
     "[--plot FILE.png|FILE.svg] [--compare] [--size WIDTHxHEIGHT]\n"
-    "       [--video FILE.mp4|FILE.webm|FILE.gif [--fps 30|60] [--speed X]]\n"
+    "       [--video FILE.mp4|FILE.webm|FILE.gif [--fps 30|60] [--speed X]] [--legend] "
+    "[--thick-lines] [--lang hu|en]\n"
     "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --aim AIM --free BARS "
     "[--limits speed=M/S,spin=1/S|off] [--tolerance M] [--bounce] [--save-settings FILE]\n"
     "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --measured FILE [--plane side|top] "
-    "[--fit --free QUANTITIES [--save-settings FILE]]";
+    "[--fit --free QUANTITIES [--save-settings FILE]] [--video FILE ...]";
 
 std::string helpText();
 

@@ -1,9 +1,7 @@
 #include "batch/batchrun.h"
 
-#include "batch/aimrun.h"
 #include "batch/filemessages.h"
-#include "batch/videorun.h"
-#include "batch/measuredrun.h"
+#include "batch/runnerwords.h"
 #include "files/diskio.h"
 #include "files/settingsreader.h"
 #include "files/trajectorycsv.h"
@@ -11,18 +9,21 @@
 #include "session/examples.h"
 #include "session/flightsession.h"
 #include "session/settings.h"
-#include "plots/plotcurve.h"
-#include "plots/plotexport.h"
 #include "sim/outcome.h"
 #include "sim/world.h"
+#include "view/bmpfile.h"
 #include "view/picturefile.h"
 #include "view/imagecanvas.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
+#include <cerrno>
+#include <climits>
 #include <clocale>
-#include <memory>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
 #include <unistd.h>
 
 namespace batch {
@@ -39,45 +40,80 @@ bool outputOnStandardOutput(const Options& options) {
 
 // The final frame, drawn as the window draws it after the flight's last tick,
 // into a bitmap of exactly the asked size, with the comparison flights asked for.
-// A name ending with ".png" gives a PNG file, any other a BMP file.
-QByteArray finalFrame(const sim::Parameters& p, session::FlightSession& flight,
-                      const session::ComparisonFlights& compared, int width, int height,
-                      const std::string& name) {
+// A name ending with ".png" gives a PNG file, any other a BMP file. A picture
+// larger than the memory left is told as a full disk would be, never saved empty.
+files::SaveOutcome saveFinalFrame(const sim::Parameters& p, session::FlightSession& flight,
+                                  const session::ComparisonFlights& compared,
+                                  const Options& options) {
+    const int width = options.width, height = options.height;
+    const std::string& name = options.bmpFile;
     view::ImageCanvas canvas(width, height);
+    const files::SaveOutcome noMemory{files::FileError::DiskFull, ENOMEM, true};
+    if (canvas.image().isNull()) return noMemory;
     frame::FrameState state;
     state.view.cx = width / 2;
     state.view.cy = height / 2;
-    frame::rajzolasvezerlo(p, frame::DisplayOptions(), flight.ball(), flight.tracks(), state,
+    frame::rajzolasvezerlo(p, drawingOptions(options), flight.ball(), flight.tracks(), state,
                            canvas, {compared.withoutSpin, compared.withoutMedium});
-    return view::pictureBytes(canvas.image(), name);
+    if (view::isPngName(name)) {
+        const QByteArray png = view::pictureBytes(canvas.image(), name);
+        if (png.isEmpty()) return noMemory;
+        return files::saveFile(name, std::string_view(png.constData(), std::size_t(png.size())));
+    }
+    const view::BmpBuffer bmp = view::bmpBuffer(canvas.image());
+    if (!bmp.bytes) return noMemory;
+    return files::saveFile(name, bmp.view());
 }
 
-// The plots need Qt's widgets (the charts) and a video's caption Qt's fonts:
-// the application is made only for them.
-std::unique_ptr<QApplication> makeApplication(char* programName) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Qt's chatter about the missing desktop would only clutter the report.
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "csavarlabda-batch: %s\n", qPrintable(message));
-    });
-    // Qt sees only the program's name: a file called "-platform" is a file.
-    static int qtArgc = 1;
-    static char* qtArgv[] = {programName, nullptr};
-    auto app = std::make_unique<QApplication>(qtArgc, qtArgv);
-    std::setlocale(LC_NUMERIC, "C");
-    return app;
-}
-
-plots::SaveOutcome savePlots(const std::vector<plots::PlotCurve>& curves, double upm,
-                             const Options& options) {
-    // The name as the bytes given, never decoded into text and back.
-    return plots::savePlots(curves, upm, QSize(options.width, options.height), options.plotFile);
+// The full runner's place: beside this program (in the build), or in the
+// program's libexec folder (installed).
+std::string fullRunnerPath() {
+    char self[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) return {};
+    const std::string exe(self, std::size_t(length));
+    const std::string folder = exe.substr(0, exe.rfind('/') + 1);
+    for (const std::string& candidate :
+         {folder + "csavarlabda-batch-full",
+          folder + CSAVARLABDA_LIBEXEC_FROM_BIN "/csavarlabda-batch-full"})
+        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+    return folder + "csavarlabda-batch-full";
 }
 
 } // namespace
 
-int run(const Options& options, char* programName) {
+bool needsFullParts(const Options& options) {
+    return options.aimRequest || !options.measuredFile.empty() || !options.plotFile.empty() ||
+           !options.videoFile.empty() || options.legend;
+}
+
+int runnerMain(int argc, char** argv, const FullParts* full) {
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const ParsedArguments parsed = parseArguments(arguments);
+    if (!parsed.options) {
+        std::fprintf(stderr, "csavarlabda-batch: %s\n%s\n", parsed.error.c_str(), usageLine);
+        return exitBadArguments;
+    }
+    if (parsed.options->help) {
+        std::fputs(helpText().c_str(), stdout);
+        return reportWritten(stdout) ? exitDone : exitOutputFailed;
+    }
+    if (!full && needsFullParts(*parsed.options)) {
+        // The same arguments to the runner that has every part.
+        const std::string path = fullRunnerPath();
+        std::fflush(nullptr);
+        ::execv(path.c_str(), argv);
+        const int error = errno;
+        std::fprintf(stderr, "csavarlabda-batch: cannot start %s, which writes videos, plots, "
+                             "measured flights and the aim search: %s\n",
+                     path.c_str(), std::strerror(error));
+        return exitOutputFailed;
+    }
+    static char fallbackName[] = "csavarlabda-batch";
+    return run(*parsed.options, argc > 0 ? argv[0] : fallbackName, full);
+}
+
+int run(const Options& options, char* programName, const FullParts* full) {
     std::setlocale(LC_NUMERIC, "C"); // the report's numbers use a dot, whatever the locale
     // The run follows its arguments alone: no preferences are read or written.
     session::Settings settings;
@@ -102,11 +138,20 @@ int run(const Options& options, char* programName) {
         settings.applyRecord(session::exampleNamed(caption)->values);
     }
 
-    if (options.aimRequest) return runAim(settings, options);
-    if (!options.measuredFile.empty()) return runMeasured(settings, options);
+    if (options.aimRequest) return full->aim(settings, options);
+    // A measured flight is reported on its own; a video of it shows the
+    // settings' flight (as given, before any fit) beside its points.
+    const sim::Parameters p = settings.parameters();
+    std::shared_ptr<const std::vector<sim::Vec3>> measuredPoints;
+    if (!options.measuredFile.empty()) {
+        measured::Displacements points;
+        const int status = full->measured(settings, options, points);
+        if (status != exitDone || options.videoFile.empty()) return status;
+        measuredPoints =
+            std::make_shared<const std::vector<sim::Vec3>>(measured::placeAtLaunch(points, p));
+    }
 
     // "Beállítások", "Indít", then tick after tick until the run stops.
-    const sim::Parameters p = settings.parameters();
     session::FlightSession flight;
     flight.load(p);
     flight.flyToEnd(p);
@@ -128,24 +173,23 @@ int run(const Options& options, char* programName) {
             files::saveFile(options.csvFile, files::trajectoryCsv(tracks, upm));
         if (!saved.ok()) return outputFailed(options.csvFile, saved);
     }
+    // Text needs fonts: the legend, the plots and the video's caption.
+    std::unique_ptr<QGuiApplication> app;
+    if (!options.plotFile.empty() || !options.videoFile.empty() ||
+        (options.legend && !options.bmpFile.empty()))
+        app = full->application(programName);
     if (!options.bmpFile.empty()) {
-        const QByteArray picture =
-            finalFrame(p, flight, compared, options.width, options.height, options.bmpFile);
-        const files::SaveOutcome saved = files::saveFile(
-            options.bmpFile, std::string_view(picture.constData(), std::size_t(picture.size())));
+        const files::SaveOutcome saved = saveFinalFrame(p, flight, compared, options);
         if (!saved.ok()) return outputFailed(options.bmpFile, saved);
     }
 
-    std::unique_ptr<QApplication> app;
-    if (!options.plotFile.empty() || !options.videoFile.empty()) app = makeApplication(programName);
-    if (!options.plotFile.empty()) {
-        const plots::SaveOutcome outcome = savePlots(
-            plots::plotCurves(tracks, compared.withoutSpin, compared.withoutMedium), upm, options);
-        if (!outcome.saved()) return outputFailed(options.plotFile, outcome.file);
-    }
+    if (!options.plotFile.empty())
+        if (const int status = full->plots(tracks, compared, upm, options); status != exitDone)
+            return status;
 
     if (!options.videoFile.empty())
-        if (const int status = writeVideo(p, tracks, compared, options); status != exitDone)
+        if (const int status = full->video(p, tracks, compared, measuredPoints, options);
+            status != exitDone)
             return status;
 
     const int n = slot.stepcount;

@@ -38,7 +38,8 @@ void printDistances(const std::vector<double>& residuals, const measured::Displa
 
 } // namespace
 
-int runMeasured(session::Settings& settings, const Options& options) {
+int runMeasured(session::Settings& settings, const Options& options,
+                measured::Displacements& points) {
     const measured::ReadResult read = measured::readTable(options.measuredFile);
     if (!read.ok()) {
         std::fprintf(stderr, "csavarlabda-batch: %s\n", measured::describe(read.problem).c_str());
@@ -47,6 +48,7 @@ int runMeasured(session::Settings& settings, const Options& options) {
     const measured::Plane plane =
         options.plane == "top" ? measured::Plane::Top : measured::Plane::Side;
     const measured::Displacements flight = measured::displacements(read.table, plane);
+    points = flight;
     const char* kind = flight.plane == measured::Plane::Space ? "3-D"
                        : flight.plane == measured::Plane::Side ? "2-D side view"
                                                                : "2-D top view";

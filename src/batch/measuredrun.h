@@ -1,6 +1,7 @@
 #pragma once
 
 #include "batch/batchoptions.h"
+#include "measured/flight.h"
 
 namespace session {
 class Settings;
@@ -12,7 +13,9 @@ namespace batch {
 // prints how far the model passes from the points, or fits the free
 // quantities and prints them with their uncertainties. Returns the exit
 // status: 0 done, 1 the table cannot be read, 3 the fit did not converge,
-// 4 the settings file cannot be written.
-int runMeasured(session::Settings& settings, const Options& options);
+// 4 the settings file cannot be written. `read` receives the table's points
+// as displacements from its first row.
+int runMeasured(session::Settings& settings, const Options& options,
+                measured::Displacements& read);
 
 } // namespace batch

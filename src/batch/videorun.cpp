@@ -1,25 +1,31 @@
 #include "batch/videorun.h"
 
 #include "batch/filemessages.h"
+#include "batch/runnerwords.h"
 #include "video/videoexport.h"
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace batch {
 
 int writeVideo(const sim::Parameters& p, const sim::TrackStore& tracks,
-               const session::ComparisonFlights& compared, const Options& options) {
+               const session::ComparisonFlights& compared,
+               std::shared_ptr<const std::vector<sim::Vec3>> measured, const Options& options) {
     video::VideoScene scene;
     scene.parameters = p;
+    scene.options = drawingOptions(options);
+    scene.measured = std::move(measured);
     scene.tracks = std::make_shared<sim::TrackStore>(tracks);
     if (compared.withoutSpin)
         scene.withoutSpin = std::make_shared<const sim::Slot>(*compared.withoutSpin);
     if (compared.withoutMedium)
         scene.withoutMedium = std::make_shared<const sim::Slot>(*compared.withoutMedium);
-    // No window, no translation: the caption is in the program's own Hungarian.
-    scene.decimalSeparator = ',';
+    // The caption in the runner's language, with the window's words.
+    const RunnerWords words(options.language);
+    scene.caption = video::captionWords(words.decimalSeparator(), std::cref(words));
     const sim::Outcome outcome = video::flyLaunch(scene);
     const video::VideoRequest request{*video::containerFor(options.videoFile), options.width,
                                       options.height, options.fps.value_or(30),

@@ -139,43 +139,6 @@ sim::ContinuousLaunch launchOf(const Quantities& q) {
     return {{q[Vx], q[Vy], q[Vz]}, {q[Wx], q[Wy], q[Wz]}, q[Medium] / sim::densityScale, q[Magnus]};
 }
 
-FreeQuantities velocityQuantities(Plane plane) {
-    const SeenAxes s = seenAxes(plane);
-    return {s.x, s.y, s.z, false, false, false, false, false};
-}
-
-FreeQuantities spinQuantities(Plane plane) {
-    // A spin about the axis that the camera looks along bends the path within its picture.
-    switch (plane) {
-    case Plane::Side: return {false, false, false, true, false, false, false, false};
-    case Plane::Top: return {false, false, false, false, false, true, false, false};
-    case Plane::Space: break;
-    }
-    return {false, false, false, true, true, true, false, false};
-}
-
-std::optional<FreeQuantities> parseFreeQuantities(std::string_view text, Plane plane) {
-    FreeQuantities free{};
-    bool any = false;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(',', start);
-        const std::string_view item = text.substr(start, end == std::string_view::npos ? end : end - start);
-        FreeQuantities add{};
-        if (item == "velocity") add = velocityQuantities(plane);
-        else if (item == "spin") add = spinQuantities(plane);
-        else if (item == "medium") add[Medium] = true;
-        else if (item == "magnus") add[Magnus] = true;
-        else return std::nullopt;
-        for (int i = 0; i < quantityCount; ++i) free[i] = free[i] || add[i];
-        any = true;
-        if (end == std::string_view::npos) break;
-        start = end + 1;
-    }
-    if (!any) return std::nullopt;
-    return free;
-}
-
 std::vector<double> residualDistances(const sim::Parameters& p, const Displacements& flight,
                                       const Quantities& values) {
     ModelDistance model(p, flight);

@@ -3,12 +3,14 @@
 
 #include "filereports/filereports.h"
 #include "panel/language.h"
+#include "panel/playbackspeed.h"
 #include "panel/tform1.h"
 #include "panel/translatedtexts.h"
 #include "view/imagecanvas.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -24,7 +26,6 @@ namespace panel {
 namespace {
 
 const QString fpsKey = QStringLiteral("video/fps");
-const QString speedKey = QStringLiteral("video/speed");
 
 std::shared_ptr<const sim::Slot> copied(const sim::Slot* slot) {
     return slot ? std::make_shared<const sim::Slot>(*slot) : nullptr;
@@ -41,8 +42,15 @@ video::VideoScene videoSceneOf(TForm1& form) {
     const frame::Comparisons comparisons = form.comparisons();
     scene.withoutSpin = copied(comparisons.withoutSpin);
     scene.withoutMedium = copied(comparisons.withoutMedium);
+    if (comparisons.measured)
+        scene.measured = std::make_shared<const std::vector<sim::Vec3>>(*comparisons.measured);
+    // The caption speaks the window's language, as the readout panel does.
     const QString point = numberLocale(currentLanguage()).decimalPoint();
-    scene.decimalSeparator = point == QStringLiteral(",") ? ',' : '.';
+    scene.caption = video::captionWords(point == QStringLiteral(",") ? ',' : '.',
+                                        [](const char* hungarian) {
+                                            return QCoreApplication::translate(
+                                                TForm1::staticMetaObject.className(), hungarian);
+                                        });
     return scene;
 }
 
@@ -117,7 +125,7 @@ std::optional<VideoCommand::Choice> VideoCommand::askWithDialogs(QSize pictureSi
     speed->setDecimals(2);
     speed->setSingleStep(0.25);
     speed->setSuffix(QStringLiteral("×"));
-    speed->setValue(settings.value(speedKey, 1.0).toDouble());
+    speed->setValue(defaultSpeed());
     layout->addRow(tr("Lejátszási sebesség:"), speed);
     auto* width = new QSpinBox(&dialog);
     width->setRange(video::minimumSide, video::maximumSide);
@@ -134,7 +142,6 @@ std::optional<VideoCommand::Choice> VideoCommand::askWithDialogs(QSize pictureSi
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
 
     settings.setValue(fpsKey, fps->currentData().toInt());
-    settings.setValue(speedKey, speed->value());
     Choice choice;
     choice.path = path;
     choice.request.fps = fps->currentData().toInt();
@@ -142,6 +149,12 @@ std::optional<VideoCommand::Choice> VideoCommand::askWithDialogs(QSize pictureSi
     choice.request.width = width->value();
     choice.request.height = height->value();
     return choice;
+}
+
+double VideoCommand::defaultSpeed() const {
+    // The window's playback speed; pacing by the refresh period has no speed of its own.
+    const double rate = form_->lejatszas ? form_->lejatszas->rate() : 1;
+    return rate > 0 ? rate : 1;
 }
 
 void VideoCommand::animaciomentesClick() {

@@ -53,6 +53,8 @@ class VideoCommand : public QObject {
     void cancel();
 
     QProgressDialog* progress() const { return progress_; }
+    // The speed the dialog offers first: the window's playback speed.
+    double defaultSpeed() const;
 
   Q_SIGNALS:
     void finished(video::ExportStatus status);

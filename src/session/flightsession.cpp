@@ -7,7 +7,7 @@
 
 namespace session {
 
-FlightSession::FlightSession() : tracks_(std::make_unique<sim::TrackStore>()) {}
+FlightSession::FlightSession() : tracks_(sim::makeLarge<sim::TrackStore>()) {}
 
 void FlightSession::load(const sim::Parameters& p) {
     sim::loadForDisplay(p, ball_, *tracks_, readouts_);

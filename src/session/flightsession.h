@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/ballstate.h"
+#include "sim/largememory.h"
 #include "sim/outcome.h"
 #include "sim/parameters.h"
 #include "sim/readouts.h"
@@ -77,7 +78,7 @@ class FlightSession {
         bool flown = false;
     };
 
-    std::unique_ptr<sim::TrackStore> tracks_; // about 2.5 MB, never on the stack
+    sim::LargeUnique<sim::TrackStore> tracks_; // about 2.5 MB, never on the stack
     sim::BallState ball_;
     sim::Readouts readouts_;
     int finished_ = 0;

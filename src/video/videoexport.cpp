@@ -4,14 +4,15 @@
 #include "sim/numberformat.h"
 #include "video/encoder.h"
 #include "view/imagecanvas.h"
+#include "view/largebuffer.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace video {
 
@@ -24,16 +25,30 @@ sim::Outcome flyLaunch(VideoScene& scene) {
                               {slot.trackx[n], slot.tracky[n], slot.trackz[n]});
 }
 
-QString captionText(double t, char decimalSeparator, sim::Outcome outcome, bool atEnd) {
-    QString seconds = QString::number(t, 'f', 2);
-    seconds.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
-    QString text = QStringLiteral("t=%1 s").arg(seconds);
-    if (atEnd && outcome != sim::Outcome::None) {
-        // The readout panel's words, in the window's language.
-        text += QStringLiteral("  ") +
-                QCoreApplication::translate(
-                    "panel::TForm1", sim::outcomeWords(outcome, sim::TextLanguage::Hungarian));
+CaptionWords captionWords(char decimalSeparator,
+                          const std::function<QString(const char* hungarian)>& translate) {
+    CaptionWords words;
+    words.decimalSeparator = decimalSeparator;
+    for (std::size_t i = 0; i < words.outcomes.size(); ++i) {
+        const char* hungarian = sim::outcomeWords(sim::Outcome(i), sim::TextLanguage::Hungarian);
+        const QString shown = *hungarian ? translate(hungarian) : QString();
+        // A word the translation lacks stays in Hungarian rather than vanishing.
+        words.outcomes[i] = (shown.isEmpty() ? QString::fromUtf8(hungarian) : shown).toStdString();
     }
+    return words;
+}
+
+CaptionWords hungarianCaptionWords() {
+    return captionWords(',', [](const char* hungarian) { return QString::fromUtf8(hungarian); });
+}
+
+QString captionText(double t, const CaptionWords& words, sim::Outcome outcome, bool atEnd) {
+    QString seconds = QString::number(t, 'f', 2);
+    seconds.replace(QLatin1Char('.'), QLatin1Char(words.decimalSeparator));
+    QString text = QStringLiteral("t=%1 s").arg(seconds);
+    const std::string& said = words.outcomes[std::size_t(outcome)];
+    if (atEnd && outcome != sim::Outcome::None && !said.empty())
+        text += QStringLiteral("  ") + QString::fromStdString(said);
     return text;
 }
 
@@ -68,11 +83,24 @@ const QImage& VideoFrames::draw(double t, bool atEnd) {
     frame::Comparisons comparisons;
     comparisons.withoutSpin = scene_.withoutSpin.get();
     comparisons.withoutMedium = scene_.withoutMedium.get();
+    comparisons.measured = scene_.measured.get();
     frame::rajzolasvezerlo(scene_.parameters, scene_.options, ball, tracks, state_, *canvas_,
                            comparisons);
-    image_ = canvas_->image().copy();
+    // The caption needs a painter of its own, so the frame is copied out of the
+    // canvas, into the same memory frame after frame (a new picture each frame
+    // would cost its page faults each time).
+    const QImage& drawn = canvas_->image();
+    if (image_.size() != drawn.size() || image_.format() != drawn.format())
+        image_ = view::largeImage(drawn.width(), drawn.height());
+    if (image_.isNull()) image_ = drawn.copy();
+    else if (image_.bytesPerLine() == drawn.bytesPerLine())
+        std::memcpy(image_.bits(), drawn.constBits(), std::size_t(drawn.sizeInBytes()));
+    else
+        for (int y = 0; y < drawn.height(); ++y)
+            std::memcpy(image_.scanLine(y), drawn.constScanLine(y),
+                        std::size_t(drawn.bytesPerLine()));
     drawCaption(image_,
-                captionText(t, scene_.decimalSeparator, outcome_, atEnd || t >= duration()));
+                captionText(t, scene_.caption, outcome_, atEnd || t >= duration()));
     return image_;
 }
 
@@ -100,10 +128,10 @@ ExportResult exportVideo(const VideoScene& scene, sim::Outcome outcome, const Vi
     // A GIF's palette is made from the start and the end of the flight:
     // between them every colour of the picture is met.
     std::vector<Palette::Picture> samples;
-    QImage first, last, current;
+    QImage first, last;
     if (request.container == Container::Gif) {
-        first = frames.draw(0, plan.movingFrames == 0);
-        last = frames.draw(duration, true);
+        first = frames.draw(0, plan.movingFrames == 0).copy();
+        last = frames.draw(duration, true).copy();
         for (const QImage* image : {&first, &last})
             samples.push_back(
                 {image->constBits(), image->width(), image->height(), int(image->bytesPerLine())});
@@ -122,11 +150,11 @@ ExportResult exportVideo(const VideoScene& scene, sim::Outcome outcome, const Vi
             return result;
         }
         const bool atEnd = k >= plan.movingFrames;
-        // The held end is one picture: drawn once.
-        if (!atEnd || last.isNull())
-            (atEnd ? last : current) =
-                frames.draw(frameTime(plan, k, request.fps, request.speed, duration), atEnd);
-        const QImage& image = atEnd ? last : current;
+        // The held end is one picture: drawn once and kept. A moving frame is
+        // encoded where it was drawn.
+        if (atEnd && last.isNull()) last = frames.draw(duration, true).copy();
+        const QImage& image =
+            atEnd ? last : frames.draw(frameTime(plan, k, request.fps, request.speed, duration), false);
         if (!encoder->add({image.constBits(), int(image.bytesPerLine())})) {
             result.status = ExportStatus::EncoderFailed;
             result.encoderError = encoder->error();

@@ -11,10 +11,12 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace view {
 class ImageCanvas;
@@ -22,24 +24,39 @@ class ImageCanvas;
 
 namespace video {
 
+// The caption's words in one language: the decimal separator and what each
+// outcome is called, as the readout panel shows it.
+struct CaptionWords {
+    char decimalSeparator = ',';
+    std::array<std::string, std::size_t(sim::Outcome::Out) + 1> outcomes; // by sim::Outcome
+};
+// The words with `translate` turning the program's Hungarian words into the
+// language shown (the identity for Hungarian).
+CaptionWords captionWords(char decimalSeparator,
+                          const std::function<QString(const char* hungarian)>& translate);
+// The program's own Hungarian words, with a decimal comma.
+CaptionWords hungarianCaptionWords();
+
 // Everything a video is drawn from, copied from the window or the runner, so
 // that it can be made on another thread while the window goes on.
 struct VideoScene {
     sim::Parameters parameters;                   // the launch, the scene, the view bars
-    frame::DisplayOptions options;                // what the "Ábrázolás" menu shows
+    frame::DisplayOptions options;                // what the "Ábrázolás" menu shows, legend words included
     std::shared_ptr<sim::TrackStore> tracks;      // kept flights below the current slot
     std::shared_ptr<const sim::Slot> withoutSpin; // comparison flights, when shown
     std::shared_ptr<const sim::Slot> withoutMedium;
-    char decimalSeparator = ','; // the window's language's
+    // A measured flight's points in box units, drawn as crosses; null when none is shown.
+    std::shared_ptr<const std::vector<sim::Vec3>> measured;
+    CaptionWords caption = hungarianCaptionWords(); // the window's or the runner's language
 };
 
 // Flies the scene's launch into its current slot, as "Indít" would, and
 // returns how the flight came out.
 sim::Outcome flyLaunch(VideoScene& scene);
 
-// The corner caption: "t=1,25 s", and at the end the outcome after it (in the
-// language of the translator installed, as the readout panel shows it).
-QString captionText(double t, char decimalSeparator, sim::Outcome outcome, bool atEnd);
+// The corner caption: "t=1,25 s", and at the end the outcome after it, in the
+// words given.
+QString captionText(double t, const CaptionWords& words, sim::Outcome outcome, bool atEnd);
 // Writes the caption into the picture's lower left corner, on a white box.
 void drawCaption(QImage& image, const QString& text);
 
@@ -53,7 +70,8 @@ class VideoFrames {
 
     double duration() const { return replay_.duration(); }
     // The picture `t` seconds after the launch; at the end (t = duration, or
-    // `atEnd`) with the outcome in the caption.
+    // `atEnd`) with the outcome in the caption. The next draw paints over it:
+    // copy it to keep it.
     const QImage& draw(double t, bool atEnd);
 
   private:

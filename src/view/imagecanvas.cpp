@@ -1,5 +1,7 @@
 #include "view/imagecanvas.h"
 
+#include "view/largebuffer.h"
+
 #include <QFontMetrics>
 
 #include <QPolygon>
@@ -31,7 +33,7 @@ QPen makePen(int width, PenStyle style, Color color) {
 } // namespace
 
 ImageCanvas::ImageCanvas(int width, int height)
-    : image_(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32),
+    : image_(largeImage(std::max(width, 1), std::max(height, 1))),
       line_(std::make_unique<QPointF[]>(bufferSize)),
       shape_(std::make_unique<QPointF[]>(bufferSize)) {
     image_.fill(Qt::white);

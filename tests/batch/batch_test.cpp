@@ -459,6 +459,37 @@ TEST_F(BatchAgainstWindow, TheFinalFrameIsTheWindowsWithTheComparisonFlights) {
     EXPECT_TRUE(fromBatch == fromWindow);
 }
 
+// With the legend and thick lines, in either language, the runner's picture
+// is the window's with the same items checked, pixel for pixel.
+TEST_F(BatchAgainstWindow, TheLegendAndThickLinesAsTheWindowDrawsThem) {
+    QTemporaryDir dir;
+    const QSize size(w->Image->width(), w->Image->height());
+    click(w->start);
+    w->Foci1->trigger();
+    for (QAction* item : {w->porgesnelkul, w->legurester, w->jelmagyarazat, w->vastagvonalak})
+        if (!item->isChecked()) item->trigger();
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "en" : "hu");
+        const QString picture = dir.filePath(QStringLiteral("legend.bmp"));
+        QStringList arguments{QStringLiteral("--example"), QStringLiteral("Foci 1"),
+                              QStringLiteral("--compare"), QStringLiteral("--legend"),
+                              QStringLiteral("--thick-lines"), QStringLiteral("--bmp"), picture,
+                              QStringLiteral("--size"),
+                              QStringLiteral("%1x%2").arg(size.width()).arg(size.height())};
+        if (english) arguments << QStringLiteral("--lang") << QStringLiteral("en");
+        const BatchRun run = runBatch(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QImage fromBatch = QImage(picture).convertToFormat(QImage::Format_RGB32);
+
+        (english ? w->angol : w->magyar)->trigger();
+        click(w->ujraindit);
+        w->flyToEnd();
+        const QImage fromWindow = w->bitmap()->image().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(fromWindow.size(), fromBatch.size());
+        EXPECT_TRUE(fromBatch == fromWindow);
+    }
+}
+
 } // namespace
 
 namespace {

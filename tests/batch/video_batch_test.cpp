@@ -1,6 +1,10 @@
 #include "batch/batchoptions.h"
 
+#include "../panel/window_fixture.h"
 #include "../video/decoded.h"
+#include "batchprocess.h"
+#include "video/videoexport.h"
+#include "view/measuredcrosses.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,6 +42,12 @@ TEST(BatchVideoArguments, RefusedWithAMessageThatSaysWhy) {
         {{"--example", "Foci 1", "--video", "a.gif", "--fps", "60"}, "GIF has 30 frames"},
         {{"--example", "Foci 1", "--speed", "2"}, "go with --video"},
         {{"--example", "Foci 1", "--video", ""}, "needs a file name"},
+        {{"--example", "Foci 1", "--video", "a.mp4", "--lang", "en", "--legend", "--thick-lines"},
+         ""},
+        {{"--example", "Foci 1", "--bmp", "a.bmp", "--lang", "hu", "--legend"}, ""},
+        {{"--example", "Foci 1", "--video", "a.mp4", "--lang", "de"}, "--lang needs hu or en"},
+        {{"--example", "Foci 1", "--csv", "a.csv", "--legend"}, "go with --bmp or --video"},
+        {{"--example", "Foci 1", "--measured", "m.csv", "--video", "a.gif", "--legend"}, ""},
     };
     for (const Case& c : cases) {
         const batch::ParsedArguments parsed = batch::parseArguments(c.arguments);
@@ -94,6 +104,100 @@ TEST(BatchVideo, AnUnwritableFolderLeavesNothing) {
     // One wording for every output: the file named in quotes.
     EXPECT_TRUE(err.contains(QStringLiteral("Cannot save \"") + path + QStringLiteral("\""))) << err.toStdString();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// The caption speaks the runner's language: Hungarian unless --lang en,
+// with the window's words for the outcome.
+TEST(BatchVideo, TheCaptionSpeaksTheRunnersLanguage) {
+    panel_test::application(); // the expected caption's fonts
+    QTemporaryDir dir;
+    const QString size = QStringLiteral("320x240");
+    // The flight's end as the runner draws it, and its time from the report.
+    const QString finalFrame = dir.filePath(QStringLiteral("end.bmp"));
+    const BatchRun still = runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"),
+                                     QStringLiteral("--bmp"), finalFrame, QStringLiteral("--size"),
+                                     size});
+    ASSERT_EQ(still.exitCode, 0) << still.err.toStdString();
+    const QRegularExpressionMatch time =
+        QRegularExpression(QStringLiteral(", ([0-9.]+) s, ")).match(still.out);
+    ASSERT_TRUE(time.hasMatch());
+    ASSERT_TRUE(still.out.contains(QStringLiteral("outcome: goal")));
+    const QString seconds = QString::number(time.captured(1).toDouble(), 'f', 2);
+    auto captioned = [&](const QString& caption) {
+        QImage image = QImage(finalFrame).convertToFormat(QImage::Format_RGB32);
+        video::drawCaption(image, caption);
+        return image;
+    };
+    QString comma = seconds;
+    comma.replace(QLatin1Char('.'), QLatin1Char(','));
+    const QImage hungarian = captioned(QStringLiteral("t=%1 s  Gól!").arg(comma));
+    const QImage english = captioned(QStringLiteral("t=%1 s  Goal!").arg(seconds));
+
+    struct Case {
+        QStringList language;
+        const QImage* shown;
+        const QImage* leftOut;
+    } cases[] = {{{}, &hungarian, &english},
+                 {{QStringLiteral("--lang"), QStringLiteral("hu")}, &hungarian, &english},
+                 {{QStringLiteral("--lang"), QStringLiteral("en")}, &english, &hungarian}};
+    for (const Case& c : cases) {
+        const QString gif = dir.filePath(QStringLiteral("caption.gif"));
+        const BatchRun run = runBatch(QStringList{QStringLiteral("--example"),
+                                                  QStringLiteral("Foci 1"), QStringLiteral("--video"),
+                                                  gif, QStringLiteral("--size"), size} +
+                                      c.language);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const testsupport::DecodedVideo v = testsupport::decodeVideo(gif.toStdString());
+        ASSERT_TRUE(v.ok && !v.frames.empty());
+        EXPECT_GE(testsupport::psnr(v.frames.back(), *c.shown), 30) << c.language.join(' ').toStdString();
+        const testsupport::Nearness n = testsupport::nearness(v.frames.back(), *c.shown, *c.leftOut);
+        ASSERT_GT(n.pixels, 20);
+        EXPECT_LT(n.toShown * 4, n.toLeftOut) << c.language.join(' ').toStdString();
+    }
+}
+
+// A measured flight's video shows its points as crosses beside the settings' flight.
+TEST(BatchVideo, AMeasuredFlightsVideoShowsItsPoints) {
+    QTemporaryDir dir;
+    const QString table = dir.filePath(QStringLiteral("measured.csv"));
+    {
+        // Beside "Foci 1": 2 m further to the side than the kick's start, rising.
+        QFile file(table);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("t,x,y,z\n0,0,2,0\n0.2,4,2,0.8\n0.4,8,2,1.4\n0.6,12,2,1.8\n0.8,16,2,2\n");
+    }
+    auto crimsonPixels = [](const QImage& image) {
+        const view::Color m = view::measuredColour;
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += std::abs(c.red() - m.r) + std::abs(c.green() - m.g) +
+                         std::abs(c.blue() - m.b) <
+                     30;
+            }
+        return n;
+    };
+    const QString withPoints = dir.filePath(QStringLiteral("measured.gif"));
+    const BatchRun run = runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"),
+                                   QStringLiteral("--measured"), table, QStringLiteral("--video"),
+                                   withPoints, QStringLiteral("--size"), QStringLiteral("320x240")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith(QStringLiteral("measured: 5 points"))) << run.out.toStdString();
+    const QString plain = dir.filePath(QStringLiteral("plain.gif"));
+    ASSERT_EQ(runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"),
+                        QStringLiteral("--video"), plain, QStringLiteral("--size"),
+                        QStringLiteral("320x240")})
+                  .exitCode,
+              0);
+    const testsupport::DecodedVideo v = testsupport::decodeVideo(withPoints.toStdString());
+    const testsupport::DecodedVideo p = testsupport::decodeVideo(plain.toStdString());
+    ASSERT_TRUE(v.ok && p.ok && !v.frames.empty() && !p.frames.empty());
+    EXPECT_EQ(v.frames.size(), p.frames.size()); // the same flight
+    // From the first frame on, all of them.
+    EXPECT_GT(crimsonPixels(v.frames.front()), 20);
+    EXPECT_GT(crimsonPixels(v.frames.back()), 20);
+    EXPECT_EQ(crimsonPixels(p.frames.front()), 0);
 }
 
 } // namespace

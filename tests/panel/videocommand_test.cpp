@@ -3,10 +3,15 @@
 #include "../video/decoded.h"
 #include "window_fixture.h"
 
+#include "panel/playbackspeed.h"
 #include "sim/flight.h"
 #include "view/imagecanvas.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QDoubleSpinBox>
 #include <QMenu>
+#include <QTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -156,7 +161,66 @@ TEST_F(VideoCommandTest, TheSceneHoldsWhatThePictureShows) {
     ASSERT_NE(scene.withoutSpin, nullptr);
     EXPECT_GT(scene.withoutSpin->stepcount, 1);
     EXPECT_EQ(scene.withoutMedium, nullptr);
-    EXPECT_EQ(scene.decimalSeparator, ',');
+    EXPECT_EQ(scene.caption.decimalSeparator, ',');
+    EXPECT_EQ(scene.caption.outcomes[std::size_t(sim::Outcome::Goal)], "Gól!");
+    EXPECT_EQ(scene.measured, nullptr);
+    EXPECT_FALSE(scene.options.jelmagyarazat);
+}
+
+// The measured points, the legend and the thick lines come along too, and the
+// caption's words follow the window's language.
+TEST_F(VideoCommandTest, TheSceneFollowsTheMeasuredPointsTheLegendAndTheLanguage) {
+    w->applyExampleNamed("Foci 1");
+    const QString table = dir.filePath(QStringLiteral("measured.csv"));
+    {
+        QFile file(table);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("t,x,y,z\n0,0,0,0\n0.1,2,0.1,0.5\n0.2,4,0.2,0.9\n");
+    }
+    ASSERT_TRUE(w->loadMeasuredFile(table));
+    w->jelmagyarazat->trigger();
+    w->vastagvonalak->trigger();
+    w->angol->trigger();
+    w->bitmap();
+    const video::VideoScene scene = panel::videoSceneOf(*w);
+    const frame::Comparisons shown = w->comparisons();
+    ASSERT_NE(shown.measured, nullptr);
+    ASSERT_NE(scene.measured, nullptr);
+    ASSERT_EQ(scene.measured->size(), 3u);
+    ASSERT_EQ(shown.measured->size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ((*scene.measured)[i].x, (*shown.measured)[i].x);
+        EXPECT_EQ((*scene.measured)[i].z, (*shown.measured)[i].z);
+    }
+    EXPECT_TRUE(scene.options.jelmagyarazat);
+    EXPECT_TRUE(scene.options.vastagvonalak);
+    EXPECT_EQ(scene.options.legendWithoutSpin, "Without spin");
+    EXPECT_EQ(scene.caption.decimalSeparator, '.');
+    EXPECT_EQ(scene.caption.outcomes[std::size_t(sim::Outcome::Goal)], "Goal!");
+    EXPECT_EQ(scene.caption.outcomes[std::size_t(sim::Outcome::Over)], "Over the bar");
+}
+
+// The dialog offers the window's playback speed first; pacing by the refresh
+// period offers real time.
+TEST_F(WindowTest, VideoDialogStartsAtThePlaybackSpeed) {
+    QTemporaryDir dir;
+    w->saveFileName = [&] { return dir.filePath(QStringLiteral("flight.mp4")); };
+    for (const auto& [rate, offered] : {std::pair{0.25, 0.25}, std::pair{2.0, 2.0},
+                                        std::pair{0.0, 1.0}, std::pair{0.1, 0.1}}) {
+        w->lejatszas->choose(rate);
+        double seen = -1;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            const QDoubleSpinBox* speed = dialog->findChild<QDoubleSpinBox*>();
+            ASSERT_NE(speed, nullptr);
+            seen = speed->value();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        w->videoCommand->animaciomentes->trigger();
+        EXPECT_DOUBLE_EQ(seen, offered) << rate;
+        EXPECT_FALSE(w->videoCommand->running());
+    }
 }
 
 } // namespace

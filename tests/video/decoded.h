@@ -156,4 +156,30 @@ inline double psnr(const QImage& a, const QImage& b) {
     return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
 }
 
+// How far the decoded picture lies from `shown` and from `left out` over the
+// pixels where those two differ: the mean colour distance to each.
+struct Nearness {
+    double toShown = 0, toLeftOut = 0;
+    int pixels = 0;
+};
+inline Nearness nearness(const QImage& decoded, const QImage& shown, const QImage& leftOut) {
+    Nearness n;
+    const QImage d = decoded.convertToFormat(QImage::Format_RGB32);
+    const QImage a = shown.convertToFormat(QImage::Format_RGB32);
+    const QImage b = leftOut.convertToFormat(QImage::Format_RGB32);
+    auto distance = [](QRgb x, QRgb y) {
+        return std::abs(qRed(x) - qRed(y)) + std::abs(qGreen(x) - qGreen(y)) +
+               std::abs(qBlue(x) - qBlue(y));
+    };
+    for (int y = 0; y < d.height(); ++y)
+        for (int x = 0; x < d.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y)) continue;
+            ++n.pixels;
+            n.toShown += distance(d.pixel(x, y), a.pixel(x, y));
+            n.toLeftOut += distance(d.pixel(x, y), b.pixel(x, y));
+        }
+    if (n.pixels > 0) n.toShown /= n.pixels, n.toLeftOut /= n.pixels;
+    return n;
+}
+
 } // namespace testsupport

@@ -47,7 +47,6 @@ video::VideoScene smallScene() {
     auto vacuum = std::make_shared<sim::Slot>();
     sim::flyWholeFlight(sim::withoutMedium(p), *vacuum);
     scene.withoutMedium = vacuum;
-    scene.decimalSeparator = ',';
     return scene;
 }
 
@@ -66,6 +65,7 @@ QImage expectedPicture(const video::VideoScene& scene, int points, const QString
     view::ImageCanvas canvas(width, height);
     frame::Comparisons comparisons;
     comparisons.withoutMedium = scene.withoutMedium.get();
+    comparisons.measured = scene.measured.get();
     frame::rajzolasvezerlo(scene.parameters, scene.options, ball, tracks, state, canvas,
                            comparisons);
     QImage image = canvas.image().copy();
@@ -180,14 +180,72 @@ TEST(VideoExportPointLimit, AnEndlessFlightGivesABoundedVideo) {
     EXPECT_EQ(int(v.frames.size()), 38 + 30); // ceil(2.5 x 30 / 2), then a second held
 }
 
-TEST(VideoExportCaption, TimeAndAtTheEndTheOutcome) {
+TEST(VideoExportCaption, TimeAndAtTheEndTheOutcomeInTheLanguageGiven) {
     ensureApplication();
-    EXPECT_EQ(video::captionText(1.254, ',', sim::Outcome::Goal, false),
+    const video::CaptionWords hungarian = video::hungarianCaptionWords();
+    EXPECT_EQ(video::captionText(1.254, hungarian, sim::Outcome::Goal, false),
               QStringLiteral("t=1,25 s"));
-    EXPECT_EQ(video::captionText(0.5, '.', sim::Outcome::Goal, true),
-              QStringLiteral("t=0.50 s  Gól!"));
+    EXPECT_EQ(video::captionText(0.5, hungarian, sim::Outcome::Goal, true),
+              QStringLiteral("t=0,50 s  Gól!"));
     // The point limit gives no verdict.
-    EXPECT_EQ(video::captionText(2.5, ',', sim::Outcome::None, true), QStringLiteral("t=2,50 s"));
+    EXPECT_EQ(video::captionText(2.5, hungarian, sim::Outcome::None, true),
+              QStringLiteral("t=2,50 s"));
+
+    // Another language's words; one it lacks stays Hungarian rather than vanishing.
+    const video::CaptionWords english = video::captionWords('.', [](const char* hungarian) {
+        const QString word = QString::fromUtf8(hungarian);
+        return word == QStringLiteral("Gól!") ? QStringLiteral("Goal!") : QString();
+    });
+    EXPECT_EQ(video::captionText(0.5, english, sim::Outcome::Goal, true),
+              QStringLiteral("t=0.50 s  Goal!"));
+    EXPECT_EQ(video::captionText(0.5, english, sim::Outcome::Wide, true),
+              QStringLiteral("t=0.50 s  Mellé"));
+}
+
+// The video shows what the picture shows: the measured points as crosses and
+// the legend, with thick lines, from the first frame on.
+TEST(VideoExportPicture, ShowsTheMeasuredPointsAndTheLegend) {
+    ensureApplication();
+    video::VideoScene scene = smallScene();
+    const sim::Outcome outcome = video::flyLaunch(scene);
+    // Points measured beside the flight: every third of it, 3 m to the side and 1 m higher.
+    const sim::Slot& slot = scene.tracks->current();
+    const double upm = sim::unitspermetre(scene.parameters);
+    auto points = std::make_shared<std::vector<sim::Vec3>>();
+    for (int i = 1; i <= slot.stepcount; i += 3)
+        points->push_back({slot.trackx[i], slot.tracky[i] + 3 * upm, slot.trackz[i] + upm});
+    ASSERT_GE(points->size(), 5u);
+
+    video::VideoScene plain = scene;
+    scene.measured = points;
+    scene.options.jelmagyarazat = true;
+    scene.options.vastagvonalak = true;
+
+    QTemporaryDir dir;
+    for (const char* extension : {".mp4", ".gif"}) {
+        const std::string path = dir.filePath(QStringLiteral("shown") + extension).toStdString();
+        const video::VideoRequest request{*video::containerFor(path), 320, 240, 30, 1};
+        const video::ExportResult result = video::exportVideo(scene, outcome, request, path, {});
+        ASSERT_EQ(result.status, video::ExportStatus::Saved) << result.encoderError;
+        const testsupport::DecodedVideo v = testsupport::decodeVideo(path);
+        ASSERT_TRUE(v.ok && !v.frames.empty());
+
+        const QString caption = QStringLiteral("t=0,00 s");
+        const QImage shown = expectedPicture(scene, 1, caption, 320, 240);
+        video::VideoScene withoutCrosses = scene;
+        withoutCrosses.measured = nullptr;
+        video::VideoScene withoutLegend = scene;
+        withoutLegend.options.jelmagyarazat = false;
+        for (const video::VideoScene* leftOut : {&withoutCrosses, &withoutLegend, &plain}) {
+            const testsupport::Nearness n =
+                testsupport::nearness(v.frames.front(), shown, expectedPicture(*leftOut, 1, caption, 320, 240));
+            ASSERT_GT(n.pixels, 20) << extension;
+            // Near what is shown, far from what is left out (4:2:0 blurs the
+            // crosses' one-pixel colours, so not much nearer than twice).
+            EXPECT_LT(n.toShown * 2, n.toLeftOut) << extension << " " << n.toShown << " "
+                                                  << n.toLeftOut << " over " << n.pixels;
+        }
+    }
 }
 
 // "Mégse" at any moment, an impossible request and a failed save all leave
