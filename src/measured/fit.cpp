@@ -139,6 +139,18 @@ sim::ContinuousLaunch launchOf(const Quantities& q) {
     return {{q[Vx], q[Vy], q[Vz]}, {q[Wx], q[Wy], q[Wz]}, q[Medium] / sim::densityScale, q[Magnus]};
 }
 
+const char* componentCaption(Quantity q) {
+    switch (q) {
+    case Vx: return "Voy";
+    case Vy: return "Vox";
+    case Vz: return "Voz";
+    case Wx: return "ωy";
+    case Wy: return "ωx";
+    case Wz: return "ωz";
+    default: return nullptr;
+    }
+}
+
 FreeQuantities velocityQuantities(Plane plane) {
     const SeenAxes s = seenAxes(plane);
     return {s.x, s.y, s.z, false, false, false, false, false};

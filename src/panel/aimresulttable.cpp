@@ -1,5 +1,7 @@
 #include "panel/aimresulttable.h"
 
+#include "sim/windowaxes.h"
+
 #include <QHeaderView>
 #include <QLocale>
 #include <QScrollBar>
@@ -45,8 +47,7 @@ AimResultTable::AimResultTable(QWidget* parent) : QTableWidget(0, ColumnCount, p
 }
 
 void AimResultTable::retranslate() {
-    // The component columns are named as the panel's rows: X shows the y
-    // component of the box, Y the x component.
+    // The component columns are named as the panel's rows, by the window's axes.
     setHorizontalHeaderLabels({
         QStringLiteral("#"),
         tr("Eltérés\nm"),
@@ -73,9 +74,10 @@ void AimResultTable::showSolutions(const std::vector<aim::Solution>& solutions) 
     setRowCount(int(solutions.size()));
     for (int row = 0; row < int(solutions.size()); ++row) {
         const aim::Solution& s = solutions[std::size_t(row)];
+        const sim::WindowVector v = sim::inWindowAxes(s.velocity), w = sim::inWindowAxes(s.spin);
         const double values[ColumnCount] = {
-            double(row + 1),  s.miss,   s.speed,  s.velocity.y, s.velocity.x, s.velocity.z,
-            s.spin.y,         s.spin.x, s.spin.z, s.flightTime, s.highest,    double(s.bounces),
+            double(row + 1), s.miss, s.speed,      v.X,       v.Y,       v.Z,
+            w.X,             w.Y,    w.Z,          s.flightTime, s.highest, double(s.bounces),
             double(s.changed)};
         const int decimals[ColumnCount] = {0, 2, 1, 0, 0, 0, 0, 0, 0, 2, 1, 0, 0};
         for (int column = 0; column < ColumnCount; ++column) {

@@ -53,11 +53,8 @@ FitDialog::FitDialog(TForm1& form) : QDialog(&form), form_(form) {
     setTranslated(choose, "text", "panel::FitDialog", QT_TR_NOOP("Szabad mennyiségek:"));
     layout->addWidget(choose);
     auto* grid = new QGridLayout;
-    // The panel's rows: the teal X row is the box's y axis, the fuchsia Y row its x axis.
-    const int order[] = {measured::Vy, measured::Vx, measured::Vz,    measured::Wy,
-                         measured::Wx, measured::Wz, measured::Medium, measured::Magnus};
     for (int i = 0; i < measured::quantityCount; ++i) {
-        const int q = order[i];
+        const int q = measured::panelOrder[std::size_t(i)];
         freeBoxes[std::size_t(q)] = new QCheckBox(quantityCaption(q), this);
         if (q == measured::Medium)
             setTranslated(freeBoxes[std::size_t(q)], "text", "panel::FitDialog",
@@ -122,16 +119,9 @@ FitDialog::~FitDialog() {
 }
 
 QString FitDialog::quantityCaption(int q) const {
-    switch (q) {
-    case measured::Vx: return QStringLiteral("Voy");
-    case measured::Vy: return QStringLiteral("Vox");
-    case measured::Vz: return QStringLiteral("Voz");
-    case measured::Wx: return QStringLiteral("ωy");
-    case measured::Wy: return QStringLiteral("ωx");
-    case measured::Wz: return QStringLiteral("ωz");
-    case measured::Medium: return tr("Közeg sűrűsége");
-    default: return tr("Magnus tényező");
-    }
+    if (const char* caption = measured::componentCaption(measured::Quantity(q)))
+        return QString::fromUtf8(caption);
+    return q == measured::Medium ? tr("Közeg sűrűsége") : tr("Magnus tényező");
 }
 
 void FitDialog::prepare() {
@@ -218,7 +208,7 @@ void FitDialog::showResult() {
     const measured::FitResult& r = *result_;
     const QLocale locale;
     QString text = QStringLiteral("<table>");
-    for (int q = 0; q < measured::quantityCount; ++q) {
+    for (const int q : measured::panelOrder) {
         if (!r.free[q]) continue;
         const QString uncertainty = std::isfinite(r.uncertainty[q])
                                         ? locale.toString(r.uncertainty[q], 'g', 2)
@@ -263,7 +253,7 @@ void FitDialog::alkalmaz() {
     form_.applyFittedBars(near.parameters);
     const QLocale locale;
     QStringList offsets;
-    for (int q = 0; q < measured::quantityCount; ++q)
+    for (const int q : measured::panelOrder)
         if (result_->free[q])
             offsets << QStringLiteral("%1 %2%3").arg(quantityCaption(q),
                                                    locale.toString(near.offBy[q], 'f', 3),
