@@ -14,13 +14,20 @@ namespace {
 
 constexpr int sortRole = Qt::UserRole;
 constexpr int solutionRole = Qt::UserRole + 1;
+constexpr int decimalsRole = Qt::UserRole + 2;
+
+// The item's number in the locale's form.
+QString numberText(const QTableWidgetItem& item) {
+    return QLocale().toString(item.data(sortRole).toDouble(), 'f', item.data(decimalsRole).toInt());
+}
 
 // Shown in the locale's form, sorted by its number.
 class NumberItem : public QTableWidgetItem {
   public:
     NumberItem(double value, int decimals) {
-        setText(QLocale().toString(value, 'f', decimals));
         setData(sortRole, value);
+        setData(decimalsRole, decimals);
+        setText(numberText(*this));
         setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     }
@@ -89,6 +96,12 @@ void AimResultTable::showSolutions(const std::vector<aim::Solution>& solutions) 
     setSortingEnabled(true);
     sortByColumn(Rank, Qt::AscendingOrder);
     if (rowCount() > 0) selectRow(0);
+}
+
+void AimResultTable::writeNumbersAgain() {
+    for (int row = 0; row < rowCount(); ++row)
+        for (int column = 0; column < ColumnCount; ++column)
+            if (QTableWidgetItem* shown = item(row, column)) shown->setText(numberText(*shown));
 }
 
 int AimResultTable::chosenSolution() const {

@@ -111,6 +111,9 @@ FitDialog::FitDialog(TForm1& form) : QDialog(&form), form_(form) {
     connect(closeButton, &QPushButton::clicked, this, [this] { reject(); });
     watchTimer_.setInterval(watchIntervalMs);
     connect(&watchTimer_, &QTimer::timeout, this, [this] { watch(); });
+    // The window has written the fixed texts anew; the ones made from the
+    // dialog's state follow.
+    connect(&form_, &TForm1::retranslated, this, [this] { retranslateShown(); });
     updateButtons();
 }
 
@@ -138,7 +141,7 @@ void FitDialog::prepare() {
     residualPlot->chart()->removeAllSeries();
     for (QAbstractAxis* axis : residualPlot->chart()->axes())
         residualPlot->chart()->removeAxis(axis), delete axis;
-    message->clear();
+    say(nullptr);
     updateButtons();
 }
 
@@ -148,14 +151,14 @@ void FitDialog::illesztes() {
     measured::FreeQuantities free{};
     for (int q = 0; q < measured::quantityCount; ++q) free[q] = freeBoxes[std::size_t(q)]->isChecked();
     if (std::none_of(free.begin(), free.end(), [](bool b) { return b; })) {
-        message->setText(tr("Jelöljön ki legalább egy szabad mennyiséget."));
+        say([] { return tr("Jelöljön ki legalább egy szabad mennyiséget."); });
         return;
     }
     start_ = form_.parameters();
     flight_ = *flight;
     result_.reset();
     resultText->clear();
-    message->setText(tr("Illesztés folyik…"));
+    say([] { return tr("Illesztés folyik…"); });
     cancel_ = false;
     done_ = false;
     permille_ = 0;
@@ -177,15 +180,19 @@ void FitDialog::watch() {
     worker_.join();
     progress->setValue(1000);
     if (pending_.cancelled) {
-        message->setText(tr("Az illesztés megszakítva; egyetlen sáv sem változott."));
+        say([] { return tr("Az illesztés megszakítva; egyetlen sáv sem változott."); });
     } else if (pending_.undetermined) {
-        message->setText(tr("A mért pontok nem határozzák meg a szabad mennyiségeket; "
-                            "egyetlen sáv sem változott."));
+        say([] {
+            return tr("A mért pontok nem határozzák meg a szabad mennyiségeket; "
+                      "egyetlen sáv sem változott.");
+        });
     } else if (!pending_.converged) {
-        message->setText(tr("Az illesztés nem konvergált; egyetlen sáv sem változott."));
+        say([] { return tr("Az illesztés nem konvergált; egyetlen sáv sem változott."); });
     } else {
         result_ = pending_;
-        message->setText(tr("Az illesztés konvergált (%1 pálya).").arg(pending_.evaluations));
+        say([evaluations = pending_.evaluations] {
+            return tr("Az illesztés konvergált (%1 pálya).").arg(evaluations);
+        });
         showResult();
     }
     updateButtons();
@@ -193,7 +200,7 @@ void FitDialog::watch() {
 
 void FitDialog::megse() {
     stopFit();
-    message->setText(tr("Az illesztés megszakítva; egyetlen sáv sem változott."));
+    say([] { return tr("Az illesztés megszakítva; egyetlen sáv sem változott."); });
     updateButtons();
 }
 
@@ -251,16 +258,28 @@ void FitDialog::alkalmaz() {
     if (!result_ || fitting()) return;
     const measured::NearestBars near = measured::nearestBars(start_, *result_);
     form_.applyFittedBars(near.parameters);
-    const QLocale locale;
-    QStringList offsets;
-    for (const int q : measured::panelOrder)
-        if (result_->free[q])
-            offsets << QStringLiteral("%1 %2%3").arg(quantityCaption(q),
-                                                   locale.toString(near.offBy[q], 'f', 3),
-                                                   QString::fromUtf8(unitOf(q)));
-    message->setText(tr("A sávok a legközelebbi állásba kerültek; eltérésük az illesztett "
-                        "értékektől: %1")
-                         .arg(offsets.join(QStringLiteral(", "))));
+    say([this, offBy = near.offBy, free = result_->free] {
+        const QLocale locale;
+        QStringList offsets;
+        for (const int q : measured::panelOrder)
+            if (free[q])
+                offsets << QStringLiteral("%1 %2%3").arg(quantityCaption(q),
+                                                       locale.toString(offBy[q], 'f', 3),
+                                                       QString::fromUtf8(unitOf(q)));
+        return tr("A sávok a legközelebbi állásba kerültek; eltérésük az illesztett "
+                  "értékektől: %1")
+            .arg(offsets.join(QStringLiteral(", ")));
+    });
+}
+
+void FitDialog::say(std::function<QString()> text) {
+    messageText_ = std::move(text);
+    message->setText(messageText_ ? messageText_() : QString());
+}
+
+void FitDialog::retranslateShown() {
+    if (result_) showResult();
+    message->setText(messageText_ ? messageText_() : QString());
 }
 
 void FitDialog::reject() {
