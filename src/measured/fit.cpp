@@ -1,6 +1,7 @@
 #include "measured/fit.h"
 
 #include "aim/bars.h"
+#include "sim/windowaxes.h"
 #include "sim/world.h"
 
 #include <ceres/ceres.h>
@@ -140,15 +141,9 @@ sim::ContinuousLaunch launchOf(const Quantities& q) {
 }
 
 const char* componentCaption(Quantity q) {
-    switch (q) {
-    case Vx: return "Voy";
-    case Vy: return "Vox";
-    case Vz: return "Voz";
-    case Wx: return "ωy";
-    case Wy: return "ωx";
-    case Wz: return "ωz";
-    default: return nullptr;
-    }
+    if (q >= Vx && q <= Vz) return sim::velocityCaptions[q - Vx];
+    if (q >= Wx && q <= Wz) return sim::spinCaptions[q - Wx];
+    return nullptr;
 }
 
 FreeQuantities velocityQuantities(Plane plane) {

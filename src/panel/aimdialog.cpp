@@ -5,6 +5,7 @@
 #include "panel/translatedtexts.h"
 #include "sim/numberformat.h"
 #include "sim/parameters.h"
+#include "sim/windowaxes.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -55,9 +56,10 @@ double remembered(const QSettings& settings, const QString& key, double fallback
     return ok && std::isfinite(value) ? value : fallback;
 }
 
-// The bars in the order of aim::Bar, as the panel captions their rows (the
-// teal X row of a triple is the bar of the y component, and so on).
-const std::array<const char*, aim::barCount> rowCaptions = {"Voy", "Vox", "Voz", "ωy", "ωx", "ωz"};
+// The bars in the order of aim::Bar (vx0 … w0z), as the panel captions their rows.
+const std::array<const char*, aim::barCount> rowCaptions = {
+    sim::velocityCaptions[0], sim::velocityCaptions[1], sim::velocityCaptions[2],
+    sim::spinCaptions[0],     sim::spinCaptions[1],     sim::spinCaptions[2]};
 
 // A number typed with a decimal comma or point, and either minus sign.
 std::optional<double> typedNumber(const QString& text) {

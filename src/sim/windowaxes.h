@@ -18,4 +18,9 @@ inline WindowVector inWindowAxes(Vec3 box) {
     return {box.y, box.x, box.z};
 }
 
+// The panels' captions of the launch velocity's and spin's components, indexed
+// by the box's axis (0 for x, 1 for y, 2 for z); UTF-8.
+inline constexpr const char* velocityCaptions[3] = {"Voy", "Vox", "Voz"};
+inline constexpr const char* spinCaptions[3] = {"ωy", "ωx", "ωz"};
+
 } // namespace sim
