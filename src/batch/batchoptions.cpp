@@ -95,7 +95,8 @@ const ValueOption valueOptions[] = {
      }},
     {"--free", "BARS",
      "the bars the search may move: velocity, spin, or bar names\n"
-     "vx0 vy0 vz0 w0x w0y w0z, separated by commas; with --fit\n"
+     "vx0 vy0 vz0 w0x w0y w0z, separated by commas (vy0 is the\n"
+     "bar of Vox, vx0 of Voy, w0y of ωx, w0x of ωy); with --fit\n"
      "the quantities to fit: velocity, spin, medium, magnus",
      [](const std::string& value, Options& o) {
          // Read once the other options are known: with --measured it names fit quantities.
