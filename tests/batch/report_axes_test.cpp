@@ -31,10 +31,11 @@ std::optional<Point> endPoint(const QString& report) {
 // spin and no wind, so the ball flies straight along the launch's horizontal
 // direction and falls freely.
 QString boxLaunch(const QTemporaryDir& dir, const char* name, int vx0, int vy0) {
-    const int values[25] = {1,  25,  1,   100, -1, -1, 200, 200, 200, vx0, vy0, 50, 100,
+    const int values[25] = {1,   25,  1,  100, -1, -1, 200, 200, 200, vx0, vy0, 50, 100,
                             100, 100, 50, 50,  50, 0,  75,  11,  5,   -1,  -1,  -1};
     QString text;
-    for (int v : values) text += QString::number(v) + QLatin1Char('\n');
+    for (int v : values)
+        text += QString::number(v) + QLatin1Char('\n');
     const QString path = dir.filePath(QString::fromLatin1(name));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -59,7 +60,10 @@ TEST(BatchReport, TheEndPointIsNamedByTheWindowsAxes) {
         {"along Y", {boxLaunch(dir, "across.txt", 70, 50)}, {0, 50, fallen}, {0.001, 0.001, 0.001}},
         // "Foci 1" scores: the goal line lies 50 m along X from the centre, and
         // the ball is inside the mouth (7.32 m wide, 2.44 m high).
-        {"Foci 1", {QStringLiteral("--example"), QStringLiteral("Foci 1")}, {50, 0, 1.22}, {0, 3.66, 1.22}},
+        {"Foci 1",
+         {QStringLiteral("--example"), QStringLiteral("Foci 1")},
+         {50, 0, 1.22},
+         {0, 3.66, 1.22}},
     };
     for (const Case& c : cases) {
         const BatchRun run = runBatch(c.arguments);

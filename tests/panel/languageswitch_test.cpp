@@ -92,7 +92,8 @@ TEST_F(LanguageSwitchTest, EveryOpenDialogSpeaksTheNewLanguageAndTheFlightsStay)
     w->illesztesClick();
     panel::FitDialog* fit = w->fitDialog;
     ASSERT_NE(fit, nullptr);
-    for (QCheckBox* box : fit->freeBoxes) box->setChecked(false);
+    for (QCheckBox* box : fit->freeBoxes)
+        box->setChecked(false);
     click(fit->illesztesButton);
     ASSERT_FALSE(fit->message->text().isEmpty());
 
@@ -100,7 +101,8 @@ TEST_F(LanguageSwitchTest, EveryOpenDialogSpeaksTheNewLanguageAndTheFlightsStay)
     w->celzas->trigger();
     panel::AimDialog* aim = w->aimDialog;
     ASSERT_NE(aim, nullptr);
-    for (QCheckBox* box : aim->freeBars) box->setChecked(false);
+    for (QCheckBox* box : aim->freeBars)
+        box->setChecked(false);
     click(aim->keresesButton);
     ASSERT_FALSE(aim->message->text().isEmpty());
 
@@ -108,7 +110,8 @@ TEST_F(LanguageSwitchTest, EveryOpenDialogSpeaksTheNewLanguageAndTheFlightsStay)
     w->kezikonyv->trigger();
     w->grafikonok->trigger();
     click(w->ujraindit);
-    for (int i = 0; i < 10; ++i) w->tick();
+    for (int i = 0; i < 10; ++i)
+        w->tick();
     ASSERT_TRUE(w->Timer1->isEnabled());
 
     // A video being written, with its progress shown beside the window.
@@ -193,7 +196,8 @@ TEST_F(LanguageSwitchTest, TheAimAnswersShownFollowTheSwitch) {
     ASSERT_NE(aim, nullptr);
     // Only the spin about the vertical is free, without the human limits: a
     // short search.
-    for (QCheckBox* box : aim->freeBars) box->setChecked(false);
+    for (QCheckBox* box : aim->freeBars)
+        box->setChecked(false);
     aim->freeBars[5]->setChecked(true); // w0z
     aim->limited->setChecked(false);
     click(aim->keresesButton);
@@ -209,7 +213,8 @@ TEST_F(LanguageSwitchTest, TheAimAnswersShownFollowTheSwitch) {
     w->angol->trigger();
     QCoreApplication::processEvents();
     EXPECT_NE(aim->message->text(), hungarian);
-    EXPECT_TRUE(hungarianIn(textsOf(*aim)).isEmpty()) << hungarianIn(textsOf(*aim)).join('\n').toStdString();
+    EXPECT_TRUE(hungarianIn(textsOf(*aim)).isEmpty())
+        << hungarianIn(textsOf(*aim)).join('\n').toStdString();
     EXPECT_TRUE(aim->solutionTable->item(0, panel::AimResultTable::Miss)->text().contains('.'));
     EXPECT_EQ(aim->solutionTable->chosenSolution(), chosen);
     click(aim->closeButton);

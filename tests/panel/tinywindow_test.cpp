@@ -20,11 +20,13 @@ TEST_F(WindowTest, AFlightTicksOnInATinyWindowAndEndsAsUnsqueezed) {
     const sim::FlightEnd plainEnd = w->flightEnd();
 
     click(w->ujraindit);
-    for (int i = 0; i < 5; ++i) w->tick();
+    for (int i = 0; i < 5; ++i)
+        w->tick();
     w->resize(1, 1);
     QCoreApplication::processEvents();
     const int before = w->tracks().current().stepcount;
-    for (int i = 0; i < 10; ++i) w->tick(); // drawn into whatever picture is left
+    for (int i = 0; i < 10; ++i)
+        w->tick(); // drawn into whatever picture is left
     EXPECT_EQ(w->tracks().current().stepcount, before + 10);
     EXPECT_TRUE(w->Timer1->isEnabled());
 
