@@ -7,7 +7,10 @@
 #include "panel/fitdialog.h"
 #include "panel/manualviewer.h"
 #include "panel/videocommand.h"
+#include "measured/fit.h"
+#include "measured/flight.h"
 #include "sim/flight.h"
+#include "sim/world.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -218,6 +221,53 @@ TEST_F(LanguageSwitchTest, TheAimAnswersShownFollowTheSwitch) {
     EXPECT_TRUE(aim->solutionTable->item(0, panel::AimResultTable::Miss)->text().contains('.'));
     EXPECT_EQ(aim->solutionTable->chosenSolution(), chosen);
     click(aim->closeButton);
+}
+
+// A fit's result shown takes the new language's words and number form; the
+// values stay those fitted.
+TEST_F(LanguageSwitchTest, TheFitResultShownFollowsTheSwitch) {
+    click(w->start);
+    w->Foci1->trigger();
+    w->sorfal->trigger(); // no wall in the way
+    // Foci 1's own flight at 60 points a second, as a table of t, X, Y, Z.
+    const sim::Parameters p = w->parameters();
+    auto slot = std::make_unique<sim::Slot>();
+    sim::flyWholeFlight(p, sim::continuousLaunch(p), *slot);
+    const double upm = sim::unitspermetre(p);
+    QString table = QStringLiteral("t x y z\n");
+    int hint = 1;
+    for (int i = 0; i <= 60; ++i) {
+        const sim::Vec3 at = measured::positionAt(*slot, i / 60.0, upm, hint);
+        table += QStringLiteral("%1 %2 %3 %4\n")
+                     .arg(i / 60.0, 0, 'g', 17)
+                     .arg((at.y - sim::center) / upm, 0, 'g', 17)
+                     .arg((at.x - sim::center) / upm, 0, 'g', 17)
+                     .arg((at.z - sim::center) / upm, 0, 'g', 17);
+    }
+    openName = folder.filePath(QStringLiteral("sajat.txt"));
+    QFile file(openName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(table.toUtf8());
+    file.close();
+    w->merespalyabetoltes->trigger();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+    w->illesztesClick();
+    panel::FitDialog* fit = w->fitDialog;
+    ASSERT_NE(fit, nullptr);
+    click(fit->illesztesButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fit->result().has_value(); }, 60000));
+    const measured::FitResult fitted = *fit->result();
+    ASSERT_TRUE(fit->resultText->text().contains(QStringLiteral("RMS eltérés")));
+
+    w->angol->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fit->resultText->text().contains(QStringLiteral("RMS distance: 0.0000 m")))
+        << fit->resultText->text().toStdString();
+    EXPECT_EQ(fit->message->text(),
+              QStringLiteral("The fit converged (%1 flights).").arg(fitted.evaluations));
+    EXPECT_EQ(fit->result()->values, fitted.values);
+    click(fit->closeButton);
 }
 
 // The video's own questions are asked in a modal dialog: a switch while it is
