@@ -283,32 +283,6 @@ moved</translation>
     </message>
 </context>
 <context>
-    <name>panel::ManualViewer</name>
-    <message>
-        <source>Csavarlabda – Kézikönyv</source>
-        <translation>Csavarlabda – Manual</translation>
-    </message>
-</context>
-<context>
-    <name>panel::PlaybackSpeedChoice</name>
-    <message>
-        <source>Képfrissítés szerint</source>
-        <translation>By the refresh period</translation>
-    </message>
-    <message>
-        <source>%1× (valós idő)</source>
-        <translation>%1× (real time)</translation>
-    </message>
-    <message>
-        <source>Lejátszás sebessége</source>
-        <translation>Playback speed</translation>
-    </message>
-    <message>
-        <source>A lejátszás sebessége a valós időhöz képest</source>
-        <translation>Playback speed relative to real time</translation>
-    </message>
-</context>
-<context>
     <name>panel::FitDialog</name>
     <message>
         <source>Illesztés</source>
@@ -385,6 +359,32 @@ moved</translation>
     <message>
         <source>A mért pontok nem határozzák meg a szabad mennyiségeket; egyetlen sáv sem változott.</source>
         <translation>The measured points do not determine the free quantities; no bar has changed.</translation>
+    </message>
+</context>
+<context>
+    <name>panel::ManualViewer</name>
+    <message>
+        <source>Csavarlabda – Kézikönyv</source>
+        <translation>Csavarlabda – Manual</translation>
+    </message>
+</context>
+<context>
+    <name>panel::PlaybackSpeedChoice</name>
+    <message>
+        <source>Képfrissítés szerint</source>
+        <translation>By the refresh period</translation>
+    </message>
+    <message>
+        <source>%1× (valós idő)</source>
+        <translation>%1× (real time)</translation>
+    </message>
+    <message>
+        <source>Lejátszás sebessége</source>
+        <translation>Playback speed</translation>
+    </message>
+    <message>
+        <source>A lejátszás sebessége a valós időhöz képest</source>
+        <translation>Playback speed relative to real time</translation>
     </message>
 </context>
 <context>
@@ -823,7 +823,7 @@ F1 opens the manual.</translation>
     </message>
     <message>
         <source>Licenc: a projekt tárolójában megadott feltételek szerint</source>
-        <translation>Licence: as stated in the project's repository</translation>
+        <translation>Licence: as stated in the project&apos;s repository</translation>
     </message>
     <message>
         <source>Licenc: %1</source>
@@ -1004,10 +1004,6 @@ Double-click to type a value</translation>
     <message>
         <source>A videót nem sikerült elkészíteni: %1.</source>
         <translation>The video could not be made: %1.</translation>
-    </message>
-    <message>
-        <source>A videót nem sikerült menteni (%1): %2.</source>
-        <translation>The video could not be saved (%1): %2.</translation>
     </message>
 </context>
 <context>

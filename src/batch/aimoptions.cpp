@@ -37,7 +37,7 @@ std::optional<AimRequest> parseAim(const std::string& text, std::string& error) 
         comma == std::string::npos ? std::nullopt : number(text.substr(comma + 1));
     if (!sideways || !height) {
         error = "--aim needs corner:top-left, corner:top-right, corner:bottom-left, "
-                "corner:bottom-right, X,H in metres, or target";
+                "corner:bottom-right, S,H in metres (sideways, height), or target";
         return std::nullopt;
     }
     const aim::MouthPoint point{*sideways, *height};

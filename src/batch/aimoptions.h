@@ -15,7 +15,7 @@ struct AimRequest {
 };
 
 // Reads corner:top-left, corner:top-right, corner:bottom-left,
-// corner:bottom-right, "X,H" (metres sideways and up, with a decimal point) or
+// corner:bottom-right, "S,H" (metres sideways and up, with a decimal point) or
 // "target". On failure `error` says why, naming the goal mouth's ranges when
 // the point lies outside it.
 std::optional<AimRequest> parseAim(const std::string& text, std::string& error);
@@ -30,6 +30,6 @@ std::optional<double> parseTolerance(const std::string& text, std::string& error
 
 inline constexpr const char* mouthRangesText =
     "the aim must lie in the goal mouth: sideways -3.75 to 3.75 m from the goal's centre "
-    "(negative towards the smaller x), height 0 to 3 m";
+    "(negative towards the left post, the smaller Y), height 0 to 3 m";
 
 } // namespace batch

@@ -1,12 +1,14 @@
 #include "batch/aimrun.h"
 #include "batch/batchrun.h"
 #include "batch/filemessages.h"
+#include "batch/reportpoint.h"
 
 #include "aim/search.h"
 #include "files/diskio.h"
 #include "files/settingsfile.h"
 #include "session/settings.h"
 #include "sim/outcome.h"
+#include "sim/windowaxes.h"
 #include "sim/world.h"
 
 #include <array>
@@ -40,18 +42,16 @@ const char* refusal(aim::InputError error) {
     return "";
 }
 
-// One answer with the dialog's columns; the components by the panel's names
-// (Vox is the velocity's y component, Voy its x component).
+// One answer with the dialog's columns: the components and the end point by the
+// window's axis names.
 void print(int rank, const aim::Solution& s, double upm) {
-    const sim::Vec3 v = s.velocity, w = s.spin;
+    const sim::WindowVector v = sim::inWindowAxes(s.velocity), w = sim::inWindowAxes(s.spin);
     std::printf("%d. %s: %.2f m off, %.1f m/s, Vox %g Voy %g Voz %g m/s, ωx %g ωy %g ωz %g 1/s, "
-                "%.3f s, highest %.2f m, %d bounces, %d bars changed, "
-                "ended: %s at (%.3f, %.3f, %.3f) m, bars",
-                rank, s.success ? "hit" : "miss", s.miss, s.speed, v.y, v.x, v.z, w.y, w.x, w.z,
+                "%.3f s, highest %.2f m, %d bounces, %d bars changed, ended: %s at %s, bars",
+                rank, s.success ? "hit" : "miss", s.miss, s.speed, v.X, v.Y, v.Z, w.X, w.Y, w.Z,
                 s.flightTime, s.highest, s.bounces, s.changed,
                 sim::endWords(s.end, s.pointLimit, sim::TextLanguage::English),
-                (s.endPoint.x - sim::center) / upm, (s.endPoint.y - sim::center) / upm,
-                (s.endPoint.z - sim::center) / upm);
+                reportPoint(s.endPoint, upm).c_str());
     for (int i = 0; i < aim::barCount; ++i)
         std::printf(" %s=%d", aim::barName(aim::Bar(i)), s.bars[std::size_t(i)]);
     std::printf("\n");

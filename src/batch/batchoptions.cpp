@@ -84,9 +84,10 @@ const ValueOption valueOptions[] = {
      "search the launch that reaches AIM instead of flying:\n"
      "corner:top-left, corner:top-right, corner:bottom-left,\n"
      "corner:bottom-right (0.4 m inside the posts, above the\n"
-     "ground or under the bar), X,H (metres sideways from the\n"
-     "goal's centre, -3.75..3.75, negative towards the smaller x,\n"
-     "and up, 0..3), or target (the target of \"Célpont\")",
+     "ground or under the bar), S,H (metres sideways from the\n"
+     "goal's centre, -3.75..3.75, negative towards the left post,\n"
+     "the smaller Y, and up, 0..3), or target (the target of\n"
+     "\"Célpont\")",
      [](const std::string& value, Options& o) {
          std::string error;
          o.aimRequest = parseAim(value, error);
@@ -94,7 +95,8 @@ const ValueOption valueOptions[] = {
      }},
     {"--free", "BARS",
      "the bars the search may move: velocity, spin, or bar names\n"
-     "vx0 vy0 vz0 w0x w0y w0z, separated by commas; with --fit\n"
+     "vx0 vy0 vz0 w0x w0y w0z, separated by commas (vy0 is the\n"
+     "bar of Vox, vx0 of Voy, w0y of ωx, w0x of ωy); with --fit\n"
      "the quantities to fit: velocity, spin, medium, magnus",
      [](const std::string& value, Options& o) {
          // Read once the other options are known: with --measured it names fit quantities.
@@ -332,22 +334,24 @@ std::string helpText() {
             "File names are taken as the bytes given. The settings are applied as the window\n"
             "applies them, \"Indít\" is pressed, and the flight runs tick by tick, as fast as it\n"
             "can, until it stops. One line reports the number of points, the simulated time,\n"
-            "how the flight ended and where, in metres from the box centre. The final frame is\n"
-            "drawn only when --bmp asks for it.\n"
+            "how the flight ended and where, in metres from the box centre by the window's\n"
+            "axes (X=… Y=… Z=…: X along the pitch towards the goal, Y across, Z up). The\n"
+            "final frame is drawn only when --bmp asks for it.\n"
             "\n"
             "With --aim the search prints up to five varied launches that reach the aim, one a\n"
             "line (or the nearest miss when none does). A success crosses the goal line within\n"
             "the tolerance of the aim, inside the mouth, not stopped by the wall, and straight in\n"
             "unless --bounce; the best changes the fewest bars, then the least, then flies the\n"
             "shortest time. Each line gives the dialog's columns: how far off, the launch speed,\n"
-            "the velocity (Vox Voy Voz) and spin (ωx ωy ωz) by the panel's names, the flight\n"
+            "the velocity (Vox Voy Voz) and spin (ωx ωy ωz) by the window's axes, the flight\n"
             "time, the highest point above the ground, the bounces and the bars changed; then\n"
             "how and where it ended, and the bar positions. When the settings' own launch lies\n"
             "outside the limits, standard error says so and the search looks inside them.\n"
             "\n"
             "With --measured the run reads the table and prints how far the settings' flight\n"
             "passes from its points; with --fit --free it fits the chosen quantities (in a 2-D\n"
-            "table only those the camera sees) and prints each with its uncertainty, the\n"
+            "table only those the camera sees) and prints each with its uncertainty (the\n"
+            "velocity and spin as Vox Voy Voz and ωx ωy ωz, by the window's axes), the\n"
             "root-mean-square distance and the largest one; --save-settings writes the\n"
             "nearest bar positions. With --video it also writes the video of the settings'\n"
             "flight with the measured points drawn as crosses.\n"

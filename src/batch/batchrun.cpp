@@ -1,6 +1,7 @@
 #include "batch/batchrun.h"
 
 #include "batch/filemessages.h"
+#include "batch/reportpoint.h"
 #include "batch/runnerwords.h"
 #include "files/diskio.h"
 #include "files/settingsreader.h"
@@ -196,11 +197,13 @@ int run(const Options& options, char* programName, const FullParts* full) {
     const bool pointLimit = flight.stoppedAtPointLimit();
     // With an output on standard output the report goes to standard error.
     std::FILE* report = outputOnStandardOutput(options) ? stderr : stdout;
-    std::fprintf(report, "%d points, %.4f s, ended: %s, at (%.3f, %.3f, %.3f) m, outcome: %s\n", n,
-                 n >= 1 ? slot.time[n] : 0.0, sim::endWords(flight.flightEnd(), pointLimit, sim::TextLanguage::English),
-                 n >= 1 ? (slot.trackx[n] - sim::center) / upm : 0.0,
-                 n >= 1 ? (slot.tracky[n] - sim::center) / upm : 0.0,
-                 n >= 1 ? (slot.trackz[n] - sim::center) / upm : 0.0,
+    const sim::Vec3 end =
+        n >= 1 ? sim::Vec3{slot.trackx[n], slot.tracky[n], slot.trackz[n]}
+               : sim::Vec3{sim::center, sim::center, sim::center};
+    std::fprintf(report, "%d points, %.4f s, ended: %s, at %s, outcome: %s\n", n,
+                 n >= 1 ? slot.time[n] : 0.0,
+                 sim::endWords(flight.flightEnd(), pointLimit, sim::TextLanguage::English),
+                 reportPoint(end, upm).c_str(),
                  sim::outcomeWords(flight.outcome(p), sim::TextLanguage::English));
     return reportWritten(report) ? exitDone : exitOutputFailed;
 }

@@ -16,9 +16,11 @@ namespace batch {
 
 namespace {
 
-// The quantities by their bars' names and units.
-constexpr const char* names[measured::quantityCount] = {"vx0", "vy0", "vz0", "w0x",
-                                                        "w0y", "w0z", "kozegsuruseg", "kmagnus"};
+// The components by the panel's names, the medium and the Magnus factor by their bars' names.
+const char* quantityName(measured::Quantity q) {
+    if (const char* caption = measured::componentCaption(q)) return caption;
+    return q == measured::Medium ? "kozegsuruseg" : "kmagnus";
+}
 constexpr const char* units[measured::quantityCount] = {"m/s", "m/s", "m/s", "1/s",
                                                         "1/s", "1/s", "kg/m3", ""};
 
@@ -69,12 +71,14 @@ int runMeasured(session::Settings& settings, const Options& options,
         return exitFitNotConverged;
     }
     std::printf("fit converged after %d flights\n", fit.evaluations);
-    for (int i = 0; i < measured::quantityCount; ++i) {
+    for (const measured::Quantity i : measured::panelOrder) {
         if (!free[i]) continue;
         if (std::isfinite(fit.uncertainty[i]))
-            std::printf("%s = %.6g +- %.2g %s\n", names[i], fit.values[i], fit.uncertainty[i], units[i]);
+            std::printf("%s = %.6g +- %.2g %s\n", quantityName(i), fit.values[i], fit.uncertainty[i],
+                        units[i]);
         else
-            std::printf("%s = %.6g %s (uncertainty undetermined)\n", names[i], fit.values[i], units[i]);
+            std::printf("%s = %.6g %s (uncertainty undetermined)\n", quantityName(i), fit.values[i],
+                        units[i]);
     }
     const double speed = std::hypot(fit.values[0], fit.values[1], fit.values[2]);
     const double spin = std::hypot(fit.values[3], fit.values[4], fit.values[5]);

@@ -1,5 +1,7 @@
 #include "files/trajectorycsv.h"
 
+#include "sim/windowaxes.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -28,21 +30,28 @@ std::string trajectoryCsv(const sim::TrackStore& tracks, double unitspermetre) {
     for (int s = 1; s <= tracks.track; ++s) {
         const sim::Slot& slot = tracks.slots[s];
         for (int k = 1; k <= slot.stepcount; ++k) {
+            // The physical columns by the window's axis names: X is the box's y.
+            const sim::WindowVector metres = sim::inWindowAxes(
+                {(slot.trackx[k] - sim::center) / unitspermetre,
+                 (slot.tracky[k] - sim::center) / unitspermetre,
+                 (slot.trackz[k] - sim::center) / unitspermetre});
+            const sim::WindowVector v = sim::inWindowAxes({slot.velx[k], slot.vely[k], slot.velz[k]});
+            const sim::WindowVector w =
+                sim::inWindowAxes({slot.spinx[k], slot.spiny[k], slot.spinz[k]});
             const double fields[] = {
                 slot.time[k],
                 slot.trackx[k],
                 slot.tracky[k],
                 slot.trackz[k],
-                // X, Y, Z as the window names them: X is the box's y.
-                (slot.tracky[k] - sim::center) / unitspermetre,
-                (slot.trackx[k] - sim::center) / unitspermetre,
-                (slot.trackz[k] - sim::center) / unitspermetre,
-                slot.vely[k],
-                slot.velx[k],
-                slot.velz[k],
-                slot.spiny[k],
-                slot.spinx[k],
-                slot.spinz[k],
+                metres.X,
+                metres.Y,
+                metres.Z,
+                v.X,
+                v.Y,
+                v.Z,
+                w.X,
+                w.Y,
+                w.Z,
                 std::sqrt(slot.velx[k] * slot.velx[k] + slot.vely[k] * slot.vely[k] +
                           slot.velz[k] * slot.velz[k]),
             };

@@ -26,6 +26,13 @@ namespace measured {
 // and the Magnus factor.
 enum Quantity { Vx, Vy, Vz, Wx, Wy, Wz, Medium, Magnus };
 inline constexpr int quantityCount = 8;
+// The quantities as the panels show them: the window's X row holds the box's
+// y component, its Y row the box's x component.
+inline constexpr std::array<Quantity, quantityCount> panelOrder = {
+    Vy, Vx, Vz, Wy, Wx, Wz, Medium, Magnus};
+// The panel's caption of a velocity or spin component ("Vox" for Vy, "ωx" for
+// Wy, UTF-8); nullptr for the medium and the Magnus factor, which have words.
+const char* componentCaption(Quantity q);
 using Quantities = std::array<double, quantityCount>;
 using FreeQuantities = std::array<bool, quantityCount>;
 

@@ -1,7 +1,14 @@
-// The free quantities by name: read by the runner's arguments without the solver.
+// The quantities by name (the runner's arguments, the panels' captions), without the solver.
 #include "measured/fit.h"
+#include "sim/windowaxes.h"
 
 namespace measured {
+
+const char* componentCaption(Quantity q) {
+    if (q >= Vx && q <= Vz) return sim::velocityCaptions[q - Vx];
+    if (q >= Wx && q <= Wz) return sim::spinCaptions[q - Wx];
+    return nullptr;
+}
 
 FreeQuantities velocityQuantities(Plane plane) {
     const SeenAxes s = seenAxes(plane);

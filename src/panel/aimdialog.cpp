@@ -2,8 +2,10 @@
 
 #include "panel/aimresulttable.h"
 #include "panel/tform1.h"
+#include "panel/translatedtexts.h"
 #include "sim/numberformat.h"
 #include "sim/parameters.h"
+#include "sim/windowaxes.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -54,30 +56,48 @@ double remembered(const QSettings& settings, const QString& key, double fallback
     return ok && std::isfinite(value) ? value : fallback;
 }
 
-// The bars in the order of aim::Bar, as the panel captions their rows (the
-// teal X row of a triple is the bar of the y component, and so on).
-const std::array<const char*, aim::barCount> rowCaptions = {"Voy", "Vox", "Voz", "ωy", "ωx", "ωz"};
+// The bars in the order of aim::Bar (vx0 … w0z), as the panel captions their rows.
+const std::array<const char*, aim::barCount> rowCaptions = {
+    sim::velocityCaptions[0], sim::velocityCaptions[1], sim::velocityCaptions[2],
+    sim::spinCaptions[0],     sim::spinCaptions[1],     sim::spinCaptions[2]};
 
 // A number typed with a decimal comma or point, and either minus sign.
 std::optional<double> typedNumber(const QString& text) {
     return sim::parseNumber(text.trimmed().toStdString());
 }
 
+// The dialog's fixed texts, written again in the new language on a switch.
+void translate(QObject* object, const char* property, const char* source) {
+    setTranslated(object, property, AimDialog::staticMetaObject.className(), source);
+}
+
+QLabel* translatedLabel(QWidget* parent, const char* source) {
+    auto* label = new QLabel(parent);
+    translate(label, "text", source);
+    return label;
+}
+
 } // namespace
 
 AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
-    setWindowTitle(tr("Célzás"));
+    translate(this, "windowTitle", QT_TR_NOOP("Célzás"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
 
     // The aim.
-    mouthBox = new QGroupBox(tr("Cél a kapu torkában"), this);
+    mouthBox = new QGroupBox(this);
+    translate(mouthBox, "title", QT_TR_NOOP("Cél a kapu torkában"));
     auto* mouth = new QGridLayout(mouthBox);
-    topLeft = new QRadioButton(tr("Bal felső sarok"), mouthBox);
-    topRight = new QRadioButton(tr("Jobb felső sarok"), mouthBox);
-    bottomLeft = new QRadioButton(tr("Bal alsó sarok"), mouthBox);
-    bottomRight = new QRadioButton(tr("Jobb alsó sarok"), mouthBox);
-    typedPoint = new QRadioButton(tr("Megadott pont:"), mouthBox);
+    topLeft = new QRadioButton(mouthBox);
+    translate(topLeft, "text", QT_TR_NOOP("Bal felső sarok"));
+    topRight = new QRadioButton(mouthBox);
+    translate(topRight, "text", QT_TR_NOOP("Jobb felső sarok"));
+    bottomLeft = new QRadioButton(mouthBox);
+    translate(bottomLeft, "text", QT_TR_NOOP("Bal alsó sarok"));
+    bottomRight = new QRadioButton(mouthBox);
+    translate(bottomRight, "text", QT_TR_NOOP("Jobb alsó sarok"));
+    typedPoint = new QRadioButton(mouthBox);
+    translate(typedPoint, "text", QT_TR_NOOP("Megadott pont:"));
     topLeft->setChecked(true);
     mouth->addWidget(topLeft, 0, 0);
     mouth->addWidget(topRight, 0, 1);
@@ -87,16 +107,16 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
     sideways = new QLineEdit(QStringLiteral("0"), mouthBox);
     height = new QLineEdit(QStringLiteral("1"), mouthBox);
     auto* typed = new QHBoxLayout;
-    typed->addWidget(new QLabel(tr("oldalt"), mouthBox));
+    typed->addWidget(translatedLabel(mouthBox, QT_TR_NOOP("oldalt")));
     typed->addWidget(sideways);
-    typed->addWidget(new QLabel(tr("m, magasság"), mouthBox));
+    typed->addWidget(translatedLabel(mouthBox, QT_TR_NOOP("m, magasság")));
     typed->addWidget(height);
-    typed->addWidget(new QLabel(tr("m"), mouthBox));
+    typed->addWidget(translatedLabel(mouthBox, QT_TR_NOOP("m")));
     mouth->addLayout(typed, 3, 0, 1, 2);
-    auto* hint = new QLabel(tr("Bal és jobb úgy, ahogy a rúgó játékos látja a kaput. Oldalt a "
-                               "kapu közepétől −3,75 … 3,75 m (negatív: a bal kapufa felé), "
-                               "magasság 0 … 3 m."),
-                            mouthBox);
+    auto* hint = translatedLabel(mouthBox, QT_TR_NOOP("Bal és jobb úgy, ahogy a rúgó játékos látja "
+                                                      "a kaput. Oldalt a kapu közepétől −3,75 … "
+                                                      "3,75 m (negatív: a bal kapufa felé), "
+                                                      "magasság 0 … 3 m."));
     hint->setWordWrap(true);
     mouth->addWidget(hint, 4, 0, 1, 2);
     const auto typedEdited = [this] { typedPoint->setChecked(true); };
@@ -107,7 +127,8 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
     targetText = new QLabel(this);
     targetText->setWordWrap(true);
     layout->addWidget(targetText);
-    placeTarget = new QPushButton(tr("Célpont elhelyezése"), this);
+    placeTarget = new QPushButton(this);
+    translate(placeTarget, "text", QT_TR_NOOP("Célpont elhelyezése"));
     layout->addWidget(placeTarget, 0, Qt::AlignLeft);
     connect(placeTarget, &QPushButton::clicked, this, [this] {
         // The target where its bars stand; the search aims at it from now on.
@@ -117,10 +138,11 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
     });
 
     // The free bars, in the panel's rows.
-    auto* freeBox = new QGroupBox(tr("Szabad csúszkák"), this);
+    auto* freeBox = new QGroupBox(this);
+    translate(freeBox, "title", QT_TR_NOOP("Szabad csúszkák"));
     auto* free = new QGridLayout(freeBox);
-    free->addWidget(new QLabel(tr("Kezdősebesség"), freeBox), 0, 0);
-    free->addWidget(new QLabel(tr("Kezdő szögsebesség"), freeBox), 1, 0);
+    free->addWidget(translatedLabel(freeBox, QT_TR_NOOP("Kezdősebesség")), 0, 0);
+    free->addWidget(translatedLabel(freeBox, QT_TR_NOOP("Kezdő szögsebesség")), 1, 0);
     for (int i = 0; i < aim::barCount; ++i) {
         freeBars[std::size_t(i)] =
             new QCheckBox(QString::fromUtf8(rowCaptions[std::size_t(i)]), freeBox);
@@ -135,26 +157,29 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
     layout->addWidget(freeBox);
 
     // What counts as a success.
-    auto* rulesBox = new QGroupBox(tr("Feltételek"), this);
+    auto* rulesBox = new QGroupBox(this);
+    translate(rulesBox, "title", QT_TR_NOOP("Feltételek"));
     auto* rules = new QGridLayout(rulesBox);
-    limited = new QCheckBox(tr("Emberi korlátok: sebesség legfeljebb"), rulesBox);
+    limited = new QCheckBox(rulesBox);
+    translate(limited, "text", QT_TR_NOOP("Emberi korlátok: sebesség legfeljebb"));
     speedLimit = numberBox(rulesBox, 100, 1, 1, QStringLiteral(" m/s"));
     spinLimit = numberBox(rulesBox, 300, 0, 5, QStringLiteral(" 1/s"));
     rules->addWidget(limited, 0, 0);
     rules->addWidget(speedLimit, 0, 1);
-    rules->addWidget(new QLabel(tr("pörgés legfeljebb"), rulesBox), 0, 2);
+    rules->addWidget(translatedLabel(rulesBox, QT_TR_NOOP("pörgés legfeljebb")), 0, 2);
     rules->addWidget(spinLimit, 0, 3);
-    auto* source = new QLabel(tr("Profi csavart szabadrúgások átlagosan kb. 24 m/s sebességgel és "
-                                 "kb. 100 1/s pörgéssel indulnak; a leggyorsabb szabadrúgások kb. "
-                                 "35 m/s-osak."),
-                              rulesBox);
+    auto* source = translatedLabel(rulesBox, QT_TR_NOOP("Profi csavart szabadrúgások átlagosan "
+                                                        "kb. 24 m/s sebességgel és kb. 100 1/s "
+                                                        "pörgéssel indulnak; a leggyorsabb "
+                                                        "szabadrúgások kb. 35 m/s-osak."));
     source->setWordWrap(true);
     rules->addWidget(source, 1, 0, 1, 5);
-    rules->addWidget(new QLabel(tr("Tűrés a céltól:"), rulesBox), 2, 0);
+    rules->addWidget(translatedLabel(rulesBox, QT_TR_NOOP("Tűrés a céltól:")), 2, 0);
     tolerance = numberBox(rulesBox, 10, 2, 0.05, QStringLiteral(" m"));
     rules->addWidget(tolerance, 2, 1);
-    pattanhat = new QCheckBox(tr("Pattanhat"), rulesBox);
-    pattanhat->setToolTip(tr("A labda a gólvonal előtt a földet is érheti."));
+    pattanhat = new QCheckBox(rulesBox);
+    translate(pattanhat, "text", QT_TR_NOOP("Pattanhat"));
+    translate(pattanhat, "toolTip", QT_TR_NOOP("A labda a gólvonal előtt a földet is érheti."));
     rules->addWidget(pattanhat, 2, 2, 1, 2);
     rules->setColumnStretch(4, 1);
     layout->addWidget(rulesBox);
@@ -169,8 +194,10 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
 
     // The search.
     auto* run = new QHBoxLayout;
-    keresesButton = new QPushButton(tr("Keresés"), this);
-    megseButton = new QPushButton(tr("Mégse"), this);
+    keresesButton = new QPushButton(this);
+    translate(keresesButton, "text", QT_TR_NOOP("Keresés"));
+    megseButton = new QPushButton(this);
+    translate(megseButton, "text", QT_TR_NOOP("Mégse"));
     progress = new QProgressBar(this);
     progress->setRange(0, progressSteps);
     progress->setValue(0);
@@ -193,8 +220,10 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
 
     auto* finish = new QHBoxLayout;
     finish->addStretch(1);
-    alkalmazButton = new QPushButton(tr("Alkalmaz"), this);
-    closeButton = new QPushButton(tr("Bezárás"), this);
+    alkalmazButton = new QPushButton(this);
+    translate(alkalmazButton, "text", QT_TR_NOOP("Alkalmaz"));
+    closeButton = new QPushButton(this);
+    translate(closeButton, "text", QT_TR_NOOP("Bezárás"));
     finish->addWidget(alkalmazButton);
     finish->addWidget(closeButton);
     layout->addLayout(finish);
@@ -204,11 +233,41 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
     keresesButton->setDefault(true);
     watchTimer_.setInterval(watchIntervalMs);
     connect(&watchTimer_, &QTimer::timeout, this, [this] { watch(); });
+    // The window has written the fixed texts anew; the ones made from the
+    // dialog's state follow.
+    connect(&form_, &TForm1::retranslated, this, [this] { retranslateShown(); });
     updateButtons();
 }
 
 AimDialog::~AimDialog() {
     stopSearch();
+}
+
+void AimDialog::writeTargetText() {
+    const sim::Parameters p = form_.parameters();
+    if (sim::pitchMode(p)) return;
+    const QLocale locale;
+    const auto metres = [&](int position) {
+        return locale.toString(sim::metresFromCentre(p, position), 'g', 15);
+    };
+    // The target's place as its bars' hints show it, in the panel's order X0, Y0, Z0.
+    targetText->setText(p.celpont ? tr("Cél: a célpont (X0 %1 m, Y0 %2 m, Z0 %3 m).")
+                                        .arg(metres(p.y0cel), metres(p.x0cel), metres(p.z0cel))
+                                  : tr("Térben a célpontra céloz a keresés, de nincs célpont: "
+                                       "helyezze el („Célpont elhelyezése”), majd állítsa a "
+                                       "helyére a célpont csúszkáival."));
+}
+
+void AimDialog::say(std::function<QString()> text) {
+    messageText_ = std::move(text);
+    message->setText(messageText_ ? messageText_() : QString());
+}
+
+void AimDialog::retranslateShown() {
+    writeTargetText();
+    solutionTable->retranslate();
+    solutionTable->writeNumbersAgain();
+    message->setText(messageText_ ? messageText_() : QString());
 }
 
 void AimDialog::loadRules() {
@@ -236,26 +295,15 @@ void AimDialog::prepare() {
     mouthBox->setVisible(pitch);
     targetText->setVisible(!pitch);
     placeTarget->setVisible(!pitch && !p.celpont);
-    if (!pitch) {
-        const QLocale locale;
-        const auto metres = [&](int position) {
-            return locale.toString(sim::metresFromCentre(p, position), 'g', 15);
-        };
-        // The target's place as its bars' hints show it, in the panel's order X0, Y0, Z0.
-        targetText->setText(p.celpont ? tr("Cél: a célpont (X0 %1 m, Y0 %2 m, Z0 %3 m).")
-                                            .arg(metres(p.y0cel), metres(p.x0cel), metres(p.z0cel))
-                                      : tr("Térben a célpontra céloz a keresés, de nincs célpont: "
-                                           "helyezze el („Célpont elhelyezése”), majd állítsa a "
-                                           "helyére a célpont csúszkáival."));
-    }
+    writeTargetText();
     result_ = {};
     solutionTable->clearSolutions();
-    message->clear();
+    say(nullptr);
     progress->setValue(0);
     updateButtons();
 }
 
-std::optional<aim::SearchInput> AimDialog::readInput(QString& refusal) const {
+std::optional<aim::SearchInput> AimDialog::readInput(std::function<QString()>& refusal) const {
     aim::SearchInput input;
     input.start = form_.parameters();
     for (int i = 0; i < aim::barCount; ++i)
@@ -265,8 +313,10 @@ std::optional<aim::SearchInput> AimDialog::readInput(QString& refusal) const {
     for (std::size_t i = 0; i < bars.size(); ++i)
         input.ranges[i] = {bars[i]->minimum(), bars[i]->maximum()};
 
-    const QString mouthRanges = tr("A célpont a kapu torkában legyen: oldalt −3,75 és 3,75 m, "
-                                   "magasságban 0 és 3 m között.");
+    const auto mouthRanges = [] {
+        return tr("A célpont a kapu torkában legyen: oldalt −3,75 és 3,75 m, "
+                  "magasságban 0 és 3 m között.");
+    };
     if (!sim::pitchMode(input.start)) {
         input.goal = aim::targetGoal();
     } else if (typedPoint->isChecked()) {
@@ -294,24 +344,28 @@ std::optional<aim::SearchInput> AimDialog::readInput(QString& refusal) const {
     case aim::InputError::None:
         return input;
     case aim::InputError::NoFreeBar:
-        refusal = tr("Jelöljön be legalább egy szabad csúszkát.");
+        refusal = [] { return tr("Jelöljön be legalább egy szabad csúszkát."); };
         break;
     case aim::InputError::OutsideMouth:
         refusal = mouthRanges;
         break;
     case aim::InputError::NoTarget:
     case aim::InputError::MouthInSpace:
-        refusal = tr("Térben a célpontra céloz a keresés: kapcsolja be a „Célpont” menüpontot.");
+        refusal = [] {
+            return tr("Térben a célpontra céloz a keresés: kapcsolja be a „Célpont” menüpontot.");
+        };
         break;
     case aim::InputError::TargetOnPitch:
-        refusal = tr("A pályán a kapu torkába céloz a keresés.");
+        refusal = [] { return tr("A pályán a kapu torkába céloz a keresés."); };
         break;
     case aim::InputError::BadTolerance:
-        refusal = tr("A tűrés legyen nagyobb 0 m-nél.");
+        refusal = [] { return tr("A tűrés legyen nagyobb 0 m-nél."); };
         break;
     case aim::InputError::NoLaunchWithinLimits:
-        refusal = tr("A korlátokon belül nincs olyan indítás, amelyet a szabad csúszkák elérnek: "
-                     "engedjen a korlátokon, vagy tegyen szabaddá több csúszkát.");
+        refusal = [] {
+            return tr("A korlátokon belül nincs olyan indítás, amelyet a szabad csúszkák elérnek: "
+                      "engedjen a korlátokon, vagy tegyen szabaddá több csúszkát.");
+        };
         break;
     }
     return std::nullopt;
@@ -319,17 +373,17 @@ std::optional<aim::SearchInput> AimDialog::readInput(QString& refusal) const {
 
 void AimDialog::kereses() {
     if (searching()) return;
-    QString refusal;
+    std::function<QString()> refusal;
     const std::optional<aim::SearchInput> input = readInput(refusal);
     solutionTable->clearSolutions();
     result_ = {};
     if (!input) {
-        message->setText(refusal);
+        say(refusal);
         updateButtons();
         return;
     }
     input_ = *input;
-    message->setText(tr("Keresés…"));
+    say([] { return tr("Keresés…"); });
     progress->setValue(0);
     control_ = std::make_unique<aim::SearchControl>();
     done_ = false;
@@ -362,7 +416,7 @@ void AimDialog::megse() {
     stopSearch();
     result_ = {};
     progress->setValue(0);
-    message->setText(tr("A keresés megszakítva."));
+    say([] { return tr("A keresés megszakítva."); });
     updateButtons();
 }
 
@@ -374,6 +428,11 @@ void AimDialog::reject() {
 void AimDialog::showResult() {
     progress->setValue(progressSteps);
     solutionTable->showSolutions(result_.solutions);
+    say([this] { return resultMessage(); });
+    updateButtons();
+}
+
+QString AimDialog::resultMessage() const {
     QString text;
     if (result_.found())
         text = tr("%n megoldás, a legjobb elöl.", nullptr, int(result_.solutions.size()));
@@ -389,8 +448,7 @@ void AimDialog::showResult() {
                    .arg(locale.toString(sim::norm(v), 'f', 1),
                         locale.toString(sim::norm(w), 'f', 0), text);
     }
-    message->setText(text);
-    updateButtons();
+    return text;
 }
 
 void AimDialog::alkalmaz() {

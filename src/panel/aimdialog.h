@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -81,7 +82,14 @@ class AimDialog : public QDialog {
     void reject() override; // closing stops the search first
 
   private:
-    std::optional<aim::SearchInput> readInput(QString& refusal) const;
+    // The search's input, or nothing and why not (in the language of the moment).
+    std::optional<aim::SearchInput> readInput(std::function<QString()>& refusal) const;
+    void writeTargetText(); // the space box's aim, from the target's bars
+    // Shows a message and keeps how to write it, so that a language switch
+    // writes it again in the new language; nullptr clears it.
+    void say(std::function<QString()> text);
+    QString resultMessage() const; // how the last search ended
+    void retranslateShown();        // the texts made from the dialog's state, anew
     void loadRules(); // the remembered limits, tolerance and bounces
     void storeRules() const;
     void watch();      // the timer's look at the running search
@@ -96,6 +104,7 @@ class AimDialog : public QDialog {
     std::atomic<bool> done_{false};
     aim::SearchInput input_;
     aim::SearchResult result_;
+    std::function<QString()> messageText_;
 };
 
 } // namespace panel

@@ -1,5 +1,7 @@
 #include "panel/aimresulttable.h"
 
+#include "sim/windowaxes.h"
+
 #include <QHeaderView>
 #include <QLocale>
 #include <QScrollBar>
@@ -12,13 +14,20 @@ namespace {
 
 constexpr int sortRole = Qt::UserRole;
 constexpr int solutionRole = Qt::UserRole + 1;
+constexpr int decimalsRole = Qt::UserRole + 2;
+
+// The item's number in the locale's form.
+QString numberText(const QTableWidgetItem& item) {
+    return QLocale().toString(item.data(sortRole).toDouble(), 'f', item.data(decimalsRole).toInt());
+}
 
 // Shown in the locale's form, sorted by its number.
 class NumberItem : public QTableWidgetItem {
   public:
     NumberItem(double value, int decimals) {
-        setText(QLocale().toString(value, 'f', decimals));
         setData(sortRole, value);
+        setData(decimalsRole, decimals);
+        setText(numberText(*this));
         setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     }
@@ -45,8 +54,7 @@ AimResultTable::AimResultTable(QWidget* parent) : QTableWidget(0, ColumnCount, p
 }
 
 void AimResultTable::retranslate() {
-    // The component columns are named as the panel's rows: X shows the y
-    // component of the box, Y the x component.
+    // The component columns are named as the panel's rows, by the window's axes.
     setHorizontalHeaderLabels({
         QStringLiteral("#"),
         tr("Eltérés\nm"),
@@ -73,9 +81,10 @@ void AimResultTable::showSolutions(const std::vector<aim::Solution>& solutions) 
     setRowCount(int(solutions.size()));
     for (int row = 0; row < int(solutions.size()); ++row) {
         const aim::Solution& s = solutions[std::size_t(row)];
+        const sim::WindowVector v = sim::inWindowAxes(s.velocity), w = sim::inWindowAxes(s.spin);
         const double values[ColumnCount] = {
-            double(row + 1),  s.miss,   s.speed,  s.velocity.y, s.velocity.x, s.velocity.z,
-            s.spin.y,         s.spin.x, s.spin.z, s.flightTime, s.highest,    double(s.bounces),
+            double(row + 1), s.miss, s.speed,      v.X,       v.Y,       v.Z,
+            w.X,             w.Y,    w.Z,          s.flightTime, s.highest, double(s.bounces),
             double(s.changed)};
         const int decimals[ColumnCount] = {0, 2, 1, 0, 0, 0, 0, 0, 0, 2, 1, 0, 0};
         for (int column = 0; column < ColumnCount; ++column) {
@@ -87,6 +96,12 @@ void AimResultTable::showSolutions(const std::vector<aim::Solution>& solutions) 
     setSortingEnabled(true);
     sortByColumn(Rank, Qt::AscendingOrder);
     if (rowCount() > 0) selectRow(0);
+}
+
+void AimResultTable::writeNumbersAgain() {
+    for (int row = 0; row < rowCount(); ++row)
+        for (int column = 0; column < ColumnCount; ++column)
+            if (QTableWidgetItem* shown = item(row, column)) shown->setText(numberText(*shown));
 }
 
 int AimResultTable::chosenSolution() const {

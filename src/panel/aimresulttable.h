@@ -47,6 +47,10 @@ class AimResultTable : public QTableWidget {
 
     // Header texts, in the window's language.
     void retranslate();
+
+    // The numbers shown again in the number form of the window's language,
+    // in the same order and with the same row chosen.
+    void writeNumbersAgain();
 };
 
 } // namespace panel

@@ -53,11 +53,8 @@ FitDialog::FitDialog(TForm1& form) : QDialog(&form), form_(form) {
     setTranslated(choose, "text", "panel::FitDialog", QT_TR_NOOP("Szabad mennyiségek:"));
     layout->addWidget(choose);
     auto* grid = new QGridLayout;
-    // The panel's rows: the teal X row is the box's y axis, the fuchsia Y row its x axis.
-    const int order[] = {measured::Vy, measured::Vx, measured::Vz,    measured::Wy,
-                         measured::Wx, measured::Wz, measured::Medium, measured::Magnus};
     for (int i = 0; i < measured::quantityCount; ++i) {
-        const int q = order[i];
+        const int q = measured::panelOrder[std::size_t(i)];
         freeBoxes[std::size_t(q)] = new QCheckBox(quantityCaption(q), this);
         if (q == measured::Medium)
             setTranslated(freeBoxes[std::size_t(q)], "text", "panel::FitDialog",
@@ -114,6 +111,9 @@ FitDialog::FitDialog(TForm1& form) : QDialog(&form), form_(form) {
     connect(closeButton, &QPushButton::clicked, this, [this] { reject(); });
     watchTimer_.setInterval(watchIntervalMs);
     connect(&watchTimer_, &QTimer::timeout, this, [this] { watch(); });
+    // The window has written the fixed texts anew; the ones made from the
+    // dialog's state follow.
+    connect(&form_, &TForm1::retranslated, this, [this] { retranslateShown(); });
     updateButtons();
 }
 
@@ -122,16 +122,9 @@ FitDialog::~FitDialog() {
 }
 
 QString FitDialog::quantityCaption(int q) const {
-    switch (q) {
-    case measured::Vx: return QStringLiteral("Voy");
-    case measured::Vy: return QStringLiteral("Vox");
-    case measured::Vz: return QStringLiteral("Voz");
-    case measured::Wx: return QStringLiteral("ωy");
-    case measured::Wy: return QStringLiteral("ωx");
-    case measured::Wz: return QStringLiteral("ωz");
-    case measured::Medium: return tr("Közeg sűrűsége");
-    default: return tr("Magnus tényező");
-    }
+    if (const char* caption = measured::componentCaption(measured::Quantity(q)))
+        return QString::fromUtf8(caption);
+    return q == measured::Medium ? tr("Közeg sűrűsége") : tr("Magnus tényező");
 }
 
 void FitDialog::prepare() {
@@ -148,7 +141,7 @@ void FitDialog::prepare() {
     residualPlot->chart()->removeAllSeries();
     for (QAbstractAxis* axis : residualPlot->chart()->axes())
         residualPlot->chart()->removeAxis(axis), delete axis;
-    message->clear();
+    say(nullptr);
     updateButtons();
 }
 
@@ -158,14 +151,14 @@ void FitDialog::illesztes() {
     measured::FreeQuantities free{};
     for (int q = 0; q < measured::quantityCount; ++q) free[q] = freeBoxes[std::size_t(q)]->isChecked();
     if (std::none_of(free.begin(), free.end(), [](bool b) { return b; })) {
-        message->setText(tr("Jelöljön ki legalább egy szabad mennyiséget."));
+        say([] { return tr("Jelöljön ki legalább egy szabad mennyiséget."); });
         return;
     }
     start_ = form_.parameters();
     flight_ = *flight;
     result_.reset();
     resultText->clear();
-    message->setText(tr("Illesztés folyik…"));
+    say([] { return tr("Illesztés folyik…"); });
     cancel_ = false;
     done_ = false;
     permille_ = 0;
@@ -187,15 +180,19 @@ void FitDialog::watch() {
     worker_.join();
     progress->setValue(1000);
     if (pending_.cancelled) {
-        message->setText(tr("Az illesztés megszakítva; egyetlen sáv sem változott."));
+        say([] { return tr("Az illesztés megszakítva; egyetlen sáv sem változott."); });
     } else if (pending_.undetermined) {
-        message->setText(tr("A mért pontok nem határozzák meg a szabad mennyiségeket; "
-                            "egyetlen sáv sem változott."));
+        say([] {
+            return tr("A mért pontok nem határozzák meg a szabad mennyiségeket; "
+                      "egyetlen sáv sem változott.");
+        });
     } else if (!pending_.converged) {
-        message->setText(tr("Az illesztés nem konvergált; egyetlen sáv sem változott."));
+        say([] { return tr("Az illesztés nem konvergált; egyetlen sáv sem változott."); });
     } else {
         result_ = pending_;
-        message->setText(tr("Az illesztés konvergált (%1 pálya).").arg(pending_.evaluations));
+        say([evaluations = pending_.evaluations] {
+            return tr("Az illesztés konvergált (%1 pálya).").arg(evaluations);
+        });
         showResult();
     }
     updateButtons();
@@ -203,7 +200,7 @@ void FitDialog::watch() {
 
 void FitDialog::megse() {
     stopFit();
-    message->setText(tr("Az illesztés megszakítva; egyetlen sáv sem változott."));
+    say([] { return tr("Az illesztés megszakítva; egyetlen sáv sem változott."); });
     updateButtons();
 }
 
@@ -218,7 +215,7 @@ void FitDialog::showResult() {
     const measured::FitResult& r = *result_;
     const QLocale locale;
     QString text = QStringLiteral("<table>");
-    for (int q = 0; q < measured::quantityCount; ++q) {
+    for (const int q : measured::panelOrder) {
         if (!r.free[q]) continue;
         const QString uncertainty = std::isfinite(r.uncertainty[q])
                                         ? locale.toString(r.uncertainty[q], 'g', 2)
@@ -261,16 +258,28 @@ void FitDialog::alkalmaz() {
     if (!result_ || fitting()) return;
     const measured::NearestBars near = measured::nearestBars(start_, *result_);
     form_.applyFittedBars(near.parameters);
-    const QLocale locale;
-    QStringList offsets;
-    for (int q = 0; q < measured::quantityCount; ++q)
-        if (result_->free[q])
-            offsets << QStringLiteral("%1 %2%3").arg(quantityCaption(q),
-                                                   locale.toString(near.offBy[q], 'f', 3),
-                                                   QString::fromUtf8(unitOf(q)));
-    message->setText(tr("A sávok a legközelebbi állásba kerültek; eltérésük az illesztett "
-                        "értékektől: %1")
-                         .arg(offsets.join(QStringLiteral(", "))));
+    say([this, offBy = near.offBy, free = result_->free] {
+        const QLocale locale;
+        QStringList offsets;
+        for (const int q : measured::panelOrder)
+            if (free[q])
+                offsets << QStringLiteral("%1 %2%3").arg(quantityCaption(q),
+                                                       locale.toString(offBy[q], 'f', 3),
+                                                       QString::fromUtf8(unitOf(q)));
+        return tr("A sávok a legközelebbi állásba kerültek; eltérésük az illesztett "
+                  "értékektől: %1")
+            .arg(offsets.join(QStringLiteral(", ")));
+    });
+}
+
+void FitDialog::say(std::function<QString()> text) {
+    messageText_ = std::move(text);
+    message->setText(messageText_ ? messageText_() : QString());
+}
+
+void FitDialog::retranslateShown() {
+    if (result_) showResult();
+    message->setText(messageText_ ? messageText_() : QString());
 }
 
 void FitDialog::reject() {

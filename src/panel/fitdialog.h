@@ -7,6 +7,7 @@
 
 #include <array>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -65,6 +66,10 @@ class FitDialog : public QDialog {
     void showResult();
     void updateButtons();
     QString quantityCaption(int q) const;
+    // Shows a message and keeps how to write it, so that a language switch
+    // writes it again in the new language; nullptr clears it.
+    void say(std::function<QString()> text);
+    void retranslateShown(); // the texts made from the dialog's state, anew
 
     TForm1& form_;
     QTimer watchTimer_;
@@ -76,6 +81,7 @@ class FitDialog : public QDialog {
     measured::Displacements flight_;
     measured::FitResult pending_;
     std::optional<measured::FitResult> result_;
+    std::function<QString()> messageText_;
 };
 
 } // namespace panel

@@ -50,9 +50,8 @@ void TForm1::retranslate() {
     writeSimulatedTime();
     lejatszas->retranslate(decimalSeparator());
     if (!lejatszasiseb->text().isEmpty()) writePlaybackSpeed();
-    // The aim dialog keeps its texts from its making: while it is closed (it
-    // is modal, so it always is when the language changes) it is made anew in
-    // the new language the next time it opens.
+    // A closed aim dialog is made anew in the new language the next time it
+    // opens; an open one rewrites its own texts on retranslated().
     if (aimDialog && !aimDialog->isVisible()) {
         delete aimDialog;
         aimDialog = nullptr;

@@ -18,6 +18,7 @@
 #include <QFormLayout>
 #include <QMenu>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 
@@ -139,6 +140,9 @@ std::optional<VideoCommand::Choice> VideoCommand::askWithDialogs(QSize pictureSi
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addRow(buttons);
+    // Asked in the language of the moment: a switch while it is open closes it
+    // as a cancel, and the command asks anew in the new language next time.
+    connect(form_, &TForm1::retranslated, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
 
     settings.setValue(fpsKey, fps->currentData().toInt());
@@ -182,7 +186,13 @@ void VideoCommand::animaciomentesClick() {
 
 void VideoCommand::start(const QString& path, const video::VideoRequest& request) {
     cancel_ = false;
-    progress_ = new QProgressDialog(tr("Animáció mentése…"), tr("Mégse"), 0, 1, form_);
+    progress_ = new QProgressDialog(form_);
+    progress_->setRange(0, 1);
+    // Beside the window while the video is made: a language switch rewrites it.
+    setTranslated(progress_, "labelText", staticMetaObject.className(), QT_TR_NOOP("Animáció mentése…"));
+    auto* megse = new QPushButton(progress_);
+    setTranslated(megse, "text", staticMetaObject.className(), QT_TR_NOOP("Mégse"));
+    progress_->setCancelButton(megse);
     progress_->setWindowModality(Qt::NonModal);
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);

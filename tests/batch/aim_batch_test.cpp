@@ -31,7 +31,7 @@ TEST(BatchAimArguments, TheAimAndTheFreeBarsGoTogether) {
         {{"--aim", "0,3.1", "--free", "spin"}, false, "height 0 to 3 m"},
         {{"--aim", "0,-0.1", "--free", "spin"}, false, "height 0 to 3 m"},
         {{"--aim", "corner:middle", "--free", "spin"}, false, "corner:top-left"},
-        {{"--aim", "1;2", "--free", "spin"}, false, "X,H"},
+        {{"--aim", "1;2", "--free", "spin"}, false, "S,H"},
         {{"--aim", "corner:top-left"}, false, "no free bar"},
         {{"--aim", "corner:top-left", "--free", "all"}, false, "vx0 vy0 vz0 w0x w0y w0z"},
         {{"--free", "spin"}, false, "go with --aim"},
@@ -123,16 +123,18 @@ AnswerLine answerLine(const QString& line) {
     return a;
 }
 
-// "ended: goal line at (X, Y, Z) m" in a solution line or the flight report.
+// "ended: goal line at X=… Y=… Z=… m" in a solution line or the flight report,
+// by the window's axes.
 bool endsInTheCorner(const QString& line) {
     static const QRegularExpression end(
-        QStringLiteral(R"(ended: goal line,? at \((-?[\d.]+), (-?[\d.]+), (-?[\d.]+)\) m)"));
+        QStringLiteral(R"(ended: goal line,? at X=(-?[\d.]+) Y=(-?[\d.]+) Z=(-?[\d.]+) m)"));
     const QRegularExpressionMatch m = end.match(line);
     if (!m.hasMatch()) return false;
     const double x = m.captured(1).toDouble(), y = m.captured(2).toDouble(),
                  z = m.captured(3).toDouble();
-    // The goal line is 50 m from the centre; the corner 3.35 m to the smaller x, 2.6 m up.
-    return std::abs(y - 50) < 1e-9 && std::hypot(x + 3.35, z - 2.6) <= 0.3;
+    // The goal line is 50 m along X from the centre; the top-left corner 3.35 m
+    // towards the left post (the smaller Y) and 2.6 m up.
+    return std::abs(x - 50) < 1e-9 && std::hypot(y + 3.35, z - 2.6) <= 0.3;
 }
 
 TEST(BatchAim, TheCornerIsFoundSavedAndFlownFromTheSavedFile) {

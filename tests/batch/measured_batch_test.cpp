@@ -59,11 +59,11 @@ TEST(BatchMeasured, OwnFlightIsMetAndFittedAndSaved) {
     // Every other point, as t, X, Y, Z: the CSV's metre columns already use the
     // window's names (X is the box's y, Y its x).
     QString table = QStringLiteral("t\tX\tY\tZ\n");
-    double vy = 0, wz = 0;
+    double vox = 0, wz = 0;
     for (int row = 0; !in.atEnd(); ++row) {
         const QStringList f = QString::fromUtf8(in.readLine()).trimmed().split(',');
         if (row == 0) {
-            vy = f[9].toDouble(); // vX, the box's vy
+            vox = f[9].toDouble(); // vX, the window's X component
             wz = f[14].toDouble();
         }
         if (row % 2 == 0) table += QStringList{f[2], f[6], f[7], f[8]}.join('\t') + '\n';
@@ -87,11 +87,14 @@ TEST(BatchMeasured, OwnFlightIsMetAndFittedAndSaved) {
                                    QStringLiteral("--free"), QStringLiteral("velocity,spin"),
                                    QStringLiteral("--save-settings"), saved});
     ASSERT_EQ(fit.exitCode, 0) << fit.err.toStdString();
-    const QRegularExpression vyLine(QStringLiteral("vy0 = (\\S+) \\+- "));
-    const QRegularExpressionMatch vyMatch = vyLine.match(fit.out);
-    ASSERT_TRUE(vyMatch.hasMatch()) << fit.out.toStdString();
-    EXPECT_NEAR(vyMatch.captured(1).toDouble(), vy, 1e-4);
-    const QRegularExpressionMatch wzMatch = QRegularExpression(QStringLiteral("w0z = (\\S+) ")).match(fit.out);
+    // The fitted components by the window's names, in the panel's order.
+    const QRegularExpressionMatch voxMatch =
+        QRegularExpression(QStringLiteral("^Vox = (\\S+) \\+- .*\\nVoy = .*\\nVoz = "),
+                           QRegularExpression::MultilineOption | QRegularExpression::DotMatchesEverythingOption)
+            .match(fit.out);
+    ASSERT_TRUE(voxMatch.hasMatch()) << fit.out.toStdString();
+    EXPECT_NEAR(voxMatch.captured(1).toDouble(), vox, 1e-4);
+    const QRegularExpressionMatch wzMatch = QRegularExpression(QStringLiteral("ωz = (\\S+) ")).match(fit.out);
     ASSERT_TRUE(wzMatch.hasMatch());
     EXPECT_NEAR(wzMatch.captured(1).toDouble(), wz, 1e-3);
     EXPECT_TRUE(fit.out.contains(QStringLiteral("RMS distance"))) << fit.out.toStdString();

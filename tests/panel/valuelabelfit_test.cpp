@@ -1,6 +1,6 @@
 // Every value beside a bar shows its whole text in the window's font: typed
 // values held at a bar's end ("min. …", "max. …"), the examples' values, in
-// both languages. The same tests run again at scale factors 1.5 and 2.
+// both languages. The same tests run again at scale factors 1.5, 2 and 3.
 #include "window_fixture.h"
 
 #include <QFontInfo>
