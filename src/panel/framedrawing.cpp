@@ -5,7 +5,7 @@
 
 #include "panel/framethread.h"
 #include "panel/imageview.h"
-#include "panel/repaintpacer.h"
+#include "panel/screenpacer.h"
 #include "panel/ticktimer.h"
 #include "view/imagecanvas.h"
 
@@ -125,8 +125,8 @@ bool TForm1::takeFrameDrawnAside() {
 
 void TForm1::drawnAside() {
     if (!takeFrameDrawnAside()) return; // something that read the bitmap took it already
-    Image->pacer->paintNow();
-    if (frameDirty_) Image->frameReady();
+    screenPacer->paintNow();
+    if (frameDirty_) screenPacer->requestPicture();
 }
 
 } // namespace panel

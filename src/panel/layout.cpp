@@ -5,7 +5,7 @@
 
 #include "panel/framethread.h"
 #include "panel/imageview.h"
-#include "panel/repaintpacer.h"
+#include "panel/screenpacer.h"
 #include "panel/sidescroller.h"
 #include "panel/textforms.h"
 #include "panel/ticktimer.h"
@@ -192,9 +192,14 @@ TForm1::TForm1(QWidget* parent)
         }
         return canvas_ ? &canvas_->image() : nullptr;
     };
-    Image->refreshFrame = [this] { return refreshPicture(); };
-    Image->pacer = new RepaintPacer(this, this);
-    Timer1->onRunning = [this](bool running) { Image->pacer->setHolding(running); };
+    screenPacer = new ScreenPacer(this, this);
+    screenPacer->showPicture = [this] {
+        const std::optional<QRect> changed = refreshPicture();
+        if (!changed) return false;
+        if (!changed->isEmpty()) Image->update(*changed);
+        return true;
+    };
+    Timer1->onRunning = [this](bool running) { screenPacer->setHolding(running); };
     createMemo();
     createPanels();
     createOutcomeLabel();

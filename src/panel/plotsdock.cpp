@@ -5,12 +5,12 @@
 #include "filereports/filereports.h"
 #include "panel/eventwatcher.h"
 #include "panel/measuredinpicture.h"
+#include "panel/screenpacer.h"
 #include "panel/translatedtexts.h"
 #include "view/measuredcrosses.h"
 
 #include "plots/plotexport.h"
 #include "plots/plotswidget.h"
-#include "plots/refreshpacer.h"
 #include "sim/flight.h"
 
 #include <QAction>
@@ -66,12 +66,9 @@ void TForm1::createPlots() {
         // is remembered open.
         grafikonok->setChecked(!plotsDock->isHidden());
         QSettings().setValue(plotsOpenKey, !plotsDock->isHidden());
-        if (visible) {
-            plotsPacer->setPeriodMs(plots::RefreshPacer::displayPeriodMs(screen()));
-            refreshPlots();
-        }
+        if (visible) refreshPlots();
     });
-    plotsPacer = new plots::RefreshPacer([this] { refreshPlots(); }, this);
+    screenPacer->showPlots = [this] { refreshPlots(); };
     // Laid out again whenever the picture area changes size: a docked plots
     // panel takes its room from the picture, not from the window.
     centralWidget()->installEventFilter(
@@ -151,13 +148,13 @@ std::vector<plots::PlotCurve> TForm1::plotCurves() const {
 }
 
 void TForm1::refreshPlots() {
-    plotsPacer->cancel();
+    screenPacer->cancelPlots();
     if (!plotsDock->isVisible()) return;
     plotsWidget->setCurves(plotCurves(), sim::unitspermetre(parameters()));
 }
 
 void TForm1::refreshPlotsSoon() {
-    if (plotsDock->isVisible()) plotsPacer->request();
+    if (plotsDock->isVisible()) screenPacer->requestPlots();
 }
 
 void TForm1::grafikonmentesClick() {

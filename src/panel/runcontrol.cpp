@@ -2,6 +2,7 @@
 #include "panel/tform1.h"
 
 #include "panel/imageview.h"
+#include "panel/screenpacer.h"
 #include "panel/ticktimer.h"
 #include "view/imagecanvas.h"
 
@@ -82,7 +83,7 @@ void TForm1::rajzolasvezerlo() {
     // steps the ball on right after asking, so the ball is kept as it is now.
     frameBall_ = session_.ball();
     frameDirty_ = true;
-    Image->frameReady();
+    screenPacer->requestPicture();
 }
 
 TForm1::DrawingBatch::DrawingBatch(TForm1& form) : form_(form) {

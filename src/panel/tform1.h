@@ -44,7 +44,6 @@ struct FileFailure;
 }
 namespace plots {
 class PlotsWidget;
-class RefreshPacer;
 } // namespace plots
 
 namespace panel {
@@ -60,6 +59,7 @@ class ManualViewer;
 class PlaybackSpeedChoice;
 class SideScroller;
 class ImageView;
+class ScreenPacer;
 struct TextForms;
 class TickTimer;
 class VideoCommand;
@@ -91,6 +91,8 @@ class TForm1 : public QMainWindow {
 
     // --- The picture and the timer ---
     ImageView* Image = nullptr;
+    // The one beat of the screen: the picture, the plots and the held repaints.
+    ScreenPacer* screenPacer = nullptr;
     TickTimer* Timer1 = nullptr;
     QTextEdit* Memo1 = nullptr;
 
@@ -351,7 +353,6 @@ class TForm1 : public QMainWindow {
     QAction* grafikonmentes = nullptr; // "Grafikonok mentése"
     QDockWidget* plotsDock = nullptr;
     plots::PlotsWidget* plotsWidget = nullptr;
-    plots::RefreshPacer* plotsPacer = nullptr; // live plots at the display's rate
     void porgesnelkulClick();
     void leguresterClick();
     void grafikonokClick();
