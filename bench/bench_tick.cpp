@@ -6,6 +6,7 @@
 #include "median.h"
 #include "window_application.h"
 #include "panel/imageview.h"
+#include "panel/picturepresenter.h"
 #include "panel/screenpacer.h"
 #include "panel/tform1.h"
 #include "panel/ticktimer.h"
@@ -123,7 +124,7 @@ void runTicks(benchmark::State& state, Work work) {
     application();
     auto w = busyPitch();
     // Painted at once, not at the screen's pace.
-    if (work == Work::tickAndPaint) w->screenPacer->setHolding(false);
+    if (work == Work::tickAndPaint) w->picture().pacer().setHolding(false);
     std::vector<double> times;
     times.reserve(100000);
     std::size_t allocations = 0;

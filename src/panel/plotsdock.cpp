@@ -5,6 +5,7 @@
 #include "filereports/filereports.h"
 #include "panel/eventwatcher.h"
 #include "panel/measuredinpicture.h"
+#include "panel/picturepresenter.h"
 #include "panel/screenpacer.h"
 #include "panel/translatedtexts.h"
 #include "view/measuredcrosses.h"
@@ -68,7 +69,7 @@ void TForm1::createPlots() {
         QSettings().setValue(plotsOpenKey, !plotsDock->isHidden());
         if (visible) refreshPlots();
     });
-    screenPacer->showPlots = [this] { refreshPlots(); };
+    picture_->pacer().showPlots = [this] { refreshPlots(); };
     // Laid out again whenever the picture area changes size: a docked plots
     // panel takes its room from the picture, not from the window.
     centralWidget()->installEventFilter(
@@ -116,7 +117,7 @@ void TForm1::grafikonokClick() {
 
 void TForm1::updateComparisons() {
     // A frame drawn aside reads the comparison flights: it is taken first.
-    takeFrameDrawnAside();
+    picture_->takeFrameDrawnAside();
     session_.updateComparisons(parameters(), porgesnelkul->isChecked(), legurester->isChecked());
     if (measured_) placeMeasured(*measured_, parameters());
 }
@@ -148,13 +149,13 @@ std::vector<plots::PlotCurve> TForm1::plotCurves() const {
 }
 
 void TForm1::refreshPlots() {
-    screenPacer->cancelPlots();
+    picture_->pacer().cancelPlots();
     if (!plotsDock->isVisible()) return;
     plotsWidget->setCurves(plotCurves(), sim::unitspermetre(parameters()));
 }
 
 void TForm1::refreshPlotsSoon() {
-    if (plotsDock->isVisible()) screenPacer->requestPlots();
+    if (plotsDock->isVisible()) picture_->pacer().requestPlots();
 }
 
 void TForm1::grafikonmentesClick() {

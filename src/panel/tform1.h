@@ -4,7 +4,6 @@
 #include "files/settingvalues.h"
 #include "frame/frame.h"
 #include "measured/flight.h"
-#include "panel/changedarea.h"
 #include "panel/language.h"
 #include "plots/plotcurve.h"
 #include "session/examples.h"
@@ -54,12 +53,11 @@ inline constexpr const char* barIdProperty = "barId";
 class AimDialog;
 class FitDialog;
 struct MeasuredInPicture;
-class FrameThread;
 class ManualViewer;
 class PlaybackSpeedChoice;
 class SideScroller;
 class ImageView;
-class ScreenPacer;
+class PicturePresenter;
 struct TextForms;
 class TickTimer;
 class VideoCommand;
@@ -90,9 +88,7 @@ class TForm1 : public QMainWindow {
     std::function<void()> quitApplication; // ends the message loop
 
     // --- The picture and the timer ---
-    ImageView* Image = nullptr;
-    // The one beat of the screen: the picture, the plots and the held repaints.
-    ScreenPacer* screenPacer = nullptr;
+    ImageView* Image = nullptr; // the picture's view
     TickTimer* Timer1 = nullptr;
     QTextEdit* Memo1 = nullptr;
 
@@ -208,13 +204,9 @@ class TForm1 : public QMainWindow {
     void tick() { timer(); }
     void tarolasClick();
     void torolClick();
-    // Asks for a whole frame of the present state. It is drawn into the bitmap
-    // when the screen is next refreshed, or sooner when something reads the
-    // bitmap; a tick therefore costs no drawing.
+    // Asks the picture for a whole frame of the present state (see PicturePresenter).
     void rajzolasvezerlo();
-    // Draws the frame asked for, if it is not drawn yet. Whatever changes the
-    // tracks or the view without asking for a frame calls this first, so that
-    // the picture stays the one of the state it was asked for.
+    // Draws the frame asked for, if it is not drawn yet (see PicturePresenter).
     void drawPendingFrame();
 
     // --- Bar handlers (controls.cpp) ---
@@ -410,16 +402,12 @@ class TForm1 : public QMainWindow {
     sim::TrackStore& tracks() { return session_.tracks(); }
     const sim::TrackStore& tracks() const { return session_.tracks(); }
     sim::BallState& ball() { return session_.ball(); }
-    const frame::FrameState& frameState() {
-        drawPendingFrame();
-        return frameState_;
-    }
+    const frame::FrameState& frameState();
     int& finished() { return session_.finished(); }
     // The bitmap with the latest frame drawn, or null before the first frame.
-    view::ImageCanvas* bitmap() {
-        drawPendingFrame();
-        return canvas_.get();
-    }
+    view::ImageCanvas* bitmap();
+    // The picture: its view, bitmap, frame thread and the screen's one beat.
+    PicturePresenter& picture() { return *picture_; }
 
     // --- Playback (playback.cpp) ---
     PlaybackSpeedChoice* lejatszas = nullptr; // the playback speed, remembered between runs
@@ -483,19 +471,6 @@ class TForm1 : public QMainWindow {
     void writePlaybackSpeed(); // the speed last measured, in the current language
     void writeSimulatedTime(); // the time last shown, in the current language
     void loadSettingsFile(const std::string& path);
-    // At the screen's refresh: the part of the window to repaint for the
-    // frame asked for, or nothing while that frame is drawn on the drawing
-    // thread (it shows itself when it arrives).
-    std::optional<QRect> refreshPicture();
-    // The part of the picture where the bitmap differs from what the screen
-    // was given, `slot` being the current slot as the bitmap's frame projected
-    // it; from then on the screen counts as having it.
-    QRect screenChange(const sim::Slot& slot);
-    // The frame drawing thread, used while ticks come.
-    bool drawingAside() const;
-    void startDrawingAside();
-    void drawnAside(); // the thread's frame arrived
-    bool takeFrameDrawnAside();
     void createAimCommand();
     void updateAimCommand();
     void createMeasuredCommands();
@@ -520,29 +495,8 @@ class TForm1 : public QMainWindow {
     QAction* addItem(QMenu* menu, const char* caption, void (TForm1::*handler)());
 
     session::FlightSession session_; // the ball, the slots, the readouts, the comparison flights
-    frame::FrameState frameState_;
-    std::unique_ptr<view::ImageCanvas> canvas_;
     int batchDepth_ = 0;
     bool framePending_ = false;        // a frame asked for inside a DrawingBatch
-    bool frameDirty_ = false;          // a frame asked for but not drawn yet
-    sim::BallState frameBall_;         // the ball as it was when that frame was asked for
-    FrameSummary frameSummary_;        // what the bitmap holds
-    FrameSummary screenSummary_;       // what the screen was last given
-    // A frame drawn on the drawing thread from a copy of the state; the
-    // thread alone touches it from `startDrawingAside` until it is taken.
-    struct FrameAside {
-        sim::Parameters p;
-        frame::DisplayOptions options;
-        sim::BallState ball;
-        std::unique_ptr<sim::TrackStore> tracks = std::make_unique<sim::TrackStore>();
-        frame::FrameState state;
-        frame::Comparisons comparisons;
-        std::unique_ptr<view::ImageCanvas> canvas; // the bitmap's twin
-        FrameSummary summary;
-        bool inHand = false; // handed to the thread and not taken back yet
-    };
-    FrameAside aside_;
-    std::unique_ptr<FrameThread> frameThread_;
     std::int64_t playbackStartNs_ = 0; // the clock when the ticks last started
     double playbackStartTime_ = 0;     // the simulated time then, s
     std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
@@ -554,6 +508,8 @@ class TForm1 : public QMainWindow {
     double shownTime_ = 0;                 // the simulated time shown, s
     double shownSpeed_ = 0;                // the playback speed last shown
     std::vector<std::pair<const QScrollBar*, QLabel*>> valueLabels_;
+    // Last, so that it goes first: its frame thread reads the session's flights.
+    std::unique_ptr<PicturePresenter> picture_;
 };
 
 } // namespace panel

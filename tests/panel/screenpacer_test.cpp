@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 
 #include "panel/imageview.h"
+#include "panel/picturepresenter.h"
 #include "panel/screenpacer.h"
 
 #include <QElapsedTimer>
@@ -191,13 +192,13 @@ TEST_F(PacedWindowTest, TheLabelsATickRewritesArePaintedAtTheScreensPaceOnly) {
     w->idolepes->setValue(1);
     PaintCounter countPaints(w->Label22);
     int refreshes = 0;
-    w->screenPacer->showPicture = [&, draw = w->screenPacer->showPicture] {
+    w->picture().pacer().showPicture = [&, draw = w->picture().pacer().showPicture] {
         ++refreshes;
         return draw();
     };
     w->Timer1->setApplicationActive(true);
     click(w->ujraindit);
-    ASSERT_TRUE(w->screenPacer->isHolding()) << "ticks are coming";
+    ASSERT_TRUE(w->picture().pacer().isHolding()) << "ticks are coming";
     QElapsedTimer clock;
     clock.start();
     while (w->tracks().current().stepcount < 300 && clock.elapsed() < 20000 &&
@@ -205,7 +206,7 @@ TEST_F(PacedWindowTest, TheLabelsATickRewritesArePaintedAtTheScreensPaceOnly) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const int ticks = w->tracks().current().stepcount;
     click(w->stop);
-    EXPECT_FALSE(w->screenPacer->isHolding()) << "the flight stopped";
+    EXPECT_FALSE(w->picture().pacer().isHolding()) << "the flight stopped";
     ASSERT_GT(ticks, 100) << "the count changed at every one of them";
     EXPECT_GT(countPaints.paints, 0);
     EXPECT_LE(countPaints.paints, refreshes + 2) << ticks << " ticks";
