@@ -6,6 +6,7 @@
 #include "measured/flight.h"
 #include "panel/language.h"
 #include "plots/plotcurve.h"
+#include "session/bars.h"
 #include "session/examples.h"
 #include "session/flightsession.h"
 #include "sim/ballstate.h"
@@ -480,6 +481,12 @@ class TForm1 : public QMainWindow {
     void refreshPlotsSoon(); // at the display's next picture, if the panel is open
     QSize pictureArea() const;
     void connectBars();
+    using BarHandler = void (TForm1::*)();
+    QScrollBar* barOf(session::BarId id) const;
+    void runHandler(QScrollBar* bar); // the bar's change handler, as after a move
+    // Every bar that the scene's defaults set, in the window's order, to the
+    // range and position that session::Settings gives the scene.
+    void applyDefaultBars(session::Scene scene);
     void showReadouts();
     void showIterations(int count); // "Iterációszám=" and the count
     void enableFinishedMenus();
@@ -508,6 +515,7 @@ class TForm1 : public QMainWindow {
     double shownTime_ = 0;                 // the simulated time shown, s
     double shownSpeed_ = 0;                // the playback speed last shown
     std::vector<std::pair<const QScrollBar*, QLabel*>> valueLabels_;
+    std::vector<std::pair<QScrollBar*, BarHandler>> barHandlers_; // every bar with its handler
     // Last, so that it goes first: its frame thread reads the session's flights.
     std::unique_ptr<PicturePresenter> picture_;
 };
