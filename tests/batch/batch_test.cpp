@@ -1,6 +1,7 @@
 #include "batch/batchoptions.h"
 
 #include "../panel/window_fixture.h"
+#include "batchprocess.h"
 #include "files/trajectorycsv.h"
 #include "panel/imageview.h"
 #include "view/imagecanvas.h"
@@ -26,22 +27,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct ProcessResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-ProcessResult runBatch(const QStringList& arguments,
-                       const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CSAVARLABDA_BATCH), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -122,27 +107,27 @@ TEST(BatchRunner, ExitCodesAndMessages) {
     file.close();
 
     // The window's English words, naming the file.
-    const ProcessResult missing = runBatch({dir.filePath(QStringLiteral("nope.txt"))});
+    const BatchRun missing = runBatch({dir.filePath(QStringLiteral("nope.txt"))});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.err, QStringLiteral("csavarlabda-batch: Cannot read \"%1\": File not found "
                                           "(No such file or directory).\n")
                                .arg(dir.filePath(QStringLiteral("nope.txt"))));
 
-    const ProcessResult invalid = runBatch({bad});
+    const BatchRun invalid = runBatch({bad});
     EXPECT_EQ(invalid.exitCode, 1);
     EXPECT_EQ(invalid.err,
               QStringLiteral("csavarlabda-batch: Cannot read \"%1\": Invalid numeric input.\n")
                   .arg(bad));
 
-    const ProcessResult unknown = runBatch({QStringLiteral("--frobnicate")});
+    const BatchRun unknown = runBatch({QStringLiteral("--frobnicate")});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("usage: csavarlabda-batch")));
 
-    const ProcessResult noExample =
+    const BatchRun noExample =
         runBatch({QStringLiteral("--example"), QStringLiteral("Foci 9")});
     EXPECT_EQ(noExample.exitCode, 2);
 
-    const ProcessResult help = runBatch({QStringLiteral("--help")});
+    const BatchRun help = runBatch({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains(QStringLiteral("--example")));
     for (const char* status : {"0  done", "1  the settings file", "2  bad arguments",
@@ -213,7 +198,7 @@ TEST(BatchRunner, StandardOutputByNameIsStandardOutput) {
     QTemporaryDir dir;
     const std::string header = files::trajectoryCsvHeader;
     for (const char* name : {"/dev/stdout", "/proc/self/fd/1"}) {
-        const ProcessResult piped = runBatch(
+        const BatchRun piped = runBatch(
             {QStringLiteral("--example"), QStringLiteral("foci1"), QStringLiteral("--csv"),
              QString::fromUtf8(name)});
         EXPECT_EQ(piped.exitCode, 0) << name << piped.err.toStdString();
@@ -221,7 +206,7 @@ TEST(BatchRunner, StandardOutputByNameIsStandardOutput) {
         EXPECT_FALSE(piped.out.contains(QStringLiteral("ended:"))) << name;
         EXPECT_TRUE(piped.err.contains(QStringLiteral("ended: goal line"))) << name;
     }
-    const ProcessResult picture =
+    const BatchRun picture =
         runBatch({QStringLiteral("--example"), QStringLiteral("foci1"), QStringLiteral("--bmp"),
                   QStringLiteral("/dev/stdout"), QStringLiteral("--size"), QStringLiteral("8x8")});
     EXPECT_EQ(picture.exitCode, 0);
@@ -328,7 +313,7 @@ TEST(BatchRunner, OutputsAreWrittenAsAskedOrTheFailureIsNamed) {
 TEST(BatchRunner, WritesThePlots) {
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("plots.png"));
-    const ProcessResult pngRun = runBatch(
+    const BatchRun pngRun = runBatch(
         {QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--plot"), png,
          QStringLiteral("--compare"), QStringLiteral("--size"), QStringLiteral("640x480")});
     ASSERT_EQ(pngRun.exitCode, 0) << pngRun.err.toStdString();
@@ -345,18 +330,18 @@ TEST(BatchRunner, WritesThePlots) {
     EXPECT_GT(skyBlue, 20);
 
     const QString svg = dir.filePath(QStringLiteral("plots.svg"));
-    const ProcessResult svgRun = runBatch(
+    const BatchRun svgRun = runBatch(
         {QStringLiteral("--example"), QStringLiteral("Térben 2"), QStringLiteral("--plot"), svg});
     ASSERT_EQ(svgRun.exitCode, 0) << svgRun.err.toStdString();
     QSvgRenderer renderer(svg);
     EXPECT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.defaultSize(), QSize(1920, 1080));
 
-    const ProcessResult nowhere =
+    const BatchRun nowhere =
         runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--plot"),
                   dir.filePath(QStringLiteral("no/plots.png"))});
     EXPECT_EQ(nowhere.exitCode, 4);
-    const ProcessResult wrongKind =
+    const BatchRun wrongKind =
         runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--plot"),
                   dir.filePath(QStringLiteral("plots.jpg"))});
     EXPECT_EQ(wrongKind.exitCode, 2);
@@ -413,7 +398,7 @@ TEST_F(BatchAgainstWindow, SameFlightSameNumbers) {
     QTemporaryDir dir;
     const QString batchCsv = dir.filePath(QStringLiteral("batch.csv"));
     const QString batchBmp = dir.filePath(QStringLiteral("batch.bmp"));
-    const ProcessResult run = runBatch(
+    const BatchRun run = runBatch(
         {QStringLiteral("--example"), QStringLiteral("Térben1"), QStringLiteral("--csv"), batchCsv,
          QStringLiteral("--bmp"), batchBmp, QStringLiteral("--size"), QStringLiteral("800x600")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -448,7 +433,7 @@ TEST_F(BatchAgainstWindow, TheFinalFrameIsTheWindowsWithTheComparisonFlights) {
     QTemporaryDir dir;
     const QSize size(w->Image->width(), w->Image->height());
     const QString picture = dir.filePath(QStringLiteral("compared.bmp"));
-    const ProcessResult run = runBatch(
+    const BatchRun run = runBatch(
         {QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--compare"),
          QStringLiteral("--bmp"), picture, QStringLiteral("--size"),
          QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});

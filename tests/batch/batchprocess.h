@@ -1,6 +1,7 @@
 #pragma once
 // Runs csavarlabda-batch as a separate process, as a user's shell would.
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +13,10 @@ struct BatchRun {
     QString err;
 };
 
-inline BatchRun runBatch(const QStringList& arguments) {
+inline BatchRun runBatch(const QStringList& arguments,
+                         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(CSAVARLABDA_BATCH), arguments);
     EXPECT_TRUE(process.waitForFinished(120000));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),

@@ -1,4 +1,5 @@
 #include "files/settingsfile.h"
+#include "startfile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -28,9 +29,6 @@ const SettingValues startRecord =
     record({-1,  25,  10, 100, -1, -1,  200, 200, 200, 50, 50, 50, 100,
             100, 100, 50, 50,  50, 129, 75,  11,  5,   -1, -1, -1});
 
-const char* const startFile = "-1\r\n25\r\n10\r\n100\r\n-1\r\n-1\r\n200\r\n200\r\n200\r\n"
-                              "50\r\n50\r\n50\r\n100\r\n100\r\n100\r\n50\r\n50\r\n50\r\n"
-                              "129\r\n75\r\n11\r\n5\r\n-1\r\n-1\r\n-1\r\n";
 
 TEST(SettingsFile, StartRecordIsWrittenByteForByte) {
     EXPECT_EQ(formatSettings(startRecord), startFile);

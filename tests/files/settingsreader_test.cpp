@@ -1,4 +1,5 @@
 #include "files/settingsreader.h"
+#include "startfile.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -17,9 +18,6 @@ namespace fs = std::filesystem;
 using files::FileError;
 using files::readSettingsFile;
 
-const char* const startFile = "-1\r\n25\r\n10\r\n100\r\n-1\r\n-1\r\n200\r\n200\r\n200\r\n"
-                              "50\r\n50\r\n50\r\n100\r\n100\r\n100\r\n50\r\n50\r\n50\r\n"
-                              "129\r\n75\r\n11\r\n5\r\n-1\r\n-1\r\n-1\r\n";
 
 class SettingsReader : public testing::Test {
   protected:

@@ -10,7 +10,7 @@ namespace {
 using testing::ballAt;
 using testing::spaceMode;
 
-struct Outcome {
+struct StepResult {
     BallState ball;
     Readouts out;
     int finished = 0;
@@ -18,8 +18,8 @@ struct Outcome {
 };
 
 // A step from `start` that ended at `end` (with xo, yo at the start).
-Outcome step(const Parameters& p, Vec3 start, Vec3 end, Vec3 velocity = {}) {
-    Outcome o;
+StepResult step(const Parameters& p, Vec3 start, Vec3 end, Vec3 velocity = {}) {
+    StepResult o;
     o.ball = ballAt(end.x, end.y, end.z);
     o.ball.xo = start.x;
     o.ball.yo = start.y;
@@ -31,7 +31,7 @@ Outcome step(const Parameters& p, Vec3 start, Vec3 end, Vec3 velocity = {}) {
 }
 
 TEST(BoxFaces, ExitIsPutOnTheFaceAlongTheStep) {
-    const Outcome o = step(spaceMode(), {390, 100, 250}, {410, 120, 260});
+    const StepResult o = step(spaceMode(), {390, 100, 250}, {410, 120, 260});
     EXPECT_EQ(o.finished, 1);
     EXPECT_EQ(o.end, FlightEnd::BoxFace);
     EXPECT_DOUBLE_EQ(o.ball.x, 400);
@@ -54,21 +54,21 @@ TEST(BoxFaces, EachFaceInTheOrderOfTheTable) {
         {{399, 390, 100}, {401, 420, 100}, {399 + 2.0 / 3, 400, 100}},
     };
     for (const Case& c : cases) {
-        const Outcome o = step(spaceMode(), c.from, c.to);
+        const StepResult o = step(spaceMode(), c.from, c.to);
         EXPECT_EQ(o.finished, 1);
         EXPECT_NEAR(o.ball.x, c.expected.x, 1e-12);
         EXPECT_NEAR(o.ball.y, c.expected.y, 1e-12);
         EXPECT_NEAR(o.ball.z, c.expected.z, 1e-12);
     }
     // Inside the box nothing happens.
-    const Outcome inside = step(spaceMode(), {100, 100, 100}, {101, 102, 0});
+    const StepResult inside = step(spaceMode(), {100, 100, 100}, {101, 102, 0});
     EXPECT_EQ(inside.finished, 0);
     EXPECT_EQ(inside.ball.z, 0);
 }
 
 TEST(BoxFaces, TheGoalLineEndsAKick) {
     Parameters pitch;
-    const Outcome o = step(pitch, {200, 396, 204}, {200, 404, 206}, {0, 20, 5});
+    const StepResult o = step(pitch, {200, 396, 204}, {200, 404, 206}, {0, 20, 5});
     EXPECT_EQ(o.finished, 1);
     EXPECT_EQ(o.end, FlightEnd::GoalLine);
     EXPECT_DOUBLE_EQ(o.ball.y, 400);
@@ -94,7 +94,7 @@ TEST(BoxFaces, AStepAcrossTwoFacesIsNamedAfterTheOneItEndsOn) {
         {{200, 396, 398}, {200, 404, 406}, FlightEnd::BoxFace, {200, 398, 400}},
     };
     for (const Case& c : cases) {
-        const Outcome o = step(Parameters(), c.from, c.to);
+        const StepResult o = step(Parameters(), c.from, c.to);
         EXPECT_EQ(o.finished, 1);
         EXPECT_EQ(o.end, c.end) << c.from.x << "," << c.from.z;
         EXPECT_NEAR(o.ball.x, c.at.x, 1e-12) << c.from.x;
@@ -109,7 +109,7 @@ TEST(Ground, BouncesAndRolls) {
         double vzIn, vzOut;
     } cases[] = {{-10, 8}, {-1.2, 0}, {-1.25, 1}};
     for (const Case& c : cases) {
-        const Outcome o = step(pitch, {100, 100, 202}, {110, 120, 198}, {10, 20, c.vzIn});
+        const StepResult o = step(pitch, {100, 100, 202}, {110, 120, 198}, {10, 20, c.vzIn});
         EXPECT_EQ(o.ball.z, 200);
         EXPECT_DOUBLE_EQ(o.ball.x, 105); // half way along the step
         EXPECT_DOUBLE_EQ(o.ball.y, 110);
@@ -122,7 +122,7 @@ TEST(Ground, BouncesAndRolls) {
 
 TEST(Ground, ARollingBallPushedBelowIsPutBackWhereItStarted) {
     Parameters pitch;
-    const Outcome o = step(pitch, {100, 100, 200}, {104, 100, 199.99}, {2, 0, -0.01});
+    const StepResult o = step(pitch, {100, 100, 200}, {104, 100, 199.99}, {2, 0, -0.01});
     EXPECT_EQ(o.ball.x, 100);
     EXPECT_EQ(o.ball.y, 100);
     EXPECT_EQ(o.ball.z, 200);
@@ -139,7 +139,7 @@ TEST(Ground, ABounceThatNearlyStopsEndsTheFlight) {
 
 TEST(Ground, ABallStartedBelowTheGroundIsLiftedWithoutJumping) {
     Parameters pitch; // a hand-made settings file can start a kick at z0 = 100
-    const Outcome o = step(pitch, {100, 100, 100}, {101, 100, 100}, {1, 0, 0});
+    const StepResult o = step(pitch, {100, 100, 100}, {101, 100, 100}, {1, 0, 0});
     EXPECT_EQ(o.ball.z, 200);
     EXPECT_EQ(o.ball.x, 100);
 }
@@ -159,7 +159,7 @@ TEST(Wall, StopsABallCrossingBelowItsTop) {
         {205, 203.7, 0}, // beside the wall
     };
     for (const Case& c : cases) {
-        const Outcome o = step(pitch, {c.xEnd, 430 - 200, 204}, {c.xEnd, 240, c.zEnd}, {0, 20, 1});
+        const StepResult o = step(pitch, {c.xEnd, 430 - 200, 204}, {c.xEnd, 240, c.zEnd}, {0, 20, 1});
         EXPECT_EQ(o.finished, c.finished) << c.zEnd << " " << c.xEnd;
         EXPECT_EQ(o.end, c.finished ? FlightEnd::Wall : FlightEnd::None);
         EXPECT_EQ(o.ball.z, c.zEnd) << "the wall leaves the ball where the step put it";
@@ -185,18 +185,18 @@ TEST(Target, HitCloserThanOneBoxUnit) {
     Parameters p = spaceMode();
     p.celpont = true;
     p.x0cel = p.y0cel = p.z0cel = 300;
-    const Outcome hit = step(p, {290, 300, 300}, {299.1, 300, 300});
+    const StepResult hit = step(p, {290, 300, 300}, {299.1, 300, 300});
     EXPECT_EQ(hit.finished, 1);
     EXPECT_EQ(hit.end, FlightEnd::Target);
     EXPECT_EQ(readoutTexts(hit.out, ',').d, "Talált!");
-    const Outcome miss = step(p, {290, 300, 300}, {299, 300, 300});
+    const StepResult miss = step(p, {290, 300, 300}, {299, 300, 300});
     EXPECT_EQ(miss.finished, 0);
     EXPECT_DOUBLE_EQ(miss.ball.d, 1);
 }
 
 TEST(Distance, ToTheGoalLineCentreOnThePitch) {
     Parameters pitch;
-    const Outcome o = step(pitch, {200, 190, 200}, {200, 200, 200});
+    const StepResult o = step(pitch, {200, 190, 200}, {200, 200, 200});
     EXPECT_DOUBLE_EQ(o.ball.d, 200);
 }
 

@@ -11,7 +11,7 @@ using Kind = RecordingCanvas::Kind;
 using view::ScreenPoint;
 
 // Xalfa 0, Zbeta 90, zoom 1: the identity rotation, depth is the second coordinate.
-view::ViewState straightView() {
+view::ViewState straightBoxView() {
     view::ViewState v;
     v.cx = 400;
     v.cy = 300;
@@ -24,7 +24,7 @@ view::ViewState straightView() {
 }
 
 TEST(SpacePath, VisibleLinesGoThroughUnchanged) {
-    const view::ViewState v = straightView();
+    const view::ViewState v = straightBoxView();
     RecordingCanvas canvas;
     view::SpacePath path(canvas, v);
     path.moveTo(view::vertex(v, 0, 0, 0));
@@ -41,7 +41,7 @@ TEST(SpacePath, VisibleLinesGoThroughUnchanged) {
 }
 
 TEST(SpacePath, LineThroughTheEyePlaneIsCutNotMirrored) {
-    const view::ViewState v = straightView();
+    const view::ViewState v = straightBoxView();
     RecordingCanvas canvas;
     view::SpacePath path(canvas, v);
     // From the centre towards a point 1000 units behind the eye, to the right.
@@ -64,7 +64,7 @@ TEST(SpacePath, LineThroughTheEyePlaneIsCutNotMirrored) {
 }
 
 TEST(SpacePath, LineWhollyBehindTheEyeDrawsNothing) {
-    const view::ViewState v = straightView();
+    const view::ViewState v = straightBoxView();
     RecordingCanvas canvas;
     view::SpacePath path(canvas, v);
     path.moveTo(view::vertex(v, 0, 2500, 0));
@@ -83,7 +83,7 @@ TEST(CutAtNearestDepth, LiesOnTheSegmentAtTheLimit) {
 }
 
 TEST(DrawPolyline, OneCallWhileAllPointsAreVisible) {
-    const view::ViewState v = straightView();
+    const view::ViewState v = straightBoxView();
     RecordingCanvas canvas;
     const view::Vertex pts[3] = {view::vertex(v, 0, 0, 0), view::vertex(v, 10, 0, 0),
                                  view::vertex(v, 10, 0, 10)};
@@ -95,7 +95,7 @@ TEST(DrawPolyline, OneCallWhileAllPointsAreVisible) {
 }
 
 TEST(DrawPolyline, PointBehindTheEyeFallsBackToCutLines) {
-    const view::ViewState v = straightView();
+    const view::ViewState v = straightBoxView();
     RecordingCanvas canvas;
     const view::Vertex pts[3] = {view::vertex(v, 0, 0, 0), view::vertex(v, 10, 2500, 0),
                                  view::vertex(v, 20, 0, 0)};
@@ -109,7 +109,7 @@ TEST(DrawPolyline, PointBehindTheEyeFallsBackToCutLines) {
 }
 
 TEST(DrawPolygon, PartBehindTheEyeIsCutAway) {
-    const view::ViewState v = straightView();
+    const view::ViewState v = straightBoxView();
     RecordingCanvas canvas;
     // A triangle with its tip behind the eye: what remains is a quadrilateral.
     const view::Vertex tri[3] = {view::vertex(v, -10, 0, 0), view::vertex(v, 10, 0, 0),
