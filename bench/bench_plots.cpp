@@ -5,7 +5,8 @@
 #include "panel/tform1.h"
 #include "panel/ticktimer.h"
 #include "plots/plotswidget.h"
-#include "plots/refreshpacer.h"
+#include "panel/picturepresenter.h"
+#include "panel/screenpacer.h"
 #include "sim/flight.h"
 #include "window_application.h"
 
@@ -163,7 +164,7 @@ void BM_PlaybackPlots(benchmark::State& state) {
     QCoreApplication::processEvents();
     double ratio = 0, seconds = 0;
     int points = 0;
-    const int refreshesBefore = w->plotsPacer->refreshCount();
+    const int refreshesBefore = w->picture().pacer().plotRefreshes();
     for (auto _ : state) {
         w->ujrainditClick();
         const auto t0 = std::chrono::steady_clock::now();
@@ -178,10 +179,10 @@ void BM_PlaybackPlots(benchmark::State& state) {
     state.counters["points"] = points;
     state.counters["x_real_time"] = ratio;
     if (state.range(0) == 1) {
-        const int refreshes = w->plotsPacer->refreshCount() - refreshesBefore;
+        const int refreshes = w->picture().pacer().plotRefreshes() - refreshesBefore;
         state.counters["plot_updates_per_s"] = refreshes / seconds;
-        state.counters["display_per_s"] = 1000.0 / w->plotsPacer->periodMs();
-        state.counters["shortest_ms"] = double(w->plotsPacer->shortestIntervalMs());
+        state.counters["display_per_s"] = 1000.0 / w->picture().pacer().periodMs();
+        state.counters["shortest_ms"] = double(w->picture().pacer().shortestPlotIntervalMs());
     }
 }
 BENCHMARK(BM_PlaybackPlots)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);

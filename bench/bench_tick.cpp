@@ -6,7 +6,8 @@
 #include "median.h"
 #include "window_application.h"
 #include "panel/imageview.h"
-#include "panel/repaintpacer.h"
+#include "panel/picturepresenter.h"
+#include "panel/screenpacer.h"
 #include "panel/tform1.h"
 #include "panel/ticktimer.h"
 #include "view/imagecanvas.h"
@@ -123,7 +124,7 @@ void runTicks(benchmark::State& state, Work work) {
     application();
     auto w = busyPitch();
     // Painted at once, not at the screen's pace.
-    if (work == Work::tickAndPaint) w->Image->pacer->setHolding(false);
+    if (work == Work::tickAndPaint) w->picture().pacer().setHolding(false);
     std::vector<double> times;
     times.reserve(100000);
     std::size_t allocations = 0;

@@ -14,7 +14,7 @@
 namespace panel {
 
 void TForm1::connectBars() {
-    const std::pair<QScrollBar*, void (TForm1::*)()> handlers[] = {
+    barHandlers_ = {
         {Zbeta, &TForm1::ZbetaChange},
         {Xalfa, &TForm1::XalfaChange},
         {nagyitas, &TForm1::nagyitasChange},
@@ -43,7 +43,7 @@ void TForm1::connectBars() {
         {y0cel, &TForm1::y0celChange},
         {z0cel, &TForm1::z0celChange},
     };
-    for (const auto& [bar, handler] : handlers) {
+    for (const auto& [bar, handler] : barHandlers_) {
         writeHint(bar);
         // Qt's scroll bar clamps a position set by the program into its range
         // (also when the range narrows) and reports a change exactly when the
@@ -51,6 +51,17 @@ void TForm1::connectBars() {
         connect(bar, &QScrollBar::valueChanged, this,
                 [this, handler = handler] { (this->*handler)(); });
     }
+}
+
+QScrollBar* TForm1::barOf(session::BarId id) const {
+    for (const auto& [bar, handler] : barHandlers_)
+        if (bar->property(barIdProperty).toInt() == int(id)) return bar;
+    return nullptr;
+}
+
+void TForm1::runHandler(QScrollBar* bar) {
+    for (const auto& [each, handler] : barHandlers_)
+        if (each == bar) (this->*handler)();
 }
 
 namespace {

@@ -1,12 +1,9 @@
 #include "panel/imageview.h"
 
-#include "panel/repaintpacer.h"
-
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <algorithm>
 
 namespace panel {
 
@@ -14,23 +11,6 @@ ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     // Every pixel of a repainted part comes from the picture or the background
     // colour: nothing beneath needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    deferred_.setSingleShot(true);
-    connect(&deferred_, &QTimer::timeout, this, &ImageView::refresh);
-}
-
-void ImageView::frameReady() {
-    if (deferred_.isActive()) return; // the latest frame will be shown then
-    const qint64 since =
-        sinceLastRefresh_.isValid() ? sinceLastRefresh_.elapsed() : qint64(minimumPeriodMs);
-    deferred_.start(int(std::max<qint64>(0, minimumPeriodMs - since)));
-}
-
-void ImageView::refresh() {
-    sinceLastRefresh_.restart();
-    const std::optional<QRect> changed = refreshFrame ? refreshFrame() : rect();
-    if (!changed) return;
-    if (!changed->isEmpty()) update(*changed);
-    if (pacer) pacer->paintNow();
 }
 
 void ImageView::paintEvent(QPaintEvent* event) {

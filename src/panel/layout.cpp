@@ -3,9 +3,9 @@
 
 #include "panel/measuredinpicture.h"
 
-#include "panel/framethread.h"
 #include "panel/imageview.h"
-#include "panel/repaintpacer.h"
+#include "panel/picturepresenter.h"
+#include "panel/screenpacer.h"
 #include "panel/sidescroller.h"
 #include "panel/textforms.h"
 #include "panel/ticktimer.h"
@@ -171,7 +171,6 @@ TForm1::TForm1(QWidget* parent)
     quitApplication = [] { QCoreApplication::quit(); };
 
     Timer1 = new TickTimer(this);
-    frameThread_ = std::make_unique<FrameThread>();
     Timer1->setInterval(40);
     Timer1->onTimer = [this] { timer(); };
 
@@ -179,22 +178,19 @@ TForm1::TForm1(QWidget* parent)
     // bottom, the about memo over it, the two side panels on top.
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    Image = new ImageView(client);
-    Image->setGeometry(105, 0, 217, 185);
-    Image->picture = [this]() -> const QImage* {
-        // While ticks come the screen shows the last frame that arrived from
-        // the drawing thread. Otherwise a frame asked for since the last
-        // refresh is drawn now: this paint shows its own rectangle of it, and
-        // the rest of what the frame changed is repainted next.
-        if (frameDirty_ && !drawingAside()) {
-            drawPendingFrame();
-            Image->update(screenChange(session_.tracks().current()));
-        }
-        return canvas_ ? &canvas_->image() : nullptr;
+    PictureInputs inputs;
+    inputs.parameters = [this] { return parameters(); };
+    inputs.displayOptions = [this] { return displayOptions(); };
+    inputs.comparisons = [this] {
+        updateComparisons();
+        return comparisons();
     };
-    Image->refreshFrame = [this] { return refreshPicture(); };
-    Image->pacer = new RepaintPacer(this, this);
-    Timer1->onRunning = [this](bool running) { Image->pacer->setHolding(running); };
+    inputs.ticking = [this] { return Timer1->isRunning(); };
+    inputs.frameDrawn = [this] { refreshPlotsSoon(); };
+    picture_ = std::make_unique<PicturePresenter>(this, client, session_, std::move(inputs));
+    Image = picture_->view();
+    Image->setGeometry(105, 0, 217, 185);
+    Timer1->onRunning = [this](bool running) { picture_->pacer().setHolding(running); };
     createMemo();
     createPanels();
     createOutcomeLabel();
@@ -217,7 +213,8 @@ TForm1::TForm1(QWidget* parent)
 }
 
 TForm1::~TForm1() {
-    frameThread_.reset(); // a frame in hand is finished before anything it reads goes
+    // The picture goes first of the members, finishing a frame in hand before
+    // anything it reads goes.
     // The children outlive this body: a dock hidden or a panel resized while
     // QWidget takes them down must not call back into a window that is gone.
     if (plotsDock) plotsDock->disconnect(this);
@@ -484,7 +481,6 @@ void TForm1::createMenu() {
 
 void TForm1::FormCreate() {
     session_.clearKeptFlights();
-    frameState_.drawtrack = 1;
     // unitspermetre and the box centre follow from leptek and the world box.
     Timer1->setInterval(timerido->value());
     // The program starts on the pitch: the ball lies on the ground and the
@@ -514,17 +510,8 @@ void TForm1::FormResize() {
     // Whatever of the side panels lies below the window is reached by scrolling.
     for (SideScroller* scroller : {leftScroller, rightScroller})
         scroller->fit(centralWidget()->height());
-    frameState_.view.cx = width / 2;
-    frameState_.view.cy = height / 2;
-    // The bitmap follows the picture's size: made anew at the next frame, which
-    // is asked for now with everything on it, kept flights included. A running
-    // flight goes on ticking meanwhile.
-    if (canvas_ && canvas_->image().size() != QSize(std::max(1, width), std::max(1, height))) {
-        canvas_.reset();
-        aside_.canvas.reset();
-        screenSummary_ = FrameSummary();
-        rajzolasvezerlo();
-    }
+    // A new bitmap of the new size gets a frame with everything on it.
+    if (picture_->fitTo(width, height)) rajzolasvezerlo();
 }
 
 void TForm1::nevjegyClick() {

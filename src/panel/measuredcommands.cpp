@@ -5,6 +5,7 @@
 
 #include "panel/fitdialog.h"
 #include "panel/measuredinpicture.h"
+#include "panel/picturepresenter.h"
 #include "panel/ticktimer.h"
 #include "panel/translatedtexts.h"
 
@@ -124,7 +125,7 @@ bool TForm1::loadMeasuredFile(const QString& path) {
         if (!asked) return false;
         plane = *asked;
     }
-    takeFrameDrawnAside(); // a frame in hand may be reading the old points
+    picture_->takeFrameDrawnAside(); // a frame in hand may be reading the old points
     auto shown = std::make_unique<MeasuredInPicture>();
     shown->file = path;
     shown->flight = measured::displacements(read.table, plane);
@@ -138,7 +139,7 @@ bool TForm1::loadMeasuredFile(const QString& path) {
 
 void TForm1::merespalyatorlesClick() {
     if (!measured_) return;
-    takeFrameDrawnAside();
+    picture_->takeFrameDrawnAside();
     measured_.reset();
     updateMeasuredCommands();
     rajzolasvezerlo();

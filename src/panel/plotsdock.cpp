@@ -5,12 +5,13 @@
 #include "filereports/filereports.h"
 #include "panel/eventwatcher.h"
 #include "panel/measuredinpicture.h"
+#include "panel/picturepresenter.h"
+#include "panel/screenpacer.h"
 #include "panel/translatedtexts.h"
 #include "view/measuredcrosses.h"
 
 #include "plots/plotexport.h"
 #include "plots/plotswidget.h"
-#include "plots/refreshpacer.h"
 #include "sim/flight.h"
 
 #include <QAction>
@@ -66,12 +67,9 @@ void TForm1::createPlots() {
         // is remembered open.
         grafikonok->setChecked(!plotsDock->isHidden());
         QSettings().setValue(plotsOpenKey, !plotsDock->isHidden());
-        if (visible) {
-            plotsPacer->setPeriodMs(plots::RefreshPacer::displayPeriodMs(screen()));
-            refreshPlots();
-        }
+        if (visible) refreshPlots();
     });
-    plotsPacer = new plots::RefreshPacer([this] { refreshPlots(); }, this);
+    picture_->pacer().showPlots = [this] { refreshPlots(); };
     // Laid out again whenever the picture area changes size: a docked plots
     // panel takes its room from the picture, not from the window.
     centralWidget()->installEventFilter(
@@ -119,7 +117,7 @@ void TForm1::grafikonokClick() {
 
 void TForm1::updateComparisons() {
     // A frame drawn aside reads the comparison flights: it is taken first.
-    takeFrameDrawnAside();
+    picture_->takeFrameDrawnAside();
     session_.updateComparisons(parameters(), porgesnelkul->isChecked(), legurester->isChecked());
     if (measured_) placeMeasured(*measured_, parameters());
 }
@@ -151,13 +149,13 @@ std::vector<plots::PlotCurve> TForm1::plotCurves() const {
 }
 
 void TForm1::refreshPlots() {
-    plotsPacer->cancel();
+    picture_->pacer().cancelPlots();
     if (!plotsDock->isVisible()) return;
     plotsWidget->setCurves(plotCurves(), sim::unitspermetre(parameters()));
 }
 
 void TForm1::refreshPlotsSoon() {
-    if (plotsDock->isVisible()) plotsPacer->request();
+    if (plotsDock->isVisible()) picture_->pacer().requestPlots();
 }
 
 void TForm1::grafikonmentesClick() {

@@ -2,6 +2,7 @@
 #include "panel/tform1.h"
 
 #include "panel/imageview.h"
+#include "panel/picturepresenter.h"
 #include "panel/ticktimer.h"
 #include "view/imagecanvas.h"
 
@@ -79,10 +80,20 @@ void TForm1::rajzolasvezerlo() {
     // not; while a flight runs the launch cannot change.
     if (!Timer1->isEnabled()) updateComparisons();
     // The frame reads the ball's velocity and spin for its arrows; the tick
-    // steps the ball on right after asking, so the ball is kept as it is now.
-    frameBall_ = session_.ball();
-    frameDirty_ = true;
-    Image->frameReady();
+    // steps the ball on right after asking, so the picture keeps the ball as it is now.
+    picture_->askFrame();
+}
+
+void TForm1::drawPendingFrame() {
+    picture_->drawPendingFrame();
+}
+
+const frame::FrameState& TForm1::frameState() {
+    return picture_->frameState();
+}
+
+view::ImageCanvas* TForm1::bitmap() {
+    return picture_->bitmap();
 }
 
 TForm1::DrawingBatch::DrawingBatch(TForm1& form) : form_(form) {
@@ -133,7 +144,7 @@ void TForm1::ujrainditClick() {
     ujraindit->setEnabled(false);
     drawPendingFrame(); // the picture stays the last one until the first tick
     session_.launch(parameters());
-    frameSummary_.valid = false; // a new flight in the same slot: the whole curve is new
+    picture_->forgetShownCurve(); // a new flight in the same slot
     eredmeny->clear();
     stop->setEnabled(true);
     playbackStarted();

@@ -4,9 +4,9 @@
 #include "files/settingvalues.h"
 #include "frame/frame.h"
 #include "measured/flight.h"
-#include "panel/changedarea.h"
 #include "panel/language.h"
 #include "plots/plotcurve.h"
+#include "session/bars.h"
 #include "session/examples.h"
 #include "session/flightsession.h"
 #include "sim/ballstate.h"
@@ -44,7 +44,6 @@ struct FileFailure;
 }
 namespace plots {
 class PlotsWidget;
-class RefreshPacer;
 } // namespace plots
 
 namespace panel {
@@ -55,11 +54,11 @@ inline constexpr const char* barIdProperty = "barId";
 class AimDialog;
 class FitDialog;
 struct MeasuredInPicture;
-class FrameThread;
 class ManualViewer;
 class PlaybackSpeedChoice;
 class SideScroller;
 class ImageView;
+class PicturePresenter;
 struct TextForms;
 class TickTimer;
 class VideoCommand;
@@ -90,7 +89,7 @@ class TForm1 : public QMainWindow {
     std::function<void()> quitApplication; // ends the message loop
 
     // --- The picture and the timer ---
-    ImageView* Image = nullptr;
+    ImageView* Image = nullptr; // the picture's view
     TickTimer* Timer1 = nullptr;
     QTextEdit* Memo1 = nullptr;
 
@@ -206,13 +205,9 @@ class TForm1 : public QMainWindow {
     void tick() { timer(); }
     void tarolasClick();
     void torolClick();
-    // Asks for a whole frame of the present state. It is drawn into the bitmap
-    // when the screen is next refreshed, or sooner when something reads the
-    // bitmap; a tick therefore costs no drawing.
+    // Asks the picture for a whole frame of the present state (see PicturePresenter).
     void rajzolasvezerlo();
-    // Draws the frame asked for, if it is not drawn yet. Whatever changes the
-    // tracks or the view without asking for a frame calls this first, so that
-    // the picture stays the one of the state it was asked for.
+    // Draws the frame asked for, if it is not drawn yet (see PicturePresenter).
     void drawPendingFrame();
 
     // --- Bar handlers (controls.cpp) ---
@@ -351,7 +346,6 @@ class TForm1 : public QMainWindow {
     QAction* grafikonmentes = nullptr; // "Grafikonok mentése"
     QDockWidget* plotsDock = nullptr;
     plots::PlotsWidget* plotsWidget = nullptr;
-    plots::RefreshPacer* plotsPacer = nullptr; // live plots at the display's rate
     void porgesnelkulClick();
     void leguresterClick();
     void grafikonokClick();
@@ -409,16 +403,12 @@ class TForm1 : public QMainWindow {
     sim::TrackStore& tracks() { return session_.tracks(); }
     const sim::TrackStore& tracks() const { return session_.tracks(); }
     sim::BallState& ball() { return session_.ball(); }
-    const frame::FrameState& frameState() {
-        drawPendingFrame();
-        return frameState_;
-    }
+    const frame::FrameState& frameState();
     int& finished() { return session_.finished(); }
     // The bitmap with the latest frame drawn, or null before the first frame.
-    view::ImageCanvas* bitmap() {
-        drawPendingFrame();
-        return canvas_.get();
-    }
+    view::ImageCanvas* bitmap();
+    // The picture: its view, bitmap, frame thread and the screen's one beat.
+    PicturePresenter& picture() { return *picture_; }
 
     // --- Playback (playback.cpp) ---
     PlaybackSpeedChoice* lejatszas = nullptr; // the playback speed, remembered between runs
@@ -482,19 +472,6 @@ class TForm1 : public QMainWindow {
     void writePlaybackSpeed(); // the speed last measured, in the current language
     void writeSimulatedTime(); // the time last shown, in the current language
     void loadSettingsFile(const std::string& path);
-    // At the screen's refresh: the part of the window to repaint for the
-    // frame asked for, or nothing while that frame is drawn on the drawing
-    // thread (it shows itself when it arrives).
-    std::optional<QRect> refreshPicture();
-    // The part of the picture where the bitmap differs from what the screen
-    // was given, `slot` being the current slot as the bitmap's frame projected
-    // it; from then on the screen counts as having it.
-    QRect screenChange(const sim::Slot& slot);
-    // The frame drawing thread, used while ticks come.
-    bool drawingAside() const;
-    void startDrawingAside();
-    void drawnAside(); // the thread's frame arrived
-    bool takeFrameDrawnAside();
     void createAimCommand();
     void updateAimCommand();
     void createMeasuredCommands();
@@ -504,6 +481,12 @@ class TForm1 : public QMainWindow {
     void refreshPlotsSoon(); // at the display's next picture, if the panel is open
     QSize pictureArea() const;
     void connectBars();
+    using BarHandler = void (TForm1::*)();
+    QScrollBar* barOf(session::BarId id) const;
+    void runHandler(QScrollBar* bar); // the bar's change handler, as after a move
+    // Every bar that the scene's defaults set, in the window's order, to the
+    // range and position that session::Settings gives the scene.
+    void applyDefaultBars(session::Scene scene);
     void showReadouts();
     void showIterations(int count); // "Iterációszám=" and the count
     void enableFinishedMenus();
@@ -519,29 +502,8 @@ class TForm1 : public QMainWindow {
     QAction* addItem(QMenu* menu, const char* caption, void (TForm1::*handler)());
 
     session::FlightSession session_; // the ball, the slots, the readouts, the comparison flights
-    frame::FrameState frameState_;
-    std::unique_ptr<view::ImageCanvas> canvas_;
     int batchDepth_ = 0;
     bool framePending_ = false;        // a frame asked for inside a DrawingBatch
-    bool frameDirty_ = false;          // a frame asked for but not drawn yet
-    sim::BallState frameBall_;         // the ball as it was when that frame was asked for
-    FrameSummary frameSummary_;        // what the bitmap holds
-    FrameSummary screenSummary_;       // what the screen was last given
-    // A frame drawn on the drawing thread from a copy of the state; the
-    // thread alone touches it from `startDrawingAside` until it is taken.
-    struct FrameAside {
-        sim::Parameters p;
-        frame::DisplayOptions options;
-        sim::BallState ball;
-        std::unique_ptr<sim::TrackStore> tracks = std::make_unique<sim::TrackStore>();
-        frame::FrameState state;
-        frame::Comparisons comparisons;
-        std::unique_ptr<view::ImageCanvas> canvas; // the bitmap's twin
-        FrameSummary summary;
-        bool inHand = false; // handed to the thread and not taken back yet
-    };
-    FrameAside aside_;
-    std::unique_ptr<FrameThread> frameThread_;
     std::int64_t playbackStartNs_ = 0; // the clock when the ticks last started
     double playbackStartTime_ = 0;     // the simulated time then, s
     std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
@@ -553,6 +515,9 @@ class TForm1 : public QMainWindow {
     double shownTime_ = 0;                 // the simulated time shown, s
     double shownSpeed_ = 0;                // the playback speed last shown
     std::vector<std::pair<const QScrollBar*, QLabel*>> valueLabels_;
+    std::vector<std::pair<QScrollBar*, BarHandler>> barHandlers_; // every bar with its handler
+    // Last, so that it goes first: its frame thread reads the session's flights.
+    std::unique_ptr<PicturePresenter> picture_;
 };
 
 } // namespace panel

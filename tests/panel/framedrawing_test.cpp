@@ -2,6 +2,8 @@
 #include "window_fixture.h"
 
 #include "panel/imageview.h"
+#include "panel/picturepresenter.h"
+#include "panel/screenpacer.h"
 #include "view/imagecanvas.h"
 
 #include <QElapsedTimer>
@@ -92,7 +94,7 @@ TEST_F(DrawnAsideTest, TheScreenEndsWithThePictureOfATickThatDrew) {
         while (reference.tracks->current().stepcount < points)
             reference.tick();
         // The last frame reaches the screen at the next refresh.
-        QTest::qWait(3 * panel::ImageView::minimumPeriodMs);
+        QTest::qWait(3 * w->picture().pacer().periodMs());
 
         const QImage expected = rgb(reference.canvas.image());
         EXPECT_TRUE(rgb(w->bitmap()->image()) == expected) << "the bitmap";

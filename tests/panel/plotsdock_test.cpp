@@ -7,7 +7,6 @@
 
 #include "files/trajectorycsv.h"
 #include "plots/plotswidget.h"
-#include "plots/refreshpacer.h"
 #include "sim/flight.h"
 #include "view/comparisoncurves.h"
 #include "view/imagecanvas.h"

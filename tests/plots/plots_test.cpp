@@ -1,19 +1,16 @@
 #include "plots/plotexport.h"
 #include "plots/plotswidget.h"
 #include "plots/quantities.h"
-#include "plots/refreshpacer.h"
 
 #include <QApplication>
 #include <QChart>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineSeries>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QValueAxis>
 
 #include <sys/stat.h>
@@ -335,32 +332,6 @@ TEST_F(PlotExport, ALinkToThePictureStaysALink) {
     ASSERT_TRUE(plots::savePlots(curves(), 4, {400, 300}, link).saved());
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(QImage(target, "PNG").size(), QSize(400, 300));
-}
-
-// Many requests in one display period give one refresh; the next comes no
-// sooner than a period after it.
-TEST(RefreshPacer, AtMostOncePerPeriod) {
-    application();
-    int refreshes = 0;
-    QElapsedTimer clock;
-    std::vector<qint64> at;
-    plots::RefreshPacer pacer([&] {
-        ++refreshes;
-        at.push_back(clock.elapsed());
-    });
-    pacer.setPeriodMs(40);
-    clock.start();
-    for (int i = 0; i < 100; ++i)
-        pacer.request();
-    QTest::qWaitFor([&] { return refreshes >= 1; }, 2000);
-    EXPECT_EQ(refreshes, 1);
-    for (int i = 0; i < 100; ++i)
-        pacer.request();
-    QTest::qWaitFor([&] { return refreshes >= 2; }, 2000);
-    QTest::qWait(60);
-    EXPECT_EQ(refreshes, 2);
-    ASSERT_EQ(at.size(), 2u);
-    EXPECT_GE(at[1] - at[0], 40);
 }
 
 } // namespace
