@@ -163,7 +163,9 @@ TEST_F(LanguageSwitchTest, EveryOpenDialogSpeaksTheNewLanguageAndTheFlightsStay)
     for (int s = 1; s <= before.track; ++s) {
         const sim::Slot& now = w->tracks().slots[s];
         const sim::Slot& then = before.slots[s];
-        if (s < before.track) EXPECT_EQ(now.stepcount, then.stepcount) << s;
+        if (s < before.track) {
+            EXPECT_EQ(now.stepcount, then.stepcount) << s;
+        }
         ASSERT_GE(now.stepcount, then.stepcount) << s;
         for (int k = 1; k <= then.stepcount; ++k) {
             EXPECT_EQ(now.trackx[k], then.trackx[k]) << s << ", " << k;

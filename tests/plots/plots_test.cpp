@@ -158,7 +158,7 @@ TEST_F(PlotsWidgetTest, SeriesFollowTheFlights) {
     straightFlight(*kept, 30);
     straightFlight(*current, 3);
     const QColor keptColour = plots::slotColour(1), currentColour = plots::slotColour(2);
-    widget.setCurves({{kept.get(), keptColour, false}, {current.get(), currentColour, false}}, 4);
+    widget.setCurves({{kept.get(), keptColour, false, {}, false}, {current.get(), currentColour, false, {}, false}}, 4);
     ASSERT_EQ(widget.curveCount(), 2);
     for (auto plot : allPlots) {
         expectPoints(widget.series(plot, 0), expected(plot, 30));
@@ -166,16 +166,16 @@ TEST_F(PlotsWidgetTest, SeriesFollowTheFlights) {
     }
 
     straightFlight(*current, 12); // the current flight flew on
-    widget.setCurves({{kept.get(), keptColour, false}, {current.get(), currentColour, false}}, 4);
+    widget.setCurves({{kept.get(), keptColour, false, {}, false}, {current.get(), currentColour, false, {}, false}}, 4);
     for (auto plot : allPlots)
         expectPoints(widget.series(plot, 1), expected(plot, 12));
 
     straightFlight(*current, 20, -2); // a new launch in the same slot, longer
-    widget.setCurves({{kept.get(), keptColour, false}, {current.get(), currentColour, false}}, 4);
+    widget.setCurves({{kept.get(), keptColour, false, {}, false}, {current.get(), currentColour, false, {}, false}}, 4);
     for (auto plot : allPlots)
         expectPoints(widget.series(plot, 1), expected(plot, 20, -2));
 
-    widget.setCurves({{kept.get(), keptColour, false}}, 4); // the slots cleared
+    widget.setCurves({{kept.get(), keptColour, false, {}, false}}, 4); // the slots cleared
     EXPECT_EQ(widget.curveCount(), 1);
     for (auto plot : allPlots) {
         EXPECT_EQ(widget.chart(plot)->series().size(), 1);
@@ -187,7 +187,7 @@ TEST_F(PlotsWidgetTest, SeriesFollowTheFlights) {
 TEST_F(PlotsWidgetTest, LongFlightThroughItsOwnPoints) {
     auto flight = std::make_unique<sim::Slot>();
     straightFlight(*flight, sim::maxPoints);
-    widget.setCurves({{flight.get(), plots::slotColour(1), false}}, 4);
+    widget.setCurves({{flight.get(), plots::slotColour(1), false, {}, false}}, 4);
     for (auto plot : allPlots) {
         const QList<QPointF> all = expected(plot, sim::maxPoints);
         const QList<QPointF> got = widget.series(plot, 0)->points();
@@ -215,7 +215,7 @@ TEST_F(PlotsWidgetTest, ColoursDotsAndAxes) {
     straightFlight(*kept, 40);
     straightFlight(*comparison, 20, 3);
     const QColor orange(255, 140, 0);
-    widget.setCurves({{kept.get(), plots::slotColour(3), false}, {comparison.get(), orange, true}},
+    widget.setCurves({{kept.get(), plots::slotColour(3), false, {}, false}, {comparison.get(), orange, true, {}, false}},
                      4);
     for (auto plot : allPlots) {
         EXPECT_EQ(widget.series(plot, 0)->pen().color(), plots::slotColour(3));
@@ -265,7 +265,7 @@ class PlotExport : public ::testing::Test {
         straightFlight(*flight, 50);
     }
     std::vector<plots::PlotCurve> curves() const {
-        return {{flight.get(), plots::slotColour(1), false}};
+        return {{flight.get(), plots::slotColour(1), false, {}, false}};
     }
     std::unique_ptr<sim::Slot> flight = std::make_unique<sim::Slot>();
     QTemporaryDir dir;
