@@ -121,7 +121,9 @@ TEST_F(LanguageSwitchTest, EveryOpenDialogSpeaksTheNewLanguageAndTheFlightsStay)
     w->videoCommand->ask = [this](QSize) -> std::optional<panel::VideoCommand::Choice> {
         panel::VideoCommand::Choice choice;
         choice.path = folder.filePath(QStringLiteral("lassu.webm"));
-        choice.request = {video::Container::WebM, 160, 120, 30, 0.05}; // a long slow motion
+        // A slow motion long enough to be still running at the cancel, however
+        // fast the machine: thousands of frames, each cancelled between two.
+        choice.request = {video::Container::WebM, 640, 480, 60, 0.01};
         return choice;
     };
     QSignalSpy videoFinished(w->videoCommand, &panel::VideoCommand::finished);
@@ -185,6 +187,7 @@ TEST_F(LanguageSwitchTest, EveryOpenDialogSpeaksTheNewLanguageAndTheFlightsStay)
     EXPECT_EQ(fit->message->text(), QStringLiteral("Jelöljön ki legalább egy szabad mennyiséget."));
     EXPECT_EQ(progress->findChild<QPushButton*>()->text(), QStringLiteral("Mégse"));
 
+    ASSERT_TRUE(videoFinished.isEmpty()) << "the video ended before its cancel";
     progress->findChild<QPushButton*>()->click();
     ASSERT_TRUE(videoFinished.wait(60000));
     click(fit->closeButton);
