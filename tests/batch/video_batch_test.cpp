@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -68,14 +67,12 @@ TEST(BatchVideoArguments, RefusedWithAMessageThatSaysWhy) {
 TEST(BatchVideo, SlowMotionOfAnExample) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("foci1.mp4"));
-    QProcess process;
-    process.start(QStringLiteral(CSAVARLABDA_BATCH),
-                  {QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--video"),
-                   path, QStringLiteral("--speed"), QStringLiteral("0.25"),
-                   QStringLiteral("--size"), QStringLiteral("160x120")});
-    ASSERT_TRUE(process.waitForFinished(120000));
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const BatchRun run = runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"),
+                                   QStringLiteral("--video"), path, QStringLiteral("--speed"),
+                                   QStringLiteral("0.25"), QStringLiteral("--size"),
+                                   QStringLiteral("160x120")});
+    const QString& out = run.out;
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     // The report gives the flight's time with four decimals.
     const QRegularExpressionMatch time =
         QRegularExpression(QStringLiteral(", ([0-9.]+) s, ")).match(out);
@@ -94,13 +91,11 @@ TEST(BatchVideo, SlowMotionOfAnExample) {
 TEST(BatchVideo, AnUnwritableFolderLeavesNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/foci1.gif"));
-    QProcess process;
-    process.start(QStringLiteral(CSAVARLABDA_BATCH),
-                  {QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--video"),
-                   path, QStringLiteral("--size"), QStringLiteral("64x48")});
-    ASSERT_TRUE(process.waitForFinished(120000));
-    EXPECT_EQ(process.exitCode(), 4);
-    const QString err = QString::fromUtf8(process.readAllStandardError());
+    const BatchRun run = runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"),
+                                   QStringLiteral("--video"), path, QStringLiteral("--size"),
+                                   QStringLiteral("64x48")});
+    EXPECT_EQ(run.exitCode, 4);
+    const QString& err = run.err;
     // One wording for every output: the file named in quotes.
     EXPECT_TRUE(err.contains(QStringLiteral("Cannot save \"") + path + QStringLiteral("\""))) << err.toStdString();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
