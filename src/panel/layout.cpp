@@ -5,12 +5,13 @@
 
 #include "panel/imageview.h"
 #include "panel/picturepresenter.h"
+#include "panel/plotsdock.h"
 #include "panel/screenpacer.h"
 #include "panel/sidescroller.h"
 #include "panel/textforms.h"
 #include "panel/ticktimer.h"
-#include "panel/videocommand.h"
 #include "panel/translatedtexts.h"
+#include "panel/videocommand.h"
 #include "session/bars.h"
 #include "view/imagecanvas.h"
 
@@ -186,7 +187,9 @@ TForm1::TForm1(QWidget* parent)
         return comparisons();
     };
     inputs.ticking = [this] { return Timer1->isRunning(); };
-    inputs.frameDrawn = [this] { refreshPlotsSoon(); };
+    inputs.frameDrawn = [this] {
+        if (plotsDock) plotsDock->refreshSoon();
+    };
     picture_ = std::make_unique<PicturePresenter>(this, client, session_, std::move(inputs));
     Image = picture_->view();
     Image->setGeometry(105, 0, 217, 185);

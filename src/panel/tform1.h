@@ -28,7 +28,6 @@
 #include <vector>
 
 class QAction;
-class QDockWidget;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -42,10 +41,6 @@ class ImageCanvas;
 namespace filereports {
 struct FileFailure;
 }
-namespace plots {
-class PlotsWidget;
-} // namespace plots
-
 namespace panel {
 
 // The property that names a scroll bar's row of the bar table (session::BarId).
@@ -59,6 +54,7 @@ class PlaybackSpeedChoice;
 class SideScroller;
 class ImageView;
 class PicturePresenter;
+class PlotsDock;
 struct TextForms;
 class TickTimer;
 class VideoCommand;
@@ -339,19 +335,14 @@ class TForm1 : public QMainWindow {
     // Every text has just been written anew.
     Q_SIGNAL void retranslated();
 
-    // --- Comparison flights and the plots panel (plotsdock.cpp) ---
-    QAction* porgesnelkul = nullptr;   // "Pörgés nélkül": the launch flown without spin
-    QAction* legurester = nullptr;     // "Légüres térben": the launch flown without medium
-    QAction* grafikonok = nullptr;     // "Grafikonok": shows and hides the plots panel
-    QAction* grafikonmentes = nullptr; // "Grafikonok mentése"
-    QDockWidget* plotsDock = nullptr;
-    plots::PlotsWidget* plotsWidget = nullptr;
+    // --- Comparison flights (comparisons.cpp) and the plots panel ---
+    // The comparison items are the window's: they change what the picture
+    // draws as much as the plots.
+    QAction* porgesnelkul = nullptr; // "Pörgés nélkül": the launch flown without spin
+    QAction* legurester = nullptr;   // "Légüres térben": the launch flown without medium
+    PlotsDock* plotsDock = nullptr;  // "Grafikonok", fed with plotCurves()
     void porgesnelkulClick();
     void leguresterClick();
-    void grafikonokClick();
-    void grafikonmentesClick();
-    // The plots from the slots in use and the comparison flights, now.
-    void refreshPlots();
     // What the frame and the plots draw of the comparison flights (null when off).
     frame::Comparisons comparisons() const;
     std::vector<plots::PlotCurve> plotCurves() const;
@@ -478,7 +469,6 @@ class TForm1 : public QMainWindow {
     void updateMeasuredCommands();
     void createPlots();
     void updateComparisons();
-    void refreshPlotsSoon(); // at the display's next picture, if the panel is open
     QSize pictureArea() const;
     void connectBars();
     using BarHandler = void (TForm1::*)();
@@ -508,7 +498,6 @@ class TForm1 : public QMainWindow {
     double playbackStartTime_ = 0;     // the simulated time then, s
     std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
     std::unique_ptr<MeasuredInPicture> measured_; // null when none is shown
-    bool plotsSized_ = false;
     std::unique_ptr<TextForms> textForms_; // translated once per language
     Language translatedFor_ = Language::Hungarian; // the language the texts are written in
     int shownIterations_ = 0;              // the count after "Iterációszám="

@@ -4,6 +4,7 @@
 #include "batchprocess.h"
 #include "files/trajectorycsv.h"
 #include "panel/imageview.h"
+#include "panel/plotsdock.h"
 #include "view/imagecanvas.h"
 
 #include <QByteArray>
@@ -507,7 +508,7 @@ TEST_F(BatchAgainstWindow, TheSameFailureInTheSameWords) {
     for (QAction* item : {w->adatmentes, w->palyaadatmentes, w->kepmentes})
         item->trigger();
     saveName = base + QStringLiteral(".png");
-    w->grafikonmentes->trigger();
+    w->plotsDock->grafikonmentes->trigger();
     openName = dir.filePath(QStringLiteral("missing.txt"));
     w->adatbeolvasas->trigger();
     panel::installLanguage(panel::Language::Hungarian);

@@ -2,13 +2,14 @@
 // language (or has closed), nothing crashes, and no flight is lost.
 #include "window_fixture.h"
 
+#include "measured/fit.h"
+#include "measured/flight.h"
 #include "panel/aimdialog.h"
 #include "panel/aimresulttable.h"
 #include "panel/fitdialog.h"
 #include "panel/manualviewer.h"
+#include "panel/plotsdock.h"
 #include "panel/videocommand.h"
-#include "measured/fit.h"
-#include "measured/flight.h"
 #include "sim/flight.h"
 #include "sim/world.h"
 
@@ -111,7 +112,7 @@ TEST_F(LanguageSwitchTest, EveryOpenDialogSpeaksTheNewLanguageAndTheFlightsStay)
 
     // The manual and the plots, and a flight half flown.
     w->kezikonyv->trigger();
-    w->grafikonok->trigger();
+    w->plotsDock->grafikonok->trigger();
     click(w->ujraindit);
     for (int i = 0; i < 10; ++i)
         w->tick();
