@@ -4,7 +4,6 @@
 #include "files/settingvalues.h"
 #include "frame/frame.h"
 #include "measured/flight.h"
-#include "panel/language.h"
 #include "plots/plotcurve.h"
 #include "session/bars.h"
 #include "session/examples.h"
@@ -53,6 +52,7 @@ class ManualViewer;
 class PlaybackSpeedChoice;
 class SideScroller;
 class ImageView;
+class LanguageMenu;
 class PicturePresenter;
 class PlotsDock;
 struct TextForms;
@@ -321,16 +321,11 @@ class TForm1 : public QMainWindow {
     // Applies the example with this caption ("Foci 1" … "Térben 3") as its menu item does.
     void applyExampleNamed(const std::string& caption);
 
-    // --- Language (languagemenu.cpp) ---
-    // "Nyelv / Language": the same in every language, so that anyone finds it.
-    QMenu* nyelvMenu = nullptr;
-    QAction* nyelv = nullptr;
-    QAction* magyar = nullptr;
-    QAction* angol = nullptr;
-    // Shows the window in `language` at once and keeps the choice for the next start.
-    void nyelvClick(Language language);
+    // --- Language ---
+    LanguageMenu* languageMenu = nullptr; // "Nyelv / Language", the switch and its one rewrite
     // Rewrites every caption, hint and readout in the current language from the
-    // current state; nothing else changes. Once per switch of the language.
+    // current state; nothing else changes (retranslate.cpp). The language menu
+    // asks for it once per switch of the language.
     void retranslate();
     // Every text has just been written anew.
     Q_SIGNAL void retranslated();
@@ -425,7 +420,6 @@ class TForm1 : public QMainWindow {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     // Holds back the frames that the handlers draw while a whole set of bars
@@ -453,7 +447,7 @@ class TForm1 : public QMainWindow {
     void showOutcome();
     void createMemo();
     void fillMemo();
-    void createLanguageMenu();
+    void createLanguageMenu(); // and the texts written for the first time
     void createPlaybackControls();
     void createClassroomOptions();
     void forgetShownFlight(); // the count and the time as before any flight
@@ -499,7 +493,6 @@ class TForm1 : public QMainWindow {
     std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
     std::unique_ptr<MeasuredInPicture> measured_; // null when none is shown
     std::unique_ptr<TextForms> textForms_; // translated once per language
-    Language translatedFor_ = Language::Hungarian; // the language the texts are written in
     int shownIterations_ = 0;              // the count after "Iterációszám="
     double shownTime_ = 0;                 // the simulated time shown, s
     double shownSpeed_ = 0;                // the playback speed last shown

@@ -482,7 +482,7 @@ TEST_F(BatchAgainstWindow, TheLegendAndThickLinesAsTheWindowDrawsThem) {
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QImage fromBatch = QImage(picture).convertToFormat(QImage::Format_RGB32);
 
-        (english ? w->angol : w->magyar)->trigger();
+        (english ? w->languageMenu->angol : w->languageMenu->magyar)->trigger();
         click(w->ujraindit);
         w->flyToEnd();
         const QImage fromWindow = w->bitmap()->image().convertToFormat(QImage::Format_RGB32);

@@ -150,7 +150,8 @@ QStringList everythingShown(panel::TForm1& w, bool withTexts) {
         shown << line;
     }
     for (QAction* item : w.findChildren<QAction*>()) {
-        if (item == w.magyar || item == w.angol) continue; // the language's own marks
+        if (item == w.languageMenu->magyar || item == w.languageMenu->angol)
+            continue; // the language's own marks
         shown << QStringLiteral("action|%1|%2|%3|%4")
                      .arg(text(item->text()))
                      .arg(item->isVisible())
@@ -210,7 +211,8 @@ class LanguageTest : public WindowTest {
     void renew() { WindowTest::SetUp(); }
 
     void switchTo(Language language) {
-        (language == Language::English ? w->angol : w->magyar)->trigger();
+        (language == Language::English ? w->languageMenu->angol : w->languageMenu->magyar)
+            ->trigger();
         QCoreApplication::processEvents();
     }
 
@@ -547,7 +549,7 @@ TEST_F(LanguageTest, AMissingOrDamagedTranslationLeavesTheWindowInHungarian) {
         EXPECT_EQ(window.start->text().toStdString(), "Beállítások") << name;
         EXPECT_EQ(window.fajl->text().toStdString(), "Fájl") << name;
         EXPECT_EQ(window.kozegsuruseg->toolTip().toStdString(), "1,29 kg/m3") << name;
-        EXPECT_TRUE(window.magyar->isChecked()) << name;
+        EXPECT_TRUE(window.languageMenu->magyar->isChecked()) << name;
     }
     EXPECT_TRUE(panel::installLanguage(Language::English));
     EXPECT_EQ(panel::currentLanguage(), Language::English);

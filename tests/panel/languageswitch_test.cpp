@@ -64,7 +64,7 @@ QStringList hungarianIn(const QStringList& texts) {
 class LanguageSwitchTest : public WindowTest {
   protected:
     void TearDown() override {
-        w->magyar->trigger(); // the next test starts in Hungarian
+        w->languageMenu->magyar->trigger(); // the next test starts in Hungarian
         QCoreApplication::processEvents();
     }
 
@@ -140,7 +140,7 @@ TEST_F(LanguageSwitchTest, EveryOpenDialogSpeaksTheNewLanguageAndTheFlightsStay)
     const auto kept = std::make_unique<sim::TrackStore>(w->tracks()); // large: not on the stack
     const sim::TrackStore& before = *kept;
 
-    w->angol->trigger();
+    w->languageMenu->angol->trigger();
     QCoreApplication::processEvents();
 
     // Each dialog is still open, now in English, its message included.
@@ -181,7 +181,7 @@ TEST_F(LanguageSwitchTest, EveryOpenDialogSpeaksTheNewLanguageAndTheFlightsStay)
     EXPECT_EQ(w->tracks().current().stepcount, points + 1);
 
     // And back: the Hungarian texts return.
-    w->magyar->trigger();
+    w->languageMenu->magyar->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(aim->windowTitle(), QStringLiteral("Célzás"));
     EXPECT_EQ(aim->message->text(), QStringLiteral("Jelöljön be legalább egy szabad csúszkát."));
@@ -219,7 +219,7 @@ TEST_F(LanguageSwitchTest, TheAimAnswersShownFollowTheSwitch) {
     // The miss in metres, with a decimal comma in Hungarian.
     ASSERT_TRUE(aim->solutionTable->item(0, panel::AimResultTable::Miss)->text().contains(','));
 
-    w->angol->trigger();
+    w->languageMenu->angol->trigger();
     QCoreApplication::processEvents();
     EXPECT_NE(aim->message->text(), hungarian);
     EXPECT_TRUE(hungarianIn(textsOf(*aim)).isEmpty())
@@ -266,7 +266,7 @@ TEST_F(LanguageSwitchTest, TheFitResultShownFollowsTheSwitch) {
     const measured::FitResult fitted = *fit->result();
     ASSERT_TRUE(fit->resultText->text().contains(QStringLiteral("RMS eltérés")));
 
-    w->angol->trigger();
+    w->languageMenu->angol->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(fit->resultText->text().contains(QStringLiteral("RMS distance: 0.0000 m")))
         << fit->resultText->text().toStdString();
@@ -286,7 +286,7 @@ TEST_F(LanguageSwitchTest, TheVideoQuestionsCloseOnASwitch) {
     QTimer::singleShot(0, w.get(), [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         seen = dialog && dialog->isVisible();
-        w->angol->trigger();
+        w->languageMenu->angol->trigger();
         // A dialog left open would wait for ever; close it so the test ends.
         QTimer::singleShot(0, w.get(), [&] {
             if (auto* still = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
