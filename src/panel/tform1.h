@@ -72,7 +72,11 @@ class VideoCommand;
 // valuelabels.cpp (the values beside the bars, typed values), viewmouse.cpp
 // and shortcuts.cpp (the view by mouse and keys, the run and file keys),
 // outcome.cpp (how the flight ended),
-// playback.cpp (real time, the simulated time and the playback speed).
+// playback.cpp (real time, the simulated time and the playback speed),
+// comparisons.cpp (the comparison flights, and the curves the plots are given),
+// retranslate.cpp (every text written anew in the current language).
+// Parts with a class of their own: the picture (PicturePresenter), the plots
+// panel (PlotsDock), the language menu (LanguageMenu) and the dialogs.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
