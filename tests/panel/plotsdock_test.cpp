@@ -7,6 +7,7 @@
 
 #include "files/trajectorycsv.h"
 #include "panel/plotsdock.h"
+#include "panel/screenpacer.h"
 #include "plots/plotswidget.h"
 #include "sim/flight.h"
 #include "view/comparisoncurves.h"
@@ -17,8 +18,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -283,6 +287,64 @@ TEST_F(PlotsDockTest, SavesThePlots) {
     EXPECT_EQ(errors[1], QStringLiteral("\u201e%1\u201d nem menthető: A fájl nem található "
                                         "(No such file or directory).")
                              .arg(saveName));
+}
+
+// The panel needs nothing of the window but its sources: in a plain main
+// window it shows what it is handed, and its export brings the curves up to
+// date first, so that a comparison flight asked for since the last beat is in
+// the picture.
+TEST(PlotsDockAlone, ShowsWhatItIsHandedAndSavesItUpToDate) {
+    panel_test::application();
+    QSettings().clear();
+    QTemporaryDir dir;
+    QMainWindow window;
+    window.setCentralWidget(new QWidget(&window));
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.resize(1000, 600);
+    QMenu* display = window.menuBar()->addMenu(QStringLiteral("display"));
+    QMenu* file = window.menuBar()->addMenu(QStringLiteral("file"));
+    panel::ScreenPacer pacer(&window);
+
+    auto flight = std::make_unique<sim::Slot>();
+    sim::flyWholeFlight(sim::Parameters{}, *flight);
+    const QColor settledColour(0x12, 0x34, 0x56); // no other curve or frame has it
+    bool settled = false;
+    QStringList errors;
+    panel::PlotsDock::Sources sources;
+    const auto curveIn = [&](const QColor& colour) {
+        plots::PlotCurve curve;
+        curve.flight = flight.get();
+        curve.colour = colour;
+        return curve;
+    };
+    sources.curves = [&] {
+        std::vector<plots::PlotCurve> curves{curveIn(plots::slotColour(1))};
+        if (settled) curves.push_back(curveIn(settledColour));
+        return curves;
+    };
+    sources.unitsPerMetre = [] { return sim::unitspermetre(sim::Parameters{}); };
+    sources.settleCurves = [&] { settled = true; };
+    const QString saveName = dir.filePath(QStringLiteral("alone.svg"));
+    sources.saveFileName = [&] { return saveName; };
+    sources.showError = [&](const QString& message) { errors << message; };
+    sources.reportFileFailure = [&](const filereports::FileFailure&) { errors << "failure"; };
+    auto* dock = new panel::PlotsDock(&window, display, file, pacer, std::move(sources));
+    window.show();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(display->actions().contains(dock->grafikonok));
+    EXPECT_TRUE(file->actions().contains(dock->grafikonmentes));
+    dock->grafikonok->trigger();
+    EXPECT_TRUE(dock->isVisible());
+    ASSERT_EQ(dock->plotsWidget->curveCount(), 1);
+    EXPECT_EQ(dock->plotsWidget->series(Plot::SpeedPlot, 0)->pen().color(), plots::slotColour(1));
+
+    dock->grafikonmentes->trigger();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
+    QFile saved(saveName);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(saved.readAll()).contains(settledColour.name()))
+        << "the curve settled for the export is in it";
 }
 
 } // namespace
