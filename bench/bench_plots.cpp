@@ -154,8 +154,8 @@ void BM_PlaybackPlots(benchmark::State& state) {
     w->sugar->setValue(100);
     w->vx0->setValue(51);
     w->setPlaybackRate(0); // one step every refresh period
-    w->timerido->setValue(1);
-    w->idolepes->setValue(25);
+    w->left->timerido->setValue(1);
+    w->left->idolepes->setValue(25);
     if (state.range(0) == 1) {
         w->porgesnelkul->trigger();
         w->legurester->trigger();

@@ -215,8 +215,8 @@ void BM_Playback(benchmark::State& state) {
     w->sugar->setValue(100);
     w->vx0->setValue(51);
     w->setPlaybackRate(0); // the refresh period sets the pace
-    w->timerido->setValue(int(state.range(0)));
-    w->idolepes->setValue(int(state.range(1)));
+    w->left->timerido->setValue(int(state.range(0)));
+    w->left->idolepes->setValue(int(state.range(1)));
     std::vector<double> ratios;
     int points = 0;
     for (auto _ : state) {

@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     settle();
-    window.start->click();
+    window.left->start->click();
     window.Foci1->trigger();
     window.sorfal->trigger();
 
@@ -90,7 +90,7 @@ int main(int argc, char* argv[]) {
         if (!dialog->fitting() && !dialog->result()) break;
     }
     dialog->alkalmazButton->click();
-    window.ujraindit->click();
+    window.left->ujraindit->click();
     window.flyToEnd();
     window.refreshPlots();
     dialog->move(window.width() / 2 - 200, 60);

@@ -2,6 +2,8 @@
 // projector, the hint on the empty picture, the manual and the about box.
 #include "panel/tform1.h"
 
+#include "panel/leftpanel.h"
+
 #include "panel/imageview.h"
 #include "panel/manualviewer.h"
 #include "panel/translatedtexts.h"
@@ -45,7 +47,7 @@ void TForm1::createClassroomOptions() {
     connect(kezikonyv, &QAction::triggered, this, [this] { kezikonyvClick(); });
 
     Image->emptyHint = firstStartHint();
-    Image->hintLeft = Panel9->width();
+    Image->hintLeft = left->Panel9->width();
 }
 
 QString TForm1::firstStartHint() const {

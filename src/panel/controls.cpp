@@ -1,6 +1,8 @@
 // The bars' change handlers and the hints that show their values.
 #include "panel/tform1.h"
 
+#include "panel/leftpanel.h"
+
 #include "panel/ticktimer.h"
 #include "session/bars.h"
 #include "sim/numberformat.h"
@@ -15,14 +17,14 @@ namespace panel {
 
 void TForm1::connectBars() {
     barHandlers_ = {
-        {Zbeta, &TForm1::ZbetaChange},
-        {Xalfa, &TForm1::XalfaChange},
-        {nagyitas, &TForm1::nagyitasChange},
-        {leptek, &TForm1::leptekChange},
-        {idolepes, &TForm1::idolepesChange},
-        {timerido, &TForm1::timeridoChange},
-        {sorfalszam, &TForm1::sorfalszamChange},
-        {sorfaleltolas, &TForm1::sorfaleltolasChange},
+        {left->Zbeta, &TForm1::ZbetaChange},
+        {left->Xalfa, &TForm1::XalfaChange},
+        {left->nagyitas, &TForm1::nagyitasChange},
+        {left->leptek, &TForm1::leptekChange},
+        {left->idolepes, &TForm1::idolepesChange},
+        {left->timerido, &TForm1::timeridoChange},
+        {left->sorfalszam, &TForm1::sorfalszamChange},
+        {left->sorfaleltolas, &TForm1::sorfaleltolasChange},
         {x0, &TForm1::x0Change},
         {y0, &TForm1::y0Change},
         {z0, &TForm1::z0Change},
@@ -80,7 +82,7 @@ TForm1::Quantity TForm1::quantity(const QScrollBar* bar, int p) const {
     const QVariant id = bar->property(barIdProperty);
     if (!id.isValid()) return {0, nullptr, false};
     const session::BarSpec& entry = session::barSpec(session::BarId(id.toInt()));
-    return {session::barValue(entry.id, p, leptek->value()), entry.unit,
+    return {session::barValue(entry.id, p, left->leptek->value()), entry.unit,
             entry.form == session::HintForm::Decimal};
 }
 
@@ -103,18 +105,18 @@ void TForm1::writeHint(QScrollBar* bar) {
 }
 
 void TForm1::XalfaChange() {
-    writeHint(Xalfa);
+    writeHint(left->Xalfa);
     rajzolasvezerlo();
 }
 
 void TForm1::ZbetaChange() {
-    writeHint(Zbeta);
+    writeHint(left->Zbeta);
     rajzolasvezerlo();
 }
 
 // The frame takes the zoom from the bar (position / 10).
 void TForm1::nagyitasChange() {
-    writeHint(nagyitas);
+    writeHint(left->nagyitas);
     rajzolasvezerlo();
 }
 
@@ -122,7 +124,7 @@ void TForm1::nagyitasChange() {
 // the new metres, and the ball is reloaded (the box units stay).
 void TForm1::leptekChange() {
     session_.clearKeptFlights();
-    writeHint(leptek);
+    writeHint(left->leptek);
     for (QScrollBar* bar : {x0, y0, z0, x0cel, y0cel, z0cel})
         writeHint(bar);
     startClick();
@@ -130,22 +132,22 @@ void TForm1::leptekChange() {
 
 // Read by the next step.
 void TForm1::idolepesChange() {
-    writeHint(idolepes);
+    writeHint(left->idolepes);
 }
 
 // Takes effect at once, also during a flight.
 void TForm1::timeridoChange() {
-    Timer1->setInterval(timerido->value());
-    writeHint(timerido);
+    Timer1->setInterval(left->timerido->value());
+    writeHint(left->timerido);
 }
 
 void TForm1::sorfalszamChange() {
-    writeHint(sorfalszam);
+    writeHint(left->sorfalszam);
     rajzolasvezerlo();
 }
 
 void TForm1::sorfaleltolasChange() {
-    writeHint(sorfaleltolas);
+    writeHint(left->sorfaleltolas);
     rajzolasvezerlo();
 }
 

@@ -3,6 +3,8 @@
 // defaults), then set every bar through the position rule.
 #include "panel/tform1.h"
 
+#include "panel/leftpanel.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QScrollBar>
@@ -28,24 +30,24 @@ void TForm1::adatbeallitasok() {
         befoglalokockaClick();
 
     // 2. Time step and refresh period (the timer's interval follows its bar).
-    setBar(idolepes, v[2]);
-    setBar(timerido, v[3]);
+    setBar(left->idolepes, v[2]);
+    setBar(left->timerido, v[3]);
 
     // 3. The scale.
-    leptek->setValue(v[4]);
+    left->leptek->setValue(v[4]);
     leptekChange();
 
     // 4. and 5. The wall: -1 (or anything not above 0) means no wall; a shift
     // not above 0 leaves the bar where it is.
     if (v[5] <= 0) {
         sorfal->setChecked(false);
-        sorfalpanel->hide();
+        left->sorfalpanel->hide();
     } else {
         sorfal->setChecked(true);
-        setBar(sorfalszam, v[5]);
-        sorfalpanel->show();
+        setBar(left->sorfalszam, v[5]);
+        left->sorfalpanel->show();
     }
-    if (v[6] > 0) setBar(sorfaleltolas, v[6]);
+    if (v[6] > 0) setBar(left->sorfaleltolas, v[6]);
 
     // 6. to 8. Launch, wind, medium and ball.
     const std::array<QScrollBar*, 16> bars = {
@@ -119,12 +121,12 @@ void TForm1::connectExamples() {
 files::SettingValues TForm1::currentSettingValues() const {
     files::SettingValues v;
     v[1] = befoglalokocka->isChecked() ? 1 : -1;
-    v[2] = idolepes->value();
-    v[3] = timerido->value();
-    v[4] = leptek->value();
+    v[2] = left->idolepes->value();
+    v[3] = left->timerido->value();
+    v[4] = left->leptek->value();
     const bool wall = sorfal->isChecked();
-    v[5] = wall ? sorfalszam->value() : -1;
-    v[6] = wall ? sorfaleltolas->value() : -1;
+    v[5] = wall ? left->sorfalszam->value() : -1;
+    v[6] = wall ? left->sorfaleltolas->value() : -1;
     const std::array<const QScrollBar*, 16> bars = {
         x0,  y0,     z0,     vx0,    vy0,          vz0,          w0x,   w0y,
         w0z, vszelx, vszely, vszelz, kozegsuruseg, labdasuruseg, sugar, kmagnus};

@@ -1,6 +1,8 @@
 // The "Nyelv / Language" menu and the rewrite of every text in another language.
 #include "panel/tform1.h"
 
+#include "panel/leftpanel.h"
+
 #include "panel/imageview.h"
 #include "panel/manualviewer.h"
 #include "panel/playbackspeed.h"
@@ -46,10 +48,7 @@ void TForm1::nyelvClick(Language language) {
 void TForm1::retranslate() {
     retranslateTexts(this);
     textForms_->translate();
-    showIterations(shownIterations_);
-    writeSimulatedTime();
-    lejatszas->retranslate(decimalSeparator());
-    if (!lejatszasiseb->text().isEmpty()) writePlaybackSpeed();
+    left->retranslate(decimalSeparator());
     // A closed aim dialog is made anew in the new language the next time it
     // opens; an open one rewrites its own texts on retranslated().
     if (aimDialog && !aimDialog->isVisible()) {

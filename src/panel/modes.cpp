@@ -1,6 +1,8 @@
 // The two scenes and the drawing options of the "Ábrázolás" menu.
 #include "panel/tform1.h"
 
+#include "panel/leftpanel.h"
+
 #include "panel/translatedtexts.h"
 #include "sim/readouts.h"
 
@@ -18,8 +20,8 @@ const char* const targetDistanceHint =
 } // namespace
 
 void TForm1::focipalyaClick() {
-    setTranslated(Label48, "toolTip", staticMetaObject.className(), goalDistanceHint);
-    Label48->show();
+    setTranslated(left->Label48, "toolTip", staticMetaObject.className(), goalDistanceHint);
+    left->Label48->show();
     befoglalokocka->setChecked(false);
     focipalya->setChecked(true);
     sorfal->setVisible(true);
@@ -35,22 +37,15 @@ void TForm1::focipalyaClick() {
     for (QAction* item : {Foci1, Foci2, Foci3})
         item->setVisible(true);
     alapClick();
-    forgetShownFlight();
-}
-
-// A new scene starts without a flight: the count and the time read as at the start.
-void TForm1::forgetShownFlight() {
-    showIterations(0);
-    shownTime_ = 0;
-    writeSimulatedTime();
-    lejatszasiseb->clear();
+    // A new scene starts without a flight: the count and the time read as at the start.
+    left->forgetShownFlight(decimalSeparator());
 }
 
 void TForm1::befoglalokockaClick() {
     // The readouts only write the distance again while the target is on.
     session_.readouts().d = sim::Readout{sim::Readout::Kind::Empty, 0};
-    Label48->clear();
-    setTranslated(Label48, "toolTip", staticMetaObject.className(), targetDistanceHint);
+    left->Label48->clear();
+    setTranslated(left->Label48, "toolTip", staticMetaObject.className(), targetDistanceHint);
     befoglalokocka->setChecked(true);
     focipalya->setChecked(false);
     sorfal->setChecked(false);
@@ -58,7 +53,7 @@ void TForm1::befoglalokockaClick() {
     torol->setVisible(false);
     segedvonalak->setChecked(false);
     segedvonalak->setVisible(false);
-    sorfalpanel->hide();
+    left->sorfalpanel->hide();
     tengelyek->setVisible(true);
     celpont->setVisible(true);
     for (QAction* item : {terben1, terben2, terben3})
@@ -66,7 +61,7 @@ void TForm1::befoglalokockaClick() {
     for (QAction* item : {Foci1, Foci2, Foci3})
         item->setVisible(false);
     alapClick();
-    forgetShownFlight();
+    left->forgetShownFlight(decimalSeparator());
 }
 
 void TForm1::palyaClick() {
@@ -97,7 +92,7 @@ void TForm1::szeliranyClick() {
 // The wall, the guide lines and the axes only ever carry a mark in their own scene.
 void TForm1::sorfalClick() {
     sorfal->setChecked(focipalya->isChecked() && !sorfal->isChecked());
-    sorfalpanel->setVisible(sorfal->isChecked());
+    left->sorfalpanel->setVisible(sorfal->isChecked());
     rajzolasvezerlo();
 }
 
@@ -115,12 +110,12 @@ void TForm1::celpontClick() {
     celpont->setChecked(!celpont->isChecked());
     if (celpont->isChecked()) {
         celpanel->show();
-        Label48->show();
+        left->Label48->show();
         sim::kezdoadatok(parameters(), session_.ball(), session_.readouts());
         showReadouts();
     } else {
         celpanel->hide();
-        Label48->hide();
+        left->Label48->hide();
     }
     rajzolasvezerlo();
 }

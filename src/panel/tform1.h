@@ -5,6 +5,8 @@
 #include "frame/frame.h"
 #include "measured/flight.h"
 #include "panel/language.h"
+#include "panel/leftpanel.h"
+#include "panel/panelwidgets.h"
 #include "plots/plotcurve.h"
 #include "session/bars.h"
 #include "session/examples.h"
@@ -48,9 +50,6 @@ class PlotsWidget;
 
 namespace panel {
 
-// The property that names a scroll bar's row of the bar table (session::BarId).
-inline constexpr const char* barIdProperty = "barId";
-
 class AimDialog;
 class FitDialog;
 struct MeasuredInPicture;
@@ -93,34 +92,8 @@ class TForm1 : public QMainWindow {
     TickTimer* Timer1 = nullptr;
     QTextEdit* Memo1 = nullptr;
 
-    // --- Left side panel ---
-    QFrame* Panel9 = nullptr;
-    QFrame* startpanel = nullptr;
-    QPushButton* start = nullptr;
-    QPushButton* stop = nullptr;
-    QPushButton* tovabb = nullptr;
-    QPushButton* ujraindit = nullptr;
-    QFrame* Panel8 = nullptr;
-    QScrollBar* idolepes = nullptr;
-    QLabel* Label22 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QScrollBar* timerido = nullptr;
-    QFrame* Panel1 = nullptr;
-    QScrollBar* Zbeta = nullptr;
-    QScrollBar* Xalfa = nullptr;
-    QScrollBar* nagyitas = nullptr;
-    QScrollBar* leptek = nullptr;
-    QFrame* Panel15 = nullptr;
-    QLabel* Label40 = nullptr; // speed
-    QLabel* Label41 = nullptr; // acceleration
-    QLabel* Label44 = nullptr; // "ω="
-    QLabel* Label46 = nullptr; // spin
-    QLabel* Label42 = nullptr; // "β="
-    QLabel* Label45 = nullptr; // angular deceleration
-    QLabel* Label48 = nullptr; // distance
-    QFrame* sorfalpanel = nullptr;
-    QScrollBar* sorfalszam = nullptr;
-    QScrollBar* sorfaleltolas = nullptr;
+    // --- The left side panel: run buttons, view bars, readouts, the wall ---
+    LeftPanel* left = nullptr;
 
     // --- Right side panel ---
     QFrame* Panel11 = nullptr;
@@ -269,9 +242,6 @@ class TForm1 : public QMainWindow {
     void restoreViewDefaults(); // the current mode's view: Zbeta, Xalfa, nagyitas
     void pressRunKey();         // Space: "Stop" while running, else "Indít", "Stop", "Tovább"
 
-    // --- The flight's outcome in the readout panel (outcome.cpp) ---
-    QLabel* eredmeny = nullptr;
-
     // --- Display modes and options (modes.cpp) ---
     void focipalyaClick();
     void befoglalokockaClick();
@@ -411,9 +381,6 @@ class TForm1 : public QMainWindow {
     PicturePresenter& picture() { return *picture_; }
 
     // --- Playback (playback.cpp) ---
-    PlaybackSpeedChoice* lejatszas = nullptr; // the playback speed, remembered between runs
-    QLabel* szimulaltido = nullptr;  // "t= 1,175 s", the simulated time of the point shown
-    QLabel* lejatszasiseb = nullptr; // "25×", how fast the flight plays, while it runs
     void setPlaybackRate(double rate); // 1 real time, 0 by the refresh period
 
     // --- Drawing options for a classroom (classroom.cpp) ---
@@ -458,19 +425,15 @@ class TForm1 : public QMainWindow {
     void showValue(QScrollBar* bar);
     void connectViewMouse();
     void createShortcuts();
-    void createOutcomeLabel();
     void showOutcome();
     void createMemo();
     void fillMemo();
     void createLanguageMenu();
     void createPlaybackControls();
     void createClassroomOptions();
-    void forgetShownFlight(); // the count and the time as before any flight
     void showSimulatedTime(int stepcount);
     void playbackStarted();
     void showPlaybackSpeed(bool now);
-    void writePlaybackSpeed(); // the speed last measured, in the current language
-    void writeSimulatedTime(); // the time last shown, in the current language
     void loadSettingsFile(const std::string& path);
     void createAimCommand();
     void updateAimCommand();
@@ -488,7 +451,6 @@ class TForm1 : public QMainWindow {
     // range and position that session::Settings gives the scene.
     void applyDefaultBars(session::Scene scene);
     void showReadouts();
-    void showIterations(int count); // "Iterációszám=" and the count
     void enableFinishedMenus();
     void setBar(QScrollBar* bar, int position); // position rule, then the bar's hint
     void applyExample(int index, QAction* item);
@@ -496,7 +458,6 @@ class TForm1 : public QMainWindow {
     void installFileSeams();
     void connectFileCommands();
     void reportFileFailure(const filereports::FileFailure& failure);
-    char decimalSeparator() const;
     // A checkable item whose check mark only its handler changes.
     // `caption` is a source text for translation (QT_TR_NOOP).
     QAction* addItem(QMenu* menu, const char* caption, void (TForm1::*handler)());
@@ -511,9 +472,6 @@ class TForm1 : public QMainWindow {
     bool plotsSized_ = false;
     std::unique_ptr<TextForms> textForms_; // translated once per language
     Language translatedFor_ = Language::Hungarian; // the language the texts are written in
-    int shownIterations_ = 0;              // the count after "Iterációszám="
-    double shownTime_ = 0;                 // the simulated time shown, s
-    double shownSpeed_ = 0;                // the playback speed last shown
     std::vector<std::pair<const QScrollBar*, QLabel*>> valueLabels_;
     std::vector<std::pair<QScrollBar*, BarHandler>> barHandlers_; // every bar with its handler
     // Last, so that it goes first: its frame thread reads the session's flights.

@@ -1,6 +1,8 @@
 // The value beside every bar, and values typed into it.
 #include "panel/tform1.h"
 
+#include "panel/leftpanel.h"
+
 #include "panel/barlook.h"
 #include "panel/valuelabel.h"
 #include "session/bars.h"
@@ -50,14 +52,14 @@ void TForm1::createValueLabels() {
     const int labelWidth = widest + 4;
     // The panels grow by the labels' column, and no more.
     const int growth = labelWidth + 2;
-    for (QFrame* side : {Panel9, Panel11}) {
+    for (QFrame* side : {left->Panel9, Panel11}) {
         side->resize(side->width() + growth, side->height());
         for (QFrame* inner : side->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
             widen(inner, growth);
     }
     for (QScrollBar* bar :
-         {Zbeta,         Xalfa, nagyitas, leptek, idolepes, timerido, sorfalszam,
-          sorfaleltolas, y0,    x0,       z0,     vy0,      vx0,      vz0,
+         {left->Zbeta,         left->Xalfa, left->nagyitas, left->leptek, left->idolepes, left->timerido, left->sorfalszam,
+          left->sorfaleltolas, y0,    x0,       z0,     vy0,      vx0,      vz0,
           w0y,           w0x,   w0z,      vszely, vszelx,   vszelz,   kozegsuruseg,
           labdasuruseg,  sugar, kmagnus,  y0cel,  x0cel,    z0cel}) {
         giveClearThumb(bar);
@@ -99,7 +101,7 @@ TForm1::TypedValue TForm1::typeValue(QScrollBar* bar, const QString& text) {
     const QVariant id = bar->property(barIdProperty);
     if (!id.isValid()) return TypedValue::Refused;
     const session::NearestPosition found = session::nearestPosition(
-        session::BarId(id.toInt()), *typed, bar->minimum(), bar->maximum(), leptek->value());
+        session::BarId(id.toInt()), *typed, bar->minimum(), bar->maximum(), left->leptek->value());
     const int nearest = found.position;
     bar->setValue(nearest); // the position rule: the handler runs if it moved
     using Limit = session::NearestPosition::Limit;

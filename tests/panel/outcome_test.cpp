@@ -42,7 +42,7 @@ TEST_F(WindowTest, TheOutcomeOfAFlightIsShownUnderTheReadouts) {
              f.befoglalokocka->trigger();
              f.celpont->trigger();
              f.vz0->setValue(60); // 10 m/s straight up through the target 2,5 m above
-             f.leptek->setValue(100);
+             f.left->leptek->setValue(100);
              f.z0cel->setValue(210);
          },
          "Talált!", "Talált!"},
@@ -51,25 +51,25 @@ TEST_F(WindowTest, TheOutcomeOfAFlightIsShownUnderTheReadouts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        click(w->start);
+        click(w->left->start);
         c.setUp(*w);
-        EXPECT_EQ(w->eredmeny->text(), "");
-        click(w->ujraindit);
+        EXPECT_EQ(w->left->eredmeny->text(), "");
+        click(w->left->ujraindit);
         w->tick();
-        EXPECT_EQ(w->eredmeny->text(), "") << "nothing is said while it flies";
+        EXPECT_EQ(w->left->eredmeny->text(), "") << "nothing is said while it flies";
         runFlight();
         ASSERT_FALSE(w->Timer1->isEnabled());
-        EXPECT_EQ(w->eredmeny->text(), QString::fromUtf8(c.outcome));
-        EXPECT_TRUE(w->eredmeny->isVisibleTo(w.get()));
+        EXPECT_EQ(w->left->eredmeny->text(), QString::fromUtf8(c.outcome));
+        EXPECT_TRUE(w->left->eredmeny->isVisibleTo(w.get()));
         if (c.distance) {
-            EXPECT_EQ(w->Label48->text(), QString::fromUtf8(c.distance));
+            EXPECT_EQ(w->left->Label48->text(), QString::fromUtf8(c.distance));
         }
-        click(w->ujraindit);
-        EXPECT_EQ(w->eredmeny->text(), "") << "a new flight has no outcome yet";
-        click(w->stop);
+        click(w->left->ujraindit);
+        EXPECT_EQ(w->left->eredmeny->text(), "") << "a new flight has no outcome yet";
+        click(w->left->stop);
         runFlight();
-        click(w->start);
-        EXPECT_EQ(w->eredmeny->text(), "");
+        click(w->left->start);
+        EXPECT_EQ(w->left->eredmeny->text(), "");
     }
 }
 

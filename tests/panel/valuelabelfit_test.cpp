@@ -16,8 +16,8 @@ using panel_test::WindowTest;
 class ValueLabelFitTest : public WindowTest {
   protected:
     std::vector<QScrollBar*> bars() const {
-        return {w->Zbeta, w->Xalfa,  w->nagyitas, w->leptek,       w->idolepes,     w->timerido,
-                w->sorfalszam, w->sorfaleltolas, w->y0, w->x0, w->z0, w->vy0, w->vx0, w->vz0,
+        return {w->left->Zbeta, w->left->Xalfa,  w->left->nagyitas, w->left->leptek,       w->left->idolepes,     w->left->timerido,
+                w->left->sorfalszam, w->left->sorfaleltolas, w->y0, w->x0, w->z0, w->vy0, w->vx0, w->vz0,
                 w->w0y, w->w0x, w->w0z, w->vszely, w->vszelx, w->vszelz, w->kozegsuruseg,
                 w->labdasuruseg, w->sugar, w->kmagnus, w->y0cel, w->x0cel, w->z0cel};
     }
@@ -53,7 +53,7 @@ class ValueLabelFitTest : public WindowTest {
 };
 
 TEST_F(ValueLabelFitTest, EveryValueShowsWholeInTheWindowsFont) {
-    click(w->start);
+    click(w->left->start);
     w->befoglalokocka->trigger(); // every bar shown, the target's too
     w->celpont->trigger();
     typeBeyondTheEnds("typed, Hungarian");

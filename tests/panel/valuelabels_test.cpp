@@ -17,12 +17,13 @@ namespace {
 
 using panel::TForm1;
 using panel_test::WindowTest;
+using panel_test::barNamed;
 
 class ValueLabelsTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        click(w->start);
+        click(w->left->start);
     }
 
     QString shownBeside(QScrollBar* bar) const {
@@ -52,59 +53,59 @@ TEST_F(ValueLabelsTest, TheValueBesideEveryBarFollowsWhateverMovesIt) {
     struct Case {
         const char* name;
         std::function<void(TForm1&)> act;
-        std::vector<std::pair<QScrollBar * TForm1::*, const char*>> shown;
+        std::vector<std::pair<const char*, const char*>> shown; // bar, value
     };
     const Case cases[] = {
         {"moved by hand",
          [](TForm1& f) {
-             f.sorfaleltolas->setValue(13);
+             f.left->sorfaleltolas->setValue(13);
              f.kozegsuruseg->setValue(1000);
              f.vszelx->triggerAction(QAbstractSlider::SliderPageStepSub);
-             f.Zbeta->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+             f.left->Zbeta->triggerAction(QAbstractSlider::SliderSingleStepAdd);
          },
-         {{&TForm1::sorfaleltolas, "0,9 m"},
-          {&TForm1::kozegsuruseg, "10 kg/m3"},
-          {&TForm1::vszelx, "-5 m/s"},
-          {&TForm1::Zbeta, "76"}}},
+         {{"sorfaleltolas", "0,9 m"},
+          {"kozegsuruseg", "10 kg/m3"},
+          {"vszelx", "-5 m/s"},
+          {"Zbeta", "76"}}},
         {"typed",
          [](TForm1& f) {
              f.typeValue(f.vx0, QStringLiteral("12"));
              f.typeValue(f.kozegsuruseg, QStringLiteral("0,5"));
              f.typeValue(f.y0, QStringLiteral("-2.5"));
          },
-         {{&TForm1::vx0, "12 m/s"}, {&TForm1::kozegsuruseg, "0,5 kg/m3"}, {&TForm1::y0, "-2,5 m"}}},
+         {{"vx0", "12 m/s"}, {"kozegsuruseg", "0,5 kg/m3"}, {"y0", "-2,5 m"}}},
         {"scale moved: the positions are shown in the new metres",
          [](TForm1& f) {
              f.befoglalokocka->trigger();
-             f.leptek->setValue(1);
+             f.left->leptek->setValue(1);
              f.y0->setValue(201);
          },
-         {{&TForm1::leptek, "1 m"}, {&TForm1::y0, "0,0025 m"}, {&TForm1::x0, "0 m"}}},
+         {{"leptek", "1 m"}, {"y0", "0,0025 m"}, {"x0", "0 m"}}},
         {"switched to the space mode",
          [](TForm1& f) { f.befoglalokocka->trigger(); },
-         {{&TForm1::leptek, "400 m"},
-          {&TForm1::kozegsuruseg, "0 kg/m3"},
-          {&TForm1::nagyitas, "15"},
-          {&TForm1::timerido, "20 ms"},
-          {&TForm1::labdasuruseg, "100 kg/m3"}}},
+         {{"leptek", "400 m"},
+          {"kozegsuruseg", "0 kg/m3"},
+          {"nagyitas", "15"},
+          {"timerido", "20 ms"},
+          {"labdasuruseg", "100 kg/m3"}}},
         {"settings file loaded",
          [this, file](TForm1& f) {
              openName = file;
              f.adatbeolvasas->trigger();
          },
-         {{&TForm1::idolepes, "7 ms"},
-          {&TForm1::leptek, "1 m"},
-          {&TForm1::x0, "0,0025 m"},
-          {&TForm1::y0, "-0,125 m"},
-          {&TForm1::vx0, "12 m/s"},
-          {&TForm1::kozegsuruseg, "0,35 kg/m3"}}},
+         {{"idolepes", "7 ms"},
+          {"leptek", "1 m"},
+          {"x0", "0,0025 m"},
+          {"y0", "-0,125 m"},
+          {"vx0", "12 m/s"},
+          {"kozegsuruseg", "0,35 kg/m3"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp(); // a fresh window for each case
         c.act(*w);
         for (const auto& [member, text] : c.shown) {
-            QScrollBar* bar = (*w).*member;
+            QScrollBar* bar = barNamed(*w, member);
             EXPECT_EQ(shownBeside(bar), QString::fromUtf8(text));
             EXPECT_EQ(bar->toolTip(), QString::fromUtf8(text)) << "the tooltip stays";
         }
@@ -114,28 +115,28 @@ TEST_F(ValueLabelsTest, TheValueBesideEveryBarFollowsWhateverMovesIt) {
 
 TEST_F(ValueLabelsTest, ATypedValueLandsOnTheNearestPositionOrTheNearerEnd) {
     struct Case {
-        QScrollBar* TForm1::*bar;
+        const char* bar;
         const char* typed;
         int position;
         TForm1::TypedValue result;
         const char* shown;
     };
     const Case cases[] = {
-        {&TForm1::kozegsuruseg, "1,234", 123, TForm1::TypedValue::Set, "1,23 kg/m3"},
-        {&TForm1::kozegsuruseg, " 1.236 kg/m3 ", 124, TForm1::TypedValue::Set, "1,24 kg/m3"},
+        {"kozegsuruseg", "1,234", 123, TForm1::TypedValue::Set, "1,23 kg/m3"},
+        {"kozegsuruseg", " 1.236 kg/m3 ", 124, TForm1::TypedValue::Set, "1,24 kg/m3"},
         // 1 m lies between the wall's 0,9 m and 1,2 m steps, nearer the first.
-        {&TForm1::sorfaleltolas, "1", 13, TForm1::TypedValue::Set, "0,9 m"},
+        {"sorfaleltolas", "1", 13, TForm1::TypedValue::Set, "0,9 m"},
         // 4 box units a metre: 2,4 m is 9,6 units from the centre.
-        {&TForm1::y0, "2,4", 210, TForm1::TypedValue::Set, "2,5 m"},
-        {&TForm1::vx0, "-7", 43, TForm1::TypedValue::Set, "-7 m/s"},
-        {&TForm1::w0z, "12,6", 113, TForm1::TypedValue::Set, "13 1/s"},
-        {&TForm1::idolepes, "100", 25, TForm1::TypedValue::ClampedToMax, "max. 25 ms"},
-        {&TForm1::vx0, "-80", 0, TForm1::TypedValue::ClampedToMin, "min. -50 m/s"},
-        {&TForm1::x0, "1e9", 360, TForm1::TypedValue::ClampedToMax, "max. 40 m"},
+        {"y0", "2,4", 210, TForm1::TypedValue::Set, "2,5 m"},
+        {"vx0", "-7", 43, TForm1::TypedValue::Set, "-7 m/s"},
+        {"w0z", "12,6", 113, TForm1::TypedValue::Set, "13 1/s"},
+        {"idolepes", "100", 25, TForm1::TypedValue::ClampedToMax, "max. 25 ms"},
+        {"vx0", "-80", 0, TForm1::TypedValue::ClampedToMin, "min. -50 m/s"},
+        {"x0", "1e9", 360, TForm1::TypedValue::ClampedToMax, "max. 40 m"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        QScrollBar* bar = (*w).*c.bar;
+        QScrollBar* bar = barNamed(*w, c.bar);
         EXPECT_EQ(w->typeValue(bar, QString::fromUtf8(c.typed)), c.result);
         EXPECT_EQ(bar->value(), c.position);
         EXPECT_EQ(shownBeside(bar), QString::fromUtf8(c.shown));
@@ -143,12 +144,12 @@ TEST_F(ValueLabelsTest, ATypedValueLandsOnTheNearestPositionOrTheNearerEnd) {
     // The handler ran as after a move: the ball stands at the typed start point.
     EXPECT_EQ(w->ball().x, 360);
     // The mark of a held value goes once the bar moves again.
-    w->idolepes->setValue(20);
-    EXPECT_EQ(shownBeside(w->idolepes), "20 ms");
+    w->left->idolepes->setValue(20);
+    EXPECT_EQ(shownBeside(w->left->idolepes), "20 ms");
 }
 
 TEST_F(ValueLabelsTest, ATextThatIsNotANumberChangesNothing) {
-    click(w->ujraindit); // the ball lies still: the flight ends at once
+    click(w->left->ujraindit); // the ball lies still: the flight ends at once
     runFlight();
     w->tarolas->trigger(); // slot 2: a launch-position handler would start over from slot 1
     ASSERT_EQ(w->tracks().track, 2);
@@ -228,7 +229,7 @@ TEST_F(ValueLabelsTest, TheThumbStandsOutFromTheTrackInLightAndDarkColours) {
     dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
     for (const QPalette& palette : {light, dark}) {
         QApplication::setPalette(palette);
-        for (QScrollBar* bar : {w->Zbeta, w->kmagnus, w->y0}) {
+        for (QScrollBar* bar : {w->left->Zbeta, w->kmagnus, w->y0}) {
             QStyleOptionSlider option;
             option.initFrom(bar);
             option.orientation = Qt::Horizontal;
