@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
         window.left->ujraindit->click();
         window.flyToEnd();
         window.tarolas->trigger();
-        window.vx0->setValue(window.vx0->value() + 6);
+        window.settings->vx0->setValue(window.settings->vx0->value() + 6);
         window.left->ujraindit->click();
         window.flyToEnd();
         settle();

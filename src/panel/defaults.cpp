@@ -100,8 +100,8 @@ void TForm1::alapbeallitasok() {
     focipalya->setChecked(false);
     applyDefaultBars(session::Scene::Space);
     left->leptek->setEnabled(true);
-    z0->setEnabled(true);
-    vszelz->setEnabled(true);
+    settings->z0->setEnabled(true);
+    settings->vszelz->setEnabled(true);
     left->stop->setEnabled(false);
     left->tovabb->setEnabled(false);
     left->ujraindit->setEnabled(true);
@@ -116,8 +116,8 @@ void TForm1::focialapbeallitasok() {
     focipalya->setChecked(true);
     applyDefaultBars(session::Scene::Pitch);
     left->leptek->setEnabled(false);
-    z0->setEnabled(false);
-    vszelz->setEnabled(false);
+    settings->z0->setEnabled(false);
+    settings->vszelz->setEnabled(false);
 }
 
 } // namespace panel

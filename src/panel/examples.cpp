@@ -51,14 +51,14 @@ void TForm1::adatbeallitasok() {
 
     // 6. to 8. Launch, wind, medium and ball.
     const std::array<QScrollBar*, 16> bars = {
-        x0,  y0,     z0,     vx0,    vy0,          vz0,          w0x,   w0y,
-        w0z, vszelx, vszely, vszelz, kozegsuruseg, labdasuruseg, sugar, kmagnus};
+        settings->x0,  settings->y0,     settings->z0,     settings->vx0,    settings->vy0,          settings->vz0,          settings->w0x,   settings->w0y,
+        settings->w0z, settings->vszelx, settings->vszely, settings->vszelz, settings->kozegsuruseg, settings->labdasuruseg, settings->sugar, settings->kmagnus};
     for (std::size_t i = 0; i < bars.size(); ++i)
         setBar(bars[i], v[int(i) + 7]);
 
     // 9. The target, only in the space scene; the last of the three entries
     // decides the check mark.
-    const std::array<QScrollBar*, 3> target = {x0cel, y0cel, z0cel};
+    const std::array<QScrollBar*, 3> target = {settings->x0cel, settings->y0cel, settings->z0cel};
     for (int i = 0; i < 3; ++i) {
         const int entry = v[23 + i];
         if (focipalya->isChecked() || entry <= 0) {
@@ -128,14 +128,14 @@ files::SettingValues TForm1::currentSettingValues() const {
     v[5] = wall ? left->sorfalszam->value() : -1;
     v[6] = wall ? left->sorfaleltolas->value() : -1;
     const std::array<const QScrollBar*, 16> bars = {
-        x0,  y0,     z0,     vx0,    vy0,          vz0,          w0x,   w0y,
-        w0z, vszelx, vszely, vszelz, kozegsuruseg, labdasuruseg, sugar, kmagnus};
+        settings->x0,  settings->y0,     settings->z0,     settings->vx0,    settings->vy0,          settings->vz0,          settings->w0x,   settings->w0y,
+        settings->w0z, settings->vszelx, settings->vszely, settings->vszelz, settings->kozegsuruseg, settings->labdasuruseg, settings->sugar, settings->kmagnus};
     for (std::size_t i = 0; i < bars.size(); ++i)
         v[int(i) + 7] = bars[i]->value();
     const bool target = celpont->isChecked();
-    v[23] = target ? x0cel->value() : -1;
-    v[24] = target ? y0cel->value() : -1;
-    v[25] = target ? z0cel->value() : -1;
+    v[23] = target ? settings->x0cel->value() : -1;
+    v[24] = target ? settings->y0cel->value() : -1;
+    v[25] = target ? settings->z0cel->value() : -1;
     return v;
 }
 

@@ -117,6 +117,17 @@ LeftPanel::LeftPanel(QWidget* area, const TextForms& forms, QObject* window)
     sorfaleltolas = makeBar(sorfalpanel, QRect(7, 60, 90, 12), session::BarId::sorfaleltolas);
 }
 
+void LeftPanel::readInto(sim::Parameters& p) const {
+    p.idolepes = idolepes->value();
+    p.timerido = timerido->value();
+    p.leptek = leptek->value();
+    p.sorfalszam = sorfalszam->value();
+    p.sorfaleltolas = sorfaleltolas->value();
+    p.Xalfa = Xalfa->value();
+    p.Zbeta = Zbeta->value();
+    p.nagyitas = nagyitas->value();
+}
+
 void LeftPanel::addOutcomeLine() {
     // One more line under the distance: the readout panel grows by it and the
     // wall's panel below moves down as much.

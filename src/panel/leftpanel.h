@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim/outcome.h"
+#include "sim/parameters.h"
 #include "sim/readouts.h"
 
 #include <QObject>
@@ -63,6 +64,9 @@ class LeftPanel : public QObject {
     QFrame* sorfalpanel = nullptr;
     QScrollBar* sorfalszam = nullptr;
     QScrollBar* sorfaleltolas = nullptr;
+
+    // Writes the positions of this panel's bars into `p`; the rest of `p` stays.
+    void readInto(sim::Parameters& p) const;
 
     // The line of the flight's outcome under the distance. Made after the
     // panel itself, so that it keeps its place among the window's children.

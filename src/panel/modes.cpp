@@ -31,7 +31,7 @@ void TForm1::focipalyaClick() {
     tengelyek->setVisible(false);
     celpont->setChecked(false);
     celpont->setVisible(false);
-    celpanel->hide();
+    settings->celpanel->hide();
     for (QAction* item : {terben1, terben2, terben3})
         item->setVisible(false);
     for (QAction* item : {Foci1, Foci2, Foci3})
@@ -109,12 +109,12 @@ void TForm1::tengelyekClick() {
 void TForm1::celpontClick() {
     celpont->setChecked(!celpont->isChecked());
     if (celpont->isChecked()) {
-        celpanel->show();
+        settings->celpanel->show();
         left->Label48->show();
         sim::kezdoadatok(parameters(), session_.ball(), session_.readouts());
         showReadouts();
     } else {
-        celpanel->hide();
+        settings->celpanel->hide();
         left->Label48->hide();
     }
     rajzolasvezerlo();

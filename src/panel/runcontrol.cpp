@@ -20,33 +20,8 @@ namespace panel {
 
 sim::Parameters TForm1::parameters() const {
     sim::Parameters p;
-    p.x0 = x0->value();
-    p.y0 = y0->value();
-    p.z0 = z0->value();
-    p.vx0 = vx0->value();
-    p.vy0 = vy0->value();
-    p.vz0 = vz0->value();
-    p.w0x = w0x->value();
-    p.w0y = w0y->value();
-    p.w0z = w0z->value();
-    p.vszelx = vszelx->value();
-    p.vszely = vszely->value();
-    p.vszelz = vszelz->value();
-    p.kozegsuruseg = kozegsuruseg->value();
-    p.labdasuruseg = labdasuruseg->value();
-    p.sugar = sugar->value();
-    p.kmagnus = kmagnus->value();
-    p.idolepes = left->idolepes->value();
-    p.timerido = left->timerido->value();
-    p.leptek = left->leptek->value();
-    p.x0cel = x0cel->value();
-    p.y0cel = y0cel->value();
-    p.z0cel = z0cel->value();
-    p.sorfalszam = left->sorfalszam->value();
-    p.sorfaleltolas = left->sorfaleltolas->value();
-    p.Xalfa = left->Xalfa->value();
-    p.Zbeta = left->Zbeta->value();
-    p.nagyitas = left->nagyitas->value();
+    settings->readInto(p);
+    left->readInto(p);
     p.focipalya = focipalya->isChecked();
     p.befoglalokocka = befoglalokocka->isChecked();
     p.sorfal = sorfal->isChecked();
@@ -120,8 +95,8 @@ void TForm1::startClick() {
     if (sorfal->isChecked()) left->sorfalpanel->show();
     for (QAction* item : {fajl, abrazolasmod, peldak, alap, tarolas, nevjegy})
         item->setVisible(true);
-    for (QFrame* p : {left->Panel1, left->Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, left->Panel8, Panel11,
-                      Panel12, left->Panel15, Panel16, Panel17})
+    for (QFrame* p : {left->Panel1, left->Panel2, settings->Panel3, settings->Panel4, settings->Panel5, settings->Panel6, settings->Panel7, left->Panel8, settings->Panel11,
+                      settings->Panel12, left->Panel15, settings->Panel16, settings->Panel17})
         p->show();
     left->start->setEnabled(false);
     left->stop->setEnabled(false);
@@ -140,7 +115,7 @@ void TForm1::ujrainditClick() {
         item->setEnabled(false);
     left->leptek->setEnabled(false);
     if (sorfal->isChecked()) left->sorfalpanel->hide();
-    Panel11->hide();
+    settings->Panel11->hide();
     left->start->setEnabled(false);
     left->tovabb->setEnabled(false);
     left->ujraindit->setEnabled(false);

@@ -6,6 +6,7 @@
 #include "measured/flight.h"
 #include "panel/language.h"
 #include "panel/leftpanel.h"
+#include "panel/settingspanel.h"
 #include "panel/panelwidgets.h"
 #include "plots/plotcurve.h"
 #include "session/bars.h"
@@ -95,36 +96,8 @@ class TForm1 : public QMainWindow {
     // --- The left side panel: run buttons, view bars, readouts, the wall ---
     LeftPanel* left = nullptr;
 
-    // --- Right side panel ---
-    QFrame* Panel11 = nullptr;
-    QFrame* Panel7 = nullptr;
-    QScrollBar* y0 = nullptr;
-    QScrollBar* x0 = nullptr;
-    QScrollBar* z0 = nullptr;
-    QFrame* Panel5 = nullptr;
-    QScrollBar* vy0 = nullptr;
-    QScrollBar* vx0 = nullptr;
-    QScrollBar* vz0 = nullptr;
-    QFrame* Panel3 = nullptr;
-    QScrollBar* w0y = nullptr;
-    QScrollBar* w0x = nullptr;
-    QScrollBar* w0z = nullptr;
-    QFrame* Panel4 = nullptr;
-    QScrollBar* vszely = nullptr;
-    QScrollBar* vszelx = nullptr;
-    QScrollBar* vszelz = nullptr;
-    QFrame* Panel6 = nullptr;
-    QScrollBar* kozegsuruseg = nullptr;
-    QFrame* Panel16 = nullptr;
-    QScrollBar* labdasuruseg = nullptr;
-    QFrame* Panel17 = nullptr;
-    QScrollBar* sugar = nullptr;
-    QFrame* Panel12 = nullptr;
-    QScrollBar* kmagnus = nullptr;
-    QFrame* celpanel = nullptr;
-    QScrollBar* y0cel = nullptr;
-    QScrollBar* x0cel = nullptr;
-    QScrollBar* z0cel = nullptr;
+    // --- The right side panel: the launch, the wind, the medium, the ball, the target ---
+    SettingsPanel* settings = nullptr;
 
     // --- Main menu: the three submenus' bar items, then the bar commands ---
     QMenu* fajlMenu = nullptr;

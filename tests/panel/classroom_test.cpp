@@ -53,7 +53,7 @@ class ClassroomTest : public WindowTest {
         click(f.left->ujraindit);
         while (f.Timer1->isEnabled()) f.tick();
         f.tarolas->trigger();
-        f.vx0->setValue(f.vx0->value() + 8);
+        f.settings->vx0->setValue(f.settings->vx0->value() + 8);
         click(f.left->ujraindit);
         while (f.Timer1->isEnabled()) f.tick();
     }

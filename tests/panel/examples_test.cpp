@@ -23,9 +23,9 @@ class ExamplesTest : public WindowTest {
 
 TEST_F(ExamplesTest, Foci1SetsUpTheFreeKickWithItsWall) {
     w->Foci1->trigger();
-    EXPECT_EQ(w->x0->toolTip(), QStringLiteral("2,5 m"));
-    EXPECT_EQ(w->y0->toolTip(), QStringLiteral("20 m"));
-    EXPECT_EQ(w->z0->toolTip(), QStringLiteral("0 m"));
+    EXPECT_EQ(w->settings->x0->toolTip(), QStringLiteral("2,5 m"));
+    EXPECT_EQ(w->settings->y0->toolTip(), QStringLiteral("20 m"));
+    EXPECT_EQ(w->settings->z0->toolTip(), QStringLiteral("0 m"));
     EXPECT_TRUE(w->sorfal->isChecked());
     EXPECT_TRUE(shown(w->left->sorfalpanel));
     EXPECT_EQ(w->left->sorfalszam->value(), 5);
@@ -93,7 +93,7 @@ TEST_F(ExamplesTest, TargetAndWallMarkersOfARecord) {
         EXPECT_EQ(w->sorfal->isChecked(), c.sorfal);
         EXPECT_EQ(w->left->sorfaleltolas->value(), c.shiftAfter);
         if (c.target) {
-            EXPECT_EQ(w->x0cel->value(), 200) << "entry 23 at 0 leaves the bar";
+            EXPECT_EQ(w->settings->x0cel->value(), 200) << "entry 23 at 0 leaves the bar";
         }
     }
 }

@@ -140,11 +140,11 @@ TEST_F(FileCommandsTest, RoundTripsRestoreBarsAndMarks) {
          [](panel::TForm1& f) {
              f.befoglalokocka->trigger();
              f.celpont->trigger();
-             f.x0cel->setValue(120);
-             f.z0cel->setValue(330);
+             f.settings->x0cel->setValue(120);
+             f.settings->z0cel->setValue(330);
              f.left->leptek->setValue(37);
-             f.vz0->setValue(12);
-             f.kozegsuruseg->setValue(1000);
+             f.settings->vz0->setValue(12);
+             f.settings->kozegsuruseg->setValue(1000);
          }},
         {"pitch-wall",
          [](panel::TForm1& f) {
@@ -152,8 +152,8 @@ TEST_F(FileCommandsTest, RoundTripsRestoreBarsAndMarks) {
              f.sorfal->trigger();
              f.left->sorfalszam->setValue(8);
              f.left->sorfaleltolas->setValue(17);
-             f.x0->setValue(300);
-             f.w0z->setValue(3);
+             f.settings->x0->setValue(300);
+             f.settings->w0z->setValue(3);
          }},
     };
     for (const Setup& s : setups) {
@@ -251,8 +251,8 @@ TEST_F(FileCommandsTest, AShortFileLoadsTheRestAtTheMinimums) {
     EXPECT_EQ(w->left->idolepes->value(), 20);
     EXPECT_EQ(w->left->timerido->value(), 3);
     EXPECT_EQ(w->left->leptek->value(), 1);
-    EXPECT_EQ(w->x0->value(), 0);
-    EXPECT_EQ(w->labdasuruseg->value(), 1);
+    EXPECT_EQ(w->settings->x0->value(), 0);
+    EXPECT_EQ(w->settings->labdasuruseg->value(), 1);
     EXPECT_FALSE(w->sorfal->isChecked());
     EXPECT_FALSE(w->celpont->isChecked());
     EXPECT_EQ(w->left->sorfaleltolas->value(), 10);
@@ -312,7 +312,7 @@ TEST_F(FileCommandsTest, TrajectoryExportHoldsEveryRecordedPoint) {
     const QList<QByteArray> names = lines[0].split(',');
     const QList<QByteArray> values = lines[1].split(',');
     ASSERT_EQ(names.size(), values.size());
-    EXPECT_EQ(w->valueLabel(w->vy0)->text(), QStringLiteral("40 m/s"));
+    EXPECT_EQ(w->valueLabel(w->settings->vy0)->text(), QStringLiteral("40 m/s"));
     EXPECT_EQ(values[names.indexOf("vX")], "40");
     EXPECT_EQ(values[names.indexOf("vY")], "-12");
     EXPECT_EQ(values[names.indexOf("X_m")], "20") << "box y 280 at 4 units a metre";

@@ -201,9 +201,9 @@ class LanguageTest : public WindowTest {
     void targetBelowTheBall() {
         w->befoglalokocka->trigger();
         w->celpont->trigger();
-        w->x0cel->setValue(w->x0->value());
-        w->y0cel->setValue(w->y0->value());
-        w->z0cel->setValue(w->z0->value() - 8);
+        w->settings->x0cel->setValue(w->settings->x0->value());
+        w->settings->y0cel->setValue(w->settings->y0->value());
+        w->settings->z0cel->setValue(w->settings->z0->value() - 8);
     }
 
     // A fresh window, with the test's dialogs and size.
@@ -309,7 +309,7 @@ TEST_F(LanguageTest, TheEnglishTextsAreThePhysicistsAndNumbersHaveADecimalPoint)
         {w->tarolas->text(), "Keep this flight"},
         {w->focipalya->text(), "Free kick on the pitch"},
         {w->left->Label40->text(), "v= 0.0 m/s"}, // the ball lies still at the start
-        {w->kozegsuruseg->toolTip(), "1.29 kg/m3"},
+        {w->settings->kozegsuruseg->toolTip(), "1.29 kg/m3"},
     };
     for (const auto& [shown, expected] : texts)
         EXPECT_EQ(shown.toStdString(), expected.toStdString());
@@ -337,9 +337,9 @@ TEST_F(LanguageTest, NoCaptionIsClippedInEitherLanguageOnEitherPanel) {
         for (auto& [name, enter] : scenes()) {
             enter();
             // Every panel shown at once: the wall's, the target's and the right one.
-            for (QWidget* panel : {w->left->sorfalpanel, w->celpanel, w->Panel11})
+            for (QWidget* panel : {w->left->sorfalpanel, w->settings->celpanel, w->settings->Panel11})
                 panel->show();
-            for (QWidget* side : {w->left->Panel9, w->Panel11}) {
+            for (QWidget* side : {w->left->Panel9, w->settings->Panel11}) {
                 for (QWidget* widget : side->findChildren<QWidget*>()) {
                     if (!widget->isVisibleTo(w.get())) continue;
                     widget->ensurePolished();
@@ -546,7 +546,7 @@ TEST_F(LanguageTest, AMissingOrDamagedTranslationLeavesTheWindowInHungarian) {
         panel_test::click(window.left->start);
         EXPECT_EQ(window.left->start->text().toStdString(), "Beállítások") << name;
         EXPECT_EQ(window.fajl->text().toStdString(), "Fájl") << name;
-        EXPECT_EQ(window.kozegsuruseg->toolTip().toStdString(), "1,29 kg/m3") << name;
+        EXPECT_EQ(window.settings->kozegsuruseg->toolTip().toStdString(), "1,29 kg/m3") << name;
         EXPECT_TRUE(window.magyar->isChecked()) << name;
     }
     EXPECT_TRUE(panel::installLanguage(Language::English));

@@ -177,9 +177,9 @@ TEST_F(MeasuredTest, TheFitFindsTheFlightAndAlkalmazSetsTheNearestBars) {
     EXPECT_EQ(w->parameters(), p) << "the bars wait for \"Alkalmaz\"";
 
     click(dialog->alkalmazButton);
-    EXPECT_EQ(w->vy0->value(), int(std::lround(truth.velocity.y)) + 50);
-    EXPECT_EQ(w->w0z->value(), int(std::lround(truth.spin.z)) + 100);
-    EXPECT_EQ(w->vx0->value(), p.vx0);
+    EXPECT_EQ(w->settings->vy0->value(), int(std::lround(truth.velocity.y)) + 50);
+    EXPECT_EQ(w->settings->w0z->value(), int(std::lround(truth.spin.z)) + 100);
+    EXPECT_EQ(w->settings->vx0->value(), p.vx0);
     EXPECT_TRUE(dialog->message->text().contains(QStringLiteral("0,300 m/s")))
         << dialog->message->text().toStdString();
     click(dialog->closeButton);

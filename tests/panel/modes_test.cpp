@@ -91,8 +91,8 @@ class ModesTest : public WindowTest {
             EXPECT_EQ(bar->isEnabled(), space ? row.enabledInSpace : row.enabledInPitch);
             EXPECT_EQ(bar->toolTip(), w->hintText(bar)) << "hint rewritten";
         }
-        EXPECT_EQ(w->z0cel->pageStep(), space ? 10 : 1);
-        EXPECT_EQ(w->kozegsuruseg->toolTip(), space ? "0 kg/m3" : "1,29 kg/m3");
+        EXPECT_EQ(w->settings->z0cel->pageStep(), space ? 10 : 1);
+        EXPECT_EQ(w->settings->kozegsuruseg->toolTip(), space ? "0 kg/m3" : "1,29 kg/m3");
         EXPECT_EQ(w->befoglalokocka->isChecked(), space);
         EXPECT_EQ(w->focipalya->isChecked(), !space);
         if (!space) {
@@ -109,7 +109,7 @@ class ModesTest : public WindowTest {
         EXPECT_FALSE(w->left->stop->isEnabled());
         EXPECT_FALSE(w->left->tovabb->isEnabled());
         EXPECT_TRUE(w->left->ujraindit->isEnabled());
-        EXPECT_TRUE(shown(w->Panel11));
+        EXPECT_TRUE(shown(w->settings->Panel11));
         EXPECT_EQ(w->tracks().track, 1);
         EXPECT_EQ(w->tracks().current().stepcount, 1);
         EXPECT_EQ(w->parameters().leptek, space ? 400 : 100);
@@ -177,7 +177,7 @@ TEST_F(ModesTest, TheSceneDecidesWhichItemsAreOffered) {
     EXPECT_EQ(visibility(), (Visibility{1, 1, 0, 0, 1, 0, 0, 1}));
     EXPECT_FALSE(w->celpont->isChecked());
     EXPECT_FALSE(w->tengelyek->isChecked());
-    EXPECT_FALSE(shown(w->celpanel));
+    EXPECT_FALSE(shown(w->settings->celpanel));
     EXPECT_EQ(w->left->Label48->toolTip(), "A labda távolsága az alapvonal (a kapu) közepétől");
     EXPECT_EQ(w->left->Label48->text(), "d= 50,0 m");
 
@@ -192,24 +192,24 @@ TEST_F(ModesTest, SpaceAgainKeepsTheAxesAndTheTarget) {
     w->befoglalokocka->trigger();
     EXPECT_TRUE(w->tengelyek->isChecked());
     EXPECT_TRUE(w->celpont->isChecked());
-    EXPECT_TRUE(shown(w->celpanel));
+    EXPECT_TRUE(shown(w->settings->celpanel));
 }
 
 TEST_F(ModesTest, TheTargetShowsItsDistanceAndItsBars) {
     w->befoglalokocka->trigger();
-    w->z0cel->setValue(0); // hidden bars still obey the position rule
+    w->settings->z0cel->setValue(0); // hidden bars still obey the position rule
     w->celpont->trigger();
     EXPECT_TRUE(w->celpont->isChecked());
-    EXPECT_TRUE(shown(w->celpanel));
+    EXPECT_TRUE(shown(w->settings->celpanel));
     EXPECT_TRUE(shown(w->left->Label48));
     // (200, 200, 200) to (200, 200, 0) at one box unit per metre.
     EXPECT_EQ(w->left->Label48->text(), "d= 200,0 m");
-    w->x0cel->setValue(0);
+    w->settings->x0cel->setValue(0);
     EXPECT_EQ(w->left->Label48->text(), "d= 282,8 m") << "moving the target updates the distance";
 
     w->celpont->trigger();
     EXPECT_FALSE(w->celpont->isChecked());
-    EXPECT_FALSE(shown(w->celpanel));
+    EXPECT_FALSE(shown(w->settings->celpanel));
     EXPECT_FALSE(shown(w->left->Label48));
 }
 
@@ -241,7 +241,7 @@ TEST_F(ModesTest, SceneItemsStayClearedOutsideTheirScene) {
 }
 
 TEST_F(ModesTest, OptionTogglesFlipTheirMarkAndNothingElse) {
-    w->vy0->setValue(60);
+    w->settings->vy0->setValue(60);
     click(w->left->ujraindit);
     w->tick();
     w->tick();

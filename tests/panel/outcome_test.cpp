@@ -23,17 +23,17 @@ TEST_F(WindowTest, TheOutcomeOfAFlightIsShownUnderTheReadouts) {
         {"Foci 1, curled in under the bar", [](TForm1& f) { f.Foci1->trigger(); }, "Gól!", nullptr},
         {"over the bar",
          [](TForm1& f) {
-             f.y0->setValue(300); // 25 m out, 25 m/s at the goal, 15 m/s up
-             f.vy0->setValue(75);
-             f.vz0->setValue(65);
+             f.settings->y0->setValue(300); // 25 m out, 25 m/s at the goal, 15 m/s up
+             f.settings->vy0->setValue(75);
+             f.settings->vz0->setValue(65);
          },
          "Fölé", nullptr},
         {"into the wall",
          [](TForm1& f) {
              f.sorfal->trigger();
-             f.y0->setValue(300);
-             f.vy0->setValue(75);
-             f.vz0->setValue(53);
+             f.settings->y0->setValue(300);
+             f.settings->vy0->setValue(75);
+             f.settings->vz0->setValue(53);
          },
          "Sorfal", nullptr},
         {"a ball at rest", [](TForm1&) {}, "Megállt", nullptr},
@@ -41,9 +41,9 @@ TEST_F(WindowTest, TheOutcomeOfAFlightIsShownUnderTheReadouts) {
          [](TForm1& f) {
              f.befoglalokocka->trigger();
              f.celpont->trigger();
-             f.vz0->setValue(60); // 10 m/s straight up through the target 2,5 m above
+             f.settings->vz0->setValue(60); // 10 m/s straight up through the target 2,5 m above
              f.left->leptek->setValue(100);
-             f.z0cel->setValue(210);
+             f.settings->z0cel->setValue(210);
          },
          "Talált!", "Talált!"},
         {"out of the box", [](TForm1& f) { f.terben1->trigger(); }, "Kirepült", nullptr},

@@ -84,11 +84,11 @@ TEST_F(PlotsDockTest, ComparisonFlightsFollowTheLaunch) {
         std::function<void()> act;
     } steps[] = {
         {"Foci 2", [&] { w->applyExampleNamed("Foci 2"); }},
-        {"launch bar moved", [&] { w->vx0->setValue(w->vx0->value() + 5); }},
+        {"launch bar moved", [&] { w->settings->vx0->setValue(w->settings->vx0->value() + 5); }},
         {"wall switched off", [&] { w->sorfal->trigger(); }},
         {"Indít", [&] { click(w->left->ujraindit); }},
         {"Térben 2", [&] { w->applyExampleNamed("Térben 2"); }},
-        {"medium bar moved", [&] { w->kozegsuruseg->setValue(500); }},
+        {"medium bar moved", [&] { w->settings->kozegsuruseg->setValue(500); }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -154,12 +154,12 @@ TEST_F(PlotsDockTest, PanelShownAndHiddenFromTheMenu) {
     QCoreApplication::processEvents();
     const int pictureWidth = w->centralWidget()->width();
     EXPECT_LT(pictureWidth, width);
-    EXPECT_EQ(w->Panel11->x(), pictureWidth + 1 - w->Panel11->width());
+    EXPECT_EQ(w->settings->Panel11->x(), pictureWidth + 1 - w->settings->Panel11->width());
     EXPECT_EQ(w->frameState().view.cx, pictureWidth / 2);
     w->plotsDock->close();
     EXPECT_FALSE(w->grafikonok->isChecked());
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->Panel11->x(), width + 1 - w->Panel11->width());
+    EXPECT_EQ(w->settings->Panel11->x(), width + 1 - w->settings->Panel11->width());
 }
 
 // The comparison items and the open panel are there again in the next run;

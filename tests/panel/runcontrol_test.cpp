@@ -43,7 +43,7 @@ class RunControlTest : public WindowTest {
                 available(w->fajl) && available(w->abrazolasmod) && available(w->peldak) &&
                     available(w->nevjegy),
                 available(w->tarolas),
-                shown(w->Panel7),
+                shown(w->settings->Panel7),
                 w->left->leptek->isEnabled()};
     }
 };
@@ -116,12 +116,12 @@ TEST_F(RunControlTest, BeforeBeallitasokOnlyTheExitCommandIsOffered) {
         EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
     EXPECT_TRUE(available(w->kilepes));
     for (QFrame* p :
-         {w->left->Panel8, w->left->Panel2, w->left->Panel1, w->left->Panel15, w->left->sorfalpanel, w->Panel7, w->Panel5,
-          w->Panel3, w->Panel4, w->Panel6, w->Panel16, w->Panel17, w->Panel12, w->celpanel})
+         {w->left->Panel8, w->left->Panel2, w->left->Panel1, w->left->Panel15, w->left->sorfalpanel, w->settings->Panel7, w->settings->Panel5,
+          w->settings->Panel3, w->settings->Panel4, w->settings->Panel6, w->settings->Panel16, w->settings->Panel17, w->settings->Panel12, w->settings->celpanel})
         EXPECT_FALSE(shown(p));
     EXPECT_TRUE(shown(w->left->startpanel));
-    EXPECT_FALSE(w->z0->isEnabled());
-    EXPECT_FALSE(w->vszelz->isEnabled());
+    EXPECT_FALSE(w->settings->z0->isEnabled());
+    EXPECT_FALSE(w->settings->vszelz->isEnabled());
     EXPECT_EQ(w->Timer1->interval(), 10);
 }
 
@@ -129,9 +129,9 @@ TEST_F(RunControlTest, BeforeBeallitasokOnlyTheExitCommandIsOffered) {
 // launch, one step per tick, the step taken from the last recorded point.
 TEST_F(RunControlTest, FreeKickRecordsTheCoresFlightAndBringsTheMenusBack) {
     click(w->left->start);
-    w->vy0->setValue(80);  // 30 m/s towards the goal
-    w->vz0->setValue(56);  // 6 m/s up
-    w->w0z->setValue(105); // a little side spin
+    w->settings->vy0->setValue(80);  // 30 m/s towards the goal
+    w->settings->vz0->setValue(56);  // 6 m/s up
+    w->settings->w0z->setValue(105); // a little side spin
     const sim::Parameters p = w->parameters();
     click(w->left->ujraindit);
 
@@ -183,7 +183,7 @@ TEST_F(RunControlTest, FreeKickRecordsTheCoresFlightAndBringsTheMenusBack) {
     EXPECT_TRUE(available(w->fajl));
     EXPECT_TRUE(available(w->tarolas));
     EXPECT_FALSE(w->torol->isVisible()) << "one slot: nothing to clear";
-    EXPECT_FALSE(shown(w->Panel11)) << "the settings come back with Beállítások";
+    EXPECT_FALSE(shown(w->settings->Panel11)) << "the settings come back with Beállítások";
 }
 
 TEST_F(RunControlTest, AFlightThatNeverEndsStopsAtTheLastPointAndCannotGoOn) {
@@ -216,7 +216,7 @@ TEST_F(RunControlTest, KeptFlightsFillTheSlotsUpToTheTenth) {
     // it holds. (A new launch point would start again from slot 1.)
     const auto ticksOf = [](int flight) { return 2 + flight % 3; };
     for (int flight = 1; flight <= 11; ++flight) {
-        w->vx0->setValue(50 + flight);
+        w->settings->vx0->setValue(50 + flight);
         click(w->left->ujraindit);
         for (int t = 1; t < ticksOf(flight); ++t)
             w->tick();
@@ -245,12 +245,12 @@ TEST_F(RunControlTest, KeptFlightsFillTheSlotsUpToTheTenth) {
 
 TEST_F(RunControlTest, LaunchBarsReloadOnlyWhileNoFlightRuns) {
     click(w->left->start);
-    w->vy0->setValue(60);
+    w->settings->vy0->setValue(60);
     click(w->left->ujraindit);
     w->tick();
     w->tick();
-    w->vx0->setValue(60);
-    EXPECT_EQ(w->vx0->toolTip(), "10 m/s");
+    w->settings->vx0->setValue(60);
+    EXPECT_EQ(w->settings->vx0->toolTip(), "10 m/s");
     EXPECT_EQ(w->tracks().current().stepcount, 2) << "the flight goes on untouched";
     EXPECT_TRUE(w->Timer1->isEnabled());
 
@@ -258,7 +258,7 @@ TEST_F(RunControlTest, LaunchBarsReloadOnlyWhileNoFlightRuns) {
     EXPECT_EQ(w->Timer1->interval(), 33) << "the period changes during the flight";
 
     click(w->left->stop);
-    w->vx0->setValue(61);
+    w->settings->vx0->setValue(61);
     EXPECT_EQ(w->tracks().current().stepcount, 1)
         << "stopped: the ball is back at its launch point";
     EXPECT_EQ(w->ball().vx, 11);

@@ -97,9 +97,9 @@ TEST_F(ShortcutsTest, TheFileKeysAreShownInTheMenuAndWorkWhileItCanBeOpened) {
     press(Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(QFileInfo::exists(saveName + QStringLiteral(".bmp")));
     openName = saveName + QStringLiteral(".txt");
-    w->vx0->setValue(70);
+    w->settings->vx0->setValue(70);
     press(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(w->vx0->value(), 50) << "the saved settings are back";
+    EXPECT_EQ(w->settings->vx0->value(), 50) << "the saved settings are back";
 
     // While a flight runs the "Fájl" menu is shut, and so are its keys.
     click(w->left->ujraindit);
@@ -142,22 +142,22 @@ TEST_F(ShortcutsTest, ArrowsTurnAndPlusMinusZoomOnceEvenWithABarFocused) {
     EXPECT_EQ(w->left->Zbeta->value(), 3) << "round past 360";
 
     // A bar with the focus takes the arrow itself, one step, and only once.
-    w->vy0->setFocusPolicy(Qt::StrongFocus);
-    w->vy0->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), w->vy0);
+    w->settings->vy0->setFocusPolicy(Qt::StrongFocus);
+    w->settings->vy0->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w->settings->vy0);
     w->left->Zbeta->setValue(75);
     press(Qt::Key_Right);
-    EXPECT_EQ(w->vy0->value(), 51);
+    EXPECT_EQ(w->settings->vy0->value(), 51);
     EXPECT_EQ(w->left->Zbeta->value(), 75);
     press(Qt::Key_Left);
     press(Qt::Key_Left);
-    EXPECT_EQ(w->vy0->value(), 49);
+    EXPECT_EQ(w->settings->vy0->value(), 49);
 }
 
 // While a value is typed, every key belongs to the field.
 TEST_F(ShortcutsTest, TheValueEditorKeepsItsKeys) {
     click(w->left->start);
-    auto* label = static_cast<panel::ValueLabel*>(w->valueLabel(w->vy0));
+    auto* label = static_cast<panel::ValueLabel*>(w->valueLabel(w->settings->vy0));
     QTest::mouseDClick(label, Qt::LeftButton);
     panel::ValueEditor* editor = label->editor();
     ASSERT_NE(editor, nullptr);
@@ -174,7 +174,7 @@ TEST_F(ShortcutsTest, TheValueEditorKeepsItsKeys) {
     EXPECT_EQ(w->left->nagyitas->value(), 30) << "+ did not zoom";
     press(Qt::Key_Escape);
     EXPECT_EQ(label->editor(), nullptr);
-    EXPECT_EQ(w->vy0->value(), 50);
+    EXPECT_EQ(w->settings->vy0->value(), 50);
 }
 
 } // namespace

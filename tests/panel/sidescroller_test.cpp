@@ -41,7 +41,7 @@ TEST_F(SideScrollerTest, EveryRowOfBothPanelsCanBeReachedInALowWindow) {
         for (const QWidget* widget : left)
             EXPECT_TRUE(reachable(w->leftScroller, widget))
                 << size.height() << ": " << widget->metaObject()->className();
-        for (const QWidget* widget : {w->y0, w->kmagnus, w->sugar})
+        for (const QWidget* widget : {w->settings->y0, w->settings->kmagnus, w->settings->sugar})
             EXPECT_TRUE(reachable(w->rightScroller, widget)) << size.height();
         EXPECT_TRUE(w->leftScroller->bar()->isVisible());
     }
@@ -50,7 +50,7 @@ TEST_F(SideScrollerTest, EveryRowOfBothPanelsCanBeReachedInALowWindow) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->leftScroller->bar()->isVisible());
     EXPECT_EQ(w->left->Panel9->y(), 0);
-    EXPECT_EQ(w->Panel11->y(), 0);
+    EXPECT_EQ(w->settings->Panel11->y(), 0);
 }
 
 TEST_F(SideScrollerTest, TheBarGoesAndComesWithItsPanel) {

@@ -21,11 +21,11 @@ TEST_F(WindowTest, ThePictureCoversTheWholeWindowAndTheRightPanelFollowsItsEdge)
     EXPECT_EQ(w->frameState().view.cy, 350);
     // Both side panels are wider than their bars by the column of values
     // beside them; the right one still ends one pixel beyond the window's edge.
-    EXPECT_EQ(w->Panel11->x() + w->Panel11->width(), 1026);
-    EXPECT_EQ(w->Panel11->height(), 700);
+    EXPECT_EQ(w->settings->Panel11->x() + w->settings->Panel11->width(), 1026);
+    EXPECT_EQ(w->settings->Panel11->height(), 700);
     EXPECT_EQ(w->left->Panel9->geometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(w->left->Panel9->height(), 863);
-    for (QScrollBar* bar : {w->left->Zbeta, w->left->idolepes, w->left->sorfaleltolas, w->y0, w->kmagnus, w->z0cel}) {
+    for (QScrollBar* bar : {w->left->Zbeta, w->left->idolepes, w->left->sorfaleltolas, w->settings->y0, w->settings->kmagnus, w->settings->z0cel}) {
         const QWidget* label = w->valueLabel(bar);
         ASSERT_NE(label, nullptr);
         EXPECT_GT(label->x(), bar->geometry().right()) << "beside the bar, on its right";
@@ -45,7 +45,7 @@ TEST_F(WindowTest, ThePictureIsMadeAnewAtTheWindowsNewSize) {
         click(f.left->ujraindit);
         while (f.Timer1->isEnabled()) f.tick();
         f.tarolas->trigger();
-        f.vx0->setValue(f.vx0->value() + 10);
+        f.settings->vx0->setValue(f.settings->vx0->value() + 10);
         click(f.left->ujraindit);
         for (int i = 0; i < 12; ++i) f.tick();
     };
@@ -125,7 +125,7 @@ TEST_F(WindowTest, TheAboutMemoOpensAndClosesOverThePicture) {
 
 TEST_F(WindowTest, ExitAsksAndNoLeavesAFlightRunning) {
     click(w->left->start);
-    w->vy0->setValue(60);
+    w->settings->vy0->setValue(60);
     click(w->left->ujraindit);
     w->tick();
     answerYes = false;
@@ -141,7 +141,7 @@ TEST_F(WindowTest, ExitAsksAndNoLeavesAFlightRunning) {
 }
 
 TEST_F(WindowTest, ReadoutsShowTheLaunchWithTheDecimalComma) {
-    w->vx0->setValue(60);
+    w->settings->vx0->setValue(60);
     click(w->left->start);
     EXPECT_EQ(w->left->Label40->text(), "v= 10,0 m/s");
     EXPECT_EQ(w->left->Label41->text(), "a= 0,0 m/s2");
