@@ -2,8 +2,6 @@
 // projector, the hint on the empty picture, the manual and the about box.
 #include "panel/tform1.h"
 
-#include "panel/leftpanel.h"
-
 #include "panel/imageview.h"
 #include "panel/manualviewer.h"
 #include "panel/translatedtexts.h"

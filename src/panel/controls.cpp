@@ -1,8 +1,6 @@
 // The bars' change handlers and the hints that show their values.
 #include "panel/tform1.h"
 
-#include "panel/leftpanel.h"
-
 #include "panel/ticktimer.h"
 #include "session/bars.h"
 #include "sim/numberformat.h"

@@ -2,8 +2,6 @@
 // so a bar that really moves also runs its own change handler on the way.
 #include "panel/tform1.h"
 
-#include "panel/leftpanel.h"
-
 #include "panel/ticktimer.h"
 #include "session/bars.h"
 #include "session/settings.h"

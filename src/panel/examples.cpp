@@ -3,8 +3,6 @@
 // defaults), then set every bar through the position rule.
 #include "panel/tform1.h"
 
-#include "panel/leftpanel.h"
-
 #include <QAction>
 #include <QFrame>
 #include <QScrollBar>

@@ -1,8 +1,6 @@
 // The "Nyelv / Language" menu and the rewrite of every text in another language.
 #include "panel/tform1.h"
 
-#include "panel/leftpanel.h"
-
 #include "panel/imageview.h"
 #include "panel/manualviewer.h"
 #include "panel/playbackspeed.h"

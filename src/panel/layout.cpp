@@ -1,13 +1,14 @@
-// The window's creation and layout, the about memo and the exit command.
+// The window's making (its parts, its menus), its resize, the about memo and
+// the exit command.
 #include "panel/tform1.h"
 
 #include "panel/measuredinpicture.h"
 
 #include "panel/imageview.h"
 #include "panel/leftpanel.h"
-#include "panel/settingspanel.h"
 #include "panel/panelwidgets.h"
 #include "panel/picturepresenter.h"
+#include "panel/settingspanel.h"
 #include "panel/screenpacer.h"
 #include "panel/sidescroller.h"
 #include "panel/textforms.h"
@@ -40,22 +41,17 @@ namespace panel {
 
 namespace {
 
-// The window's texts are translated in the window's context.
-void translate(QObject* object, const char* property, const char* source) {
-    translateWindowText(object, property, source);
-}
-
 // A submenu of the menu bar with a translated title.
 QMenu* addSubmenu(QMenuBar* bar, const char* source) {
     QMenu* menu = bar->addMenu(QString());
-    translate(menu->menuAction(), "text", source);
+    translateWindowText(menu->menuAction(), "text", source);
     return menu;
 }
 
 // A menu item or a command of the menu bar with a translated caption.
 QAction* addCommand(QWidget* menu, const char* source) {
     auto* item = new QAction(menu);
-    translate(item, "text", source);
+    translateWindowText(item, "text", source);
     menu->addAction(item);
     return item;
 }
@@ -179,22 +175,14 @@ void TForm1::fillMemo() {
 }
 
 void TForm1::createPanels() {
-    createLeftPanel();
-    createRightPanel();
-    leftScroller = new SideScroller(left->Panel9, SideScroller::Side::Left, centralWidget());
-    rightScroller = new SideScroller(settings->Panel11, SideScroller::Side::Right, centralWidget());
-}
-
-void TForm1::createLeftPanel() {
     left = new LeftPanel(centralWidget(), *textForms_, this);
     connect(left->start, &QPushButton::clicked, this, [this] { startClick(); });
     connect(left->stop, &QPushButton::clicked, this, [this] { stopClick(); });
     connect(left->tovabb, &QPushButton::clicked, this, [this] { tovabbClick(); });
     connect(left->ujraindit, &QPushButton::clicked, this, [this] { ujrainditClick(); });
-}
-
-void TForm1::createRightPanel() {
     settings = new SettingsPanel(centralWidget(), this);
+    leftScroller = new SideScroller(left->Panel9, SideScroller::Side::Left, centralWidget());
+    rightScroller = new SideScroller(settings->Panel11, SideScroller::Side::Right, centralWidget());
 }
 
 QAction* TForm1::addItem(QMenu* menu, const char* caption, void (TForm1::*handler)()) {

@@ -1,8 +1,6 @@
 // The two scenes and the drawing options of the "Ábrázolás" menu.
 #include "panel/tform1.h"
 
-#include "panel/leftpanel.h"
-
 #include "panel/translatedtexts.h"
 #include "sim/readouts.h"
 

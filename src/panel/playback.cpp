@@ -3,8 +3,6 @@
 // refresh of the screen repaints.
 #include "panel/tform1.h"
 
-#include "panel/leftpanel.h"
-
 #include "panel/imageview.h"
 #include "panel/playbackspeed.h"
 #include "panel/textforms.h"

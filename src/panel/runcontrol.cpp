@@ -1,8 +1,6 @@
 // The four run buttons, the tick, the two slot commands and the frame.
 #include "panel/tform1.h"
 
-#include "panel/leftpanel.h"
-
 #include "panel/imageview.h"
 #include "panel/picturepresenter.h"
 #include "panel/ticktimer.h"

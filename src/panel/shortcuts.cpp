@@ -2,8 +2,6 @@
 // the arrows and + / - for the view.
 #include "panel/tform1.h"
 
-#include "panel/leftpanel.h"
-
 #include "panel/ticktimer.h"
 
 #include <QAbstractSlider>

@@ -6,8 +6,8 @@
 #include "measured/flight.h"
 #include "panel/language.h"
 #include "panel/leftpanel.h"
-#include "panel/settingspanel.h"
 #include "panel/panelwidgets.h"
+#include "panel/settingspanel.h"
 #include "plots/plotcurve.h"
 #include "session/bars.h"
 #include "session/examples.h"
@@ -32,10 +32,8 @@
 
 class QAction;
 class QDockWidget;
-class QFrame;
 class QLabel;
 class QMenu;
-class QPushButton;
 class QScrollBar;
 class QTextEdit;
 
@@ -55,7 +53,6 @@ class AimDialog;
 class FitDialog;
 struct MeasuredInPicture;
 class ManualViewer;
-class PlaybackSpeedChoice;
 class SideScroller;
 class ImageView;
 class PicturePresenter;
@@ -63,19 +60,31 @@ struct TextForms;
 class TickTimer;
 class VideoCommand;
 
-// The program's one window. The user's inputs live in its controls (bar
-// positions and check marks); everything else is the ball, the ten recorded
-// flights and the frame's state, owned here and handed to the simulation and
-// the drawing. Controls are public so that tests can click them.
+// The program's main window. It composes the window's parts and runs the
+// flight through them; each part is a class that can be read on its own:
+// - LeftPanel (`left`): the run buttons, the time step, the view and wall
+//   bars, the readouts, the outcome, the simulated time and playback speed;
+// - SettingsPanel (`settings`): the launch, wind, medium, ball and target bars;
+// - PicturePresenter (picture()): the picture's view, bitmaps, frame thread
+//   and the screen's one beat;
+// - the "Célzás…" and "Illesztés…" dialogs (AimDialog, FitDialog), the video
+//   export (VideoCommand) and the manual (ManualViewer);
+// - the language menu and the plots dock.
+// The window itself owns the menus, the run control (the buttons' handlers,
+// the tick, the kept flights) and what a move of each bar does. The flight's
+// state lives in session::FlightSession, owned here and handed to the
+// simulation and the drawing; the user's inputs live in the parts' controls
+// (bar positions) and the menus' check marks. Controls are public so that
+// tests can click them.
 //
-// The member functions are spread over the files of this folder by purpose:
-// layout.cpp (creation, resize, about box, exit), runcontrol.cpp (the buttons,
-// the tick, the slots), controls.cpp (bar handlers and their hints),
-// modes.cpp (the scene switches and drawing options), defaults.cpp,
+// The window's member functions are spread over the files of this folder by
+// purpose: layout.cpp (making the parts and the menus, resize, about box,
+// exit), runcontrol.cpp (the buttons, the tick, the slots, the readouts and
+// the outcome handed to the left panel), controls.cpp (bar handlers and their
+// hints), modes.cpp (the scene switches and drawing options), defaults.cpp,
 // examples.cpp (the settings record and the examples), filecommands.cpp,
 // valuelabels.cpp (the values beside the bars, typed values), viewmouse.cpp
 // and shortcuts.cpp (the view by mouse and keys, the run and file keys),
-// outcome.cpp (how the flight ended),
 // playback.cpp (real time, the simulated time and the playback speed).
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -391,8 +400,6 @@ class TForm1 : public QMainWindow {
     };
 
     void createPanels();
-    void createLeftPanel();
-    void createRightPanel();
     void createMenu();
     void createValueLabels();
     void showValue(QScrollBar* bar);

@@ -1,8 +1,6 @@
 // The value beside every bar, and values typed into it.
 #include "panel/tform1.h"
 
-#include "panel/leftpanel.h"
-
 #include "panel/barlook.h"
 #include "panel/valuelabel.h"
 #include "session/bars.h"

@@ -3,8 +3,6 @@
 // view bars, so the bars, their hints and the picture stay as if moved by hand.
 #include "panel/tform1.h"
 
-#include "panel/leftpanel.h"
-
 #include "panel/imageview.h"
 
 #include <QAction>
