@@ -26,6 +26,11 @@ namespace {
     QT_TRANSLATE_NOOP("panel::TForm1", "Kirepült"),
 };
 
+const char* const goalDistanceHint =
+    QT_TRANSLATE_NOOP("panel::TForm1", "A labda távolsága az alapvonal (a kapu) közepétől");
+const char* const targetDistanceHint =
+    QT_TRANSLATE_NOOP("panel::TForm1", "A labda távolsága a célponttól");
+
 QString readoutText(const sim::Readout& r, const TextForms::Readout& form, char separator) {
     switch (r.kind) {
     case sim::Readout::Kind::Initial:
@@ -104,9 +109,7 @@ LeftPanel::LeftPanel(QWidget* area, const TextForms& forms, QObject* window)
     translateWindowText(Label45, "toolTip",
                         QT_TRANSLATE_NOOP("panel::TForm1", "A labda szöglassulásának nagysága"));
     Label48 = makeLabel(Panel15, QString(), QRect(20, 139, 84, 14));
-    translateWindowText(
-        Label48, "toolTip",
-        QT_TRANSLATE_NOOP("panel::TForm1", "A labda távolsága az alapvonal (a kapu) közepétől"));
+    measureDistanceFrom(DistanceFrom::Goal);
 
     sorfalpanel = makePanel(Panel9, QRect(2, 530, 104, 87), Bevel::flat, false);
     makeCaption(sorfalpanel, QT_TRANSLATE_NOOP("panel::TForm1", "Sorfal létszáma"),
@@ -115,6 +118,11 @@ LeftPanel::LeftPanel(QWidget* area, const TextForms& forms, QObject* window)
     makeCaption(sorfalpanel, QT_TRANSLATE_NOOP("panel::TForm1", "Sorfal eltolása"),
                 QRect(7, 44, 94, 14));
     sorfaleltolas = makeBar(sorfalpanel, QRect(7, 60, 90, 12), session::BarId::sorfaleltolas);
+}
+
+void LeftPanel::measureDistanceFrom(DistanceFrom from) {
+    translateWindowText(Label48, "toolTip",
+                        from == DistanceFrom::Goal ? goalDistanceHint : targetDistanceHint);
 }
 
 void LeftPanel::readInto(sim::Parameters& p) const {

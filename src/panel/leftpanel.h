@@ -65,6 +65,11 @@ class LeftPanel : public QObject {
     QScrollBar* sorfalszam = nullptr;
     QScrollBar* sorfaleltolas = nullptr;
 
+    // What the distance readout measures from, as its hint says: the goal's
+    // centre on the pitch, the target in the box.
+    enum class DistanceFrom { Goal, Target };
+    void measureDistanceFrom(DistanceFrom from);
+
     // Writes the positions of this panel's bars into `p`; the rest of `p` stays.
     void readInto(sim::Parameters& p) const;
 

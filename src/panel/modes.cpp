@@ -1,7 +1,6 @@
 // The two scenes and the drawing options of the "Ábrázolás" menu.
 #include "panel/tform1.h"
 
-#include "panel/translatedtexts.h"
 #include "sim/readouts.h"
 
 #include <QAction>
@@ -10,15 +9,8 @@
 
 namespace panel {
 
-namespace {
-const char* const goalDistanceHint =
-    QT_TRANSLATE_NOOP("panel::TForm1", "A labda távolsága az alapvonal (a kapu) közepétől");
-const char* const targetDistanceHint =
-    QT_TRANSLATE_NOOP("panel::TForm1", "A labda távolsága a célponttól");
-} // namespace
-
 void TForm1::focipalyaClick() {
-    setTranslated(left->Label48, "toolTip", staticMetaObject.className(), goalDistanceHint);
+    left->measureDistanceFrom(LeftPanel::DistanceFrom::Goal);
     left->Label48->show();
     befoglalokocka->setChecked(false);
     focipalya->setChecked(true);
@@ -43,7 +35,7 @@ void TForm1::befoglalokockaClick() {
     // The readouts only write the distance again while the target is on.
     session_.readouts().d = sim::Readout{sim::Readout::Kind::Empty, 0};
     left->Label48->clear();
-    setTranslated(left->Label48, "toolTip", staticMetaObject.className(), targetDistanceHint);
+    left->measureDistanceFrom(LeftPanel::DistanceFrom::Target);
     befoglalokocka->setChecked(true);
     focipalya->setChecked(false);
     sorfal->setChecked(false);
