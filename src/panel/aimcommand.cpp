@@ -29,8 +29,8 @@ void TForm1::createAimCommand() {
     // Shown with the other menus once "Beállítások" has been pressed.
     connect(peldak, &QAction::changed, this, [this] { updateAimCommand(); });
     // The command is available exactly while the settings (the right panel) are shown.
-    settings->Panel11->installEventFilter(new EventWatcher(this, {QEvent::ShowToParent, QEvent::HideToParent},
-                                                 [this] { updateAimCommand(); }));
+    settings->Panel11->installEventFilter(new EventWatcher(
+        this, {QEvent::ShowToParent, QEvent::HideToParent}, [this] { updateAimCommand(); }));
     updateAimCommand();
 }
 

@@ -123,7 +123,8 @@ void TForm1::nagyitasChange() {
 void TForm1::leptekChange() {
     session_.clearKeptFlights();
     writeHint(left->leptek);
-    for (QScrollBar* bar : {settings->x0, settings->y0, settings->z0, settings->x0cel, settings->y0cel, settings->z0cel})
+    for (QScrollBar* bar : {settings->x0, settings->y0, settings->z0, settings->x0cel,
+                            settings->y0cel, settings->z0cel})
         writeHint(bar);
     startClick();
 }

@@ -49,8 +49,10 @@ void TForm1::adatbeallitasok() {
 
     // 6. to 8. Launch, wind, medium and ball.
     const std::array<QScrollBar*, 16> bars = {
-        settings->x0,  settings->y0,     settings->z0,     settings->vx0,    settings->vy0,          settings->vz0,          settings->w0x,   settings->w0y,
-        settings->w0z, settings->vszelx, settings->vszely, settings->vszelz, settings->kozegsuruseg, settings->labdasuruseg, settings->sugar, settings->kmagnus};
+        settings->x0,           settings->y0,           settings->z0,     settings->vx0,
+        settings->vy0,          settings->vz0,          settings->w0x,    settings->w0y,
+        settings->w0z,          settings->vszelx,       settings->vszely, settings->vszelz,
+        settings->kozegsuruseg, settings->labdasuruseg, settings->sugar,  settings->kmagnus};
     for (std::size_t i = 0; i < bars.size(); ++i)
         setBar(bars[i], v[int(i) + 7]);
 
@@ -126,8 +128,10 @@ files::SettingValues TForm1::currentSettingValues() const {
     v[5] = wall ? left->sorfalszam->value() : -1;
     v[6] = wall ? left->sorfaleltolas->value() : -1;
     const std::array<const QScrollBar*, 16> bars = {
-        settings->x0,  settings->y0,     settings->z0,     settings->vx0,    settings->vy0,          settings->vz0,          settings->w0x,   settings->w0y,
-        settings->w0z, settings->vszelx, settings->vszely, settings->vszelz, settings->kozegsuruseg, settings->labdasuruseg, settings->sugar, settings->kmagnus};
+        settings->x0,           settings->y0,           settings->z0,     settings->vx0,
+        settings->vy0,          settings->vz0,          settings->w0x,    settings->w0y,
+        settings->w0z,          settings->vszelx,       settings->vszely, settings->vszelz,
+        settings->kozegsuruseg, settings->labdasuruseg, settings->sugar,  settings->kmagnus};
     for (std::size_t i = 0; i < bars.size(); ++i)
         v[int(i) + 7] = bars[i]->value();
     const bool target = celpont->isChecked();

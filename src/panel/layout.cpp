@@ -8,13 +8,13 @@
 #include "panel/leftpanel.h"
 #include "panel/panelwidgets.h"
 #include "panel/picturepresenter.h"
-#include "panel/settingspanel.h"
 #include "panel/screenpacer.h"
+#include "panel/settingspanel.h"
 #include "panel/sidescroller.h"
 #include "panel/textforms.h"
 #include "panel/ticktimer.h"
-#include "panel/videocommand.h"
 #include "panel/translatedtexts.h"
+#include "panel/videocommand.h"
 #include "session/bars.h"
 #include "view/imagecanvas.h"
 
@@ -287,7 +287,8 @@ void TForm1::FormResize() {
     const int height = area.height();
     Image->setGeometry(0, 0, width, height);
     // Its last pixel column lies just beyond the window's edge.
-    settings->Panel11->setGeometry(width + 1 - settings->Panel11->width(), settings->Panel11->y(), settings->Panel11->width(), height);
+    settings->Panel11->setGeometry(width + 1 - settings->Panel11->width(), settings->Panel11->y(),
+                                   settings->Panel11->width(), height);
     // Whatever of the side panels lies below the window is reached by scrolling.
     for (SideScroller* scroller : {leftScroller, rightScroller})
         scroller->fit(centralWidget()->height());

@@ -72,8 +72,7 @@ LeftPanel::LeftPanel(QWidget* area, const TextForms& forms, QObject* window)
 
     Panel2 = makePanel(Panel9, QRect(2, 151, 104, 56), Bevel::raised, false);
     makeCaption(Panel2, QT_TRANSLATE_NOOP("panel::TForm1", "Képfrissítés"), QRect(7, 3, 90, 14));
-    makeCaption(Panel2, QT_TRANSLATE_NOOP("panel::TForm1", "periódusideje"),
-                QRect(7, 16, 90, 14));
+    makeCaption(Panel2, QT_TRANSLATE_NOOP("panel::TForm1", "periódusideje"), QRect(7, 16, 90, 14));
     timerido = makeBar(Panel2, QRect(7, 34, 90, 12), session::BarId::timerido);
 
     Panel1 = makePanel(Panel9, QRect(2, 208, 104, 155), Bevel::flat, false);
@@ -206,8 +205,7 @@ void LeftPanel::showSimulatedTime(double seconds, char decimalSeparator) {
 }
 
 void LeftPanel::writeSimulatedTime(char decimalSeparator) {
-    szimulaltido->setText(
-        forms_.simulatedTime.arg(withSeparator(shownTime_, 3, decimalSeparator)));
+    szimulaltido->setText(forms_.simulatedTime.arg(withSeparator(shownTime_, 3, decimalSeparator)));
 }
 
 void LeftPanel::showPlaybackSpeed(double speed, char decimalSeparator) {

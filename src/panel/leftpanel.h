@@ -41,9 +41,9 @@ class LeftPanel : public QObject {
     QPushButton* ujraindit = nullptr; // "Indít"
     QFrame* Panel8 = nullptr;
     QScrollBar* idolepes = nullptr;
-    QLabel* Label22 = nullptr; // "Iterációszám="
-    QLabel* szimulaltido = nullptr;  // "t= 1,175 s", the simulated time of the point shown
-    QLabel* lejatszasiseb = nullptr; // "25×", how fast the flight plays, while it runs
+    QLabel* Label22 = nullptr;                // "Iterációszám="
+    QLabel* szimulaltido = nullptr;           // "t= 1,175 s", the simulated time of the point shown
+    QLabel* lejatszasiseb = nullptr;          // "25×", how fast the flight plays, while it runs
     PlaybackSpeedChoice* lejatszas = nullptr; // the playback speed, remembered between runs
     QFrame* Panel2 = nullptr;
     QScrollBar* timerido = nullptr;
@@ -53,13 +53,13 @@ class LeftPanel : public QObject {
     QScrollBar* nagyitas = nullptr;
     QScrollBar* leptek = nullptr;
     QFrame* Panel15 = nullptr;
-    QLabel* Label40 = nullptr; // speed
-    QLabel* Label41 = nullptr; // acceleration
-    QLabel* Label44 = nullptr; // "ω="
-    QLabel* Label46 = nullptr; // spin
-    QLabel* Label42 = nullptr; // "β="
-    QLabel* Label45 = nullptr; // angular deceleration
-    QLabel* Label48 = nullptr; // distance
+    QLabel* Label40 = nullptr;  // speed
+    QLabel* Label41 = nullptr;  // acceleration
+    QLabel* Label44 = nullptr;  // "ω="
+    QLabel* Label46 = nullptr;  // spin
+    QLabel* Label42 = nullptr;  // "β="
+    QLabel* Label45 = nullptr;  // angular deceleration
+    QLabel* Label48 = nullptr;  // distance
     QLabel* eredmeny = nullptr; // the flight's outcome, under the distance
     QFrame* sorfalpanel = nullptr;
     QScrollBar* sorfalszam = nullptr;

@@ -70,7 +70,8 @@ void TForm1::setPlaybackRate(double rate) {
 
 void TForm1::showSimulatedTime(int stepcount) {
     const sim::Slot& slot = session_.tracks().current();
-    left->showSimulatedTime(slot.time[std::clamp(stepcount, 1, sim::maxPoints)], decimalSeparator());
+    left->showSimulatedTime(slot.time[std::clamp(stepcount, 1, sim::maxPoints)],
+                            decimalSeparator());
 }
 
 void TForm1::playbackStarted() {

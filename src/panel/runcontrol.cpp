@@ -93,8 +93,10 @@ void TForm1::startClick() {
     if (sorfal->isChecked()) left->sorfalpanel->show();
     for (QAction* item : {fajl, abrazolasmod, peldak, alap, tarolas, nevjegy})
         item->setVisible(true);
-    for (QFrame* p : {left->Panel1, left->Panel2, settings->Panel3, settings->Panel4, settings->Panel5, settings->Panel6, settings->Panel7, left->Panel8, settings->Panel11,
-                      settings->Panel12, left->Panel15, settings->Panel16, settings->Panel17})
+    for (QFrame* p :
+         {left->Panel1, left->Panel2, settings->Panel3, settings->Panel4, settings->Panel5,
+          settings->Panel6, settings->Panel7, left->Panel8, settings->Panel11, settings->Panel12,
+          left->Panel15, settings->Panel16, settings->Panel17})
         p->show();
     left->start->setEnabled(false);
     left->stop->setEnabled(false);

@@ -55,11 +55,33 @@ void TForm1::createValueLabels() {
         for (QFrame* inner : side->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
             widen(inner, growth);
     }
-    for (QScrollBar* bar :
-         {left->Zbeta,         left->Xalfa, left->nagyitas, left->leptek, left->idolepes, left->timerido, left->sorfalszam,
-          left->sorfaleltolas, settings->y0,    settings->x0,       settings->z0,     settings->vy0,      settings->vx0,      settings->vz0,
-          settings->w0y,           settings->w0x,   settings->w0z,      settings->vszely, settings->vszelx,   settings->vszelz,   settings->kozegsuruseg,
-          settings->labdasuruseg,  settings->sugar, settings->kmagnus,  settings->y0cel,  settings->x0cel,    settings->z0cel}) {
+    for (QScrollBar* bar : {left->Zbeta,
+                            left->Xalfa,
+                            left->nagyitas,
+                            left->leptek,
+                            left->idolepes,
+                            left->timerido,
+                            left->sorfalszam,
+                            left->sorfaleltolas,
+                            settings->y0,
+                            settings->x0,
+                            settings->z0,
+                            settings->vy0,
+                            settings->vx0,
+                            settings->vz0,
+                            settings->w0y,
+                            settings->w0x,
+                            settings->w0z,
+                            settings->vszely,
+                            settings->vszelx,
+                            settings->vszelz,
+                            settings->kozegsuruseg,
+                            settings->labdasuruseg,
+                            settings->sugar,
+                            settings->kmagnus,
+                            settings->y0cel,
+                            settings->x0cel,
+                            settings->z0cel}) {
         giveClearThumb(bar);
         auto* label = new ValueLabel(bar, bar->parentWidget());
         label->setGeometry(bar->geometry().right() + 4, bar->y() - 1, labelWidth,

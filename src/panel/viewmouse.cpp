@@ -65,7 +65,8 @@ bool ViewMouse::eventFilter(QObject* watched, QEvent* event) {
             const QPoint moved = mouse->position().toPoint() - from_;
             const int zbeta = zbetaFrom_ + moved.x() / TForm1::dragPixelsPerDegree;
             const int xalfa = xalfaFrom_ + moved.y() / TForm1::dragPixelsPerDegree;
-            form_.rotateView(zbeta - form_.left->Zbeta->value(), xalfa - form_.left->Xalfa->value());
+            form_.rotateView(zbeta - form_.left->Zbeta->value(),
+                             xalfa - form_.left->Xalfa->value());
         }
         showCursor();
         return dragging_;

@@ -137,7 +137,8 @@ TEST_F(AimTest, Foci1OverTheWallOfFiveScoresInTheTopLeftCorner) {
     click(dialog->alkalmazButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(aim::launchBars(w->parameters()), bars);
-    EXPECT_EQ(w->settings->vx0->toolTip(), QString("%1 m/s").arg(bars[0] - 50)) << "hints follow the bars";
+    EXPECT_EQ(w->settings->vx0->toolTip(), QString("%1 m/s").arg(bars[0] - 50))
+        << "hints follow the bars";
     EXPECT_EQ(w->tracks().track, 2) << "kept flights stay";
     EXPECT_EQ(w->tracks().slots[1].stepcount, keptPoints);
     EXPECT_TRUE(w->left->ujraindit->isEnabled()) << "shown as \"Beállítások\" shows a launch";

@@ -68,8 +68,8 @@ TEST_F(ClassroomTest, TheEmptyPictureSaysHowToStartInTheWindowsLanguage) {
         EXPECT_TRUE(w->Image->emptyHint.contains(word)) << word.toStdString();
     // The hint is painted right of the left panel: dark text on the grey.
     const QImage shown = w->Image->grab().toImage();
-    const QRect right(w->left->Panel9->width() + 30, 0, shown.width() - w->left->Panel9->width() - 60,
-                      shown.height());
+    const QRect right(w->left->Panel9->width() + 30, 0,
+                      shown.width() - w->left->Panel9->width() - 60, shown.height());
     EXPECT_GT(countPixels(shown.copy(right), [](QRgb c) { return qGray(c) < 100; }), 200);
 
     w->angol->trigger();

@@ -7,8 +7,8 @@
 
 namespace {
 
-using panel_test::WindowTest;
 using panel_test::barNamed;
+using panel_test::WindowTest;
 
 class ControlsTest : public WindowTest {
   protected:

@@ -86,7 +86,8 @@ TEST_F(MeasuredTest, CrossesInBothScenesAndPlotsLeavingTheFlightsAlone) {
     click(w->left->ujraindit);
     runFlight();
     const std::string before = files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters()));
-    const QString readouts = w->left->Label40->text() + w->left->Label41->text() + w->left->Label48->text();
+    const QString readouts =
+        w->left->Label40->text() + w->left->Label41->text() + w->left->Label48->text();
     EXPECT_EQ(pixelsOf(view::measuredColour), 0);
     EXPECT_FALSE(w->merespalyatorles->isEnabled());
 
@@ -102,7 +103,8 @@ TEST_F(MeasuredTest, CrossesInBothScenesAndPlotsLeavingTheFlightsAlone) {
     EXPECT_EQ(w->plotsWidget->series(plots::PlotsWidget::HeightPlot, last)->count(), 61);
     // Nothing of the flights or the readouts changes.
     EXPECT_EQ(files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters())), before);
-    EXPECT_EQ(w->left->Label40->text() + w->left->Label41->text() + w->left->Label48->text(), readouts);
+    EXPECT_EQ(w->left->Label40->text() + w->left->Label41->text() + w->left->Label48->text(),
+              readouts);
 
     // In the space box the points start at its launch point.
     w->applyExampleNamed("Térben1");

@@ -11,8 +11,8 @@
 
 namespace {
 
-using panel_test::WindowTest;
 using panel_test::barNamed;
+using panel_test::WindowTest;
 
 struct BarState {
     int min, max, position;

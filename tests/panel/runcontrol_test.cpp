@@ -116,8 +116,10 @@ TEST_F(RunControlTest, BeforeBeallitasokOnlyTheExitCommandIsOffered) {
         EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
     EXPECT_TRUE(available(w->kilepes));
     for (QFrame* p :
-         {w->left->Panel8, w->left->Panel2, w->left->Panel1, w->left->Panel15, w->left->sorfalpanel, w->settings->Panel7, w->settings->Panel5,
-          w->settings->Panel3, w->settings->Panel4, w->settings->Panel6, w->settings->Panel16, w->settings->Panel17, w->settings->Panel12, w->settings->celpanel})
+         {w->left->Panel8, w->left->Panel2, w->left->Panel1, w->left->Panel15, w->left->sorfalpanel,
+          w->settings->Panel7, w->settings->Panel5, w->settings->Panel3, w->settings->Panel4,
+          w->settings->Panel6, w->settings->Panel16, w->settings->Panel17, w->settings->Panel12,
+          w->settings->celpanel})
         EXPECT_FALSE(shown(p));
     EXPECT_TRUE(shown(w->left->startpanel));
     EXPECT_FALSE(w->settings->z0->isEnabled());

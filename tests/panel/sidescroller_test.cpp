@@ -36,7 +36,8 @@ TEST_F(SideScrollerTest, EveryRowOfBothPanelsCanBeReachedInALowWindow) {
     for (const QSize size : {QSize(960, 540), QSize(640, 360), QSize(420, 300)}) {
         w->resize(size);
         QCoreApplication::processEvents();
-        const std::vector<const QWidget*> left = {w->left->start, w->left->szimulaltido, w->left->Label48, w->left->eredmeny,
+        const std::vector<const QWidget*> left = {w->left->start,      w->left->szimulaltido,
+                                                  w->left->Label48,    w->left->eredmeny,
                                                   w->left->sorfalszam, w->left->sorfaleltolas};
         for (const QWidget* widget : left)
             EXPECT_TRUE(reachable(w->leftScroller, widget))

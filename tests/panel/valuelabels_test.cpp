@@ -16,8 +16,8 @@
 namespace {
 
 using panel::TForm1;
-using panel_test::WindowTest;
 using panel_test::barNamed;
+using panel_test::WindowTest;
 
 class ValueLabelsTest : public WindowTest {
   protected:
@@ -156,7 +156,8 @@ TEST_F(ValueLabelsTest, ATextThatIsNotANumberChangesNothing) {
     QSignalSpy moved(w->settings->x0, &QScrollBar::valueChanged);
     for (const char* text : {"", "abc", "1,2,3", "12 km", "nan", "inf", "1e999", "--3", "0x10"}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(w->typeValue(w->settings->x0, QString::fromUtf8(text)), TForm1::TypedValue::Refused);
+        EXPECT_EQ(w->typeValue(w->settings->x0, QString::fromUtf8(text)),
+                  TForm1::TypedValue::Refused);
     }
     EXPECT_EQ(moved.count(), 0);
     EXPECT_EQ(w->settings->x0->value(), 200);

@@ -25,7 +25,8 @@ TEST_F(WindowTest, ThePictureCoversTheWholeWindowAndTheRightPanelFollowsItsEdge)
     EXPECT_EQ(w->settings->Panel11->height(), 700);
     EXPECT_EQ(w->left->Panel9->geometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(w->left->Panel9->height(), 863);
-    for (QScrollBar* bar : {w->left->Zbeta, w->left->idolepes, w->left->sorfaleltolas, w->settings->y0, w->settings->kmagnus, w->settings->z0cel}) {
+    for (QScrollBar* bar : {w->left->Zbeta, w->left->idolepes, w->left->sorfaleltolas,
+                            w->settings->y0, w->settings->kmagnus, w->settings->z0cel}) {
         const QWidget* label = w->valueLabel(bar);
         ASSERT_NE(label, nullptr);
         EXPECT_GT(label->x(), bar->geometry().right()) << "beside the bar, on its right";
@@ -43,11 +44,13 @@ TEST_F(WindowTest, ThePictureIsMadeAnewAtTheWindowsNewSize) {
         click(f.left->start);
         f.Foci1->trigger();
         click(f.left->ujraindit);
-        while (f.Timer1->isEnabled()) f.tick();
+        while (f.Timer1->isEnabled())
+            f.tick();
         f.tarolas->trigger();
         f.settings->vx0->setValue(f.settings->vx0->value() + 10);
         click(f.left->ujraindit);
-        for (int i = 0; i < 12; ++i) f.tick();
+        for (int i = 0; i < 12; ++i)
+            f.tick();
     };
     flyAndKeep(*w);
     ASSERT_EQ(w->bitmap()->image().size(), QSize(width, height));
