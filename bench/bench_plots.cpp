@@ -2,11 +2,12 @@
 // launch, one live update of the plots with every slot full, and a whole
 // playback with the plots shown against one without them.
 #include "median.h"
+#include "panel/picturepresenter.h"
+#include "panel/plotsdock.h"
+#include "panel/screenpacer.h"
 #include "panel/tform1.h"
 #include "panel/ticktimer.h"
 #include "plots/plotswidget.h"
-#include "panel/picturepresenter.h"
-#include "panel/screenpacer.h"
 #include "sim/flight.h"
 #include "window_application.h"
 
@@ -99,7 +100,7 @@ void BM_PlotUpdate(benchmark::State& state) {
     w->applyExampleNamed("Térben 2");
     w->porgesnelkul->trigger();
     w->legurester->trigger();
-    w->grafikonok->trigger();
+    w->plotsDock->grafikonok->trigger();
     if (state.range(0) == 1) {
         w->plotsDock->setFloating(true);
         w->plotsDock->resize(screenWidth, screenHeight);
@@ -109,31 +110,31 @@ void BM_PlotUpdate(benchmark::State& state) {
     sim::Slot& current = w->tracks().current();
     constexpr int perUpdate = 16;
     current.stepcount = 1;
-    w->refreshPlots();
-    w->plotsWidget->repaint();
+    w->plotsDock->refresh();
+    w->plotsDock->plotsWidget->repaint();
     std::vector<double> times, dataTimes;
     for (auto _ : state) {
         current.stepcount += perUpdate;
         if (current.stepcount > sim::maxPoints) {
             state.PauseTiming();
             current.stepcount = 1;
-            w->refreshPlots();
-            w->plotsWidget->repaint();
+            w->plotsDock->refresh();
+            w->plotsDock->plotsWidget->repaint();
             state.ResumeTiming();
             continue;
         }
         const auto t0 = std::chrono::steady_clock::now();
-        w->refreshPlots();
+        w->plotsDock->refresh();
         const auto t1 = std::chrono::steady_clock::now();
-        w->plotsWidget->repaint();
+        w->plotsDock->plotsWidget->repaint();
         const auto t2 = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
         dataTimes.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     state.counters["median_ms"] = median(times);
     state.counters["data_ms"] = median(dataTimes);
-    state.counters["plot_w"] = w->plotsWidget->width();
-    state.counters["plot_h"] = w->plotsWidget->height();
+    state.counters["plot_w"] = w->plotsDock->plotsWidget->width();
+    state.counters["plot_h"] = w->plotsDock->plotsWidget->height();
 }
 BENCHMARK(BM_PlotUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -159,7 +160,7 @@ void BM_PlaybackPlots(benchmark::State& state) {
     if (state.range(0) == 1) {
         w->porgesnelkul->trigger();
         w->legurester->trigger();
-        w->grafikonok->trigger();
+        w->plotsDock->grafikonok->trigger();
     }
     QCoreApplication::processEvents();
     double ratio = 0, seconds = 0;

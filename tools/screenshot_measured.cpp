@@ -6,6 +6,7 @@
 #include "measured/flight.h"
 #include "panel/fitdialog.h"
 #include "panel/language.h"
+#include "panel/plotsdock.h"
 #include "panel/tform1.h"
 #include "sim/flight.h"
 
@@ -80,7 +81,7 @@ int main(int argc, char* argv[]) {
     file.write(filmedKick(window.parameters()));
     file.close();
     if (!window.loadMeasuredFile(path)) return 1;
-    window.grafikonok->trigger();
+    window.plotsDock->grafikonok->trigger();
 
     window.illesztesClick();
     panel::FitDialog* dialog = window.fitDialog;
@@ -92,7 +93,7 @@ int main(int argc, char* argv[]) {
     dialog->alkalmazButton->click();
     window.left->ujraindit->click();
     window.flyToEnd();
-    window.refreshPlots();
+    window.plotsDock->refresh();
     dialog->move(window.width() / 2 - 200, 60);
     settle(600);
 

@@ -388,6 +388,17 @@ moved</translation>
     </message>
 </context>
 <context>
+    <name>panel::PlotsDock</name>
+    <message>
+        <source>Grafikonok</source>
+        <translation>Plots</translation>
+    </message>
+    <message>
+        <source>Grafikonok mentése</source>
+        <translation>Save plots</translation>
+    </message>
+</context>
+<context>
     <name>panel::TForm1</name>
     <message>
         <source>Valóban ki akar lépni a programból?</source>
@@ -756,14 +767,6 @@ moved</translation>
     <message>
         <source>Légüres térben</source>
         <translation>In vacuum</translation>
-    </message>
-    <message>
-        <source>Grafikonok</source>
-        <translation>Plots</translation>
-    </message>
-    <message>
-        <source>Grafikonok mentése</source>
-        <translation>Save plots</translation>
     </message>
     <message>
         <source>Megerősítés</source>

@@ -8,6 +8,7 @@
 #include "panel/leftpanel.h"
 #include "panel/panelwidgets.h"
 #include "panel/picturepresenter.h"
+#include "panel/plotsdock.h"
 #include "panel/screenpacer.h"
 #include "panel/settingspanel.h"
 #include "panel/sidescroller.h"
@@ -95,7 +96,9 @@ TForm1::TForm1(QWidget* parent)
         return comparisons();
     };
     inputs.ticking = [this] { return Timer1->isRunning(); };
-    inputs.frameDrawn = [this] { refreshPlotsSoon(); };
+    inputs.frameDrawn = [this] {
+        if (plotsDock) plotsDock->refreshSoon();
+    };
     picture_ = std::make_unique<PicturePresenter>(this, client, session_, std::move(inputs));
     Image = picture_->view();
     Image->setGeometry(105, 0, 217, 185);

@@ -6,6 +6,7 @@
 #include "panel/fitdialog.h"
 #include "panel/measuredinpicture.h"
 #include "panel/picturepresenter.h"
+#include "panel/plotsdock.h"
 #include "panel/ticktimer.h"
 #include "panel/translatedtexts.h"
 
@@ -133,7 +134,7 @@ bool TForm1::loadMeasuredFile(const QString& path) {
     measured_ = std::move(shown);
     updateMeasuredCommands();
     rajzolasvezerlo();
-    refreshPlots();
+    plotsDock->refresh();
     return true;
 }
 
@@ -143,7 +144,7 @@ void TForm1::merespalyatorlesClick() {
     measured_.reset();
     updateMeasuredCommands();
     rajzolasvezerlo();
-    refreshPlots();
+    plotsDock->refresh();
 }
 
 const measured::Displacements* TForm1::measuredFlight() const {

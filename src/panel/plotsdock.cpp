@@ -1,181 +1,120 @@
-// The comparison flights ("Pörgés nélkül", "Légüres térben") and the dockable
-// plots panel "Grafikonok" with its picture export.
-#include "panel/tform1.h"
+#include "panel/plotsdock.h"
 
-#include "filereports/filereports.h"
-#include "panel/eventwatcher.h"
-#include "panel/measuredinpicture.h"
-#include "panel/picturepresenter.h"
 #include "panel/screenpacer.h"
 #include "panel/translatedtexts.h"
-#include "view/measuredcrosses.h"
 
+#include "filereports/filereports.h"
 #include "plots/plotexport.h"
 #include "plots/plotswidget.h"
-#include "sim/flight.h"
 
 #include <QAction>
-#include <QDockWidget>
-#include <QEvent>
 #include <QFile>
 #include <QKeySequence>
+#include <QMainWindow>
 #include <QMenu>
-#include <QScreen>
 #include <QSettings>
 #include <QTimer>
+
+#include <utility>
 
 namespace panel {
 
 namespace {
 
 // Remembered between runs.
-const QString withoutSpinKey = QStringLiteral("abrazolas/porgesnelkul");
-const QString withoutMediumKey = QStringLiteral("abrazolas/legurester");
 const QString plotsOpenKey = QStringLiteral("grafikonok/nyitva");
 
 } // namespace
 
-void TForm1::createPlots() {
-    abrazolasmodMenu->addSeparator();
-    porgesnelkul =
-        addItem(abrazolasmodMenu, QT_TR_NOOP("Pörgés nélkül"), &TForm1::porgesnelkulClick);
-    legurester = addItem(abrazolasmodMenu, QT_TR_NOOP("Légüres térben"), &TForm1::leguresterClick);
-    abrazolasmodMenu->addSeparator();
-    grafikonok = addItem(abrazolasmodMenu, QT_TR_NOOP("Grafikonok"), &TForm1::grafikonokClick);
+PlotsDock::PlotsDock(QMainWindow* window, QMenu* displayMenu, QMenu* fileMenu, ScreenPacer& pacer,
+                     Sources sources)
+    : QDockWidget(window), window_(*window), pacer_(pacer), sources_(std::move(sources)) {
+    const char* context = staticMetaObject.className();
+    grafikonok = new QAction(displayMenu);
+    setTranslated(grafikonok, "text", context, QT_TR_NOOP("Grafikonok"));
+    displayMenu->addAction(grafikonok);
+    // Qt flips a checkable item's mark before it reports the click; the
+    // handler decides the mark itself, so the flip is taken back first.
+    grafikonok->setCheckable(true);
+    connect(grafikonok, &QAction::triggered, this, [this] {
+        grafikonok->setChecked(!grafikonok->isChecked());
+        grafikonokClick();
+    });
     grafikonok->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     // The panel opens and closes with its key also during a flight, when the
     // menu itself is disabled.
     grafikonok->setShortcutContext(Qt::WindowShortcut);
-    addAction(grafikonok);
+    window->addAction(grafikonok);
 
-    grafikonmentes = fajlMenu->addAction(QString());
-    setTranslated(grafikonmentes, "text", staticMetaObject.className(),
-                  QT_TR_NOOP("Grafikonok mentése"));
+    grafikonmentes = fileMenu->addAction(QString());
+    setTranslated(grafikonmentes, "text", context, QT_TR_NOOP("Grafikonok mentése"));
     connect(grafikonmentes, &QAction::triggered, this, [this] { grafikonmentesClick(); });
 
-    plotsDock = new QDockWidget(this);
-    setTranslated(plotsDock, "windowTitle", staticMetaObject.className(), QT_TR_NOOP("Grafikonok"));
-    plotsDock->setObjectName(QStringLiteral("Grafikonok"));
-    plotsWidget = new plots::PlotsWidget(plotsDock);
+    setTranslated(this, "windowTitle", context, QT_TR_NOOP("Grafikonok"));
+    setObjectName(QStringLiteral("Grafikonok"));
+    plotsWidget = new plots::PlotsWidget(this);
     plotsWidget->setMinimumSize(320, 240);
     plotsWidget->onSaveRequested = [this] { grafikonmentesClick(); };
-    plotsDock->setWidget(plotsWidget);
-    addDockWidget(Qt::RightDockWidgetArea, plotsDock);
-    plotsDock->hide();
-    connect(plotsDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    setWidget(plotsWidget);
+    window->addDockWidget(Qt::RightDockWidgetArea, this);
+    hide();
+    // Tied to the window, whose curves it reads: the window cuts it off when it
+    // goes, before its children are taken down.
+    connect(this, &QDockWidget::visibilityChanged, window, [this](bool visible) {
         // Hidden with the window (at exit) the panel is not hidden itself and
         // is remembered open.
-        grafikonok->setChecked(!plotsDock->isHidden());
-        QSettings().setValue(plotsOpenKey, !plotsDock->isHidden());
-        if (visible) refreshPlots();
+        grafikonok->setChecked(!isHidden());
+        QSettings().setValue(plotsOpenKey, !isHidden());
+        if (visible) refresh();
     });
-    picture_->pacer().showPlots = [this] { refreshPlots(); };
-    // Laid out again whenever the picture area changes size: a docked plots
-    // panel takes its room from the picture, not from the window.
-    centralWidget()->installEventFilter(
-        new EventWatcher(this, {QEvent::Resize}, [this] { FormResize(); }));
+    pacer_.showPlots = [this] { refresh(); };
 
-    const QSettings settings;
-    porgesnelkul->setChecked(settings.value(withoutSpinKey, false).toBool());
-    legurester->setChecked(settings.value(withoutMediumKey, false).toBool());
     // Left open last time, the panel opens once the window is up and has its size.
-    if (settings.value(plotsOpenKey, false).toBool())
-        QTimer::singleShot(0, this, [this] {
+    if (QSettings().value(plotsOpenKey, false).toBool())
+        QTimer::singleShot(0, window, [this] {
             if (!grafikonok->isChecked()) grafikonokClick();
         });
 }
 
-QSize TForm1::pictureArea() const {
-    // Without a docked panel the picture covers the whole window, menu bar's
-    // height included; beside one it fills what the panel leaves.
-    if (plotsDock && !plotsDock->isHidden() && !plotsDock->isFloating())
-        return centralWidget()->size();
-    return size();
-}
-
-void TForm1::porgesnelkulClick() {
-    porgesnelkul->setChecked(!porgesnelkul->isChecked());
-    QSettings().setValue(withoutSpinKey, porgesnelkul->isChecked());
-    rajzolasvezerlo();
-}
-
-void TForm1::leguresterClick() {
-    legurester->setChecked(!legurester->isChecked());
-    QSettings().setValue(withoutMediumKey, legurester->isChecked());
-    rajzolasvezerlo();
-}
-
-void TForm1::grafikonokClick() {
+void PlotsDock::grafikonokClick() {
     grafikonok->setChecked(!grafikonok->isChecked());
-    plotsDock->setVisible(grafikonok->isChecked());
+    setVisible(grafikonok->isChecked());
     // Opened for the first time, the panel takes two fifths of the window's width.
-    if (grafikonok->isChecked() && !plotsSized_) {
-        plotsSized_ = true;
-        resizeDocks({plotsDock}, {width() * 2 / 5}, Qt::Horizontal);
+    if (grafikonok->isChecked() && !sized_) {
+        sized_ = true;
+        window_.resizeDocks({this}, {window_.width() * 2 / 5}, Qt::Horizontal);
     }
 }
 
-void TForm1::updateComparisons() {
-    // A frame drawn aside reads the comparison flights: it is taken first.
-    picture_->takeFrameDrawnAside();
-    session_.updateComparisons(parameters(), porgesnelkul->isChecked(), legurester->isChecked());
-    if (measured_) placeMeasured(*measured_, parameters());
+void PlotsDock::refresh() {
+    pacer_.cancelPlots();
+    if (!isVisible()) return;
+    plotsWidget->setCurves(sources_.curves(), sources_.unitsPerMetre());
 }
 
-frame::Comparisons TForm1::comparisons() const {
-    const session::ComparisonFlights c =
-        session_.comparisons(porgesnelkul->isChecked(), legurester->isChecked());
-    frame::Comparisons drawn{c.withoutSpin, c.withoutMedium};
-    if (measured_ && measured_->placedValid) {
-        drawn.measured = &measured_->placed;
-        drawn.measuredStamp = measured_->stamp;
-    }
-    return drawn;
+void PlotsDock::refreshSoon() {
+    if (isVisible()) pacer_.requestPlots();
 }
 
-std::vector<plots::PlotCurve> TForm1::plotCurves() const {
-    const frame::Comparisons c = comparisons();
-    std::vector<plots::PlotCurve> curves =
-        plots::plotCurves(session_.tracks(), c.withoutSpin, c.withoutMedium);
-    if (c.measured) {
-        const view::Color m = view::measuredColour;
-        plots::PlotCurve measured;
-        measured.flight = measured_->asFlight.get();
-        measured.colour = QColor(m.r, m.g, m.b);
-        measured.markers = true; // the plots name it "Mért pálya" in their language
-        curves.push_back(measured);
-    }
-    return curves;
-}
-
-void TForm1::refreshPlots() {
-    picture_->pacer().cancelPlots();
-    if (!plotsDock->isVisible()) return;
-    plotsWidget->setCurves(plotCurves(), sim::unitspermetre(parameters()));
-}
-
-void TForm1::refreshPlotsSoon() {
-    if (plotsDock->isVisible()) picture_->pacer().requestPlots();
-}
-
-void TForm1::grafikonmentesClick() {
-    const QString name = saveFileName();
+void PlotsDock::grafikonmentesClick() {
+    const QString name = sources_.saveFileName();
     if (name.isEmpty()) return;
     // The picture has the panel's size while it is open, a screen's worth otherwise.
-    const QSize size = plotsDock->isVisible() ? plotsWidget->size() : QSize(1600, 1000);
-    updateComparisons();
+    const QSize size = isVisible() ? plotsWidget->size() : QSize(1600, 1000);
+    sources_.settleCurves();
     const plots::SaveOutcome outcome =
-        plots::savePlots(plotCurves(), sim::unitspermetre(parameters()), size, name);
+        plots::savePlots(sources_.curves(), sources_.unitsPerMetre(), size, name);
     using Status = plots::SaveOutcome::Status;
     switch (outcome.status) {
     case Status::Saved:
         break;
     case Status::UnknownFormat:
-        showError(plots::unknownFormatMessage());
+        sources_.showError(plots::unknownFormatMessage());
         break;
     case Status::NotWritten:
-        reportFileFailure({filereports::FileAction::Save, QFile::encodeName(name).toStdString(),
-                           outcome.file.error, outcome.file.systemCode});
+        sources_.reportFileFailure({filereports::FileAction::Save,
+                                    QFile::encodeName(name).toStdString(), outcome.file.error,
+                                    outcome.file.systemCode});
         break;
     }
 }

@@ -4,7 +4,6 @@
 #include "files/settingvalues.h"
 #include "frame/frame.h"
 #include "measured/flight.h"
-#include "panel/language.h"
 #include "panel/leftpanel.h"
 #include "panel/panelwidgets.h"
 #include "panel/settingspanel.h"
@@ -31,7 +30,6 @@
 #include <vector>
 
 class QAction;
-class QDockWidget;
 class QLabel;
 class QMenu;
 class QScrollBar;
@@ -43,10 +41,6 @@ class ImageCanvas;
 namespace filereports {
 struct FileFailure;
 }
-namespace plots {
-class PlotsWidget;
-} // namespace plots
-
 namespace panel {
 
 class AimDialog;
@@ -55,7 +49,9 @@ struct MeasuredInPicture;
 class ManualViewer;
 class SideScroller;
 class ImageView;
+class LanguageMenu;
 class PicturePresenter;
+class PlotsDock;
 struct TextForms;
 class TickTimer;
 class VideoCommand;
@@ -69,7 +65,8 @@ class VideoCommand;
 //   and the screen's one beat;
 // - the "Célzás…" and "Illesztés…" dialogs (AimDialog, FitDialog), the video
 //   export (VideoCommand) and the manual (ManualViewer);
-// - the language menu and the plots dock.
+// - LanguageMenu (`languageMenu`): "Nyelv / Language" and the switch;
+// - PlotsDock (`plotsDock`): the plots panel, fed with plotCurves().
 // The window itself owns the menus, the run control (the buttons' handlers,
 // the tick, the kept flights) and what a move of each bar does. The flight's
 // state lives in session::FlightSession, owned here and handed to the
@@ -85,7 +82,9 @@ class VideoCommand;
 // examples.cpp (the settings record and the examples), filecommands.cpp,
 // valuelabels.cpp (the values beside the bars, typed values), viewmouse.cpp
 // and shortcuts.cpp (the view by mouse and keys, the run and file keys),
-// playback.cpp (real time, the simulated time and the playback speed).
+// playback.cpp (real time, the simulated time and the playback speed),
+// comparisons.cpp (the comparison flights, and the curves the plots are given),
+// retranslate.cpp (every text written anew in the current language).
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -277,33 +276,23 @@ class TForm1 : public QMainWindow {
     // Applies the example with this caption ("Foci 1" … "Térben 3") as its menu item does.
     void applyExampleNamed(const std::string& caption);
 
-    // --- Language (languagemenu.cpp) ---
-    // "Nyelv / Language": the same in every language, so that anyone finds it.
-    QMenu* nyelvMenu = nullptr;
-    QAction* nyelv = nullptr;
-    QAction* magyar = nullptr;
-    QAction* angol = nullptr;
-    // Shows the window in `language` at once and keeps the choice for the next start.
-    void nyelvClick(Language language);
+    // --- Language ---
+    LanguageMenu* languageMenu = nullptr; // "Nyelv / Language", the switch and its one rewrite
     // Rewrites every caption, hint and readout in the current language from the
-    // current state; nothing else changes. Once per switch of the language.
+    // current state; nothing else changes (retranslate.cpp). The language menu
+    // asks for it once per switch of the language.
     void retranslate();
     // Every text has just been written anew.
     Q_SIGNAL void retranslated();
 
-    // --- Comparison flights and the plots panel (plotsdock.cpp) ---
-    QAction* porgesnelkul = nullptr;   // "Pörgés nélkül": the launch flown without spin
-    QAction* legurester = nullptr;     // "Légüres térben": the launch flown without medium
-    QAction* grafikonok = nullptr;     // "Grafikonok": shows and hides the plots panel
-    QAction* grafikonmentes = nullptr; // "Grafikonok mentése"
-    QDockWidget* plotsDock = nullptr;
-    plots::PlotsWidget* plotsWidget = nullptr;
+    // --- Comparison flights (comparisons.cpp) and the plots panel ---
+    // The comparison items are the window's: they change what the picture
+    // draws as much as the plots.
+    QAction* porgesnelkul = nullptr; // "Pörgés nélkül": the launch flown without spin
+    QAction* legurester = nullptr;   // "Légüres térben": the launch flown without medium
+    PlotsDock* plotsDock = nullptr;  // "Grafikonok", fed with plotCurves()
     void porgesnelkulClick();
     void leguresterClick();
-    void grafikonokClick();
-    void grafikonmentesClick();
-    // The plots from the slots in use and the comparison flights, now.
-    void refreshPlots();
     // What the frame and the plots draw of the comparison flights (null when off).
     frame::Comparisons comparisons() const;
     std::vector<plots::PlotCurve> plotCurves() const;
@@ -383,7 +372,6 @@ class TForm1 : public QMainWindow {
   protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
   private:
     // Holds back the frames that the handlers draw while a whole set of bars
@@ -408,7 +396,7 @@ class TForm1 : public QMainWindow {
     void showOutcome();
     void createMemo();
     void fillMemo();
-    void createLanguageMenu();
+    void createLanguageMenu(); // and the texts written for the first time
     void createPlaybackControls();
     void createClassroomOptions();
     void showSimulatedTime(int stepcount);
@@ -421,7 +409,6 @@ class TForm1 : public QMainWindow {
     void updateMeasuredCommands();
     void createPlots();
     void updateComparisons();
-    void refreshPlotsSoon(); // at the display's next picture, if the panel is open
     QSize pictureArea() const;
     void connectBars();
     using BarHandler = void (TForm1::*)();
@@ -449,9 +436,7 @@ class TForm1 : public QMainWindow {
     double playbackStartTime_ = 0;     // the simulated time then, s
     std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
     std::unique_ptr<MeasuredInPicture> measured_; // null when none is shown
-    bool plotsSized_ = false;
     std::unique_ptr<TextForms> textForms_; // translated once per language
-    Language translatedFor_ = Language::Hungarian; // the language the texts are written in
     std::vector<std::pair<const QScrollBar*, QLabel*>> valueLabels_;
     std::vector<std::pair<QScrollBar*, BarHandler>> barHandlers_; // every bar with its handler
     // Last, so that it goes first: its frame thread reads the session's flights.

@@ -4,6 +4,7 @@
 #include "batchprocess.h"
 #include "files/trajectorycsv.h"
 #include "panel/imageview.h"
+#include "panel/plotsdock.h"
 #include "view/imagecanvas.h"
 
 #include <QByteArray>
@@ -481,7 +482,7 @@ TEST_F(BatchAgainstWindow, TheLegendAndThickLinesAsTheWindowDrawsThem) {
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QImage fromBatch = QImage(picture).convertToFormat(QImage::Format_RGB32);
 
-        (english ? w->angol : w->magyar)->trigger();
+        (english ? w->languageMenu->angol : w->languageMenu->magyar)->trigger();
         click(w->left->ujraindit);
         w->flyToEnd();
         const QImage fromWindow = w->bitmap()->image().convertToFormat(QImage::Format_RGB32);
@@ -507,7 +508,7 @@ TEST_F(BatchAgainstWindow, TheSameFailureInTheSameWords) {
     for (QAction* item : {w->adatmentes, w->palyaadatmentes, w->kepmentes})
         item->trigger();
     saveName = base + QStringLiteral(".png");
-    w->grafikonmentes->trigger();
+    w->plotsDock->grafikonmentes->trigger();
     openName = dir.filePath(QStringLiteral("missing.txt"));
     w->adatbeolvasas->trigger();
     panel::installLanguage(panel::Language::Hungarian);

@@ -72,10 +72,10 @@ TEST_F(ClassroomTest, TheEmptyPictureSaysHowToStartInTheWindowsLanguage) {
                       shown.width() - w->left->Panel9->width() - 60, shown.height());
     EXPECT_GT(countPixels(shown.copy(right), [](QRgb c) { return qGray(c) < 100; }), 200);
 
-    w->angol->trigger();
+    w->languageMenu->angol->trigger();
     EXPECT_TRUE(w->Image->emptyHint.contains(QStringLiteral("Settings")));
     EXPECT_TRUE(w->Image->emptyHint.contains(QStringLiteral("Examples")));
-    w->magyar->trigger();
+    w->languageMenu->magyar->trigger();
 }
 
 TEST_F(ClassroomTest, ThickLinesAreWiderAndTheDefaultIsThePlainPicture) {
@@ -138,7 +138,8 @@ TEST_F(ClassroomTest, TheLegendDrawsTheKeptFlightsInThePlotsColours) {
 // window answers.
 TEST_F(ClassroomTest, TheManualNamesOnlyItemsAndKeysThatExist) {
     for (const Language language : {Language::Hungarian, Language::English}) {
-        (language == Language::English ? w->angol : w->magyar)->trigger();
+        (language == Language::English ? w->languageMenu->angol : w->languageMenu->magyar)
+            ->trigger();
         const QString manual = panel::ManualViewer::text();
         ASSERT_GT(manual.size(), 2000) << "the manual is built in";
         QStringList captions;
@@ -172,7 +173,7 @@ TEST_F(ClassroomTest, TheManualNamesOnlyItemsAndKeysThatExist) {
         }
         EXPECT_GT(keys, 10);
     }
-    w->magyar->trigger();
+    w->languageMenu->magyar->trigger();
 }
 
 TEST_F(ClassroomTest, F1OpensTheManualInTheWindowsLanguage) {
@@ -184,10 +185,10 @@ TEST_F(ClassroomTest, F1OpensTheManualInTheWindowsLanguage) {
     ASSERT_NE(w->manualViewer, nullptr);
     EXPECT_TRUE(w->manualViewer->isVisible());
     EXPECT_TRUE(w->manualViewer->browser->toPlainText().contains(QStringLiteral("Kézikönyv")));
-    w->angol->trigger();
+    w->languageMenu->angol->trigger();
     EXPECT_TRUE(w->manualViewer->browser->toPlainText().contains(QStringLiteral("Manual")));
     EXPECT_FALSE(w->manualViewer->browser->toPlainText().contains(QStringLiteral("Kézikönyv")));
-    w->magyar->trigger();
+    w->languageMenu->magyar->trigger();
     w->manualViewer->close();
 }
 
@@ -199,9 +200,9 @@ TEST_F(ClassroomTest, TheAboutBoxShowsTheVersionOfTheBuild) {
         << about.toStdString();
     EXPECT_TRUE(about.contains(QStringLiteral("Licenc")));
     EXPECT_TRUE(about.contains(QStringLiteral("Magnus")));
-    w->angol->trigger();
+    w->languageMenu->angol->trigger();
     EXPECT_TRUE(w->Memo1->toPlainText().contains(QStringLiteral("Version: " CSAVARLABDA_VERSION)));
-    w->magyar->trigger();
+    w->languageMenu->magyar->trigger();
 }
 
 } // namespace

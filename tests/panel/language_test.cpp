@@ -150,7 +150,8 @@ QStringList everythingShown(panel::TForm1& w, bool withTexts) {
         shown << line;
     }
     for (QAction* item : w.findChildren<QAction*>()) {
-        if (item == w.magyar || item == w.angol) continue; // the language's own marks
+        if (item == w.languageMenu->magyar || item == w.languageMenu->angol)
+            continue; // the language's own marks
         shown << QStringLiteral("action|%1|%2|%3|%4")
                      .arg(text(item->text()))
                      .arg(item->isVisible())
@@ -210,7 +211,8 @@ class LanguageTest : public WindowTest {
     void renew() { WindowTest::SetUp(); }
 
     void switchTo(Language language) {
-        (language == Language::English ? w->angol : w->magyar)->trigger();
+        (language == Language::English ? w->languageMenu->angol : w->languageMenu->magyar)
+            ->trigger();
         QCoreApplication::processEvents();
     }
 
@@ -337,8 +339,7 @@ TEST_F(LanguageTest, NoCaptionIsClippedInEitherLanguageOnEitherPanel) {
         for (auto& [name, enter] : scenes()) {
             enter();
             // Every panel shown at once: the wall's, the target's and the right one.
-            for (QWidget* panel :
-                 {w->left->sorfalpanel, w->settings->celpanel, w->settings->Panel11})
+            for (QWidget* panel : {w->left->sorfalpanel, w->settings->celpanel, w->settings->Panel11})
                 panel->show();
             for (QWidget* side : {w->left->Panel9, w->settings->Panel11}) {
                 for (QWidget* widget : side->findChildren<QWidget*>()) {
@@ -412,8 +413,7 @@ TEST_F(LanguageTest, SwitchingAndBackLeavesTheFlightTheBarsTheHintsAndThePicture
         std::vector<std::pair<QString, QWidget*>> numbered;
         for (QScrollBar* bar : w->findChildren<QScrollBar*>())
             if (!bar->toolTip().isEmpty()) numbered.push_back({bar->toolTip(), bar});
-        for (QLabel* readout : {w->left->Label40, w->left->Label41, w->left->Label45,
-                                w->left->Label46, w->left->Label48})
+        for (QLabel* readout : {w->left->Label40, w->left->Label41, w->left->Label45, w->left->Label46, w->left->Label48})
             numbered.push_back({readout->text(), readout});
 
         switchTo(Language::English);
@@ -549,7 +549,7 @@ TEST_F(LanguageTest, AMissingOrDamagedTranslationLeavesTheWindowInHungarian) {
         EXPECT_EQ(window.left->start->text().toStdString(), "Beállítások") << name;
         EXPECT_EQ(window.fajl->text().toStdString(), "Fájl") << name;
         EXPECT_EQ(window.settings->kozegsuruseg->toolTip().toStdString(), "1,29 kg/m3") << name;
-        EXPECT_TRUE(window.magyar->isChecked()) << name;
+        EXPECT_TRUE(window.languageMenu->magyar->isChecked()) << name;
     }
     EXPECT_TRUE(panel::installLanguage(Language::English));
     EXPECT_EQ(panel::currentLanguage(), Language::English);
@@ -561,15 +561,12 @@ TEST_F(LanguageTest, ATypedValueTakesTheEnglishUnit) {
     click(w->left->start);
     w->sorfal->trigger();
     switchTo(Language::English);
-    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("5 players")),
-              panel::TForm1::TypedValue::Set);
+    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("5 players")), panel::TForm1::TypedValue::Set);
     EXPECT_EQ(w->left->sorfalszam->value(), 5);
-    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("7 fő")),
-              panel::TForm1::TypedValue::Set)
+    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("7 fő")), panel::TForm1::TypedValue::Set)
         << "the Hungarian unit is taken too";
     EXPECT_EQ(w->left->sorfalszam->value(), 7);
-    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("4 m/s")),
-              panel::TForm1::TypedValue::Refused);
+    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("4 m/s")), panel::TForm1::TypedValue::Refused);
     EXPECT_EQ(w->left->sorfalszam->value(), 7);
 }
 

@@ -2,13 +2,14 @@
 // language (or has closed), nothing crashes, and no flight is lost.
 #include "window_fixture.h"
 
+#include "measured/fit.h"
+#include "measured/flight.h"
 #include "panel/aimdialog.h"
 #include "panel/aimresulttable.h"
 #include "panel/fitdialog.h"
 #include "panel/manualviewer.h"
+#include "panel/plotsdock.h"
 #include "panel/videocommand.h"
-#include "measured/fit.h"
-#include "measured/flight.h"
 #include "sim/flight.h"
 #include "sim/world.h"
 
@@ -63,7 +64,7 @@ QStringList hungarianIn(const QStringList& texts) {
 class LanguageSwitchTest : public WindowTest {
   protected:
     void TearDown() override {
-        w->magyar->trigger(); // the next test starts in Hungarian
+        w->languageMenu->magyar->trigger(); // the next test starts in Hungarian
         QCoreApplication::processEvents();
     }
 
@@ -111,7 +112,7 @@ TEST_F(LanguageSwitchTest, EveryOpenDialogSpeaksTheNewLanguageAndTheFlightsStay)
 
     // The manual and the plots, and a flight half flown.
     w->kezikonyv->trigger();
-    w->grafikonok->trigger();
+    w->plotsDock->grafikonok->trigger();
     click(w->left->ujraindit);
     for (int i = 0; i < 10; ++i)
         w->tick();
@@ -139,7 +140,7 @@ TEST_F(LanguageSwitchTest, EveryOpenDialogSpeaksTheNewLanguageAndTheFlightsStay)
     const auto kept = std::make_unique<sim::TrackStore>(w->tracks()); // large: not on the stack
     const sim::TrackStore& before = *kept;
 
-    w->angol->trigger();
+    w->languageMenu->angol->trigger();
     QCoreApplication::processEvents();
 
     // Each dialog is still open, now in English, its message included.
@@ -180,7 +181,7 @@ TEST_F(LanguageSwitchTest, EveryOpenDialogSpeaksTheNewLanguageAndTheFlightsStay)
     EXPECT_EQ(w->tracks().current().stepcount, points + 1);
 
     // And back: the Hungarian texts return.
-    w->magyar->trigger();
+    w->languageMenu->magyar->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(aim->windowTitle(), QStringLiteral("Célzás"));
     EXPECT_EQ(aim->message->text(), QStringLiteral("Jelöljön be legalább egy szabad csúszkát."));
@@ -218,7 +219,7 @@ TEST_F(LanguageSwitchTest, TheAimAnswersShownFollowTheSwitch) {
     // The miss in metres, with a decimal comma in Hungarian.
     ASSERT_TRUE(aim->solutionTable->item(0, panel::AimResultTable::Miss)->text().contains(','));
 
-    w->angol->trigger();
+    w->languageMenu->angol->trigger();
     QCoreApplication::processEvents();
     EXPECT_NE(aim->message->text(), hungarian);
     EXPECT_TRUE(hungarianIn(textsOf(*aim)).isEmpty())
@@ -265,7 +266,7 @@ TEST_F(LanguageSwitchTest, TheFitResultShownFollowsTheSwitch) {
     const measured::FitResult fitted = *fit->result();
     ASSERT_TRUE(fit->resultText->text().contains(QStringLiteral("RMS eltérés")));
 
-    w->angol->trigger();
+    w->languageMenu->angol->trigger();
     QCoreApplication::processEvents();
     EXPECT_TRUE(fit->resultText->text().contains(QStringLiteral("RMS distance: 0.0000 m")))
         << fit->resultText->text().toStdString();
@@ -285,7 +286,7 @@ TEST_F(LanguageSwitchTest, TheVideoQuestionsCloseOnASwitch) {
     QTimer::singleShot(0, w.get(), [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         seen = dialog && dialog->isVisible();
-        w->angol->trigger();
+        w->languageMenu->angol->trigger();
         // A dialog left open would wait for ever; close it so the test ends.
         QTimer::singleShot(0, w.get(), [&] {
             if (auto* still = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {

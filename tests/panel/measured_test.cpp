@@ -4,6 +4,7 @@
 #include "files/trajectorycsv.h"
 #include "measured/fit.h"
 #include "panel/fitdialog.h"
+#include "panel/plotsdock.h"
 #include "plots/plotswidget.h"
 #include "sim/flight.h"
 #include "view/imagecanvas.h"
@@ -95,12 +96,12 @@ TEST_F(MeasuredTest, CrossesInBothScenesAndPlotsLeavingTheFlightsAlone) {
     ASSERT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
     EXPECT_GT(pixelsOf(view::measuredColour), 60);
     EXPECT_EQ(markerCurves(), 1);
-    w->grafikonok->trigger();
-    w->refreshPlots();
-    const int last = w->plotsWidget->curveCount() - 1;
-    EXPECT_EQ(w->plotsWidget->series(plots::PlotsWidget::HeightPlot, last)->name(),
+    w->plotsDock->grafikonok->trigger();
+    w->plotsDock->refresh();
+    const int last = w->plotsDock->plotsWidget->curveCount() - 1;
+    EXPECT_EQ(w->plotsDock->plotsWidget->series(plots::PlotsWidget::HeightPlot, last)->name(),
               QStringLiteral("Mért pálya"));
-    EXPECT_EQ(w->plotsWidget->series(plots::PlotsWidget::HeightPlot, last)->count(), 61);
+    EXPECT_EQ(w->plotsDock->plotsWidget->series(plots::PlotsWidget::HeightPlot, last)->count(), 61);
     // Nothing of the flights or the readouts changes.
     EXPECT_EQ(files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters())), before);
     EXPECT_EQ(w->left->Label40->text() + w->left->Label41->text() + w->left->Label48->text(),

@@ -218,11 +218,11 @@ TEST_F(PlaybackTest, PlaybackSpeedIsChosenInTheMenuOrTheBoxAndRemembered) {
         EXPECT_TRUE(next.left->lejatszas->items[i]->isChecked()) << i;
     }
     // In English the numbers have a decimal point.
-    w->angol->trigger();
+    w->languageMenu->angol->trigger();
     EXPECT_EQ(choice->items[0]->text(), QStringLiteral("0.1×"));
     EXPECT_EQ(choice->box->itemText(1), QStringLiteral("0.25×"));
     EXPECT_EQ(choice->items[5]->text(), QStringLiteral("By the refresh period"));
-    w->magyar->trigger();
+    w->languageMenu->magyar->trigger();
 }
 
 TEST_F(PlaybackTest, InRealTimeAFlightLastsItsSimulatedTime) {

@@ -6,6 +6,7 @@
 #include <QLegendMarker>
 
 #include "files/trajectorycsv.h"
+#include "panel/plotsdock.h"
 #include "plots/plotswidget.h"
 #include "sim/flight.h"
 #include "view/comparisoncurves.h"
@@ -128,9 +129,8 @@ TEST_F(PlotsDockTest, ComparisonFlightsLeaveTheFlightAlone) {
         }
         click(w->left->ujraindit);
         runFlight();
-        const QString readouts = w->left->Label40->text() + w->left->Label41->text() +
-                                 w->left->Label45->text() + w->left->Label46->text() +
-                                 w->left->Label48->text() + w->left->Label22->text();
+        const QString readouts = w->left->Label40->text() + w->left->Label41->text() + w->left->Label45->text() +
+                                 w->left->Label46->text() + w->left->Label48->text() + w->left->Label22->text();
         return std::pair{files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters())),
                          readouts};
     };
@@ -144,12 +144,12 @@ TEST_F(PlotsDockTest, ComparisonFlightsLeaveTheFlightAlone) {
 TEST_F(PlotsDockTest, PanelShownAndHiddenFromTheMenu) {
     click(w->left->start);
     EXPECT_FALSE(w->plotsDock->isVisible());
-    EXPECT_TRUE(w->abrazolasmodMenu->actions().contains(w->grafikonok));
-    EXPECT_TRUE(w->fajlMenu->actions().contains(w->grafikonmentes));
-    EXPECT_EQ(w->grafikonok->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
-    w->grafikonok->trigger();
+    EXPECT_TRUE(w->abrazolasmodMenu->actions().contains(w->plotsDock->grafikonok));
+    EXPECT_TRUE(w->fajlMenu->actions().contains(w->plotsDock->grafikonmentes));
+    EXPECT_EQ(w->plotsDock->grafikonok->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    w->plotsDock->grafikonok->trigger();
     EXPECT_TRUE(w->plotsDock->isVisible());
-    EXPECT_TRUE(w->grafikonok->isChecked());
+    EXPECT_TRUE(w->plotsDock->grafikonok->isChecked());
     // Docked, the panel takes its room from the picture: the right-hand
     // panel and the picture's centre move with the picture's edge.
     QCoreApplication::processEvents();
@@ -158,7 +158,7 @@ TEST_F(PlotsDockTest, PanelShownAndHiddenFromTheMenu) {
     EXPECT_EQ(w->settings->Panel11->x(), pictureWidth + 1 - w->settings->Panel11->width());
     EXPECT_EQ(w->frameState().view.cx, pictureWidth / 2);
     w->plotsDock->close();
-    EXPECT_FALSE(w->grafikonok->isChecked());
+    EXPECT_FALSE(w->plotsDock->grafikonok->isChecked());
     QCoreApplication::processEvents();
     EXPECT_EQ(w->settings->Panel11->x(), width + 1 - w->settings->Panel11->width());
 }
@@ -168,7 +168,7 @@ TEST_F(PlotsDockTest, PanelShownAndHiddenFromTheMenu) {
 TEST_F(PlotsDockTest, TheComparisonsAndTheOpenPanelAreRemembered) {
     click(w->left->start);
     w->legurester->trigger();
-    w->grafikonok->trigger();
+    w->plotsDock->grafikonok->trigger();
     {
         panel::TForm1 next;
         EXPECT_FALSE(next.porgesnelkul->isChecked());
@@ -177,7 +177,7 @@ TEST_F(PlotsDockTest, TheComparisonsAndTheOpenPanelAreRemembered) {
         next.show();
         QCoreApplication::processEvents();
         EXPECT_TRUE(next.plotsDock->isVisible());
-        EXPECT_TRUE(next.grafikonok->isChecked());
+        EXPECT_TRUE(next.plotsDock->grafikonok->isChecked());
     } // closing the window does not close the panel
     w->legurester->trigger();
     w->porgesnelkul->trigger();
@@ -196,7 +196,7 @@ TEST_F(PlotsDockTest, TheComparisonsAndTheOpenPanelAreRemembered) {
 TEST_F(PlotsDockTest, PlotsHoldTheSlots) {
     click(w->left->start);
     w->applyExampleNamed("Foci 1");
-    w->grafikonok->trigger();
+    w->plotsDock->grafikonok->trigger();
     click(w->left->ujraindit);
     runFlight();
     w->tarolasClick();
@@ -206,40 +206,46 @@ TEST_F(PlotsDockTest, PlotsHoldTheSlots) {
     // The live update comes from the event loop, at the display's pace.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return w->plotsWidget->curveCount() == 2 &&
-                   w->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 1)->points().size() == 6;
+            return w->plotsDock->plotsWidget->curveCount() == 2 &&
+                   w->plotsDock->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 1)
+                           ->points()
+                           .size() == 6;
         },
         2000));
-    ASSERT_EQ(w->plotsWidget->curveCount(), 2);
-    expectSpeeds(w->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 0), w->tracks().slots[1]);
-    expectSpeeds(w->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 1), w->tracks().slots[2]);
-    EXPECT_EQ(w->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 1)->pen().color(),
+    ASSERT_EQ(w->plotsDock->plotsWidget->curveCount(), 2);
+    expectSpeeds(w->plotsDock->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 0),
+                 w->tracks().slots[1]);
+    expectSpeeds(w->plotsDock->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 1),
+                 w->tracks().slots[2]);
+    EXPECT_EQ(w->plotsDock->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 1)->pen().color(),
               plots::slotColour(2));
 
     w->stopClick();
     w->legurester->trigger();
-    w->refreshPlots();
-    ASSERT_EQ(w->plotsWidget->curveCount(), 3);
-    const QLineSeries* vacuum = w->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 2);
+    w->plotsDock->refresh();
+    ASSERT_EQ(w->plotsDock->plotsWidget->curveCount(), 3);
+    const QLineSeries* vacuum = w->plotsDock->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 2);
     // The legend names each curve: the kept flight by its number, the current
     // one marked, the comparison by its item's name; once, on the first plot.
-    QChart* first = w->plotsWidget->chart(plots::PlotsWidget::HeightPlot);
+    QChart* first = w->plotsDock->plotsWidget->chart(plots::PlotsWidget::HeightPlot);
     EXPECT_TRUE(first->legend()->isVisible());
     QStringList names;
     for (const QLegendMarker* marker : first->legend()->markers()) names << marker->label();
     EXPECT_EQ(names, (QStringList{QStringLiteral("1"), QStringLiteral("2 (most)"),
                                   QStringLiteral("Légüres térben")}));
-    EXPECT_FALSE(w->plotsWidget->chart(plots::PlotsWidget::SpinPlot)->legend()->isVisible());
+    EXPECT_FALSE(
+        w->plotsDock->plotsWidget->chart(plots::PlotsWidget::SpinPlot)->legend()->isVisible());
     EXPECT_EQ(vacuum->pen().style(), Qt::DotLine);
     EXPECT_EQ(vacuum->pen().color(), QColor(0, 190, 255));
     expectSpeeds(vacuum, *w->comparisons().withoutMedium);
 
     w->legurester->trigger();
     w->torolClick();
-    w->refreshPlots();
-    ASSERT_EQ(w->plotsWidget->curveCount(), 1);
-    EXPECT_EQ(w->plotsWidget->chart(plots::PlotsWidget::SpeedPlot)->series().size(), 1);
-    EXPECT_EQ(w->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 0)->points().size(), 1);
+    w->plotsDock->refresh();
+    ASSERT_EQ(w->plotsDock->plotsWidget->curveCount(), 1);
+    EXPECT_EQ(w->plotsDock->plotsWidget->chart(plots::PlotsWidget::SpeedPlot)->series().size(), 1);
+    EXPECT_EQ(w->plotsDock->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 0)->points().size(),
+              1);
 }
 
 // "Grafikonok mentése": PNG or SVG by the extension, the other saves' messages
@@ -252,26 +258,26 @@ TEST_F(PlotsDockTest, SavesThePlots) {
     runFlight();
 
     saveName = dir.filePath(QStringLiteral("grafikon.svg"));
-    w->grafikonmentes->trigger();
+    w->plotsDock->grafikonmentes->trigger();
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('\n')).toStdString();
     QSvgRenderer svg(saveName);
     EXPECT_TRUE(svg.isValid());
 
-    w->grafikonok->trigger();
+    w->plotsDock->grafikonok->trigger();
     QCoreApplication::processEvents();
     saveName = dir.filePath(QStringLiteral("grafikon.png"));
-    w->grafikonmentes->trigger();
-    EXPECT_EQ(QImage(saveName).size(), w->plotsWidget->size());
+    w->plotsDock->grafikonmentes->trigger();
+    EXPECT_EQ(QImage(saveName).size(), w->plotsDock->plotsWidget->size());
 
     saveName = dir.filePath(QStringLiteral("grafikon.jpg"));
-    w->grafikonmentes->trigger();
+    w->plotsDock->grafikonmentes->trigger();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("PNG")) &&
                 errors[0].contains(QStringLiteral("SVG")));
     EXPECT_FALSE(QFile::exists(saveName));
 
     saveName = dir.filePath(QStringLiteral("nincs/grafikon.png"));
-    w->grafikonmentes->trigger();
+    w->plotsDock->grafikonmentes->trigger();
     ASSERT_EQ(errors.size(), 2);
     // As every other file's failure: the name, the cause and the system's words.
     EXPECT_EQ(errors[1], QStringLiteral("\u201e%1\u201d nem menthető: A fájl nem található "

@@ -86,13 +86,13 @@ TEST_F(ValueLabelFitTest, EveryValueShowsWholeInTheWindowsFont) {
     for (QScrollBar* bar : bars())
         EXPECT_NE(w->valueLabel(bar)->text().left(4), QStringLiteral("min.")) << "marks stay";
 
-    w->angol->trigger();
+    w->languageMenu->angol->trigger();
     QCoreApplication::processEvents();
     expectAllFit("Foci 1, English");
     typeBeyondTheEnds("typed, English");
     w->terben2->trigger();
     expectAllFit("Térben 2, English");
-    w->magyar->trigger();
+    w->languageMenu->magyar->trigger();
 }
 
 } // namespace

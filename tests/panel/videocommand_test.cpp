@@ -180,7 +180,7 @@ TEST_F(VideoCommandTest, TheSceneFollowsTheMeasuredPointsTheLegendAndTheLanguage
     ASSERT_TRUE(w->loadMeasuredFile(table));
     w->jelmagyarazat->trigger();
     w->vastagvonalak->trigger();
-    w->angol->trigger();
+    w->languageMenu->angol->trigger();
     w->bitmap();
     const video::VideoScene scene = panel::videoSceneOf(*w);
     const frame::Comparisons shown = w->comparisons();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panel/language.h"
+#include "panel/languagemenu.h"
 #include "panel/tform1.h"
 #include "panel/ticktimer.h"
 

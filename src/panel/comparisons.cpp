@@ -1,0 +1,112 @@
+// The comparison flights ("Pörgés nélkül", "Légüres térben"), what the picture
+// and the plots are given of them, and the plots panel's place in the window.
+#include "panel/tform1.h"
+
+#include "panel/eventwatcher.h"
+#include "panel/measuredinpicture.h"
+#include "panel/picturepresenter.h"
+#include "panel/plotsdock.h"
+#include "view/measuredcrosses.h"
+
+#include "sim/flight.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QSettings>
+
+#include <utility>
+
+namespace panel {
+
+namespace {
+
+// Remembered between runs.
+const QString withoutSpinKey = QStringLiteral("abrazolas/porgesnelkul");
+const QString withoutMediumKey = QStringLiteral("abrazolas/legurester");
+
+} // namespace
+
+void TForm1::createPlots() {
+    abrazolasmodMenu->addSeparator();
+    porgesnelkul =
+        addItem(abrazolasmodMenu, QT_TR_NOOP("Pörgés nélkül"), &TForm1::porgesnelkulClick);
+    legurester = addItem(abrazolasmodMenu, QT_TR_NOOP("Légüres térben"), &TForm1::leguresterClick);
+    abrazolasmodMenu->addSeparator();
+
+    PlotsDock::Sources sources;
+    sources.curves = [this] { return plotCurves(); };
+    sources.unitsPerMetre = [this] { return sim::unitspermetre(parameters()); };
+    sources.settleCurves = [this] { updateComparisons(); };
+    // Through the seams as they are at the time: tests set them after the window is made.
+    sources.saveFileName = [this] { return saveFileName(); };
+    sources.showError = [this](const QString& message) { showError(message); };
+    sources.reportFileFailure = [this](const filereports::FileFailure& failure) {
+        reportFileFailure(failure);
+    };
+    plotsDock =
+        new PlotsDock(this, abrazolasmodMenu, fajlMenu, picture_->pacer(), std::move(sources));
+    // Laid out again whenever the picture area changes size: a docked plots
+    // panel takes its room from the picture, not from the window.
+    centralWidget()->installEventFilter(
+        new EventWatcher(this, {QEvent::Resize}, [this] { FormResize(); }));
+
+    const QSettings settings;
+    porgesnelkul->setChecked(settings.value(withoutSpinKey, false).toBool());
+    legurester->setChecked(settings.value(withoutMediumKey, false).toBool());
+}
+
+QSize TForm1::pictureArea() const {
+    // Without a docked panel the picture covers the whole window, menu bar's
+    // height included; beside one it fills what the panel leaves.
+    if (plotsDock && !plotsDock->isHidden() && !plotsDock->isFloating())
+        return centralWidget()->size();
+    return size();
+}
+
+void TForm1::porgesnelkulClick() {
+    porgesnelkul->setChecked(!porgesnelkul->isChecked());
+    QSettings().setValue(withoutSpinKey, porgesnelkul->isChecked());
+    rajzolasvezerlo();
+}
+
+void TForm1::leguresterClick() {
+    legurester->setChecked(!legurester->isChecked());
+    QSettings().setValue(withoutMediumKey, legurester->isChecked());
+    rajzolasvezerlo();
+}
+
+void TForm1::updateComparisons() {
+    // A frame drawn aside reads the comparison flights: it is taken first.
+    picture_->takeFrameDrawnAside();
+    session_.updateComparisons(parameters(), porgesnelkul->isChecked(), legurester->isChecked());
+    if (measured_) placeMeasured(*measured_, parameters());
+}
+
+frame::Comparisons TForm1::comparisons() const {
+    const session::ComparisonFlights c =
+        session_.comparisons(porgesnelkul->isChecked(), legurester->isChecked());
+    frame::Comparisons drawn{c.withoutSpin, c.withoutMedium};
+    if (measured_ && measured_->placedValid) {
+        drawn.measured = &measured_->placed;
+        drawn.measuredStamp = measured_->stamp;
+    }
+    return drawn;
+}
+
+std::vector<plots::PlotCurve> TForm1::plotCurves() const {
+    const frame::Comparisons c = comparisons();
+    std::vector<plots::PlotCurve> curves =
+        plots::plotCurves(session_.tracks(), c.withoutSpin, c.withoutMedium);
+    if (c.measured) {
+        const view::Color m = view::measuredColour;
+        plots::PlotCurve measured;
+        measured.flight = measured_->asFlight.get();
+        measured.colour = QColor(m.r, m.g, m.b);
+        measured.markers = true; // the plots name it "Mért pálya" in their language
+        curves.push_back(measured);
+    }
+    return curves;
+}
+
+} // namespace panel

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "plots/plotcurve.h"
+
+#include <QDockWidget>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace filereports {
+struct FileFailure;
+}
+namespace plots {
+class PlotsWidget;
+}
+
+namespace panel {
+
+class ScreenPacer;
+
+// The dockable plots panel "Grafikonok": the four plots of the slots in use
+// and the comparison flights, its item in the "Ábrázolás" menu (Ctrl+G, also
+// during a flight), opened at two fifths of the window's width the first time
+// and remembered open between runs, refreshed at the screen's beat, and its
+// picture export "Grafikonok mentése".
+//
+// What it draws comes from the window through `Sources`; it knows nothing of
+// the flights themselves. The comparison items "Pörgés nélkül" and "Légüres
+// térben" are not its own: they choose what the picture draws as much as what
+// the plots draw, so they are display options of the window, and the plots
+// simply show whatever curves the window hands them.
+class PlotsDock : public QDockWidget {
+    Q_OBJECT
+
+  public:
+    struct Sources {
+        std::function<std::vector<plots::PlotCurve>()> curves; // what the plots show, now
+        std::function<double()> unitsPerMetre;                 // of the box the flights fly in
+        // Brings the comparison flights up to the present launch before an export.
+        std::function<void()> settleCurves;
+        // The window's seams: the name to save under (empty when cancelled) and its error boxes.
+        std::function<QString()> saveFileName;
+        std::function<void(const QString&)> showError;
+        std::function<void(const filereports::FileFailure&)> reportFileFailure;
+    };
+
+    // Docks itself on the right of `window`, hidden, adds "Grafikonok" to
+    // `displayMenu` and "Grafikonok mentése" to `fileMenu`, and opens once the
+    // window is up if it was open at the last exit. The beat refreshes it.
+    PlotsDock(QMainWindow* window, QMenu* displayMenu, QMenu* fileMenu, ScreenPacer& pacer,
+              Sources sources);
+
+    QAction* grafikonok = nullptr;     // "Grafikonok": shows and hides the panel
+    QAction* grafikonmentes = nullptr; // "Grafikonok mentése"
+    plots::PlotsWidget* plotsWidget = nullptr;
+
+    void grafikonokClick();
+    void grafikonmentesClick();
+    // The plots from the window's curves, now (nothing while the panel is closed).
+    void refresh();
+    // At the screen's next beat, if the panel is open.
+    void refreshSoon();
+
+  private:
+    QMainWindow& window_;
+    ScreenPacer& pacer_;
+    Sources sources_;
+    bool sized_ = false; // opened once already at its first width
+};
+
+} // namespace panel

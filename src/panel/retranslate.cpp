@@ -1,0 +1,52 @@
+// The rewrite of every text of the window in the current language.
+#include "panel/tform1.h"
+
+#include "panel/imageview.h"
+#include "panel/languagemenu.h"
+#include "panel/manualviewer.h"
+#include "panel/playbackspeed.h"
+
+#include "panel/aimdialog.h"
+#include "panel/textforms.h"
+#include "panel/translatedtexts.h"
+#include "panel/valuelabel.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+namespace panel {
+
+void TForm1::createLanguageMenu() {
+    languageMenu = new LanguageMenu(this, kilepes, [this] { retranslate(); });
+    retranslate();
+}
+
+void TForm1::retranslate() {
+    retranslateTexts(this);
+    textForms_->translate();
+    left->retranslate(decimalSeparator());
+    // A closed aim dialog is made anew in the new language the next time it
+    // opens; an open one rewrites its own texts on retranslated().
+    if (aimDialog && !aimDialog->isVisible()) {
+        delete aimDialog;
+        aimDialog = nullptr;
+    }
+    fillMemo();
+    Image->emptyHint = firstStartHint();
+    if (manualViewer && manualViewer->isVisible()) manualViewer->showManual();
+    // The hints from the bars' positions; bars without a hint of their own
+    // (a text box's) are left alone.
+    for (QScrollBar* bar : findChildren<QScrollBar*>()) {
+        const QString hint = hintText(bar);
+        if (hint.isEmpty()) continue;
+        bar->setToolTip(hint);
+        // A value held at the end of its bar stays marked so.
+        if (auto* label = static_cast<ValueLabel*>(valueLabel(bar)))
+            label->showValue(hint, label->limit());
+    }
+    showReadouts();
+    languageMenu->textsWritten();
+    Q_EMIT retranslated();
+}
+
+} // namespace panel
