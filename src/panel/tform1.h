@@ -436,7 +436,7 @@ class TForm1 : public QMainWindow {
     double playbackStartTime_ = 0;     // the simulated time then, s
     std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
     std::unique_ptr<MeasuredInPicture> measured_; // null when none is shown
-    std::unique_ptr<TextForms> textForms_; // translated once per language
+    std::unique_ptr<TextForms> textForms_;        // translated once per language
     std::vector<std::pair<const QScrollBar*, QLabel*>> valueLabels_;
     std::vector<std::pair<QScrollBar*, BarHandler>> barHandlers_; // every bar with its handler
     // Last, so that it goes first: its frame thread reads the session's flights.

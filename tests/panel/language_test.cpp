@@ -339,7 +339,8 @@ TEST_F(LanguageTest, NoCaptionIsClippedInEitherLanguageOnEitherPanel) {
         for (auto& [name, enter] : scenes()) {
             enter();
             // Every panel shown at once: the wall's, the target's and the right one.
-            for (QWidget* panel : {w->left->sorfalpanel, w->settings->celpanel, w->settings->Panel11})
+            for (QWidget* panel :
+                 {w->left->sorfalpanel, w->settings->celpanel, w->settings->Panel11})
                 panel->show();
             for (QWidget* side : {w->left->Panel9, w->settings->Panel11}) {
                 for (QWidget* widget : side->findChildren<QWidget*>()) {
@@ -413,7 +414,8 @@ TEST_F(LanguageTest, SwitchingAndBackLeavesTheFlightTheBarsTheHintsAndThePicture
         std::vector<std::pair<QString, QWidget*>> numbered;
         for (QScrollBar* bar : w->findChildren<QScrollBar*>())
             if (!bar->toolTip().isEmpty()) numbered.push_back({bar->toolTip(), bar});
-        for (QLabel* readout : {w->left->Label40, w->left->Label41, w->left->Label45, w->left->Label46, w->left->Label48})
+        for (QLabel* readout : {w->left->Label40, w->left->Label41, w->left->Label45,
+                                w->left->Label46, w->left->Label48})
             numbered.push_back({readout->text(), readout});
 
         switchTo(Language::English);
@@ -561,12 +563,15 @@ TEST_F(LanguageTest, ATypedValueTakesTheEnglishUnit) {
     click(w->left->start);
     w->sorfal->trigger();
     switchTo(Language::English);
-    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("5 players")), panel::TForm1::TypedValue::Set);
+    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("5 players")),
+              panel::TForm1::TypedValue::Set);
     EXPECT_EQ(w->left->sorfalszam->value(), 5);
-    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("7 fő")), panel::TForm1::TypedValue::Set)
+    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("7 fő")),
+              panel::TForm1::TypedValue::Set)
         << "the Hungarian unit is taken too";
     EXPECT_EQ(w->left->sorfalszam->value(), 7);
-    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("4 m/s")), panel::TForm1::TypedValue::Refused);
+    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("4 m/s")),
+              panel::TForm1::TypedValue::Refused);
     EXPECT_EQ(w->left->sorfalszam->value(), 7);
 }
 

@@ -129,8 +129,9 @@ TEST_F(PlotsDockTest, ComparisonFlightsLeaveTheFlightAlone) {
         }
         click(w->left->ujraindit);
         runFlight();
-        const QString readouts = w->left->Label40->text() + w->left->Label41->text() + w->left->Label45->text() +
-                                 w->left->Label46->text() + w->left->Label48->text() + w->left->Label22->text();
+        const QString readouts = w->left->Label40->text() + w->left->Label41->text() +
+                                 w->left->Label45->text() + w->left->Label46->text() +
+                                 w->left->Label48->text() + w->left->Label22->text();
         return std::pair{files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters())),
                          readouts};
     };
