@@ -150,13 +150,13 @@ void BM_PlaybackPlots(benchmark::State& state) {
     QCoreApplication::processEvents();
     w->startClick();
     w->befoglalokocka->trigger();
-    w->kozegsuruseg->setValue(100);
-    w->labdasuruseg->setValue(1);
-    w->sugar->setValue(100);
-    w->vx0->setValue(51);
+    w->settings->kozegsuruseg->setValue(100);
+    w->settings->labdasuruseg->setValue(1);
+    w->settings->sugar->setValue(100);
+    w->settings->vx0->setValue(51);
     w->setPlaybackRate(0); // one step every refresh period
-    w->timerido->setValue(1);
-    w->idolepes->setValue(25);
+    w->left->timerido->setValue(1);
+    w->left->idolepes->setValue(25);
     if (state.range(0) == 1) {
         w->porgesnelkul->trigger();
         w->legurester->trigger();

@@ -94,7 +94,7 @@ std::unique_ptr<panel::TForm1> busyPitch() {
     w->sebessegvektor->trigger();
     w->forgastengely->trigger();
     w->szelirany->trigger();
-    w->vszelx->setValue(60);
+    w->settings->vszelx->setValue(60);
     w->ujrainditClick();
     fillAllSlots(w->tracks());
     return w;
@@ -210,13 +210,13 @@ void BM_Playback(benchmark::State& state) {
     if (state.range(2) != 0) fillAllSlots(w->tracks());
     // A slow ball drifting through a medium as dense as itself: about 2000
     // steps of 25 ms before it comes to rest (the point limit at 1 ms).
-    w->kozegsuruseg->setValue(100);
-    w->labdasuruseg->setValue(1);
-    w->sugar->setValue(100);
-    w->vx0->setValue(51);
+    w->settings->kozegsuruseg->setValue(100);
+    w->settings->labdasuruseg->setValue(1);
+    w->settings->sugar->setValue(100);
+    w->settings->vx0->setValue(51);
     w->setPlaybackRate(0); // the refresh period sets the pace
-    w->timerido->setValue(int(state.range(0)));
-    w->idolepes->setValue(int(state.range(1)));
+    w->left->timerido->setValue(int(state.range(0)));
+    w->left->idolepes->setValue(int(state.range(1)));
     std::vector<double> ratios;
     int points = 0;
     for (auto _ : state) {

@@ -49,14 +49,14 @@ int main(int argc, char* argv[]) {
     };
     settle();
     if (!hintOnly) {
-        window.start->click();
+        window.left->start->click();
         window.Foci1->trigger();
         window.jelmagyarazat->trigger();
-        window.ujraindit->click();
+        window.left->ujraindit->click();
         window.flyToEnd();
         window.tarolas->trigger();
-        window.vx0->setValue(window.vx0->value() + 6);
-        window.ujraindit->click();
+        window.settings->vx0->setValue(window.settings->vx0->value() + 6);
+        window.left->ujraindit->click();
         window.flyToEnd();
         settle();
     }

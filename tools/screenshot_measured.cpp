@@ -70,7 +70,7 @@ int main(int argc, char* argv[]) {
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     settle();
-    window.start->click();
+    window.left->start->click();
     window.Foci1->trigger();
     window.sorfal->trigger();
 
@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
         if (!dialog->fitting() && !dialog->result()) break;
     }
     dialog->alkalmazButton->click();
-    window.ujraindit->click();
+    window.left->ujraindit->click();
     window.flyToEnd();
     window.plotsDock->refresh();
     dialog->move(window.width() / 2 - 200, 60);

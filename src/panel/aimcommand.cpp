@@ -29,14 +29,14 @@ void TForm1::createAimCommand() {
     // Shown with the other menus once "Beállítások" has been pressed.
     connect(peldak, &QAction::changed, this, [this] { updateAimCommand(); });
     // The command is available exactly while the settings (the right panel) are shown.
-    Panel11->installEventFilter(new EventWatcher(this, {QEvent::ShowToParent, QEvent::HideToParent},
-                                                 [this] { updateAimCommand(); }));
+    settings->Panel11->installEventFilter(new EventWatcher(
+        this, {QEvent::ShowToParent, QEvent::HideToParent}, [this] { updateAimCommand(); }));
     updateAimCommand();
 }
 
 void TForm1::updateAimCommand() {
     celzas->setVisible(peldak->isVisible());
-    celzas->setEnabled(!Panel11->isHidden() && !Timer1->isEnabled());
+    celzas->setEnabled(!settings->Panel11->isHidden() && !Timer1->isEnabled());
 }
 
 void TForm1::celzasClick() {
@@ -50,12 +50,12 @@ void TForm1::applyLaunch(const sim::Parameters& launch) {
     {
         DrawingBatch batch(*this);
         const std::array<std::pair<QScrollBar*, int>, 6> bars = {{
-            {vx0, launch.vx0},
-            {vy0, launch.vy0},
-            {vz0, launch.vz0},
-            {w0x, launch.w0x},
-            {w0y, launch.w0y},
-            {w0z, launch.w0z},
+            {settings->vx0, launch.vx0},
+            {settings->vy0, launch.vy0},
+            {settings->vz0, launch.vz0},
+            {settings->w0x, launch.w0x},
+            {settings->w0y, launch.w0y},
+            {settings->w0z, launch.w0z},
         }};
         for (const auto& [bar, position] : bars)
             setBar(bar, position);

@@ -308,8 +308,9 @@ std::optional<aim::SearchInput> AimDialog::readInput(std::function<QString()>& r
     input.start = form_.parameters();
     for (int i = 0; i < aim::barCount; ++i)
         input.free[std::size_t(i)] = freeBars[std::size_t(i)]->isChecked();
-    const std::array<const QScrollBar*, aim::barCount> bars = {form_.vx0, form_.vy0, form_.vz0,
-                                                               form_.w0x, form_.w0y, form_.w0z};
+    const std::array<const QScrollBar*, aim::barCount> bars = {
+        form_.settings->vx0, form_.settings->vy0, form_.settings->vz0,
+        form_.settings->w0x, form_.settings->w0y, form_.settings->w0z};
     for (std::size_t i = 0; i < bars.size(); ++i)
         input.ranges[i] = {bars[i]->minimum(), bars[i]->maximum()};
 

@@ -45,7 +45,7 @@ void TForm1::createClassroomOptions() {
     connect(kezikonyv, &QAction::triggered, this, [this] { kezikonyvClick(); });
 
     Image->emptyHint = firstStartHint();
-    Image->hintLeft = Panel9->width();
+    Image->hintLeft = left->Panel9->width();
 }
 
 QString TForm1::firstStartHint() const {

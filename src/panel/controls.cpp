@@ -15,33 +15,33 @@ namespace panel {
 
 void TForm1::connectBars() {
     barHandlers_ = {
-        {Zbeta, &TForm1::ZbetaChange},
-        {Xalfa, &TForm1::XalfaChange},
-        {nagyitas, &TForm1::nagyitasChange},
-        {leptek, &TForm1::leptekChange},
-        {idolepes, &TForm1::idolepesChange},
-        {timerido, &TForm1::timeridoChange},
-        {sorfalszam, &TForm1::sorfalszamChange},
-        {sorfaleltolas, &TForm1::sorfaleltolasChange},
-        {x0, &TForm1::x0Change},
-        {y0, &TForm1::y0Change},
-        {z0, &TForm1::z0Change},
-        {vx0, &TForm1::vx0Change},
-        {vy0, &TForm1::vy0Change},
-        {vz0, &TForm1::vz0Change},
-        {w0x, &TForm1::w0xChange},
-        {w0y, &TForm1::w0yChange},
-        {w0z, &TForm1::w0zChange},
-        {vszelx, &TForm1::vszelxChange},
-        {vszely, &TForm1::vszelyChange},
-        {vszelz, &TForm1::vszelzChange},
-        {kozegsuruseg, &TForm1::kozegsurusegChange},
-        {labdasuruseg, &TForm1::labdasurusegChange},
-        {sugar, &TForm1::sugarChange},
-        {kmagnus, &TForm1::kmagnusChange},
-        {x0cel, &TForm1::x0celChange},
-        {y0cel, &TForm1::y0celChange},
-        {z0cel, &TForm1::z0celChange},
+        {left->Zbeta, &TForm1::ZbetaChange},
+        {left->Xalfa, &TForm1::XalfaChange},
+        {left->nagyitas, &TForm1::nagyitasChange},
+        {left->leptek, &TForm1::leptekChange},
+        {left->idolepes, &TForm1::idolepesChange},
+        {left->timerido, &TForm1::timeridoChange},
+        {left->sorfalszam, &TForm1::sorfalszamChange},
+        {left->sorfaleltolas, &TForm1::sorfaleltolasChange},
+        {settings->x0, &TForm1::x0Change},
+        {settings->y0, &TForm1::y0Change},
+        {settings->z0, &TForm1::z0Change},
+        {settings->vx0, &TForm1::vx0Change},
+        {settings->vy0, &TForm1::vy0Change},
+        {settings->vz0, &TForm1::vz0Change},
+        {settings->w0x, &TForm1::w0xChange},
+        {settings->w0y, &TForm1::w0yChange},
+        {settings->w0z, &TForm1::w0zChange},
+        {settings->vszelx, &TForm1::vszelxChange},
+        {settings->vszely, &TForm1::vszelyChange},
+        {settings->vszelz, &TForm1::vszelzChange},
+        {settings->kozegsuruseg, &TForm1::kozegsurusegChange},
+        {settings->labdasuruseg, &TForm1::labdasurusegChange},
+        {settings->sugar, &TForm1::sugarChange},
+        {settings->kmagnus, &TForm1::kmagnusChange},
+        {settings->x0cel, &TForm1::x0celChange},
+        {settings->y0cel, &TForm1::y0celChange},
+        {settings->z0cel, &TForm1::z0celChange},
     };
     for (const auto& [bar, handler] : barHandlers_) {
         writeHint(bar);
@@ -80,7 +80,7 @@ TForm1::Quantity TForm1::quantity(const QScrollBar* bar, int p) const {
     const QVariant id = bar->property(barIdProperty);
     if (!id.isValid()) return {0, nullptr, false};
     const session::BarSpec& entry = session::barSpec(session::BarId(id.toInt()));
-    return {session::barValue(entry.id, p, leptek->value()), entry.unit,
+    return {session::barValue(entry.id, p, left->leptek->value()), entry.unit,
             entry.form == session::HintForm::Decimal};
 }
 
@@ -103,18 +103,18 @@ void TForm1::writeHint(QScrollBar* bar) {
 }
 
 void TForm1::XalfaChange() {
-    writeHint(Xalfa);
+    writeHint(left->Xalfa);
     rajzolasvezerlo();
 }
 
 void TForm1::ZbetaChange() {
-    writeHint(Zbeta);
+    writeHint(left->Zbeta);
     rajzolasvezerlo();
 }
 
 // The frame takes the zoom from the bar (position / 10).
 void TForm1::nagyitasChange() {
-    writeHint(nagyitas);
+    writeHint(left->nagyitas);
     rajzolasvezerlo();
 }
 
@@ -122,125 +122,126 @@ void TForm1::nagyitasChange() {
 // the new metres, and the ball is reloaded (the box units stay).
 void TForm1::leptekChange() {
     session_.clearKeptFlights();
-    writeHint(leptek);
-    for (QScrollBar* bar : {x0, y0, z0, x0cel, y0cel, z0cel})
+    writeHint(left->leptek);
+    for (QScrollBar* bar : {settings->x0, settings->y0, settings->z0, settings->x0cel,
+                            settings->y0cel, settings->z0cel})
         writeHint(bar);
     startClick();
 }
 
 // Read by the next step.
 void TForm1::idolepesChange() {
-    writeHint(idolepes);
+    writeHint(left->idolepes);
 }
 
 // Takes effect at once, also during a flight.
 void TForm1::timeridoChange() {
-    Timer1->setInterval(timerido->value());
-    writeHint(timerido);
+    Timer1->setInterval(left->timerido->value());
+    writeHint(left->timerido);
 }
 
 void TForm1::sorfalszamChange() {
-    writeHint(sorfalszam);
+    writeHint(left->sorfalszam);
     rajzolasvezerlo();
 }
 
 void TForm1::sorfaleltolasChange() {
-    writeHint(sorfaleltolas);
+    writeHint(left->sorfaleltolas);
     rajzolasvezerlo();
 }
 
 // Moving the launch point starts the store over from slot 1.
 void TForm1::x0Change() {
-    writeHint(x0);
+    writeHint(settings->x0);
     session_.clearKeptFlights();
     startClick();
 }
 
 void TForm1::y0Change() {
-    writeHint(y0);
+    writeHint(settings->y0);
     session_.clearKeptFlights();
     startClick();
 }
 
 void TForm1::z0Change() {
-    writeHint(z0);
+    writeHint(settings->z0);
     session_.clearKeptFlights();
     startClick();
 }
 
 // A new launch velocity or spin waits for the next launch while a flight runs.
 void TForm1::vx0Change() {
-    writeHint(vx0);
+    writeHint(settings->vx0);
     if (!Timer1->isEnabled()) startClick();
 }
 
 void TForm1::vy0Change() {
-    writeHint(vy0);
+    writeHint(settings->vy0);
     if (!Timer1->isEnabled()) startClick();
 }
 
 void TForm1::vz0Change() {
-    writeHint(vz0);
+    writeHint(settings->vz0);
     if (!Timer1->isEnabled()) startClick();
 }
 
 void TForm1::w0xChange() {
-    writeHint(w0x);
+    writeHint(settings->w0x);
     if (!Timer1->isEnabled()) startClick();
 }
 
 void TForm1::w0yChange() {
-    writeHint(w0y);
+    writeHint(settings->w0y);
     if (!Timer1->isEnabled()) startClick();
 }
 
 void TForm1::w0zChange() {
-    writeHint(w0z);
+    writeHint(settings->w0z);
     if (!Timer1->isEnabled()) startClick();
 }
 
 void TForm1::vszelxChange() {
-    writeHint(vszelx);
+    writeHint(settings->vszelx);
     rajzolasvezerlo();
 }
 
 void TForm1::vszelyChange() {
-    writeHint(vszely);
+    writeHint(settings->vszely);
     rajzolasvezerlo();
 }
 
 void TForm1::vszelzChange() {
-    writeHint(vszelz);
+    writeHint(settings->vszelz);
     rajzolasvezerlo();
 }
 
 // The medium and the ball are read by every evaluation of the forces.
 void TForm1::kozegsurusegChange() {
-    writeHint(kozegsuruseg);
+    writeHint(settings->kozegsuruseg);
 }
 void TForm1::labdasurusegChange() {
-    writeHint(labdasuruseg);
+    writeHint(settings->labdasuruseg);
 }
 void TForm1::sugarChange() {
-    writeHint(sugar);
+    writeHint(settings->sugar);
 }
 void TForm1::kmagnusChange() {
-    writeHint(kmagnus);
+    writeHint(settings->kmagnus);
 }
 
 // While a flight runs the next frame and step see the new target anyway.
 void TForm1::x0celChange() {
-    writeHint(x0cel);
+    writeHint(settings->x0cel);
     if (!Timer1->isEnabled()) startClick();
 }
 
 void TForm1::y0celChange() {
-    writeHint(y0cel);
+    writeHint(settings->y0cel);
     if (!Timer1->isEnabled()) startClick();
 }
 
 void TForm1::z0celChange() {
-    writeHint(z0cel);
+    writeHint(settings->z0cel);
     if (!Timer1->isEnabled()) startClick();
 }
 

@@ -86,7 +86,7 @@ void TForm1::alapClick() {
     if (befoglalokocka->isChecked()) alapbeallitasok();
     if (focipalya->isChecked()) focialapbeallitasok();
     sorfal->setChecked(false);
-    sorfalpanel->hide();
+    left->sorfalpanel->hide();
     for (QAction* example : {Foci1, Foci2, Foci3, terben1, terben2, terben3})
         example->setChecked(false);
     startClick();
@@ -97,12 +97,12 @@ void TForm1::alapbeallitasok() {
     befoglalokocka->setChecked(true);
     focipalya->setChecked(false);
     applyDefaultBars(session::Scene::Space);
-    leptek->setEnabled(true);
-    z0->setEnabled(true);
-    vszelz->setEnabled(true);
-    stop->setEnabled(false);
-    tovabb->setEnabled(false);
-    ujraindit->setEnabled(true);
+    left->leptek->setEnabled(true);
+    settings->z0->setEnabled(true);
+    settings->vszelz->setEnabled(true);
+    left->stop->setEnabled(false);
+    left->tovabb->setEnabled(false);
+    left->ujraindit->setEnabled(true);
 }
 
 // The pitch: the space defaults first, then what differs on a football pitch
@@ -113,9 +113,9 @@ void TForm1::focialapbeallitasok() {
     tengelyek->setChecked(false);
     focipalya->setChecked(true);
     applyDefaultBars(session::Scene::Pitch);
-    leptek->setEnabled(false);
-    z0->setEnabled(false);
-    vszelz->setEnabled(false);
+    left->leptek->setEnabled(false);
+    settings->z0->setEnabled(false);
+    settings->vszelz->setEnabled(false);
 }
 
 } // namespace panel

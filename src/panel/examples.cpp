@@ -28,35 +28,37 @@ void TForm1::adatbeallitasok() {
         befoglalokockaClick();
 
     // 2. Time step and refresh period (the timer's interval follows its bar).
-    setBar(idolepes, v[2]);
-    setBar(timerido, v[3]);
+    setBar(left->idolepes, v[2]);
+    setBar(left->timerido, v[3]);
 
     // 3. The scale.
-    leptek->setValue(v[4]);
+    left->leptek->setValue(v[4]);
     leptekChange();
 
     // 4. and 5. The wall: -1 (or anything not above 0) means no wall; a shift
     // not above 0 leaves the bar where it is.
     if (v[5] <= 0) {
         sorfal->setChecked(false);
-        sorfalpanel->hide();
+        left->sorfalpanel->hide();
     } else {
         sorfal->setChecked(true);
-        setBar(sorfalszam, v[5]);
-        sorfalpanel->show();
+        setBar(left->sorfalszam, v[5]);
+        left->sorfalpanel->show();
     }
-    if (v[6] > 0) setBar(sorfaleltolas, v[6]);
+    if (v[6] > 0) setBar(left->sorfaleltolas, v[6]);
 
     // 6. to 8. Launch, wind, medium and ball.
     const std::array<QScrollBar*, 16> bars = {
-        x0,  y0,     z0,     vx0,    vy0,          vz0,          w0x,   w0y,
-        w0z, vszelx, vszely, vszelz, kozegsuruseg, labdasuruseg, sugar, kmagnus};
+        settings->x0,           settings->y0,           settings->z0,     settings->vx0,
+        settings->vy0,          settings->vz0,          settings->w0x,    settings->w0y,
+        settings->w0z,          settings->vszelx,       settings->vszely, settings->vszelz,
+        settings->kozegsuruseg, settings->labdasuruseg, settings->sugar,  settings->kmagnus};
     for (std::size_t i = 0; i < bars.size(); ++i)
         setBar(bars[i], v[int(i) + 7]);
 
     // 9. The target, only in the space scene; the last of the three entries
     // decides the check mark.
-    const std::array<QScrollBar*, 3> target = {x0cel, y0cel, z0cel};
+    const std::array<QScrollBar*, 3> target = {settings->x0cel, settings->y0cel, settings->z0cel};
     for (int i = 0; i < 3; ++i) {
         const int entry = v[23 + i];
         if (focipalya->isChecked() || entry <= 0) {
@@ -119,21 +121,23 @@ void TForm1::connectExamples() {
 files::SettingValues TForm1::currentSettingValues() const {
     files::SettingValues v;
     v[1] = befoglalokocka->isChecked() ? 1 : -1;
-    v[2] = idolepes->value();
-    v[3] = timerido->value();
-    v[4] = leptek->value();
+    v[2] = left->idolepes->value();
+    v[3] = left->timerido->value();
+    v[4] = left->leptek->value();
     const bool wall = sorfal->isChecked();
-    v[5] = wall ? sorfalszam->value() : -1;
-    v[6] = wall ? sorfaleltolas->value() : -1;
+    v[5] = wall ? left->sorfalszam->value() : -1;
+    v[6] = wall ? left->sorfaleltolas->value() : -1;
     const std::array<const QScrollBar*, 16> bars = {
-        x0,  y0,     z0,     vx0,    vy0,          vz0,          w0x,   w0y,
-        w0z, vszelx, vszely, vszelz, kozegsuruseg, labdasuruseg, sugar, kmagnus};
+        settings->x0,           settings->y0,           settings->z0,     settings->vx0,
+        settings->vy0,          settings->vz0,          settings->w0x,    settings->w0y,
+        settings->w0z,          settings->vszelx,       settings->vszely, settings->vszelz,
+        settings->kozegsuruseg, settings->labdasuruseg, settings->sugar,  settings->kmagnus};
     for (std::size_t i = 0; i < bars.size(); ++i)
         v[int(i) + 7] = bars[i]->value();
     const bool target = celpont->isChecked();
-    v[23] = target ? x0cel->value() : -1;
-    v[24] = target ? y0cel->value() : -1;
-    v[25] = target ? z0cel->value() : -1;
+    v[23] = target ? settings->x0cel->value() : -1;
+    v[24] = target ? settings->y0cel->value() : -1;
+    v[25] = target ? settings->z0cel->value() : -1;
     return v;
 }
 

@@ -1,12 +1,16 @@
-// The window's creation and layout, the about memo and the exit command.
+// The window's making (its parts, its menus), its resize, the about memo and
+// the exit command.
 #include "panel/tform1.h"
 
 #include "panel/measuredinpicture.h"
 
 #include "panel/imageview.h"
+#include "panel/leftpanel.h"
+#include "panel/panelwidgets.h"
 #include "panel/picturepresenter.h"
 #include "panel/plotsdock.h"
 #include "panel/screenpacer.h"
+#include "panel/settingspanel.h"
 #include "panel/sidescroller.h"
 #include "panel/textforms.h"
 #include "panel/ticktimer.h"
@@ -38,114 +42,19 @@ namespace panel {
 
 namespace {
 
-enum class Bevel { flat, raised, lowered };
-
-const QString teal = QStringLiteral("#008080");
-const QString fuchsia = QStringLiteral("#ff00ff");
-const QString olive = QStringLiteral("#808000");
-const QString black = QStringLiteral("#000000");
-
-QFrame* makePanel(QWidget* parent, QRect place, Bevel bevel, bool visible) {
-    auto* panel = new QFrame(parent);
-    panel->setGeometry(place);
-    panel->setAutoFillBackground(true);
-    switch (bevel) {
-    case Bevel::flat:
-        panel->setFrameStyle(QFrame::NoFrame);
-        break;
-    case Bevel::raised:
-        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        break;
-    case Bevel::lowered:
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setLineWidth(2);
-        break;
-    }
-    panel->setVisible(visible);
-    return panel;
-}
-
-QLabel* makeLabel(QWidget* parent, const QString& text, QRect place) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
-    return label;
-}
-
-// The window's texts are translated in the window's context.
-void translate(QObject* object, const char* property, const char* source) {
-    setTranslated(object, property, TForm1::staticMetaObject.className(), source);
-}
-
-// A label whose text is a translated caption.
-QLabel* makeCaption(QWidget* parent, const char* source, QRect place) {
-    QLabel* label = makeLabel(parent, QString(), place);
-    translate(label, "text", source);
-    return label;
-}
-
-// A panel's title, centred over its rows.
-void makeTitle(QFrame* panel, const char* source) {
-    auto* title = makeCaption(panel, source, QRect(0, 4, panel->width(), 14));
-    title->setObjectName(QStringLiteral("title"));
-    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-}
-
-// The bold, coloured caption on the left of a row: a letter, and optionally a
-// larger Greek letter with a subscript.
-void makeRowCaption(QFrame* panel, int top, const QString& text, const QString& colour) {
-    auto* caption = makeLabel(panel, text, QRect(2, top - 2, 22, 16));
-    caption->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour));
-}
-
-void makeGreekCaption(QFrame* panel, int top, const QString& letter, int letterPx,
-                      const QString& subscript, int subscriptPx, const QString& colour) {
-    const QString html = QStringLiteral("<span style=\"font-size:%1px\">%2</span>"
-                                        "<span style=\"font-size:%3px\">%4</span>")
-                             .arg(letterPx)
-                             .arg(letter)
-                             .arg(subscriptPx)
-                             .arg(subscript);
-    auto* caption = makeLabel(panel, html, QRect(2, top - 8, 22, 24));
-    caption->setTextFormat(Qt::RichText);
-    caption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    caption->setStyleSheet(QStringLiteral("color: %1; font-weight: bold;").arg(colour));
-}
-
-// A bar as the bar table makes it, named as its control.
-QScrollBar* makeBar(QWidget* parent, QRect place, session::BarId id) {
-    const session::BarSpec& entry = session::barSpec(id);
-    auto* bar = new QScrollBar(Qt::Horizontal, parent);
-    bar->setObjectName(QString::fromLatin1(entry.name));
-    bar->setProperty(barIdProperty, int(id));
-    bar->setGeometry(place);
-    bar->setRange(entry.created.min, entry.created.max);
-    bar->setValue(entry.created.position);
-    bar->setSingleStep(1);
-    bar->setPageStep(entry.created.largeChange);
-    return bar;
-}
-
 // A submenu of the menu bar with a translated title.
 QMenu* addSubmenu(QMenuBar* bar, const char* source) {
     QMenu* menu = bar->addMenu(QString());
-    translate(menu->menuAction(), "text", source);
+    translateWindowText(menu->menuAction(), "text", source);
     return menu;
 }
 
 // A menu item or a command of the menu bar with a translated caption.
 QAction* addCommand(QWidget* menu, const char* source) {
     auto* item = new QAction(menu);
-    translate(item, "text", source);
+    translateWindowText(item, "text", source);
     menu->addAction(item);
     return item;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* caption, int top, bool enabled) {
-    auto* button = new QPushButton(parent);
-    translate(button, "text", caption);
-    button->setGeometry(12, top, 80, 20);
-    button->setEnabled(enabled);
-    return button;
 }
 
 } // namespace
@@ -196,7 +105,7 @@ TForm1::TForm1(QWidget* parent)
     Timer1->onRunning = [this](bool running) { picture_->pacer().setHolding(running); };
     createMemo();
     createPanels();
-    createOutcomeLabel();
+    left->addOutcomeLine();
     createValueLabels();
     createMenu();
     createAimCommand();
@@ -269,142 +178,14 @@ void TForm1::fillMemo() {
 }
 
 void TForm1::createPanels() {
-    createLeftPanel();
-    createRightPanel();
-    leftScroller = new SideScroller(Panel9, SideScroller::Side::Left, centralWidget());
-    rightScroller = new SideScroller(Panel11, SideScroller::Side::Right, centralWidget());
-}
-
-void TForm1::createLeftPanel() {
-    Panel9 = makePanel(centralWidget(), QRect(0, 0, 106, 863), Bevel::lowered, true);
-
-    startpanel = makePanel(Panel9, QRect(2, 1, 104, 90), Bevel::flat, true);
-    start = makeButton(startpanel, QT_TR_NOOP("Beállítások"), 4, true);
-    stop = makeButton(startpanel, QT_TR_NOOP("Stop"), 24, false);
-    tovabb = makeButton(startpanel, QT_TR_NOOP("Tovább"), 44, false);
-    ujraindit = makeButton(startpanel, QT_TR_NOOP("Indít"), 64, false);
-    connect(start, &QPushButton::clicked, this, [this] { startClick(); });
-    connect(stop, &QPushButton::clicked, this, [this] { stopClick(); });
-    connect(tovabb, &QPushButton::clicked, this, [this] { tovabbClick(); });
-    connect(ujraindit, &QPushButton::clicked, this, [this] { ujrainditClick(); });
-
-    Panel8 = makePanel(Panel9, QRect(2, 92, 104, 58), Bevel::flat, false);
-    makeCaption(Panel8, QT_TR_NOOP("Időlépés"), QRect(6, 4, 90, 14));
-    idolepes = makeBar(Panel8, QRect(6, 22, 90, 12), session::BarId::idolepes);
-    Label22 = makeLabel(Panel8, QString(), QRect(6, 41, 96, 14));
-    showIterations(0);
-
-    Panel2 = makePanel(Panel9, QRect(2, 151, 104, 56), Bevel::raised, false);
-    makeCaption(Panel2, QT_TR_NOOP("Képfrissítés"), QRect(7, 3, 90, 14));
-    makeCaption(Panel2, QT_TR_NOOP("periódusideje"), QRect(7, 16, 90, 14));
-    timerido = makeBar(Panel2, QRect(7, 34, 90, 12), session::BarId::timerido);
-
-    Panel1 = makePanel(Panel9, QRect(2, 208, 104, 155), Bevel::flat, false);
-    makeCaption(Panel1, QT_TR_NOOP("z körüli forgatás"), QRect(7, 3, 94, 14));
-    Zbeta = makeBar(Panel1, QRect(7, 18, 90, 12), session::BarId::Zbeta);
-    makeCaption(Panel1, QT_TR_NOOP("z tengely döntés"), QRect(7, 38, 94, 14));
-    Xalfa = makeBar(Panel1, QRect(7, 53, 90, 12), session::BarId::Xalfa);
-    makeCaption(Panel1, QT_TR_NOOP("Távolít        Közelít"), QRect(7, 73, 94, 14));
-    nagyitas = makeBar(Panel1, QRect(7, 88, 90, 12), session::BarId::nagyitas);
-    makeCaption(Panel1, QT_TR_NOOP("Lépték"), QRect(7, 108, 94, 14));
-    leptek = makeBar(Panel1, QRect(7, 123, 90, 12), session::BarId::leptek);
-
-    Panel15 = makePanel(Panel9, QRect(2, 364, 104, 165), Bevel::raised, false);
-    Label40 = makeLabel(Panel15, QString(), QRect(20, 13, 84, 14));
-    translate(Label40, "toolTip", QT_TR_NOOP("A labda sebességének nagysága"));
-    Label41 = makeLabel(Panel15, QString(), QRect(20, 43, 84, 14));
-    translate(Label41, "toolTip", QT_TR_NOOP("A labda gyorsulásának nagysága"));
-    Label44 = makeLabel(Panel15, QStringLiteral("ω="), QRect(20, 76, 18, 14));
-    translate(Label44, "toolTip", QT_TR_NOOP("A labda szögsebességének nagysága"));
-    Label46 = makeLabel(Panel15, QString(), QRect(38, 77, 66, 14));
-    translate(Label46, "toolTip", QT_TR_NOOP("A labda szögsebességének nagysága"));
-    Label42 = makeLabel(Panel15, QStringLiteral("β="), QRect(20, 107, 17, 14));
-    translate(Label42, "toolTip", QT_TR_NOOP("A labda szöglassulásának nagysága"));
-    Label45 = makeLabel(Panel15, QString(), QRect(37, 108, 67, 14));
-    translate(Label45, "toolTip", QT_TR_NOOP("A labda szöglassulásának nagysága"));
-    Label48 = makeLabel(Panel15, QString(), QRect(20, 139, 84, 14));
-    translate(Label48, "toolTip", QT_TR_NOOP("A labda távolsága az alapvonal (a kapu) közepétől"));
-
-    sorfalpanel = makePanel(Panel9, QRect(2, 530, 104, 87), Bevel::flat, false);
-    makeCaption(sorfalpanel, QT_TR_NOOP("Sorfal létszáma"), QRect(7, 4, 94, 14));
-    sorfalszam = makeBar(sorfalpanel, QRect(7, 20, 90, 12), session::BarId::sorfalszam);
-    makeCaption(sorfalpanel, QT_TR_NOOP("Sorfal eltolása"), QRect(7, 44, 94, 14));
-    sorfaleltolas = makeBar(sorfalpanel, QRect(7, 60, 90, 12), session::BarId::sorfaleltolas);
-}
-
-void TForm1::createRightPanel() {
-    Panel11 = makePanel(centralWidget(), QRect(668, 0, 106, 863), Bevel::lowered, true);
-
-    // Every triple: the teal X row drives the y component, the fuchsia Y row
-    // the x component, the olive Z row z, as the box's edges are coloured.
-    const auto barAt = [](QFrame* panel, int left, int top, session::BarId id) {
-        return makeBar(panel, QRect(left, top, 75, 12), id);
-    };
-
-    Panel7 = makePanel(Panel11, QRect(2, 0, 104, 81), Bevel::flat, false);
-    makeTitle(Panel7, QT_TR_NOOP("Kezdőhelyzet"));
-    makeRowCaption(Panel7, 25, QStringLiteral("X0"), teal);
-    y0 = barAt(Panel7, 24, 25, session::BarId::y0);
-    makeRowCaption(Panel7, 43, QStringLiteral("Y0"), fuchsia);
-    x0 = barAt(Panel7, 24, 43, session::BarId::x0);
-    makeRowCaption(Panel7, 61, QStringLiteral("Z0"), olive);
-    z0 = barAt(Panel7, 24, 61, session::BarId::z0);
-
-    Panel5 = makePanel(Panel11, QRect(2, 81, 104, 81), Bevel::flat, false);
-    makeTitle(Panel5, QT_TR_NOOP("Kezdősebesség"));
-    makeRowCaption(Panel5, 25, QStringLiteral("Vox"), teal);
-    vy0 = barAt(Panel5, 25, 25, session::BarId::vy0);
-    makeRowCaption(Panel5, 43, QStringLiteral("Voy"), fuchsia);
-    vx0 = barAt(Panel5, 25, 43, session::BarId::vx0);
-    makeRowCaption(Panel5, 61, QStringLiteral("Voz"), olive);
-    vz0 = barAt(Panel5, 25, 61, session::BarId::vz0);
-
-    Panel3 = makePanel(Panel11, QRect(2, 163, 104, 81), Bevel::flat, false);
-    makeTitle(Panel3, QT_TR_NOOP("Kezdő szögsebesség"));
-    makeGreekCaption(Panel3, 25, QStringLiteral("ω"), 16, QStringLiteral("x"), 11, teal);
-    w0y = barAt(Panel3, 24, 25, session::BarId::w0y);
-    makeGreekCaption(Panel3, 44, QStringLiteral("ω"), 16, QStringLiteral("y"), 11, fuchsia);
-    w0x = barAt(Panel3, 24, 44, session::BarId::w0x);
-    makeGreekCaption(Panel3, 62, QStringLiteral("ω"), 16, QStringLiteral("z"), 11, olive);
-    w0z = barAt(Panel3, 24, 62, session::BarId::w0z);
-
-    Panel4 = makePanel(Panel11, QRect(2, 245, 104, 81), Bevel::flat, false);
-    makeTitle(Panel4, QT_TR_NOOP("Szélsebesség"));
-    makeRowCaption(Panel4, 25, QStringLiteral("Vx"), teal);
-    vszely = barAt(Panel4, 24, 25, session::BarId::vszely);
-    makeRowCaption(Panel4, 43, QStringLiteral("Vy"), fuchsia);
-    vszelx = barAt(Panel4, 24, 43, session::BarId::vszelx);
-    makeRowCaption(Panel4, 61, QStringLiteral("Vz"), olive);
-    vszelz = barAt(Panel4, 24, 61, session::BarId::vszelz);
-
-    Panel6 = makePanel(Panel11, QRect(2, 327, 104, 45), Bevel::flat, false);
-    makeTitle(Panel6, QT_TR_NOOP("Közeg sűrűsége"));
-    makeGreekCaption(Panel6, 25, QStringLiteral("ρ"), 16, QStringLiteral("k"), 11, black);
-    kozegsuruseg = barAt(Panel6, 24, 25, session::BarId::kozegsuruseg);
-
-    Panel16 = makePanel(Panel11, QRect(2, 373, 104, 45), Bevel::raised, false);
-    makeTitle(Panel16, QT_TR_NOOP("Labda sűrűsége"));
-    makeGreekCaption(Panel16, 25, QStringLiteral("ρ"), 16, QString(), 11, black);
-    labdasuruseg = barAt(Panel16, 24, 25, session::BarId::labdasuruseg);
-
-    Panel17 = makePanel(Panel11, QRect(2, 419, 104, 45), Bevel::raised, false);
-    makeTitle(Panel17, QT_TR_NOOP("Labda sugara"));
-    makeRowCaption(Panel17, 25, QStringLiteral("R"), black);
-    sugar = barAt(Panel17, 24, 25, session::BarId::sugar);
-
-    Panel12 = makePanel(Panel11, QRect(2, 465, 104, 45), Bevel::raised, false);
-    makeTitle(Panel12, QT_TR_NOOP("Magnus tényező"));
-    makeGreekCaption(Panel12, 25, QStringLiteral("κ"), 19, QStringLiteral("M"), 8, black);
-    kmagnus = barAt(Panel12, 24, 25, session::BarId::kmagnus);
-
-    celpanel = makePanel(Panel11, QRect(2, 511, 104, 81), Bevel::flat, false);
-    makeTitle(celpanel, QT_TR_NOOP("Célpont helye"));
-    makeRowCaption(celpanel, 25, QStringLiteral("X0"), teal);
-    y0cel = barAt(celpanel, 24, 25, session::BarId::y0cel);
-    makeRowCaption(celpanel, 43, QStringLiteral("Y0"), fuchsia);
-    x0cel = barAt(celpanel, 24, 43, session::BarId::x0cel);
-    makeRowCaption(celpanel, 61, QStringLiteral("Z0"), olive);
-    z0cel = barAt(celpanel, 24, 61, session::BarId::z0cel);
+    left = new LeftPanel(centralWidget(), *textForms_, this);
+    connect(left->start, &QPushButton::clicked, this, [this] { startClick(); });
+    connect(left->stop, &QPushButton::clicked, this, [this] { stopClick(); });
+    connect(left->tovabb, &QPushButton::clicked, this, [this] { tovabbClick(); });
+    connect(left->ujraindit, &QPushButton::clicked, this, [this] { ujrainditClick(); });
+    settings = new SettingsPanel(centralWidget(), this);
+    leftScroller = new SideScroller(left->Panel9, SideScroller::Side::Left, centralWidget());
+    rightScroller = new SideScroller(settings->Panel11, SideScroller::Side::Right, centralWidget());
 }
 
 QAction* TForm1::addItem(QMenu* menu, const char* caption, void (TForm1::*handler)()) {
@@ -485,11 +266,11 @@ void TForm1::createMenu() {
 void TForm1::FormCreate() {
     session_.clearKeptFlights();
     // unitspermetre and the box centre follow from leptek and the world box.
-    Timer1->setInterval(timerido->value());
+    Timer1->setInterval(left->timerido->value());
     // The program starts on the pitch: the ball lies on the ground and the
     // wind has no vertical part.
-    z0->setEnabled(false);
-    vszelz->setEnabled(false);
+    settings->z0->setEnabled(false);
+    settings->vszelz->setEnabled(false);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {
@@ -509,7 +290,8 @@ void TForm1::FormResize() {
     const int height = area.height();
     Image->setGeometry(0, 0, width, height);
     // Its last pixel column lies just beyond the window's edge.
-    Panel11->setGeometry(width + 1 - Panel11->width(), Panel11->y(), Panel11->width(), height);
+    settings->Panel11->setGeometry(width + 1 - settings->Panel11->width(), settings->Panel11->y(),
+                                   settings->Panel11->width(), height);
     // Whatever of the side panels lies below the window is reached by scrolling.
     for (SideScroller* scroller : {leftScroller, rightScroller})
         scroller->fit(centralWidget()->height());
@@ -518,7 +300,7 @@ void TForm1::FormResize() {
 }
 
 void TForm1::nevjegyClick() {
-    Memo1->move(Panel9->width(), Memo1->y()); // just right of the left panel
+    Memo1->move(left->Panel9->width(), Memo1->y()); // just right of the left panel
     Memo1->setVisible(Memo1->isHidden());
 }
 
@@ -536,13 +318,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 void TForm1::kilepesClick() {
     if (confirmExit && confirmExit() && quitApplication) quitApplication();
-}
-
-char TForm1::decimalSeparator() const {
-    const QString point = QLocale().decimalPoint();
-    if (point.size() == 1 && point.at(0).unicode() < 128)
-        return static_cast<char>(point.at(0).unicode());
-    return '.';
 }
 
 } // namespace panel

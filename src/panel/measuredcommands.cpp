@@ -162,14 +162,14 @@ void TForm1::applyFittedBars(const sim::Parameters& fitted) {
     {
         DrawingBatch batch(*this);
         const std::array<std::pair<QScrollBar*, int>, 8> bars = {{
-            {vx0, fitted.vx0},
-            {vy0, fitted.vy0},
-            {vz0, fitted.vz0},
-            {w0x, fitted.w0x},
-            {w0y, fitted.w0y},
-            {w0z, fitted.w0z},
-            {kozegsuruseg, fitted.kozegsuruseg},
-            {kmagnus, fitted.kmagnus},
+            {settings->vx0, fitted.vx0},
+            {settings->vy0, fitted.vy0},
+            {settings->vz0, fitted.vz0},
+            {settings->w0x, fitted.w0x},
+            {settings->w0y, fitted.w0y},
+            {settings->w0z, fitted.w0z},
+            {settings->kozegsuruseg, fitted.kozegsuruseg},
+            {settings->kmagnus, fitted.kmagnus},
         }};
         for (const auto& [bar, position] : bars)
             setBar(bar, position);

@@ -1,7 +1,6 @@
 // The two scenes and the drawing options of the "Ábrázolás" menu.
 #include "panel/tform1.h"
 
-#include "panel/translatedtexts.h"
 #include "sim/readouts.h"
 
 #include <QAction>
@@ -10,16 +9,9 @@
 
 namespace panel {
 
-namespace {
-const char* const goalDistanceHint =
-    QT_TRANSLATE_NOOP("panel::TForm1", "A labda távolsága az alapvonal (a kapu) közepétől");
-const char* const targetDistanceHint =
-    QT_TRANSLATE_NOOP("panel::TForm1", "A labda távolsága a célponttól");
-} // namespace
-
 void TForm1::focipalyaClick() {
-    setTranslated(Label48, "toolTip", staticMetaObject.className(), goalDistanceHint);
-    Label48->show();
+    left->measureDistanceFrom(LeftPanel::DistanceFrom::Goal);
+    left->Label48->show();
     befoglalokocka->setChecked(false);
     focipalya->setChecked(true);
     sorfal->setVisible(true);
@@ -29,28 +21,21 @@ void TForm1::focipalyaClick() {
     tengelyek->setVisible(false);
     celpont->setChecked(false);
     celpont->setVisible(false);
-    celpanel->hide();
+    settings->celpanel->hide();
     for (QAction* item : {terben1, terben2, terben3})
         item->setVisible(false);
     for (QAction* item : {Foci1, Foci2, Foci3})
         item->setVisible(true);
     alapClick();
-    forgetShownFlight();
-}
-
-// A new scene starts without a flight: the count and the time read as at the start.
-void TForm1::forgetShownFlight() {
-    showIterations(0);
-    shownTime_ = 0;
-    writeSimulatedTime();
-    lejatszasiseb->clear();
+    // A new scene starts without a flight: the count and the time read as at the start.
+    left->forgetShownFlight(decimalSeparator());
 }
 
 void TForm1::befoglalokockaClick() {
     // The readouts only write the distance again while the target is on.
     session_.readouts().d = sim::Readout{sim::Readout::Kind::Empty, 0};
-    Label48->clear();
-    setTranslated(Label48, "toolTip", staticMetaObject.className(), targetDistanceHint);
+    left->Label48->clear();
+    left->measureDistanceFrom(LeftPanel::DistanceFrom::Target);
     befoglalokocka->setChecked(true);
     focipalya->setChecked(false);
     sorfal->setChecked(false);
@@ -58,7 +43,7 @@ void TForm1::befoglalokockaClick() {
     torol->setVisible(false);
     segedvonalak->setChecked(false);
     segedvonalak->setVisible(false);
-    sorfalpanel->hide();
+    left->sorfalpanel->hide();
     tengelyek->setVisible(true);
     celpont->setVisible(true);
     for (QAction* item : {terben1, terben2, terben3})
@@ -66,7 +51,7 @@ void TForm1::befoglalokockaClick() {
     for (QAction* item : {Foci1, Foci2, Foci3})
         item->setVisible(false);
     alapClick();
-    forgetShownFlight();
+    left->forgetShownFlight(decimalSeparator());
 }
 
 void TForm1::palyaClick() {
@@ -97,7 +82,7 @@ void TForm1::szeliranyClick() {
 // The wall, the guide lines and the axes only ever carry a mark in their own scene.
 void TForm1::sorfalClick() {
     sorfal->setChecked(focipalya->isChecked() && !sorfal->isChecked());
-    sorfalpanel->setVisible(sorfal->isChecked());
+    left->sorfalpanel->setVisible(sorfal->isChecked());
     rajzolasvezerlo();
 }
 
@@ -114,13 +99,13 @@ void TForm1::tengelyekClick() {
 void TForm1::celpontClick() {
     celpont->setChecked(!celpont->isChecked());
     if (celpont->isChecked()) {
-        celpanel->show();
-        Label48->show();
+        settings->celpanel->show();
+        left->Label48->show();
         sim::kezdoadatok(parameters(), session_.ball(), session_.readouts());
         showReadouts();
     } else {
-        celpanel->hide();
-        Label48->hide();
+        settings->celpanel->hide();
+        left->Label48->hide();
     }
     rajzolasvezerlo();
 }

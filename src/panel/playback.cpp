@@ -36,42 +36,14 @@ std::int64_t clockNs() {
         .count();
 }
 
-// "1,175" with the given decimal separator.
-QString withSeparator(double value, int decimals, char separator) {
-    QString text = QString::number(value, 'f', decimals);
-    text.replace(QLatin1Char('.'), QLatin1Char(separator));
-    return text;
-}
-
 } // namespace
 
 void TForm1::createPlaybackControls() {
-    // One more line under the iteration count; the panels below move down to
-    // make room for it.
-    constexpr int line = 16;
-    Panel8->resize(Panel8->width(), Panel8->height() + line);
-    for (QFrame* below : {Panel2, Panel1, Panel15, sorfalpanel})
-        below->move(below->x(), below->y() + line);
-    const int top = Label22->y() + line;
-    szimulaltido = new QLabel(Panel8);
-    szimulaltido->setGeometry(6, top, 60, 14);
-    setTranslated(szimulaltido, "toolTip", staticMetaObject.className(),
-                  QT_TR_NOOP("A szimulált idő az elrúgás óta"));
-    lejatszasiseb = new QLabel(Panel8);
-    lejatszasiseb->setGeometry(66, top, 36, 14); // room for "9999×"
-    lejatszasiseb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setTranslated(lejatszasiseb, "toolTip", staticMetaObject.className(),
-                  QT_TR_NOOP("A lejátszás sebessége a valós időhöz képest"));
-    showSimulatedTime(1);
-
     // The playback speed: in "Ábrázolás" and in a box under the simulated time.
-    constexpr int boxLine = 22;
-    Panel8->resize(Panel8->width(), Panel8->height() + boxLine);
-    for (QFrame* below : {Panel2, Panel1, Panel15, sorfalpanel})
-        below->move(below->x(), below->y() + boxLine);
     abrazolasmodMenu->addSeparator();
-    lejatszas = new PlaybackSpeedChoice(abrazolasmodMenu, Panel8, this);
-    lejatszas->box->setGeometry(6, top + 17, 96, 20);
+    left->addPlaybackLines(abrazolasmodMenu, this);
+    showSimulatedTime(1);
+    PlaybackSpeedChoice* lejatszas = left->lejatszas;
     // "1×" keeps the real-time item's key; the window holds it, so that it
     // works whatever the menu shows.
     QAction* realTime = lejatszas->items[3];
@@ -82,35 +54,30 @@ void TForm1::createPlaybackControls() {
     lejatszas->retranslate(decimalSeparator());
     const double rate = lejatszas->rate();
     Timer1->setPlaybackRate(rate);
-    timerido->setEnabled(rate == PlaybackSpeedChoice::byRefreshPeriod);
+    left->timerido->setEnabled(rate == PlaybackSpeedChoice::byRefreshPeriod);
 }
 
 void TForm1::setPlaybackRate(double rate) {
-    if (lejatszas->rate() != rate) {
-        lejatszas->choose(rate); // tells this again
+    if (left->lejatszas->rate() != rate) {
+        left->lejatszas->choose(rate); // tells this again
         return;
     }
     // At a rate the clock, not the refresh period, sets the pace.
-    timerido->setEnabled(rate == PlaybackSpeedChoice::byRefreshPeriod);
+    left->timerido->setEnabled(rate == PlaybackSpeedChoice::byRefreshPeriod);
     Timer1->setPlaybackRate(rate);
     playbackStarted();
 }
 
 void TForm1::showSimulatedTime(int stepcount) {
     const sim::Slot& slot = session_.tracks().current();
-    shownTime_ = slot.time[std::clamp(stepcount, 1, sim::maxPoints)];
-    writeSimulatedTime();
-}
-
-void TForm1::writeSimulatedTime() {
-    szimulaltido->setText(
-        textForms_->simulatedTime.arg(withSeparator(shownTime_, 3, decimalSeparator())));
+    left->showSimulatedTime(slot.time[std::clamp(stepcount, 1, sim::maxPoints)],
+                            decimalSeparator());
 }
 
 void TForm1::playbackStarted() {
     playbackStartNs_ = speedShownNs_ = clockNs();
     playbackStartTime_ = session_.ball().t;
-    lejatszasiseb->clear();
+    left->clearPlaybackSpeed();
 }
 
 // The simulated time played since the ticks last started, against the clock.
@@ -123,15 +90,7 @@ void TForm1::showPlaybackSpeed(bool now) {
         slot.time[std::clamp(slot.stepcount, 1, sim::maxPoints)] - playbackStartTime_;
     const double elapsed = double(at - playbackStartNs_) / double(nsPerSecond);
     if (elapsed <= 0 || played <= 0) return;
-    const double speed = played / elapsed;
-    shownSpeed_ = speed;
-    writePlaybackSpeed();
-}
-
-void TForm1::writePlaybackSpeed() {
-    const int decimals = shownSpeed_ >= 10 ? 0 : shownSpeed_ >= 1 ? 1 : 2;
-    lejatszasiseb->setText(
-        textForms_->playbackSpeed.arg(withSeparator(shownSpeed_, decimals, decimalSeparator())));
+    left->showPlaybackSpeed(played / elapsed, decimalSeparator());
 }
 
 } // namespace panel

@@ -24,10 +24,7 @@ void TForm1::createLanguageMenu() {
 void TForm1::retranslate() {
     retranslateTexts(this);
     textForms_->translate();
-    showIterations(shownIterations_);
-    writeSimulatedTime();
-    lejatszas->retranslate(decimalSeparator());
-    if (!lejatszasiseb->text().isEmpty()) writePlaybackSpeed();
+    left->retranslate(decimalSeparator());
     // A closed aim dialog is made anew in the new language the next time it
     // opens; an open one rewrites its own texts on retranslated().
     if (aimDialog && !aimDialog->isVisible()) {

@@ -18,33 +18,8 @@ namespace panel {
 
 sim::Parameters TForm1::parameters() const {
     sim::Parameters p;
-    p.x0 = x0->value();
-    p.y0 = y0->value();
-    p.z0 = z0->value();
-    p.vx0 = vx0->value();
-    p.vy0 = vy0->value();
-    p.vz0 = vz0->value();
-    p.w0x = w0x->value();
-    p.w0y = w0y->value();
-    p.w0z = w0z->value();
-    p.vszelx = vszelx->value();
-    p.vszely = vszely->value();
-    p.vszelz = vszelz->value();
-    p.kozegsuruseg = kozegsuruseg->value();
-    p.labdasuruseg = labdasuruseg->value();
-    p.sugar = sugar->value();
-    p.kmagnus = kmagnus->value();
-    p.idolepes = idolepes->value();
-    p.timerido = timerido->value();
-    p.leptek = leptek->value();
-    p.x0cel = x0cel->value();
-    p.y0cel = y0cel->value();
-    p.z0cel = z0cel->value();
-    p.sorfalszam = sorfalszam->value();
-    p.sorfaleltolas = sorfaleltolas->value();
-    p.Xalfa = Xalfa->value();
-    p.Zbeta = Zbeta->value();
-    p.nagyitas = nagyitas->value();
+    settings->readInto(p);
+    left->readInto(p);
     p.focipalya = focipalya->isChecked();
     p.befoglalokocka = befoglalokocka->isChecked();
     p.sorfal = sorfal->isChecked();
@@ -114,58 +89,60 @@ void TForm1::startClick() {
     nevjegy->setEnabled(true);
     tarolas->setEnabled(false);
     torol->setEnabled(false);
-    leptek->setEnabled(!focipalya->isChecked());
-    if (sorfal->isChecked()) sorfalpanel->show();
+    left->leptek->setEnabled(!focipalya->isChecked());
+    if (sorfal->isChecked()) left->sorfalpanel->show();
     for (QAction* item : {fajl, abrazolasmod, peldak, alap, tarolas, nevjegy})
         item->setVisible(true);
-    for (QFrame* p : {Panel1, Panel2, Panel3, Panel4, Panel5, Panel6, Panel7, Panel8, Panel11,
-                      Panel12, Panel15, Panel16, Panel17})
+    for (QFrame* p :
+         {left->Panel1, left->Panel2, settings->Panel3, settings->Panel4, settings->Panel5,
+          settings->Panel6, settings->Panel7, left->Panel8, settings->Panel11, settings->Panel12,
+          left->Panel15, settings->Panel16, settings->Panel17})
         p->show();
-    start->setEnabled(false);
-    stop->setEnabled(false);
-    tovabb->setEnabled(false);
-    ujraindit->setEnabled(true);
-    lejatszasiseb->clear(); // no flight runs
+    left->start->setEnabled(false);
+    left->stop->setEnabled(false);
+    left->tovabb->setEnabled(false);
+    left->ujraindit->setEnabled(true);
+    left->clearPlaybackSpeed(); // no flight runs
 
     session_.load(parameters());
     showReadouts();
-    eredmeny->clear();
+    left->clearOutcome();
     rajzolasvezerlo();
 }
 
 void TForm1::ujrainditClick() {
     for (QAction* item : {fajl, abrazolasmod, peldak, tarolas, torol, nevjegy})
         item->setEnabled(false);
-    leptek->setEnabled(false);
-    if (sorfal->isChecked()) sorfalpanel->hide();
-    Panel11->hide();
-    start->setEnabled(false);
-    tovabb->setEnabled(false);
-    ujraindit->setEnabled(false);
+    left->leptek->setEnabled(false);
+    if (sorfal->isChecked()) left->sorfalpanel->hide();
+    settings->Panel11->hide();
+    left->start->setEnabled(false);
+    left->tovabb->setEnabled(false);
+    left->ujraindit->setEnabled(false);
     drawPendingFrame(); // the picture stays the last one until the first tick
     session_.launch(parameters());
     picture_->forgetShownCurve(); // a new flight in the same slot
-    eredmeny->clear();
-    stop->setEnabled(true);
+    left->clearOutcome();
+    left->stop->setEnabled(true);
     playbackStarted();
     Timer1->setEnabled(true);
 }
 
 void TForm1::stopClick() {
-    start->setEnabled(true);
-    stop->setEnabled(false);
+    left->start->setEnabled(true);
+    left->stop->setEnabled(false);
     // A full slot is never continued, also when a file command stops the run.
-    tovabb->setEnabled(session_.canContinue());
-    ujraindit->setEnabled(true);
+    left->tovabb->setEnabled(session_.canContinue());
+    left->ujraindit->setEnabled(true);
     Timer1->setEnabled(false);
 }
 
 void TForm1::tovabbClick() {
     if (!session_.canContinue()) return;
-    start->setEnabled(false);
-    stop->setEnabled(true);
-    tovabb->setEnabled(false);
-    ujraindit->setEnabled(false);
+    left->start->setEnabled(false);
+    left->stop->setEnabled(true);
+    left->tovabb->setEnabled(false);
+    left->ujraindit->setEnabled(false);
     playbackStarted();
     Timer1->setEnabled(true);
 }
@@ -182,16 +159,16 @@ void TForm1::enableFinishedMenus() {
 void TForm1::timer() {
     // Count and record the point, take up an end left by the previous step.
     const sim::TickEvents events = session_.beginTick();
-    showIterations(events.stepcount - 1);
+    left->showIterations(events.stepcount - 1);
     showSimulatedTime(events.stepcount);
     if (events.atPointLimit) {
         stopClick();
-        tovabb->setEnabled(false);
+        left->tovabb->setEnabled(false);
     }
     if (events.flightEnded) {
         stopClick();
-        stop->setEnabled(false);
-        tovabb->setEnabled(false);
+        left->stop->setEnabled(false);
+        left->tovabb->setEnabled(false);
         enableFinishedMenus();
         showOutcome();
     }
@@ -221,6 +198,15 @@ void TForm1::torolClick() {
     session_.clearKeptFlights();
     torol->setVisible(false);
     startClick();
+}
+
+void TForm1::showReadouts() {
+    left->showReadouts(session_.readouts(), decimalSeparator());
+}
+
+// Called by the tick that ends the flight, once its last point is recorded.
+void TForm1::showOutcome() {
+    left->showOutcome(session_.outcome(parameters()));
 }
 
 } // namespace panel

@@ -36,7 +36,7 @@ void TForm1::createShortcuts() {
         connect(shortcut, &QShortcut::activated, this, handler);
     };
     key(Qt::Key_Space, [this] { pressRunKey(); });
-    key(Qt::Key_Escape, [this] { stop->click(); }); // does nothing while "Stop" is disabled
+    key(Qt::Key_Escape, [this] { left->stop->click(); }); // does nothing while "Stop" is disabled
     key(Qt::Key_Left, [this] {
         if (!stepFocusedBar(QAbstractSlider::SliderSingleStepSub) && viewAvailable())
             rotateView(-keyDegrees, 0);
@@ -72,11 +72,11 @@ void TForm1::createShortcuts() {
 }
 
 void TForm1::pressRunKey() {
-    if (Timer1->isEnabled() && stop->isEnabled()) {
-        stop->click();
+    if (Timer1->isEnabled() && left->stop->isEnabled()) {
+        left->stop->click();
         return;
     }
-    for (QPushButton* button : {ujraindit, stop, tovabb})
+    for (QPushButton* button : {left->ujraindit, left->stop, left->tovabb})
         if (button->isEnabled()) {
             button->click();
             return;

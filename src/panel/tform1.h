@@ -4,6 +4,9 @@
 #include "files/settingvalues.h"
 #include "frame/frame.h"
 #include "measured/flight.h"
+#include "panel/leftpanel.h"
+#include "panel/panelwidgets.h"
+#include "panel/settingspanel.h"
 #include "plots/plotcurve.h"
 #include "session/bars.h"
 #include "session/examples.h"
@@ -27,10 +30,8 @@
 #include <vector>
 
 class QAction;
-class QFrame;
 class QLabel;
 class QMenu;
-class QPushButton;
 class QScrollBar;
 class QTextEdit;
 
@@ -42,14 +43,10 @@ struct FileFailure;
 }
 namespace panel {
 
-// The property that names a scroll bar's row of the bar table (session::BarId).
-inline constexpr const char* barIdProperty = "barId";
-
 class AimDialog;
 class FitDialog;
 struct MeasuredInPicture;
 class ManualViewer;
-class PlaybackSpeedChoice;
 class SideScroller;
 class ImageView;
 class LanguageMenu;
@@ -59,24 +56,35 @@ struct TextForms;
 class TickTimer;
 class VideoCommand;
 
-// The program's one window. The user's inputs live in its controls (bar
-// positions and check marks); everything else is the ball, the ten recorded
-// flights and the frame's state, owned here and handed to the simulation and
-// the drawing. Controls are public so that tests can click them.
+// The program's main window. It composes the window's parts and runs the
+// flight through them; each part is a class that can be read on its own:
+// - LeftPanel (`left`): the run buttons, the time step, the view and wall
+//   bars, the readouts, the outcome, the simulated time and playback speed;
+// - SettingsPanel (`settings`): the launch, wind, medium, ball and target bars;
+// - PicturePresenter (picture()): the picture's view, bitmaps, frame thread
+//   and the screen's one beat;
+// - the "Célzás…" and "Illesztés…" dialogs (AimDialog, FitDialog), the video
+//   export (VideoCommand) and the manual (ManualViewer);
+// - LanguageMenu (`languageMenu`): "Nyelv / Language" and the switch;
+// - PlotsDock (`plotsDock`): the plots panel, fed with plotCurves().
+// The window itself owns the menus, the run control (the buttons' handlers,
+// the tick, the kept flights) and what a move of each bar does. The flight's
+// state lives in session::FlightSession, owned here and handed to the
+// simulation and the drawing; the user's inputs live in the parts' controls
+// (bar positions) and the menus' check marks. Controls are public so that
+// tests can click them.
 //
-// The member functions are spread over the files of this folder by purpose:
-// layout.cpp (creation, resize, about box, exit), runcontrol.cpp (the buttons,
-// the tick, the slots), controls.cpp (bar handlers and their hints),
-// modes.cpp (the scene switches and drawing options), defaults.cpp,
+// The window's member functions are spread over the files of this folder by
+// purpose: layout.cpp (making the parts and the menus, resize, about box,
+// exit), runcontrol.cpp (the buttons, the tick, the slots, the readouts and
+// the outcome handed to the left panel), controls.cpp (bar handlers and their
+// hints), modes.cpp (the scene switches and drawing options), defaults.cpp,
 // examples.cpp (the settings record and the examples), filecommands.cpp,
 // valuelabels.cpp (the values beside the bars, typed values), viewmouse.cpp
 // and shortcuts.cpp (the view by mouse and keys, the run and file keys),
-// outcome.cpp (how the flight ended),
 // playback.cpp (real time, the simulated time and the playback speed),
 // comparisons.cpp (the comparison flights, and the curves the plots are given),
 // retranslate.cpp (every text written anew in the current language).
-// Parts with a class of their own: the picture (PicturePresenter), the plots
-// panel (PlotsDock), the language menu (LanguageMenu) and the dialogs.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
@@ -93,65 +101,11 @@ class TForm1 : public QMainWindow {
     TickTimer* Timer1 = nullptr;
     QTextEdit* Memo1 = nullptr;
 
-    // --- Left side panel ---
-    QFrame* Panel9 = nullptr;
-    QFrame* startpanel = nullptr;
-    QPushButton* start = nullptr;
-    QPushButton* stop = nullptr;
-    QPushButton* tovabb = nullptr;
-    QPushButton* ujraindit = nullptr;
-    QFrame* Panel8 = nullptr;
-    QScrollBar* idolepes = nullptr;
-    QLabel* Label22 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QScrollBar* timerido = nullptr;
-    QFrame* Panel1 = nullptr;
-    QScrollBar* Zbeta = nullptr;
-    QScrollBar* Xalfa = nullptr;
-    QScrollBar* nagyitas = nullptr;
-    QScrollBar* leptek = nullptr;
-    QFrame* Panel15 = nullptr;
-    QLabel* Label40 = nullptr; // speed
-    QLabel* Label41 = nullptr; // acceleration
-    QLabel* Label44 = nullptr; // "ω="
-    QLabel* Label46 = nullptr; // spin
-    QLabel* Label42 = nullptr; // "β="
-    QLabel* Label45 = nullptr; // angular deceleration
-    QLabel* Label48 = nullptr; // distance
-    QFrame* sorfalpanel = nullptr;
-    QScrollBar* sorfalszam = nullptr;
-    QScrollBar* sorfaleltolas = nullptr;
+    // --- The left side panel: run buttons, view bars, readouts, the wall ---
+    LeftPanel* left = nullptr;
 
-    // --- Right side panel ---
-    QFrame* Panel11 = nullptr;
-    QFrame* Panel7 = nullptr;
-    QScrollBar* y0 = nullptr;
-    QScrollBar* x0 = nullptr;
-    QScrollBar* z0 = nullptr;
-    QFrame* Panel5 = nullptr;
-    QScrollBar* vy0 = nullptr;
-    QScrollBar* vx0 = nullptr;
-    QScrollBar* vz0 = nullptr;
-    QFrame* Panel3 = nullptr;
-    QScrollBar* w0y = nullptr;
-    QScrollBar* w0x = nullptr;
-    QScrollBar* w0z = nullptr;
-    QFrame* Panel4 = nullptr;
-    QScrollBar* vszely = nullptr;
-    QScrollBar* vszelx = nullptr;
-    QScrollBar* vszelz = nullptr;
-    QFrame* Panel6 = nullptr;
-    QScrollBar* kozegsuruseg = nullptr;
-    QFrame* Panel16 = nullptr;
-    QScrollBar* labdasuruseg = nullptr;
-    QFrame* Panel17 = nullptr;
-    QScrollBar* sugar = nullptr;
-    QFrame* Panel12 = nullptr;
-    QScrollBar* kmagnus = nullptr;
-    QFrame* celpanel = nullptr;
-    QScrollBar* y0cel = nullptr;
-    QScrollBar* x0cel = nullptr;
-    QScrollBar* z0cel = nullptr;
+    // --- The right side panel: the launch, the wind, the medium, the ball, the target ---
+    SettingsPanel* settings = nullptr;
 
     // --- Main menu: the three submenus' bar items, then the bar commands ---
     QMenu* fajlMenu = nullptr;
@@ -268,9 +222,6 @@ class TForm1 : public QMainWindow {
     void zoomView(int positions);
     void restoreViewDefaults(); // the current mode's view: Zbeta, Xalfa, nagyitas
     void pressRunKey();         // Space: "Stop" while running, else "Indít", "Stop", "Tovább"
-
-    // --- The flight's outcome in the readout panel (outcome.cpp) ---
-    QLabel* eredmeny = nullptr;
 
     // --- Display modes and options (modes.cpp) ---
     void focipalyaClick();
@@ -401,9 +352,6 @@ class TForm1 : public QMainWindow {
     PicturePresenter& picture() { return *picture_; }
 
     // --- Playback (playback.cpp) ---
-    PlaybackSpeedChoice* lejatszas = nullptr; // the playback speed, remembered between runs
-    QLabel* szimulaltido = nullptr;  // "t= 1,175 s", the simulated time of the point shown
-    QLabel* lejatszasiseb = nullptr; // "25×", how fast the flight plays, while it runs
     void setPlaybackRate(double rate); // 1 real time, 0 by the refresh period
 
     // --- Drawing options for a classroom (classroom.cpp) ---
@@ -440,26 +388,20 @@ class TForm1 : public QMainWindow {
     };
 
     void createPanels();
-    void createLeftPanel();
-    void createRightPanel();
     void createMenu();
     void createValueLabels();
     void showValue(QScrollBar* bar);
     void connectViewMouse();
     void createShortcuts();
-    void createOutcomeLabel();
     void showOutcome();
     void createMemo();
     void fillMemo();
     void createLanguageMenu(); // and the texts written for the first time
     void createPlaybackControls();
     void createClassroomOptions();
-    void forgetShownFlight(); // the count and the time as before any flight
     void showSimulatedTime(int stepcount);
     void playbackStarted();
     void showPlaybackSpeed(bool now);
-    void writePlaybackSpeed(); // the speed last measured, in the current language
-    void writeSimulatedTime(); // the time last shown, in the current language
     void loadSettingsFile(const std::string& path);
     void createAimCommand();
     void updateAimCommand();
@@ -476,7 +418,6 @@ class TForm1 : public QMainWindow {
     // range and position that session::Settings gives the scene.
     void applyDefaultBars(session::Scene scene);
     void showReadouts();
-    void showIterations(int count); // "Iterációszám=" and the count
     void enableFinishedMenus();
     void setBar(QScrollBar* bar, int position); // position rule, then the bar's hint
     void applyExample(int index, QAction* item);
@@ -484,7 +425,6 @@ class TForm1 : public QMainWindow {
     void installFileSeams();
     void connectFileCommands();
     void reportFileFailure(const filereports::FileFailure& failure);
-    char decimalSeparator() const;
     // A checkable item whose check mark only its handler changes.
     // `caption` is a source text for translation (QT_TR_NOOP).
     QAction* addItem(QMenu* menu, const char* caption, void (TForm1::*handler)());
@@ -496,10 +436,7 @@ class TForm1 : public QMainWindow {
     double playbackStartTime_ = 0;     // the simulated time then, s
     std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
     std::unique_ptr<MeasuredInPicture> measured_; // null when none is shown
-    std::unique_ptr<TextForms> textForms_; // translated once per language
-    int shownIterations_ = 0;              // the count after "Iterációszám="
-    double shownTime_ = 0;                 // the simulated time shown, s
-    double shownSpeed_ = 0;                // the playback speed last shown
+    std::unique_ptr<TextForms> textForms_;        // translated once per language
     std::vector<std::pair<const QScrollBar*, QLabel*>> valueLabels_;
     std::vector<std::pair<QScrollBar*, BarHandler>> barHandlers_; // every bar with its handler
     // Last, so that it goes first: its frame thread reads the session's flights.

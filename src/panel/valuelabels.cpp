@@ -50,16 +50,38 @@ void TForm1::createValueLabels() {
     const int labelWidth = widest + 4;
     // The panels grow by the labels' column, and no more.
     const int growth = labelWidth + 2;
-    for (QFrame* side : {Panel9, Panel11}) {
+    for (QFrame* side : {left->Panel9, settings->Panel11}) {
         side->resize(side->width() + growth, side->height());
         for (QFrame* inner : side->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
             widen(inner, growth);
     }
-    for (QScrollBar* bar :
-         {Zbeta,         Xalfa, nagyitas, leptek, idolepes, timerido, sorfalszam,
-          sorfaleltolas, y0,    x0,       z0,     vy0,      vx0,      vz0,
-          w0y,           w0x,   w0z,      vszely, vszelx,   vszelz,   kozegsuruseg,
-          labdasuruseg,  sugar, kmagnus,  y0cel,  x0cel,    z0cel}) {
+    for (QScrollBar* bar : {left->Zbeta,
+                            left->Xalfa,
+                            left->nagyitas,
+                            left->leptek,
+                            left->idolepes,
+                            left->timerido,
+                            left->sorfalszam,
+                            left->sorfaleltolas,
+                            settings->y0,
+                            settings->x0,
+                            settings->z0,
+                            settings->vy0,
+                            settings->vx0,
+                            settings->vz0,
+                            settings->w0y,
+                            settings->w0x,
+                            settings->w0z,
+                            settings->vszely,
+                            settings->vszelx,
+                            settings->vszelz,
+                            settings->kozegsuruseg,
+                            settings->labdasuruseg,
+                            settings->sugar,
+                            settings->kmagnus,
+                            settings->y0cel,
+                            settings->x0cel,
+                            settings->z0cel}) {
         giveClearThumb(bar);
         auto* label = new ValueLabel(bar, bar->parentWidget());
         label->setGeometry(bar->geometry().right() + 4, bar->y() - 1, labelWidth,
@@ -99,7 +121,7 @@ TForm1::TypedValue TForm1::typeValue(QScrollBar* bar, const QString& text) {
     const QVariant id = bar->property(barIdProperty);
     if (!id.isValid()) return TypedValue::Refused;
     const session::NearestPosition found = session::nearestPosition(
-        session::BarId(id.toInt()), *typed, bar->minimum(), bar->maximum(), leptek->value());
+        session::BarId(id.toInt()), *typed, bar->minimum(), bar->maximum(), left->leptek->value());
     const int nearest = found.position;
     bar->setValue(nearest); // the position rule: the handler runs if it moved
     using Limit = session::NearestPosition::Limit;

@@ -157,7 +157,7 @@ std::optional<VideoCommand::Choice> VideoCommand::askWithDialogs(QSize pictureSi
 
 double VideoCommand::defaultSpeed() const {
     // The window's playback speed; pacing by the refresh period has no speed of its own.
-    const double rate = form_->lejatszas ? form_->lejatszas->rate() : 1;
+    const double rate = form_->left->lejatszas ? form_->left->lejatszas->rate() : 1;
     return rate > 0 ? rate : 1;
 }
 

@@ -53,8 +53,8 @@ bool ViewMouse::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->button() != Qt::LeftButton || !form_.viewAvailable()) break;
         dragging_ = true;
         from_ = mouse->position().toPoint();
-        zbetaFrom_ = form_.Zbeta->value();
-        xalfaFrom_ = form_.Xalfa->value();
+        zbetaFrom_ = form_.left->Zbeta->value();
+        xalfaFrom_ = form_.left->Xalfa->value();
         showCursor();
         return true;
     }
@@ -65,7 +65,8 @@ bool ViewMouse::eventFilter(QObject* watched, QEvent* event) {
             const QPoint moved = mouse->position().toPoint() - from_;
             const int zbeta = zbetaFrom_ + moved.x() / TForm1::dragPixelsPerDegree;
             const int xalfa = xalfaFrom_ + moved.y() / TForm1::dragPixelsPerDegree;
-            form_.rotateView(zbeta - form_.Zbeta->value(), xalfa - form_.Xalfa->value());
+            form_.rotateView(zbeta - form_.left->Zbeta->value(),
+                             xalfa - form_.left->Xalfa->value());
         }
         showCursor();
         return dragging_;
@@ -109,30 +110,30 @@ void TForm1::connectViewMouse() {
 // After "Beállítások" the view bars are shown for good: while a flight runs,
 // is paused or has ended, the view may be turned.
 bool TForm1::viewAvailable() const {
-    return !Panel1->isHidden();
+    return !left->Panel1->isHidden();
 }
 
 void TForm1::rotateView(int zbetaDegrees, int xalfaDegrees) {
     DrawingBatch batch(*this);
     if (zbetaDegrees != 0) {
         // The azimuth goes round: 0 and 360 are the same direction.
-        const int span = Zbeta->maximum() - Zbeta->minimum();
-        int zbeta = (Zbeta->value() - Zbeta->minimum() + zbetaDegrees) % span;
+        const int span = left->Zbeta->maximum() - left->Zbeta->minimum();
+        int zbeta = (left->Zbeta->value() - left->Zbeta->minimum() + zbetaDegrees) % span;
         if (zbeta < 0) zbeta += span;
-        Zbeta->setValue(Zbeta->minimum() + zbeta);
+        left->Zbeta->setValue(left->Zbeta->minimum() + zbeta);
     }
-    if (xalfaDegrees != 0) Xalfa->setValue(Xalfa->value() + xalfaDegrees);
+    if (xalfaDegrees != 0) left->Xalfa->setValue(left->Xalfa->value() + xalfaDegrees);
 }
 
 void TForm1::zoomView(int positions) {
-    nagyitas->setValue(nagyitas->value() + positions);
+    left->nagyitas->setValue(left->nagyitas->value() + positions);
 }
 
 void TForm1::restoreViewDefaults() {
     DrawingBatch batch(*this);
-    Zbeta->setValue(75);
-    Xalfa->setValue(15);
-    nagyitas->setValue(befoglalokocka->isChecked() ? 15 : 30);
+    left->Zbeta->setValue(75);
+    left->Xalfa->setValue(15);
+    left->nagyitas->setValue(befoglalokocka->isChecked() ? 15 : 30);
 }
 
 } // namespace panel

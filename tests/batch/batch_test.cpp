@@ -414,9 +414,9 @@ TEST_F(BatchAgainstWindow, SameFlightSameNumbers) {
     EXPECT_EQ(QImage(batchBmp).size(), QSize(800, 600));
 
     // The same example flown in the window, exported through its menu item.
-    click(w->start);
+    click(w->left->start);
     w->terben1->trigger();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     runFlight();
     EXPECT_EQ(w->tracks().current().stepcount, points);
     const QString windowCsv = dir.filePath(QStringLiteral("window"));
@@ -441,11 +441,11 @@ TEST_F(BatchAgainstWindow, TheFinalFrameIsTheWindowsWithTheComparisonFlights) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QImage fromBatch = QImage(picture).convertToFormat(QImage::Format_RGB32);
 
-    click(w->start);
+    click(w->left->start);
     w->Foci1->trigger();
     for (QAction* item : {w->porgesnelkul, w->legurester})
         if (!item->isChecked()) item->trigger();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     w->flyToEnd(); // as the runner flies
     const QImage fromWindow = w->bitmap()->image().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(fromWindow.size(), fromBatch.size());
@@ -465,7 +465,7 @@ TEST_F(BatchAgainstWindow, TheFinalFrameIsTheWindowsWithTheComparisonFlights) {
 TEST_F(BatchAgainstWindow, TheLegendAndThickLinesAsTheWindowDrawsThem) {
     QTemporaryDir dir;
     const QSize size(w->Image->width(), w->Image->height());
-    click(w->start);
+    click(w->left->start);
     w->Foci1->trigger();
     for (QAction* item : {w->porgesnelkul, w->legurester, w->jelmagyarazat, w->vastagvonalak})
         if (!item->isChecked()) item->trigger();
@@ -483,7 +483,7 @@ TEST_F(BatchAgainstWindow, TheLegendAndThickLinesAsTheWindowDrawsThem) {
         const QImage fromBatch = QImage(picture).convertToFormat(QImage::Format_RGB32);
 
         (english ? w->languageMenu->angol : w->languageMenu->magyar)->trigger();
-        click(w->ujraindit);
+        click(w->left->ujraindit);
         w->flyToEnd();
         const QImage fromWindow = w->bitmap()->image().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(fromWindow.size(), fromBatch.size());
@@ -500,7 +500,7 @@ namespace {
 TEST_F(BatchAgainstWindow, TheSameFailureInTheSameWords) {
     QTemporaryDir dir;
     ASSERT_TRUE(panel::installLanguage(panel::Language::English));
-    click(w->start);
+    click(w->left->start);
     const QString base = dir.filePath(QStringLiteral("p"));
     for (const char* extension : {".txt", ".csv", ".bmp", ".png"})
         ASSERT_EQ(::mkfifo(QFile::encodeName(base + QLatin1String(extension)).constData(), 0600), 0);

@@ -56,33 +56,33 @@ class AimTest : public WindowTest {
 
 TEST_F(AimTest, TheCommandIsThereWhileTheSettingsAreShown) {
     EXPECT_FALSE(w->celzas->isVisible()) << "only \"Beállítások\" before it is pressed";
-    click(w->start);
+    click(w->left->start);
     EXPECT_TRUE(available(w->celzas));
     w->Foci1Click();
     EXPECT_TRUE(available(w->celzas));
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     EXPECT_FALSE(w->celzas->isEnabled()) << "not while a flight runs";
     w->celzasClick();
     EXPECT_EQ(w->aimDialog, nullptr);
     w->tick();
-    click(w->stop);
+    click(w->left->stop);
     EXPECT_FALSE(w->celzas->isEnabled()) << "nor while it is paused";
-    click(w->tovabb);
+    click(w->left->tovabb);
     runFlight();
-    click(w->start);
+    click(w->left->start);
     EXPECT_TRUE(available(w->celzas));
     EXPECT_FALSE(w->celzas->shortcut().isEmpty());
 }
 
 TEST_F(AimTest, Foci1OverTheWallOfFiveScoresInTheTopLeftCorner) {
-    click(w->start);
+    click(w->left->start);
     w->Foci1Click();
     // A kept flight, which the aim must leave alone.
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     runFlight();
     w->tarolasClick();
     const int keptPoints = w->tracks().slots[1].stepcount;
-    click(w->start);
+    click(w->left->start);
 
     panel::AimDialog* dialog = openAim();
     ASSERT_TRUE(dialog);
@@ -137,13 +137,14 @@ TEST_F(AimTest, Foci1OverTheWallOfFiveScoresInTheTopLeftCorner) {
     click(dialog->alkalmazButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(aim::launchBars(w->parameters()), bars);
-    EXPECT_EQ(w->vx0->toolTip(), QString("%1 m/s").arg(bars[0] - 50)) << "hints follow the bars";
+    EXPECT_EQ(w->settings->vx0->toolTip(), QString("%1 m/s").arg(bars[0] - 50))
+        << "hints follow the bars";
     EXPECT_EQ(w->tracks().track, 2) << "kept flights stay";
     EXPECT_EQ(w->tracks().slots[1].stepcount, keptPoints);
-    EXPECT_TRUE(w->ujraindit->isEnabled()) << "shown as \"Beállítások\" shows a launch";
+    EXPECT_TRUE(w->left->ujraindit->isEnabled()) << "shown as \"Beállítások\" shows a launch";
     EXPECT_EQ(w->tracks().current().stepcount, 1);
 
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     runFlight();
     // It ends on the goal line, not at the wall, within 0.3 m of the corner
     // 0.4 m inside the left post (smaller x) and under the bar.
@@ -153,7 +154,7 @@ TEST_F(AimTest, Foci1OverTheWallOfFiveScoresInTheTopLeftCorner) {
 }
 
 TEST_F(AimTest, Terben1HitsTheTargetWithTheVelocityFree) {
-    click(w->start);
+    click(w->left->start);
     w->terben1Click();
     w->celpontClick(); // the target, where the space defaults put it
     ASSERT_TRUE(w->celpont->isChecked());
@@ -174,13 +175,13 @@ TEST_F(AimTest, Terben1HitsTheTargetWithTheVelocityFree) {
     EXPECT_EQ(after.w0y, before.w0y);
     EXPECT_EQ(after.w0z, before.w0z);
 
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     runFlight();
     EXPECT_EQ(w->flightEnd(), sim::FlightEnd::Target); // the step that said "Talált!"
 }
 
 TEST_F(AimTest, WhatCannotBeSearchedIsRefusedWithTheReason) {
-    click(w->start);
+    click(w->left->start);
     w->Foci1Click();
     panel::AimDialog* dialog = openAim();
     ASSERT_TRUE(dialog);
@@ -248,7 +249,7 @@ TEST_F(AimTest, WhatCannotBeSearchedIsRefusedWithTheReason) {
 }
 
 TEST_F(AimTest, InTheSpaceBoxWithoutATargetTheDialogPlacesOne) {
-    click(w->start);
+    click(w->left->start);
     w->terben1Click();
     ASSERT_FALSE(w->celpont->isChecked());
     panel::AimDialog* dialog = openAim();
@@ -267,7 +268,7 @@ TEST_F(AimTest, InTheSpaceBoxWithoutATargetTheDialogPlacesOne) {
 }
 
 TEST_F(AimTest, TheRulesOfASuccessAreRememberedAndStartAsAPlayersKick) {
-    click(w->start);
+    click(w->left->start);
     w->Foci1Click();
     panel::AimDialog* dialog = openAim();
     ASSERT_TRUE(dialog);
@@ -319,7 +320,7 @@ TEST_F(AimTest, TheRulesOfASuccessAreRememberedAndStartAsAPlayersKick) {
 }
 
 TEST_F(AimTest, MegseStopsTheSearchAtOnceAndChangesNothing) {
-    click(w->start);
+    click(w->left->start);
     w->Foci1Click();
     const sim::Parameters before = w->parameters();
     panel::AimDialog* dialog = openAim();

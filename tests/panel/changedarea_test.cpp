@@ -49,7 +49,7 @@ TEST_F(ChangedAreaTest, EveryChangedPixelLiesInTheRepaintedArea) {
         {"pitch, wall, seen from behind the start",
          [](panel::TForm1& f) {
              f.Foci2->trigger();
-             f.Zbeta->setValue(270);
+             f.left->Zbeta->setValue(270);
              f.sebessegvektor->trigger();
          }},
         {"space, axes, target and arrows",
@@ -64,15 +64,15 @@ TEST_F(ChangedAreaTest, EveryChangedPixelLiesInTheRepaintedArea) {
          [](panel::TForm1& f) {
              f.terben1->trigger();
              f.tengelyek->trigger();
-             f.nagyitas->setValue(f.nagyitas->maximum());
+             f.left->nagyitas->setValue(f.left->nagyitas->maximum());
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        click(w->start);
+        click(w->left->start);
         c.setUp(*w);
-        click(w->ujraindit);
+        click(w->left->ujraindit);
         TickThatDraws reference(*w);
         const QRect whole(QPoint(0, 0), reference.canvas.image().size());
         std::vector<QImage> pictures;
@@ -102,9 +102,9 @@ TEST_F(ChangedAreaTest, EveryChangedPixelLiesInTheRepaintedArea) {
 }
 
 TEST_F(ChangedAreaTest, AnythingButTheFlightGoingOnRepaintsTheWholePicture) {
-    click(w->start);
+    click(w->left->start);
     w->Foci1->trigger();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     TickThatDraws reference(*w);
     for (int i = 0; i < 10; ++i)
         reference.tick();

@@ -48,13 +48,13 @@ class ClassroomTest : public WindowTest {
   protected:
     // "Foci 1" flown and kept, then a second flight flown beside it.
     void twoFlights(panel::TForm1& f) {
-        click(f.start);
+        click(f.left->start);
         f.Foci1->trigger();
-        click(f.ujraindit);
+        click(f.left->ujraindit);
         while (f.Timer1->isEnabled()) f.tick();
         f.tarolas->trigger();
-        f.vx0->setValue(f.vx0->value() + 8);
-        click(f.ujraindit);
+        f.settings->vx0->setValue(f.settings->vx0->value() + 8);
+        click(f.left->ujraindit);
         while (f.Timer1->isEnabled()) f.tick();
     }
 
@@ -68,8 +68,8 @@ TEST_F(ClassroomTest, TheEmptyPictureSaysHowToStartInTheWindowsLanguage) {
         EXPECT_TRUE(w->Image->emptyHint.contains(word)) << word.toStdString();
     // The hint is painted right of the left panel: dark text on the grey.
     const QImage shown = w->Image->grab().toImage();
-    const QRect right(w->Panel9->width() + 30, 0, shown.width() - w->Panel9->width() - 60,
-                      shown.height());
+    const QRect right(w->left->Panel9->width() + 30, 0,
+                      shown.width() - w->left->Panel9->width() - 60, shown.height());
     EXPECT_GT(countPixels(shown.copy(right), [](QRgb c) { return qGray(c) < 100; }), 200);
 
     w->languageMenu->angol->trigger();
@@ -193,7 +193,7 @@ TEST_F(ClassroomTest, F1OpensTheManualInTheWindowsLanguage) {
 }
 
 TEST_F(ClassroomTest, TheAboutBoxShowsTheVersionOfTheBuild) {
-    click(w->start);
+    click(w->left->start);
     w->nevjegy->trigger();
     const QString about = w->Memo1->toPlainText();
     EXPECT_TRUE(about.contains(QStringLiteral("Változat: " CSAVARLABDA_VERSION)))

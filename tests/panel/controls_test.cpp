@@ -7,13 +7,14 @@
 
 namespace {
 
+using panel_test::barNamed;
 using panel_test::WindowTest;
 
 class ControlsTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        click(w->start);
+        click(w->left->start);
     }
     // Three kept slots, so that a reset of `track` shows.
     void keepThreeSlots() {
@@ -26,36 +27,36 @@ class ControlsTest : public WindowTest {
 TEST_F(ControlsTest, AValueAlreadyHeldRunsNoHandler) {
     keepThreeSlots();
     w->ball().x = -1;
-    w->z0->setValue(200);
+    w->settings->z0->setValue(200);
     EXPECT_EQ(w->tracks().track, 3);
     EXPECT_EQ(w->ball().x, -1) << "no reload of the launch";
-    w->z0->setValue(210);
+    w->settings->z0->setValue(210);
     EXPECT_EQ(w->tracks().track, 1);
     EXPECT_EQ(w->ball().z, 210);
 }
 
 TEST_F(ControlsTest, AProgrammedPositionIsClampedIntoTheRange) {
-    w->idolepes->setValue(10);
-    w->idolepes->setValue(100);
-    EXPECT_EQ(w->idolepes->value(), 25);
-    EXPECT_EQ(w->idolepes->toolTip(), "25 ms");
-    w->sugar->setValue(-7);
-    EXPECT_EQ(w->sugar->value(), 1);
-    EXPECT_EQ(w->sugar->toolTip(), "1 cm");
+    w->left->idolepes->setValue(10);
+    w->left->idolepes->setValue(100);
+    EXPECT_EQ(w->left->idolepes->value(), 25);
+    EXPECT_EQ(w->left->idolepes->toolTip(), "25 ms");
+    w->settings->sugar->setValue(-7);
+    EXPECT_EQ(w->settings->sugar->value(), 1);
+    EXPECT_EQ(w->settings->sugar->toolTip(), "1 cm");
 }
 
 TEST_F(ControlsTest, ANarrowedRangeMovesThePositionAndRunsTheHandlerOnce) {
     keepThreeSlots();
-    w->x0->setValue(360);
+    w->settings->x0->setValue(360);
     keepThreeSlots();
-    QSignalSpy changes(w->x0, &QScrollBar::valueChanged);
-    w->x0->setMaximum(300);
-    EXPECT_EQ(w->x0->value(), 300);
+    QSignalSpy changes(w->settings->x0, &QScrollBar::valueChanged);
+    w->settings->x0->setMaximum(300);
+    EXPECT_EQ(w->settings->x0->value(), 300);
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(w->x0->toolTip(), "25 m");
+    EXPECT_EQ(w->settings->x0->toolTip(), "25 m");
     EXPECT_EQ(w->tracks().track, 1);
     EXPECT_EQ(w->ball().x, 300);
-    w->x0->setMaximum(320); // widening keeps the position
+    w->settings->x0->setMaximum(320); // widening keeps the position
     EXPECT_EQ(changes.count(), 1);
 }
 
@@ -68,31 +69,31 @@ struct HintCase {
 
 // The hints with the Hungarian decimal comma.
 TEST_F(ControlsTest, HintsShowTheValueInItsUnit) {
-    const auto bar = [](QScrollBar* panel::TForm1::*member) {
-        return [member](panel::TForm1& f) { return f.*member; };
+    const auto bar = [](const char* name) {
+        return [name](panel::TForm1& f) { return barNamed(f, name); };
     };
     const HintCase cases[] = {
-        {"wall shift left end", bar(&panel::TForm1::sorfaleltolas), 0, "-3 m"},
-        {"wall shift centre", bar(&panel::TForm1::sorfaleltolas), 10, "0 m"},
-        {"wall shift 0.9 without rounding noise", bar(&panel::TForm1::sorfaleltolas), 13, "0,9 m"},
-        {"wall shift right end", bar(&panel::TForm1::sorfaleltolas), 20, "3 m"},
-        {"no medium", bar(&panel::TForm1::kozegsuruseg), 0, "0 kg/m3"},
-        {"air", bar(&panel::TForm1::kozegsuruseg), 129, "1,29 kg/m3"},
-        {"densest medium", bar(&panel::TForm1::kozegsuruseg), 1000, "10 kg/m3"},
-        {"launch across", bar(&panel::TForm1::x0), 210, "2,5 m"},
-        {"launch along", bar(&panel::TForm1::y0), 0, "-50 m"},
-        {"target", bar(&panel::TForm1::x0cel), 190, "-2,5 m"},
-        {"velocity", bar(&panel::TForm1::vz0), 100, "50 m/s"},
-        {"wind", bar(&panel::TForm1::vszelx), 0, "-50 m/s"},
-        {"spin", bar(&panel::TForm1::w0y), 0, "-100 1/s"},
-        {"ball density", bar(&panel::TForm1::labdasuruseg), 1000, "1000 kg/m3"},
-        {"radius", bar(&panel::TForm1::sugar), 100, "100 cm"},
-        {"Magnus", bar(&panel::TForm1::kmagnus), 10, "10"},
-        {"wall players", bar(&panel::TForm1::sorfalszam), 10, "10 fő"},
-        {"view angle", bar(&panel::TForm1::Zbeta), 360, "360"},
-        {"zoom", bar(&panel::TForm1::nagyitas), 75, "75"},
-        {"refresh", bar(&panel::TForm1::timerido), 1, "1 ms"},
-        {"scale", bar(&panel::TForm1::leptek), 400, "400 m"},
+        {"wall shift left end", bar("sorfaleltolas"), 0, "-3 m"},
+        {"wall shift centre", bar("sorfaleltolas"), 10, "0 m"},
+        {"wall shift 0.9 without rounding noise", bar("sorfaleltolas"), 13, "0,9 m"},
+        {"wall shift right end", bar("sorfaleltolas"), 20, "3 m"},
+        {"no medium", bar("kozegsuruseg"), 0, "0 kg/m3"},
+        {"air", bar("kozegsuruseg"), 129, "1,29 kg/m3"},
+        {"densest medium", bar("kozegsuruseg"), 1000, "10 kg/m3"},
+        {"launch across", bar("x0"), 210, "2,5 m"},
+        {"launch along", bar("y0"), 0, "-50 m"},
+        {"target", bar("x0cel"), 190, "-2,5 m"},
+        {"velocity", bar("vz0"), 100, "50 m/s"},
+        {"wind", bar("vszelx"), 0, "-50 m/s"},
+        {"spin", bar("w0y"), 0, "-100 1/s"},
+        {"ball density", bar("labdasuruseg"), 1000, "1000 kg/m3"},
+        {"radius", bar("sugar"), 100, "100 cm"},
+        {"Magnus", bar("kmagnus"), 10, "10"},
+        {"wall players", bar("sorfalszam"), 10, "10 fő"},
+        {"view angle", bar("Zbeta"), 360, "360"},
+        {"zoom", bar("nagyitas"), 75, "75"},
+        {"refresh", bar("timerido"), 1, "1 ms"},
+        {"scale", bar("leptek"), 400, "400 m"},
     };
     for (const HintCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,26 +104,26 @@ TEST_F(ControlsTest, HintsShowTheValueInItsUnit) {
 }
 
 TEST_F(ControlsTest, StartHintsMatchTheStartPositions) {
-    EXPECT_EQ(w->leptek->toolTip().toStdString(), "100 m");
-    EXPECT_EQ(w->kozegsuruseg->toolTip().toStdString(), "1,29 kg/m3");
+    EXPECT_EQ(w->left->leptek->toolTip().toStdString(), "100 m");
+    EXPECT_EQ(w->settings->kozegsuruseg->toolTip().toStdString(), "1,29 kg/m3");
     // The target's floor position, 200 box units below the centre at 4 a metre.
-    EXPECT_EQ(w->z0cel->toolTip().toStdString(), "-50 m");
-    EXPECT_EQ(w->sorfaleltolas->toolTip().toStdString(), "0 m");
-    EXPECT_EQ(w->sorfalszam->toolTip().toStdString(), "3 fő");
-    EXPECT_EQ(w->Zbeta->toolTip().toStdString(), "75");
+    EXPECT_EQ(w->settings->z0cel->toolTip().toStdString(), "-50 m");
+    EXPECT_EQ(w->left->sorfaleltolas->toolTip().toStdString(), "0 m");
+    EXPECT_EQ(w->left->sorfalszam->toolTip().toStdString(), "3 fő");
+    EXPECT_EQ(w->left->Zbeta->toolTip().toStdString(), "75");
 }
 
 TEST_F(ControlsTest, AScaleChangeRewritesEveryPositionHintWithoutMovingTheBars) {
     w->befoglalokockaClick(); // the scale bar is enabled in the space scene
-    w->y0->setValue(201);
-    w->x0cel->setValue(100);
+    w->settings->y0->setValue(201);
+    w->settings->x0cel->setValue(100);
     keepThreeSlots();
-    w->leptek->setValue(1);
-    EXPECT_EQ(w->y0->toolTip(), "0,0025 m");
-    EXPECT_EQ(w->x0cel->toolTip(), "-0,25 m");
-    EXPECT_EQ(w->x0->toolTip(), "0 m");
-    EXPECT_EQ(w->y0->value(), 201);
-    EXPECT_EQ(w->x0cel->value(), 100);
+    w->left->leptek->setValue(1);
+    EXPECT_EQ(w->settings->y0->toolTip(), "0,0025 m");
+    EXPECT_EQ(w->settings->x0cel->toolTip(), "-0,25 m");
+    EXPECT_EQ(w->settings->x0->toolTip(), "0 m");
+    EXPECT_EQ(w->settings->y0->value(), 201);
+    EXPECT_EQ(w->settings->x0cel->value(), 100);
     EXPECT_EQ(w->tracks().track, 1);
     EXPECT_EQ(w->parameters().leptek, 1);
 }

@@ -13,7 +13,7 @@ class ExamplesTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        click(w->start);
+        click(w->left->start);
     }
 
     QList<QAction*> exampleItems() const {
@@ -23,19 +23,19 @@ class ExamplesTest : public WindowTest {
 
 TEST_F(ExamplesTest, Foci1SetsUpTheFreeKickWithItsWall) {
     w->Foci1->trigger();
-    EXPECT_EQ(w->x0->toolTip(), QStringLiteral("2,5 m"));
-    EXPECT_EQ(w->y0->toolTip(), QStringLiteral("20 m"));
-    EXPECT_EQ(w->z0->toolTip(), QStringLiteral("0 m"));
+    EXPECT_EQ(w->settings->x0->toolTip(), QStringLiteral("2,5 m"));
+    EXPECT_EQ(w->settings->y0->toolTip(), QStringLiteral("20 m"));
+    EXPECT_EQ(w->settings->z0->toolTip(), QStringLiteral("0 m"));
     EXPECT_TRUE(w->sorfal->isChecked());
-    EXPECT_TRUE(shown(w->sorfalpanel));
-    EXPECT_EQ(w->sorfalszam->value(), 5);
+    EXPECT_TRUE(shown(w->left->sorfalpanel));
+    EXPECT_EQ(w->left->sorfalszam->value(), 5);
     EXPECT_TRUE(w->focipalya->isChecked());
-    EXPECT_EQ(w->timerido->value(), 1);
-    EXPECT_EQ(w->nagyitas->value(), 30) << "the view at the pitch defaults";
+    EXPECT_EQ(w->left->timerido->value(), 1);
+    EXPECT_EQ(w->left->nagyitas->value(), 30) << "the view at the pitch defaults";
     for (QAction* item : exampleItems())
         EXPECT_EQ(item->isChecked(), item == w->Foci1);
     // Ready: the ball at its launch point, "Indít" available.
-    EXPECT_TRUE(w->ujraindit->isEnabled());
+    EXPECT_TRUE(w->left->ujraindit->isEnabled());
     EXPECT_EQ(w->tracks().current().stepcount, 1);
     EXPECT_EQ(w->tracks().current().tracky[1], 280);
     EXPECT_TRUE(w->frameState().wall.stands);
@@ -43,14 +43,14 @@ TEST_F(ExamplesTest, Foci1SetsUpTheFreeKickWithItsWall) {
 
 TEST_F(ExamplesTest, Foci3AfterFoci2LeavesTheWallShiftWhereItWas) {
     w->Foci2->trigger();
-    EXPECT_EQ(w->sorfaleltolas->value(), 9);
+    EXPECT_EQ(w->left->sorfaleltolas->value(), 9);
     w->Foci3->trigger();
     EXPECT_FALSE(w->sorfal->isChecked());
-    EXPECT_FALSE(shown(w->sorfalpanel));
-    EXPECT_EQ(w->sorfaleltolas->value(), 9);
+    EXPECT_FALSE(shown(w->left->sorfalpanel));
+    EXPECT_EQ(w->left->sorfaleltolas->value(), 9);
     w->sorfal->trigger();
     EXPECT_TRUE(w->sorfal->isChecked());
-    EXPECT_EQ(w->sorfaleltolas->toolTip(), QStringLiteral("-0,3 m"));
+    EXPECT_EQ(w->left->sorfaleltolas->toolTip(), QStringLiteral("-0,3 m"));
 }
 
 TEST_F(ExamplesTest, EveryExampleSetsExactlyItsRecord) {
@@ -60,8 +60,8 @@ TEST_F(ExamplesTest, EveryExampleSetsExactlyItsRecord) {
             << panel::TForm1::examples()[std::size_t(i)].caption;
         EXPECT_EQ(w->befoglalokocka->isChecked(), i >= 3);
     }
-    EXPECT_EQ(w->leptek->value(), 50);
-    EXPECT_EQ(w->nagyitas->value(), 15) << "the view at the space defaults";
+    EXPECT_EQ(w->left->leptek->value(), 50);
+    EXPECT_EQ(w->left->nagyitas->value(), 15) << "the view at the space defaults";
 }
 
 TEST_F(ExamplesTest, TargetAndWallMarkersOfARecord) {
@@ -91,16 +91,16 @@ TEST_F(ExamplesTest, TargetAndWallMarkersOfARecord) {
         w->adatbeallitasok();
         EXPECT_EQ(w->celpont->isChecked(), c.target) << c.tx << " " << c.ty << " " << c.tz;
         EXPECT_EQ(w->sorfal->isChecked(), c.sorfal);
-        EXPECT_EQ(w->sorfaleltolas->value(), c.shiftAfter);
+        EXPECT_EQ(w->left->sorfaleltolas->value(), c.shiftAfter);
         if (c.target) {
-            EXPECT_EQ(w->x0cel->value(), 200) << "entry 23 at 0 leaves the bar";
+            EXPECT_EQ(w->settings->x0cel->value(), 200) << "entry 23 at 0 leaves the bar";
         }
     }
 }
 
 TEST_F(ExamplesTest, AnExampleStopsARunningFlight) {
     w->Foci1->trigger();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     w->tick();
     ASSERT_TRUE(w->Timer1->isEnabled());
     w->Foci2->trigger();

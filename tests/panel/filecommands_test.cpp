@@ -37,7 +37,7 @@ class FileCommandsTest : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        click(w->start);
+        click(w->left->start);
     }
 
     QString path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }
@@ -63,7 +63,7 @@ TEST_F(FileCommandsTest, SettingsAfterStartAreTheTwentyFiveLines) {
                          "-1\r\n-1\r\n-1\r\n"));
     // Saving pauses: "Tovább" is offered.
     save("a.txt");
-    EXPECT_TRUE(w->tovabb->isEnabled());
+    EXPECT_TRUE(w->left->tovabb->isEnabled());
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -140,20 +140,20 @@ TEST_F(FileCommandsTest, RoundTripsRestoreBarsAndMarks) {
          [](panel::TForm1& f) {
              f.befoglalokocka->trigger();
              f.celpont->trigger();
-             f.x0cel->setValue(120);
-             f.z0cel->setValue(330);
-             f.leptek->setValue(37);
-             f.vz0->setValue(12);
-             f.kozegsuruseg->setValue(1000);
+             f.settings->x0cel->setValue(120);
+             f.settings->z0cel->setValue(330);
+             f.left->leptek->setValue(37);
+             f.settings->vz0->setValue(12);
+             f.settings->kozegsuruseg->setValue(1000);
          }},
         {"pitch-wall",
          [](panel::TForm1& f) {
              f.focipalya->trigger();
              f.sorfal->trigger();
-             f.sorfalszam->setValue(8);
-             f.sorfaleltolas->setValue(17);
-             f.x0->setValue(300);
-             f.w0z->setValue(3);
+             f.left->sorfalszam->setValue(8);
+             f.left->sorfaleltolas->setValue(17);
+             f.settings->x0->setValue(300);
+             f.settings->w0z->setValue(3);
          }},
     };
     for (const Setup& s : setups) {
@@ -163,11 +163,11 @@ TEST_F(FileCommandsTest, RoundTripsRestoreBarsAndMarks) {
         save(s.name);
         w->Foci3->setVisible(true);
         w->Foci3->trigger(); // something else entirely
-        w->nagyitas->setValue(w->nagyitas->maximum());
+        w->left->nagyitas->setValue(w->left->nagyitas->maximum());
         load(path(s.name) + QStringLiteral(".txt"));
         EXPECT_EQ(w->currentSettingValues(), before) << s.name;
         EXPECT_EQ(w->befoglalokocka->isChecked(), space);
-        EXPECT_EQ(w->nagyitas->value(), space ? 15 : 30) << "the view at the mode's defaults";
+        EXPECT_EQ(w->left->nagyitas->value(), space ? 15 : 30) << "the view at the mode's defaults";
         EXPECT_FALSE(w->Foci3->isChecked()) << "no example checked after a load";
     }
     // Every example saved and loaded gives the same bars and marks.
@@ -207,7 +207,7 @@ TEST_F(FileCommandsTest, AFailedLoadAppliesNothing) {
                                  QString::fromUtf8(c.message));
         EXPECT_EQ(w->currentSettingValues(), before);
         EXPECT_TRUE(w->befoglalokocka->isChecked());
-        EXPECT_TRUE(w->tovabb->isEnabled()) << "left paused by the stop before the dialog";
+        EXPECT_TRUE(w->left->tovabb->isEnabled()) << "left paused by the stop before the dialog";
     }
     errors.clear();
     load(path("missing.txt"));
@@ -234,8 +234,8 @@ TEST_F(FileCommandsTest, AFileNamedOnTheCommandLineIsReadByItsBytes) {
     w->openSettingsFile(panel::argumentBytes(2, argv, decoded));
     ::unlink(name.c_str()); // a name that Qt's folder removal cannot spell
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(w->idolepes->value(), 20);
-    EXPECT_EQ(w->timerido->value(), 3);
+    EXPECT_EQ(w->left->idolepes->value(), 20);
+    EXPECT_EQ(w->left->timerido->value(), 3);
 }
 
 TEST_F(FileCommandsTest, AShortFileLoadsTheRestAtTheMinimums) {
@@ -248,14 +248,14 @@ TEST_F(FileCommandsTest, AShortFileLoadsTheRestAtTheMinimums) {
     EXPECT_TRUE(notices[0].contains(QStringLiteral(" 3 ")) && notices[0].contains(QStringLiteral(" 25 ")))
         << notices[0].toStdString();
     EXPECT_TRUE(w->befoglalokocka->isChecked());
-    EXPECT_EQ(w->idolepes->value(), 20);
-    EXPECT_EQ(w->timerido->value(), 3);
-    EXPECT_EQ(w->leptek->value(), 1);
-    EXPECT_EQ(w->x0->value(), 0);
-    EXPECT_EQ(w->labdasuruseg->value(), 1);
+    EXPECT_EQ(w->left->idolepes->value(), 20);
+    EXPECT_EQ(w->left->timerido->value(), 3);
+    EXPECT_EQ(w->left->leptek->value(), 1);
+    EXPECT_EQ(w->settings->x0->value(), 0);
+    EXPECT_EQ(w->settings->labdasuruseg->value(), 1);
     EXPECT_FALSE(w->sorfal->isChecked());
     EXPECT_FALSE(w->celpont->isChecked());
-    EXPECT_EQ(w->sorfaleltolas->value(), 10);
+    EXPECT_EQ(w->left->sorfaleltolas->value(), 10);
 }
 
 TEST_F(FileCommandsTest, SavingWhereNoFileCanBeWrittenSaysSo) {
@@ -294,11 +294,11 @@ TEST_F(FileCommandsTest, PictureIsTheWholeBitmapIn24BitColour) {
 
 TEST_F(FileCommandsTest, TrajectoryExportHoldsEveryRecordedPoint) {
     w->Foci1->trigger();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     runFlight();
     w->tarolas->trigger();
-    click(w->start);
-    click(w->ujraindit);
+    click(w->left->start);
+    click(w->left->ujraindit);
     for (int i = 0; i < 5; ++i)
         w->tick();
     saveName = path("palya");
@@ -312,7 +312,7 @@ TEST_F(FileCommandsTest, TrajectoryExportHoldsEveryRecordedPoint) {
     const QList<QByteArray> names = lines[0].split(',');
     const QList<QByteArray> values = lines[1].split(',');
     ASSERT_EQ(names.size(), values.size());
-    EXPECT_EQ(w->valueLabel(w->vy0)->text(), QStringLiteral("40 m/s"));
+    EXPECT_EQ(w->valueLabel(w->settings->vy0)->text(), QStringLiteral("40 m/s"));
     EXPECT_EQ(values[names.indexOf("vX")], "40");
     EXPECT_EQ(values[names.indexOf("vY")], "-12");
     EXPECT_EQ(values[names.indexOf("X_m")], "20") << "box y 280 at 4 units a metre";

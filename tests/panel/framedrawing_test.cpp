@@ -72,12 +72,12 @@ TEST_F(DrawnAsideTest, TheScreenEndsWithThePictureOfATickThatDrew) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        click(w->start);
+        click(w->left->start);
         c.setUp(*w);
-        w->idolepes->setValue(1);
+        w->left->idolepes->setValue(1);
         w->setPlaybackRate(0); // one step every refresh period
-        w->timerido->setValue(1);
-        click(w->ujraindit);
+        w->left->timerido->setValue(1);
+        click(w->left->ujraindit);
         TickThatDraws reference(*w);
         w->Timer1->setApplicationActive(true);
         QElapsedTimer clock;
@@ -85,7 +85,7 @@ TEST_F(DrawnAsideTest, TheScreenEndsWithThePictureOfATickThatDrew) {
         while (w->Timer1->isEnabled() && clock.elapsed() < 60000) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
             if (c.stopAfterPoints > 0 && w->tracks().current().stepcount >= c.stopAfterPoints)
-                click(w->stop);
+                click(w->left->stop);
         }
         w->Timer1->setApplicationActive(false);
         ASSERT_FALSE(w->Timer1->isEnabled());

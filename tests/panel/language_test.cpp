@@ -202,9 +202,9 @@ class LanguageTest : public WindowTest {
     void targetBelowTheBall() {
         w->befoglalokocka->trigger();
         w->celpont->trigger();
-        w->x0cel->setValue(w->x0->value());
-        w->y0cel->setValue(w->y0->value());
-        w->z0cel->setValue(w->z0->value() - 8);
+        w->settings->x0cel->setValue(w->settings->x0->value());
+        w->settings->y0cel->setValue(w->settings->y0->value());
+        w->settings->z0cel->setValue(w->settings->z0->value() - 8);
     }
 
     // A fresh window, with the test's dialogs and size.
@@ -222,7 +222,7 @@ class LanguageTest : public WindowTest {
             {"at start", [] {}},
             {"pitch with the wall",
              [this] {
-                 click(w->start);
+                 click(w->left->start);
                  w->Foci1->trigger();
                  w->segedvonalak->trigger();
                  w->nevjegy->trigger();
@@ -230,7 +230,7 @@ class LanguageTest : public WindowTest {
             {"a kept flight on the pitch",
              [this] {
                  w->nevjegy->trigger();
-                 click(w->ujraindit);
+                 click(w->left->ujraindit);
                  runFlight();
                  w->tarolas->trigger();
              }},
@@ -238,7 +238,7 @@ class LanguageTest : public WindowTest {
              [this] {
                  targetBelowTheBall();
                  w->tengelyek->trigger();
-                 click(w->ujraindit);
+                 click(w->left->ujraindit);
                  runFlight();
              }},
             {"a settings file that is not there",
@@ -248,10 +248,10 @@ class LanguageTest : public WindowTest {
              }},
             {"a paused flight in space",
              [this] {
-                 click(w->ujraindit);
+                 click(w->left->ujraindit);
                  for (int i = 0; i < 5; ++i)
                      w->tick();
-                 click(w->stop);
+                 click(w->left->stop);
              }},
         };
     }
@@ -302,26 +302,26 @@ TEST_F(LanguageTest, NoTextStaysHungarianInEnglish) {
 
 TEST_F(LanguageTest, TheEnglishTextsAreThePhysicistsAndNumbersHaveADecimalPoint) {
     switchTo(Language::English);
-    click(w->start);
+    click(w->left->start);
     const std::pair<QString, QString> texts[] = {
-        {w->start->text(), "Settings"},
-        {w->stop->text(), "Stop"},
-        {w->tovabb->text(), "Continue"},
-        {w->ujraindit->text(), "Launch"},
+        {w->left->start->text(), "Settings"},
+        {w->left->stop->text(), "Stop"},
+        {w->left->tovabb->text(), "Continue"},
+        {w->left->ujraindit->text(), "Launch"},
         {w->tarolas->text(), "Keep this flight"},
         {w->focipalya->text(), "Free kick on the pitch"},
-        {w->Label40->text(), "v= 0.0 m/s"}, // the ball lies still at the start
-        {w->kozegsuruseg->toolTip(), "1.29 kg/m3"},
+        {w->left->Label40->text(), "v= 0.0 m/s"}, // the ball lies still at the start
+        {w->settings->kozegsuruseg->toolTip(), "1.29 kg/m3"},
     };
     for (const auto& [shown, expected] : texts)
         EXPECT_EQ(shown.toStdString(), expected.toStdString());
 
     // A flight into the target ends with the hit message.
     targetBelowTheBall();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     runFlight();
     ASSERT_EQ(w->flightEnd(), sim::FlightEnd::Target);
-    EXPECT_EQ(w->Label48->text().toStdString(), "Hit!");
+    EXPECT_EQ(w->left->Label48->text().toStdString(), "Hit!");
 }
 
 TEST_F(LanguageTest, QtsOwnDialogsSpeakTheWindowsLanguage) {
@@ -339,9 +339,10 @@ TEST_F(LanguageTest, NoCaptionIsClippedInEitherLanguageOnEitherPanel) {
         for (auto& [name, enter] : scenes()) {
             enter();
             // Every panel shown at once: the wall's, the target's and the right one.
-            for (QWidget* panel : {w->sorfalpanel, w->celpanel, w->Panel11})
+            for (QWidget* panel :
+                 {w->left->sorfalpanel, w->settings->celpanel, w->settings->Panel11})
                 panel->show();
-            for (QWidget* side : {w->Panel9, w->Panel11}) {
+            for (QWidget* side : {w->left->Panel9, w->settings->Panel11}) {
                 for (QWidget* widget : side->findChildren<QWidget*>()) {
                     if (!widget->isVisibleTo(w.get())) continue;
                     widget->ensurePolished();
@@ -370,10 +371,10 @@ TEST_F(LanguageTest, NoCaptionIsClippedInEitherLanguageOnEitherPanel) {
 
 // "Foci 3" (no wall) with the wall bar at a hint with decimals (0,9 m), launched.
 void launchFoci3(panel::TForm1& w) {
-    panel_test::click(w.start);
+    panel_test::click(w.left->start);
     w.Foci3->trigger();
-    w.sorfaleltolas->setValue(13);
-    panel_test::click(w.ujraindit);
+    w.left->sorfaleltolas->setValue(13);
+    panel_test::click(w.left->ujraindit);
 }
 
 // The flight flown in a window that never changed its language.
@@ -398,7 +399,7 @@ TEST_F(LanguageTest, SwitchingAndBackLeavesTheFlightTheBarsTheHintsAndThePicture
         for (int i = 0; i < 12; ++i)
             w->tick();
         ASSERT_TRUE(w->Timer1->isEnabled()) << "the ball still flies";
-        if (c.paused) click(w->stop);
+        if (c.paused) click(w->left->stop);
         ASSERT_EQ(w->Timer1->isEnabled(), !c.paused);
         // The running flight's clock is held while the state is compared (as
         // when another application is active); the ticks are the test's.
@@ -413,17 +414,18 @@ TEST_F(LanguageTest, SwitchingAndBackLeavesTheFlightTheBarsTheHintsAndThePicture
         std::vector<std::pair<QString, QWidget*>> numbered;
         for (QScrollBar* bar : w->findChildren<QScrollBar*>())
             if (!bar->toolTip().isEmpty()) numbered.push_back({bar->toolTip(), bar});
-        for (QLabel* readout : {w->Label40, w->Label41, w->Label45, w->Label46, w->Label48})
+        for (QLabel* readout : {w->left->Label40, w->left->Label41, w->left->Label45,
+                                w->left->Label46, w->left->Label48})
             numbered.push_back({readout->text(), readout});
 
         switchTo(Language::English);
-        EXPECT_EQ(w->start->text(), "Settings");
+        EXPECT_EQ(w->left->start->text(), "Settings");
         EXPECT_EQ(differences(everythingShown(*w, false), beforeWithoutTexts), "")
             << "nothing but the texts changed";
         EXPECT_EQ(std::memcmp(&w->ball(), &ball, sizeof ball), 0) << "the ball";
         EXPECT_EQ(std::memcmp(&w->tracks().current(), &slot, sizeof slot), 0) << "the slot";
         EXPECT_EQ(w->bitmap()->image(), picture);
-        EXPECT_EQ(w->sorfaleltolas->toolTip(), "0.9 m");
+        EXPECT_EQ(w->left->sorfaleltolas->toolTip(), "0.9 m");
         for (const auto& [hungarian, widget] : numbered) {
             const QString english = qobject_cast<QLabel*>(widget)
                                         ? qobject_cast<QLabel*>(widget)->text()
@@ -442,8 +444,8 @@ TEST_F(LanguageTest, SwitchingAndBackLeavesTheFlightTheBarsTheHintsAndThePicture
 
         // The flight goes on as if nothing had happened.
         if (c.paused) {
-            ASSERT_TRUE(w->tovabb->isEnabled());
-            click(w->tovabb);
+            ASSERT_TRUE(w->left->tovabb->isEnabled());
+            click(w->left->tovabb);
             ASSERT_TRUE(w->Timer1->isEnabled());
         }
         runFlight();
@@ -460,9 +462,9 @@ TEST_F(LanguageTest, SwitchingAndBackLeavesTheFlightTheBarsTheHintsAndThePicture
 
 TEST_F(LanguageTest, FilesSavedInEnglishEqualThoseSavedInHungarian) {
     QTemporaryDir folder;
-    click(w->start);
+    click(w->left->start);
     w->Foci2->trigger();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     runFlight();
     const std::pair<const char*, QAction*> commands[] = {
         {".txt", w->adatmentes}, {".csv", w->palyaadatmentes}, {".bmp", w->kepmentes}};
@@ -545,10 +547,10 @@ TEST_F(LanguageTest, AMissingOrDamagedTranslationLeavesTheWindowInHungarian) {
         EXPECT_EQ(panel::currentLanguage(), Language::Hungarian) << name;
         QCoreApplication::processEvents();
         panel::TForm1 window;
-        panel_test::click(window.start);
-        EXPECT_EQ(window.start->text().toStdString(), "Beállítások") << name;
+        panel_test::click(window.left->start);
+        EXPECT_EQ(window.left->start->text().toStdString(), "Beállítások") << name;
         EXPECT_EQ(window.fajl->text().toStdString(), "Fájl") << name;
-        EXPECT_EQ(window.kozegsuruseg->toolTip().toStdString(), "1,29 kg/m3") << name;
+        EXPECT_EQ(window.settings->kozegsuruseg->toolTip().toStdString(), "1,29 kg/m3") << name;
         EXPECT_TRUE(window.languageMenu->magyar->isChecked()) << name;
     }
     EXPECT_TRUE(panel::installLanguage(Language::English));
@@ -558,29 +560,32 @@ TEST_F(LanguageTest, AMissingOrDamagedTranslationLeavesTheWindowInHungarian) {
 // A typed value may carry its unit as the window now writes it: in English the
 // wall's " fő" is " players".
 TEST_F(LanguageTest, ATypedValueTakesTheEnglishUnit) {
-    click(w->start);
+    click(w->left->start);
     w->sorfal->trigger();
     switchTo(Language::English);
-    EXPECT_EQ(w->typeValue(w->sorfalszam, QStringLiteral("5 players")), panel::TForm1::TypedValue::Set);
-    EXPECT_EQ(w->sorfalszam->value(), 5);
-    EXPECT_EQ(w->typeValue(w->sorfalszam, QStringLiteral("7 fő")), panel::TForm1::TypedValue::Set)
+    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("5 players")),
+              panel::TForm1::TypedValue::Set);
+    EXPECT_EQ(w->left->sorfalszam->value(), 5);
+    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("7 fő")),
+              panel::TForm1::TypedValue::Set)
         << "the Hungarian unit is taken too";
-    EXPECT_EQ(w->sorfalszam->value(), 7);
-    EXPECT_EQ(w->typeValue(w->sorfalszam, QStringLiteral("4 m/s")), panel::TForm1::TypedValue::Refused);
-    EXPECT_EQ(w->sorfalszam->value(), 7);
+    EXPECT_EQ(w->left->sorfalszam->value(), 7);
+    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("4 m/s")),
+              panel::TForm1::TypedValue::Refused);
+    EXPECT_EQ(w->left->sorfalszam->value(), 7);
 }
 
 TEST_F(LanguageTest, ASwitchWritesTheTextsOnce) {
-    click(w->start);
+    click(w->left->start);
     QSignalSpy rewrites(w.get(), &panel::TForm1::retranslated);
     switchTo(Language::English);
     QCoreApplication::processEvents();
     EXPECT_EQ(rewrites.count(), 1);
-    EXPECT_EQ(w->start->text(), QStringLiteral("Settings"));
+    EXPECT_EQ(w->left->start->text(), QStringLiteral("Settings"));
     switchTo(Language::Hungarian);
     QCoreApplication::processEvents();
     EXPECT_EQ(rewrites.count(), 2);
-    EXPECT_EQ(w->start->text(), QStringLiteral("Beállítások"));
+    EXPECT_EQ(w->left->start->text(), QStringLiteral("Beállítások"));
 }
 
 } // namespace

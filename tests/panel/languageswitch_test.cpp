@@ -82,12 +82,12 @@ class LanguageSwitchTest : public WindowTest {
 
 TEST_F(LanguageSwitchTest, EveryOpenDialogSpeaksTheNewLanguageAndTheFlightsStay) {
     // A kept flight, then the settings shown for the dialogs.
-    click(w->start);
+    click(w->left->start);
     w->Foci1->trigger();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     runFlight();
     w->tarolas->trigger();
-    click(w->start);
+    click(w->left->start);
 
     // The fit dialog, with a refusal in its message.
     openName = measuredTable();
@@ -113,7 +113,7 @@ TEST_F(LanguageSwitchTest, EveryOpenDialogSpeaksTheNewLanguageAndTheFlightsStay)
     // The manual and the plots, and a flight half flown.
     w->kezikonyv->trigger();
     w->plotsDock->grafikonok->trigger();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     for (int i = 0; i < 10; ++i)
         w->tick();
     ASSERT_TRUE(w->Timer1->isEnabled());
@@ -198,7 +198,7 @@ TEST_F(LanguageSwitchTest, EveryOpenDialogSpeaksTheNewLanguageAndTheFlightsStay)
 // The results of a search already shown take the new language's words and
 // number form, and the chosen answer stays chosen.
 TEST_F(LanguageSwitchTest, TheAimAnswersShownFollowTheSwitch) {
-    click(w->start);
+    click(w->left->start);
     w->Foci1->trigger();
     w->celzas->trigger();
     panel::AimDialog* aim = w->aimDialog;
@@ -232,7 +232,7 @@ TEST_F(LanguageSwitchTest, TheAimAnswersShownFollowTheSwitch) {
 // A fit's result shown takes the new language's words and number form; the
 // values stay those fitted.
 TEST_F(LanguageSwitchTest, TheFitResultShownFollowsTheSwitch) {
-    click(w->start);
+    click(w->left->start);
     w->Foci1->trigger();
     w->sorfal->trigger(); // no wall in the way
     // Foci 1's own flight at 60 points a second, as a table of t, X, Y, Z.
@@ -279,7 +279,7 @@ TEST_F(LanguageSwitchTest, TheFitResultShownFollowsTheSwitch) {
 // The video's own questions are asked in a modal dialog: a switch while it is
 // open closes it as a cancel, and nothing is written.
 TEST_F(LanguageSwitchTest, TheVideoQuestionsCloseOnASwitch) {
-    click(w->start);
+    click(w->left->start);
     w->Foci1->trigger();
     saveName = folder.filePath(QStringLiteral("film.mp4"));
     bool seen = false, leftOpen = false;

@@ -82,12 +82,13 @@ class MeasuredTest : public WindowTest {
 };
 
 TEST_F(MeasuredTest, CrossesInBothScenesAndPlotsLeavingTheFlightsAlone) {
-    click(w->start);
+    click(w->left->start);
     w->applyExampleNamed("Foci 1");
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     runFlight();
     const std::string before = files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters()));
-    const QString readouts = w->Label40->text() + w->Label41->text() + w->Label48->text();
+    const QString readouts =
+        w->left->Label40->text() + w->left->Label41->text() + w->left->Label48->text();
     EXPECT_EQ(pixelsOf(view::measuredColour), 0);
     EXPECT_FALSE(w->merespalyatorles->isEnabled());
 
@@ -103,7 +104,8 @@ TEST_F(MeasuredTest, CrossesInBothScenesAndPlotsLeavingTheFlightsAlone) {
     EXPECT_EQ(w->plotsDock->plotsWidget->series(plots::PlotsWidget::HeightPlot, last)->count(), 61);
     // Nothing of the flights or the readouts changes.
     EXPECT_EQ(files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters())), before);
-    EXPECT_EQ(w->Label40->text() + w->Label41->text() + w->Label48->text(), readouts);
+    EXPECT_EQ(w->left->Label40->text() + w->left->Label41->text() + w->left->Label48->text(),
+              readouts);
 
     // In the space box the points start at its launch point.
     w->applyExampleNamed("Térben1");
@@ -116,7 +118,7 @@ TEST_F(MeasuredTest, CrossesInBothScenesAndPlotsLeavingTheFlightsAlone) {
 }
 
 TEST_F(MeasuredTest, AnUnreadableTableIsNamedWithItsLineAndChangesNothing) {
-    click(w->start);
+    click(w->left->start);
     load(writeText(QStringLiteral("t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.2,2,0,0.8\n"), "jo.csv"));
     ASSERT_NE(w->measuredFlight(), nullptr);
     const QString bad = writeText(QStringLiteral("t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.05,2,0,0.8\n"),
@@ -130,7 +132,7 @@ TEST_F(MeasuredTest, AnUnreadableTableIsNamedWithItsLineAndChangesNothing) {
 }
 
 TEST_F(MeasuredTest, ATwoDimensionalTableAsksForItsPlane) {
-    click(w->start);
+    click(w->left->start);
     const QString path = writeText(QStringLiteral("0 0 0\n0,1 2 0,5\n0,2 4 0,9\n"), "oldal.txt");
     std::optional<measured::Plane> answer;
     w->askPlane = [&] { return answer; };
@@ -144,7 +146,7 @@ TEST_F(MeasuredTest, ATwoDimensionalTableAsksForItsPlane) {
 }
 
 TEST_F(MeasuredTest, TheFitFindsTheFlightAndAlkalmazSetsTheNearestBars) {
-    click(w->start);
+    click(w->left->start);
     w->applyExampleNamed("Foci 1");
     w->sorfal->trigger(); // no wall in the way
     const sim::Parameters p = w->parameters();
@@ -178,9 +180,9 @@ TEST_F(MeasuredTest, TheFitFindsTheFlightAndAlkalmazSetsTheNearestBars) {
     EXPECT_EQ(w->parameters(), p) << "the bars wait for \"Alkalmaz\"";
 
     click(dialog->alkalmazButton);
-    EXPECT_EQ(w->vy0->value(), int(std::lround(truth.velocity.y)) + 50);
-    EXPECT_EQ(w->w0z->value(), int(std::lround(truth.spin.z)) + 100);
-    EXPECT_EQ(w->vx0->value(), p.vx0);
+    EXPECT_EQ(w->settings->vy0->value(), int(std::lround(truth.velocity.y)) + 50);
+    EXPECT_EQ(w->settings->w0z->value(), int(std::lround(truth.spin.z)) + 100);
+    EXPECT_EQ(w->settings->vx0->value(), p.vx0);
     EXPECT_TRUE(dialog->message->text().contains(QStringLiteral("0,300 m/s")))
         << dialog->message->text().toStdString();
     click(dialog->closeButton);

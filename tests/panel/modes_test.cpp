@@ -11,6 +11,7 @@
 
 namespace {
 
+using panel_test::barNamed;
 using panel_test::WindowTest;
 
 struct BarState {
@@ -28,45 +29,44 @@ BarState of(const QScrollBar* bar) {
 
 struct DefaultRow {
     const char* bar;
-    QScrollBar* panel::TForm1::*member;
     BarState space, pitch;
     bool enabledInSpace = true, enabledInPitch = true;
 };
 
 // The final state of both sets of defaults, bar by bar.
 const DefaultRow defaultRows[] = {
-    {"idolepes", &panel::TForm1::idolepes, {1, 25, 25}, {1, 25, 25}},
-    {"timerido", &panel::TForm1::timerido, {1, 50, 20}, {1, 50, 20}},
-    {"Zbeta", &panel::TForm1::Zbeta, {0, 360, 75}, {0, 360, 75}},
-    {"Xalfa", &panel::TForm1::Xalfa, {0, 90, 15}, {0, 90, 15}},
-    {"nagyitas", &panel::TForm1::nagyitas, {10, 20, 15}, {15, 75, 30}},
-    {"leptek", &panel::TForm1::leptek, {1, 400, 400}, {1, 400, 100}, true, false},
-    {"x0", &panel::TForm1::x0, {0, 400, 200}, {40, 360, 200}},
-    {"y0", &panel::TForm1::y0, {0, 400, 200}, {0, 400, 200}},
-    {"z0", &panel::TForm1::z0, {0, 400, 200}, {0, 400, 200}, true, false},
-    {"vx0", &panel::TForm1::vx0, {0, 100, 50}, {0, 100, 50}},
-    {"vy0", &panel::TForm1::vy0, {0, 100, 50}, {0, 100, 50}},
-    {"vz0", &panel::TForm1::vz0, {0, 100, 50}, {50, 100, 50}},
-    {"w0x", &panel::TForm1::w0x, {0, 200, 100}, {0, 200, 100}},
-    {"w0y", &panel::TForm1::w0y, {0, 200, 100}, {0, 200, 100}},
-    {"w0z", &panel::TForm1::w0z, {0, 200, 100}, {0, 200, 100}},
-    {"vszelx", &panel::TForm1::vszelx, {0, 100, 50}, {0, 100, 50}},
-    {"vszely", &panel::TForm1::vszely, {0, 100, 50}, {0, 100, 50}},
-    {"vszelz", &panel::TForm1::vszelz, {0, 100, 50}, {0, 100, 50}, true, false},
-    {"kozegsuruseg", &panel::TForm1::kozegsuruseg, {0, 1000, 0}, {0, 1000, 129}},
-    {"labdasuruseg", &panel::TForm1::labdasuruseg, {1, 1000, 100}, {1, 1000, 75}},
-    {"sugar", &panel::TForm1::sugar, {1, 100, 10}, {1, 100, 11}},
-    {"kmagnus", &panel::TForm1::kmagnus, {0, 10, 0}, {0, 10, 5}},
-    {"x0cel", &panel::TForm1::x0cel, {0, 400, 200}, {40, 360, 200}},
-    {"y0cel", &panel::TForm1::y0cel, {0, 400, 200}, {0, 400, 200}},
-    {"z0cel", &panel::TForm1::z0cel, {0, 400, 200}, {200, 212, 200}},
+    {"idolepes", {1, 25, 25}, {1, 25, 25}},
+    {"timerido", {1, 50, 20}, {1, 50, 20}},
+    {"Zbeta", {0, 360, 75}, {0, 360, 75}},
+    {"Xalfa", {0, 90, 15}, {0, 90, 15}},
+    {"nagyitas", {10, 20, 15}, {15, 75, 30}},
+    {"leptek", {1, 400, 400}, {1, 400, 100}, true, false},
+    {"x0", {0, 400, 200}, {40, 360, 200}},
+    {"y0", {0, 400, 200}, {0, 400, 200}},
+    {"z0", {0, 400, 200}, {0, 400, 200}, true, false},
+    {"vx0", {0, 100, 50}, {0, 100, 50}},
+    {"vy0", {0, 100, 50}, {0, 100, 50}},
+    {"vz0", {0, 100, 50}, {50, 100, 50}},
+    {"w0x", {0, 200, 100}, {0, 200, 100}},
+    {"w0y", {0, 200, 100}, {0, 200, 100}},
+    {"w0z", {0, 200, 100}, {0, 200, 100}},
+    {"vszelx", {0, 100, 50}, {0, 100, 50}},
+    {"vszely", {0, 100, 50}, {0, 100, 50}},
+    {"vszelz", {0, 100, 50}, {0, 100, 50}, true, false},
+    {"kozegsuruseg", {0, 1000, 0}, {0, 1000, 129}},
+    {"labdasuruseg", {1, 1000, 100}, {1, 1000, 75}},
+    {"sugar", {1, 100, 10}, {1, 100, 11}},
+    {"kmagnus", {0, 10, 0}, {0, 10, 5}},
+    {"x0cel", {0, 400, 200}, {40, 360, 200}},
+    {"y0cel", {0, 400, 200}, {0, 400, 200}},
+    {"z0cel", {0, 400, 200}, {200, 212, 200}},
 };
 
 class ModesTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        click(w->start);
+        click(w->left->start);
     }
 
     // Everything that the defaults put back, moved away from them, with a
@@ -75,10 +75,10 @@ class ModesTest : public WindowTest {
         w->sorfal->trigger();
         w->Foci2->setChecked(true);
         for (const DefaultRow& row : defaultRows) {
-            QScrollBar* bar = w.get()->*row.member;
+            QScrollBar* bar = barNamed(*w, row.bar);
             bar->setValue(bar->minimum() == bar->value() ? bar->maximum() : bar->minimum());
         }
-        click(w->ujraindit);
+        click(w->left->ujraindit);
         w->tick();
         w->tick();
     }
@@ -86,30 +86,30 @@ class ModesTest : public WindowTest {
     void expectDefaults(bool space) {
         for (const DefaultRow& row : defaultRows) {
             SCOPED_TRACE(row.bar);
-            const QScrollBar* bar = w.get()->*row.member;
+            const QScrollBar* bar = barNamed(*w, row.bar);
             EXPECT_EQ(of(bar), space ? row.space : row.pitch);
             EXPECT_EQ(bar->isEnabled(), space ? row.enabledInSpace : row.enabledInPitch);
             EXPECT_EQ(bar->toolTip(), w->hintText(bar)) << "hint rewritten";
         }
-        EXPECT_EQ(w->z0cel->pageStep(), space ? 10 : 1);
-        EXPECT_EQ(w->kozegsuruseg->toolTip(), space ? "0 kg/m3" : "1,29 kg/m3");
+        EXPECT_EQ(w->settings->z0cel->pageStep(), space ? 10 : 1);
+        EXPECT_EQ(w->settings->kozegsuruseg->toolTip(), space ? "0 kg/m3" : "1,29 kg/m3");
         EXPECT_EQ(w->befoglalokocka->isChecked(), space);
         EXPECT_EQ(w->focipalya->isChecked(), !space);
         if (!space) {
             EXPECT_FALSE(w->tengelyek->isChecked());
         }
         EXPECT_FALSE(w->sorfal->isChecked());
-        EXPECT_FALSE(shown(w->sorfalpanel));
+        EXPECT_FALSE(shown(w->left->sorfalpanel));
         for (QAction* example : {w->Foci1, w->Foci2, w->Foci3, w->terben1, w->terben2, w->terben3})
             EXPECT_FALSE(example->isChecked());
         // The Ready state: stopped, ball at its launch point, settings shown.
         EXPECT_FALSE(w->Timer1->isEnabled());
         EXPECT_EQ(w->Timer1->interval(), 20);
-        EXPECT_FALSE(w->start->isEnabled());
-        EXPECT_FALSE(w->stop->isEnabled());
-        EXPECT_FALSE(w->tovabb->isEnabled());
-        EXPECT_TRUE(w->ujraindit->isEnabled());
-        EXPECT_TRUE(shown(w->Panel11));
+        EXPECT_FALSE(w->left->start->isEnabled());
+        EXPECT_FALSE(w->left->stop->isEnabled());
+        EXPECT_FALSE(w->left->tovabb->isEnabled());
+        EXPECT_TRUE(w->left->ujraindit->isEnabled());
+        EXPECT_TRUE(shown(w->settings->Panel11));
         EXPECT_EQ(w->tracks().track, 1);
         EXPECT_EQ(w->tracks().current().stepcount, 1);
         EXPECT_EQ(w->parameters().leptek, space ? 400 : 100);
@@ -160,15 +160,15 @@ TEST_F(ModesTest, TheSceneDecidesWhichItemsAreOffered) {
                           w->terben1->isVisible() && w->terben2->isVisible() &&
                               w->terben3->isVisible(),
                           w->torol->isVisible(),
-                          shown(w->Label48)};
+                          shown(w->left->Label48)};
     };
     w->tarolasClick(); // "Labdapályák törlése" shown before each switch
     w->segedvonalak->trigger();
     w->befoglalokocka->trigger();
     EXPECT_EQ(visibility(), (Visibility{0, 0, 1, 1, 0, 1, 0, 1}));
     EXPECT_FALSE(w->segedvonalak->isChecked());
-    EXPECT_EQ(w->Label48->toolTip(), "A labda távolsága a célponttól");
-    EXPECT_EQ(w->Label48->text(), "") << "the distance is emptied at once";
+    EXPECT_EQ(w->left->Label48->toolTip(), "A labda távolsága a célponttól");
+    EXPECT_EQ(w->left->Label48->text(), "") << "the distance is emptied at once";
 
     w->celpont->trigger();
     w->tengelyek->trigger();
@@ -177,9 +177,9 @@ TEST_F(ModesTest, TheSceneDecidesWhichItemsAreOffered) {
     EXPECT_EQ(visibility(), (Visibility{1, 1, 0, 0, 1, 0, 0, 1}));
     EXPECT_FALSE(w->celpont->isChecked());
     EXPECT_FALSE(w->tengelyek->isChecked());
-    EXPECT_FALSE(shown(w->celpanel));
-    EXPECT_EQ(w->Label48->toolTip(), "A labda távolsága az alapvonal (a kapu) közepétől");
-    EXPECT_EQ(w->Label48->text(), "d= 50,0 m");
+    EXPECT_FALSE(shown(w->settings->celpanel));
+    EXPECT_EQ(w->left->Label48->toolTip(), "A labda távolsága az alapvonal (a kapu) közepétől");
+    EXPECT_EQ(w->left->Label48->text(), "d= 50,0 m");
 
     w->befoglalokocka->trigger();
     EXPECT_FALSE(w->celpont->isChecked()) << "back in space without a target";
@@ -192,25 +192,25 @@ TEST_F(ModesTest, SpaceAgainKeepsTheAxesAndTheTarget) {
     w->befoglalokocka->trigger();
     EXPECT_TRUE(w->tengelyek->isChecked());
     EXPECT_TRUE(w->celpont->isChecked());
-    EXPECT_TRUE(shown(w->celpanel));
+    EXPECT_TRUE(shown(w->settings->celpanel));
 }
 
 TEST_F(ModesTest, TheTargetShowsItsDistanceAndItsBars) {
     w->befoglalokocka->trigger();
-    w->z0cel->setValue(0); // hidden bars still obey the position rule
+    w->settings->z0cel->setValue(0); // hidden bars still obey the position rule
     w->celpont->trigger();
     EXPECT_TRUE(w->celpont->isChecked());
-    EXPECT_TRUE(shown(w->celpanel));
-    EXPECT_TRUE(shown(w->Label48));
+    EXPECT_TRUE(shown(w->settings->celpanel));
+    EXPECT_TRUE(shown(w->left->Label48));
     // (200, 200, 200) to (200, 200, 0) at one box unit per metre.
-    EXPECT_EQ(w->Label48->text(), "d= 200,0 m");
-    w->x0cel->setValue(0);
-    EXPECT_EQ(w->Label48->text(), "d= 282,8 m") << "moving the target updates the distance";
+    EXPECT_EQ(w->left->Label48->text(), "d= 200,0 m");
+    w->settings->x0cel->setValue(0);
+    EXPECT_EQ(w->left->Label48->text(), "d= 282,8 m") << "moving the target updates the distance";
 
     w->celpont->trigger();
     EXPECT_FALSE(w->celpont->isChecked());
-    EXPECT_FALSE(shown(w->celpanel));
-    EXPECT_FALSE(shown(w->Label48));
+    EXPECT_FALSE(shown(w->settings->celpanel));
+    EXPECT_FALSE(shown(w->left->Label48));
 }
 
 TEST_F(ModesTest, SceneItemsStayClearedOutsideTheirScene) {
@@ -237,12 +237,12 @@ TEST_F(ModesTest, SceneItemsStayClearedOutsideTheirScene) {
         (w.get()->*c.handler)();
         EXPECT_FALSE((w.get()->*c.item)->isChecked());
     }
-    EXPECT_FALSE(shown(w->sorfalpanel));
+    EXPECT_FALSE(shown(w->left->sorfalpanel));
 }
 
 TEST_F(ModesTest, OptionTogglesFlipTheirMarkAndNothingElse) {
-    w->vy0->setValue(60);
-    click(w->ujraindit);
+    w->settings->vy0->setValue(60);
+    click(w->left->ujraindit);
     w->tick();
     w->tick();
     w->tarolasClick(); // a toggle must not reset the slots either
@@ -272,7 +272,7 @@ TEST_F(ModesTest, OptionTogglesFlipTheirMarkAndNothingElse) {
     w->sorfal->trigger();
     EXPECT_TRUE(w->sorfal->isChecked());
     EXPECT_TRUE(w->parameters().sorfal);
-    EXPECT_TRUE(shown(w->sorfalpanel));
+    EXPECT_TRUE(shown(w->left->sorfalpanel));
     EXPECT_EQ(w->tracks().track, 2);
     EXPECT_TRUE(w->Timer1->isEnabled());
 }
@@ -296,23 +296,23 @@ using panel_test::WindowTest;
 TEST_F(WindowTest, SwitchingTheSceneForgetsTheLastFlightsCountAndTime) {
     panel::TForm1 fresh;
     fresh.startClick();
-    const QString freshCount = fresh.Label22->text();
-    const QString freshTime = fresh.szimulaltido->text();
+    const QString freshCount = fresh.left->Label22->text();
+    const QString freshTime = fresh.left->szimulaltido->text();
     for (QAction* panel::TForm1::*scene :
          {&panel::TForm1::befoglalokocka, &panel::TForm1::focipalya}) {
-        click(w->start);
+        click(w->left->start);
         if (scene == &panel::TForm1::befoglalokocka)
             w->Foci1->trigger();
         else
             w->terben2->trigger();
-        click(w->ujraindit);
+        click(w->left->ujraindit);
         runFlight();
-        ASSERT_NE(w->Label22->text(), freshCount);
-        ASSERT_NE(w->szimulaltido->text(), freshTime);
+        ASSERT_NE(w->left->Label22->text(), freshCount);
+        ASSERT_NE(w->left->szimulaltido->text(), freshTime);
         ((*w).*scene)->trigger();
-        EXPECT_EQ(w->Label22->text(), freshCount);
-        EXPECT_EQ(w->szimulaltido->text(), freshTime);
-        EXPECT_TRUE(w->lejatszasiseb->text().isEmpty());
+        EXPECT_EQ(w->left->Label22->text(), freshCount);
+        EXPECT_EQ(w->left->szimulaltido->text(), freshTime);
+        EXPECT_TRUE(w->left->lejatszasiseb->text().isEmpty());
     }
 }
 

@@ -23,17 +23,17 @@ TEST_F(WindowTest, TheOutcomeOfAFlightIsShownUnderTheReadouts) {
         {"Foci 1, curled in under the bar", [](TForm1& f) { f.Foci1->trigger(); }, "Gól!", nullptr},
         {"over the bar",
          [](TForm1& f) {
-             f.y0->setValue(300); // 25 m out, 25 m/s at the goal, 15 m/s up
-             f.vy0->setValue(75);
-             f.vz0->setValue(65);
+             f.settings->y0->setValue(300); // 25 m out, 25 m/s at the goal, 15 m/s up
+             f.settings->vy0->setValue(75);
+             f.settings->vz0->setValue(65);
          },
          "Fölé", nullptr},
         {"into the wall",
          [](TForm1& f) {
              f.sorfal->trigger();
-             f.y0->setValue(300);
-             f.vy0->setValue(75);
-             f.vz0->setValue(53);
+             f.settings->y0->setValue(300);
+             f.settings->vy0->setValue(75);
+             f.settings->vz0->setValue(53);
          },
          "Sorfal", nullptr},
         {"a ball at rest", [](TForm1&) {}, "Megállt", nullptr},
@@ -41,9 +41,9 @@ TEST_F(WindowTest, TheOutcomeOfAFlightIsShownUnderTheReadouts) {
          [](TForm1& f) {
              f.befoglalokocka->trigger();
              f.celpont->trigger();
-             f.vz0->setValue(60); // 10 m/s straight up through the target 2,5 m above
-             f.leptek->setValue(100);
-             f.z0cel->setValue(210);
+             f.settings->vz0->setValue(60); // 10 m/s straight up through the target 2,5 m above
+             f.left->leptek->setValue(100);
+             f.settings->z0cel->setValue(210);
          },
          "Talált!", "Talált!"},
         {"out of the box", [](TForm1& f) { f.terben1->trigger(); }, "Kirepült", nullptr},
@@ -51,25 +51,25 @@ TEST_F(WindowTest, TheOutcomeOfAFlightIsShownUnderTheReadouts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        click(w->start);
+        click(w->left->start);
         c.setUp(*w);
-        EXPECT_EQ(w->eredmeny->text(), "");
-        click(w->ujraindit);
+        EXPECT_EQ(w->left->eredmeny->text(), "");
+        click(w->left->ujraindit);
         w->tick();
-        EXPECT_EQ(w->eredmeny->text(), "") << "nothing is said while it flies";
+        EXPECT_EQ(w->left->eredmeny->text(), "") << "nothing is said while it flies";
         runFlight();
         ASSERT_FALSE(w->Timer1->isEnabled());
-        EXPECT_EQ(w->eredmeny->text(), QString::fromUtf8(c.outcome));
-        EXPECT_TRUE(w->eredmeny->isVisibleTo(w.get()));
+        EXPECT_EQ(w->left->eredmeny->text(), QString::fromUtf8(c.outcome));
+        EXPECT_TRUE(w->left->eredmeny->isVisibleTo(w.get()));
         if (c.distance) {
-            EXPECT_EQ(w->Label48->text(), QString::fromUtf8(c.distance));
+            EXPECT_EQ(w->left->Label48->text(), QString::fromUtf8(c.distance));
         }
-        click(w->ujraindit);
-        EXPECT_EQ(w->eredmeny->text(), "") << "a new flight has no outcome yet";
-        click(w->stop);
+        click(w->left->ujraindit);
+        EXPECT_EQ(w->left->eredmeny->text(), "") << "a new flight has no outcome yet";
+        click(w->left->stop);
         runFlight();
-        click(w->start);
-        EXPECT_EQ(w->eredmeny->text(), "");
+        click(w->left->start);
+        EXPECT_EQ(w->left->eredmeny->text(), "");
     }
 }
 

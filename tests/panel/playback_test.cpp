@@ -74,9 +74,9 @@ TEST_F(PlaybackTest, TheShownAndSavedPictureIsTheOneATickThatDrewWouldHaveLeft) 
         SCOPED_TRACE(c.name);
         SetUp();
         errors.clear();
-        click(w->start);
+        click(w->left->start);
         c.setUp(*w);
-        click(w->ujraindit);
+        click(w->left->ujraindit);
         TickThatDraws reference(*w);
         int ticks = 0;
         while (w->Timer1->isEnabled() && ticks < 3000) {
@@ -85,7 +85,7 @@ TEST_F(PlaybackTest, TheShownAndSavedPictureIsTheOneATickThatDrewWouldHaveLeft) 
             ++ticks;
             // Let the screen refresh now and then, as it would between ticks.
             if (ticks % 7 == 0) QCoreApplication::processEvents();
-            if (ticks == c.stopAfter) click(w->stop);
+            if (ticks == c.stopAfter) click(w->left->stop);
         }
         ASSERT_GT(ticks, 10);
         const QImage expected = rgb(reference.canvas.image());
@@ -103,9 +103,9 @@ TEST_F(PlaybackTest, TheShownAndSavedPictureIsTheOneATickThatDrewWouldHaveLeft) 
 }
 
 TEST_F(PlaybackTest, ATickDrawsNothingUntilThePictureIsNeeded) {
-    click(w->start);
+    click(w->left->start);
     w->Foci1->trigger();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     view::ImageCanvas* canvas = w->bitmap();
     const QImage launch = canvas->image().copy();
     for (int i = 0; i < 30; ++i)
@@ -116,9 +116,9 @@ TEST_F(PlaybackTest, ATickDrawsNothingUntilThePictureIsNeeded) {
 }
 
 TEST_F(PlaybackTest, KeepingAFlightKeepsItsLastPicture) {
-    click(w->start);
+    click(w->left->start);
     w->Foci1->trigger();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     TickThatDraws reference(*w);
     while (w->Timer1->isEnabled()) {
         w->tick();
@@ -127,7 +127,7 @@ TEST_F(PlaybackTest, KeepingAFlightKeepsItsLastPicture) {
     // Nothing is drawn by keeping the flight or by the launch of the next
     // one: the picture stays the last frame of the kept flight.
     w->tarolas->trigger();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     EXPECT_TRUE(rgb(w->bitmap()->image()) == rgb(reference.canvas.image()));
 }
 
@@ -142,29 +142,29 @@ TEST_F(PlaybackTest, TheSimulatedTimeOfThePointShownStandsBesideTheIterationCoun
         {25, 48, "Iterációszám=47", "t= 1,175 s"},
         {10, 11, "Iterációszám=10", "t= 0,100 s"},
     };
-    click(w->start);
+    click(w->left->start);
     for (const Case& c : cases) {
-        if (w->stop->isEnabled()) click(w->stop);
-        w->idolepes->setValue(c.idolepes);
-        click(w->ujraindit);
+        if (w->left->stop->isEnabled()) click(w->left->stop);
+        w->left->idolepes->setValue(c.idolepes);
+        click(w->left->ujraindit);
         for (int i = 0; i < c.ticks; ++i)
             w->tick();
-        EXPECT_EQ(w->Label22->text(), QString::fromUtf8(c.iterations));
-        EXPECT_EQ(w->szimulaltido->text(), QString::fromUtf8(c.time));
-        EXPECT_EQ(w->szimulaltido->parentWidget(), w->Label22->parentWidget());
-        EXPECT_EQ(w->szimulaltido->x(), w->Label22->x());
-        EXPECT_GE(w->szimulaltido->y(), w->Label22->y() + w->Label22->height());
+        EXPECT_EQ(w->left->Label22->text(), QString::fromUtf8(c.iterations));
+        EXPECT_EQ(w->left->szimulaltido->text(), QString::fromUtf8(c.time));
+        EXPECT_EQ(w->left->szimulaltido->parentWidget(), w->left->Label22->parentWidget());
+        EXPECT_EQ(w->left->szimulaltido->x(), w->left->Label22->x());
+        EXPECT_GE(w->left->szimulaltido->y(), w->left->Label22->y() + w->left->Label22->height());
     }
 }
 
 TEST_F(PlaybackTest, ThePlaybackSpeedIsShownWhileAFlightPlaysOnTheClock) {
-    click(w->start);
+    click(w->left->start);
     w->setPlaybackRate(0); // the refresh period's pace
-    EXPECT_TRUE(w->lejatszasiseb->text().isEmpty());
+    EXPECT_TRUE(w->left->lejatszasiseb->text().isEmpty());
     w->Timer1->setApplicationActive(true);
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     QTRY_VERIFY_WITH_TIMEOUT(!w->Timer1->isEnabled(), 30000);
-    const QString speed = w->lejatszasiseb->text();
+    const QString speed = w->left->lejatszasiseb->text();
     // The default kick: 25 ms steps every 10 ms at most, so at most 2,5×.
     ASSERT_TRUE(speed.endsWith(QStringLiteral("×"))) << speed.toStdString();
     QString number = speed.chopped(1);
@@ -175,15 +175,15 @@ TEST_F(PlaybackTest, ThePlaybackSpeedIsShownWhileAFlightPlaysOnTheClock) {
     EXPECT_GT(ratio, 0);
     EXPECT_LE(ratio, 2.5 + 0.05);
     EXPECT_TRUE(speed.contains(QLatin1Char(',')) || ratio >= 10) << "decimal comma below 10×";
-    click(w->start);
-    EXPECT_TRUE(w->lejatszasiseb->text().isEmpty()) << "no flight runs";
+    click(w->left->start);
+    EXPECT_TRUE(w->left->lejatszasiseb->text().isEmpty()) << "no flight runs";
 }
 
 // The playback speed: six choices in "Ábrázolás" and in the box under "t=",
 // real time on a first start, the refresh bar only for "Képfrissítés szerint",
 // and the choice remembered for the next start.
 TEST_F(PlaybackTest, PlaybackSpeedIsChosenInTheMenuOrTheBoxAndRemembered) {
-    panel::PlaybackSpeedChoice* choice = w->lejatszas;
+    panel::PlaybackSpeedChoice* choice = w->left->lejatszas;
     ASSERT_NE(choice, nullptr);
     EXPECT_TRUE(w->abrazolasmodMenu->actions().contains(choice->menu->menuAction()));
     EXPECT_EQ(choice->menu->menuAction()->text(), QStringLiteral("Lejátszás sebessége"));
@@ -200,9 +200,9 @@ TEST_F(PlaybackTest, PlaybackSpeedIsChosenInTheMenuOrTheBoxAndRemembered) {
     EXPECT_TRUE(choice->items[3]->isChecked());
     EXPECT_EQ(choice->items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     EXPECT_EQ(w->Timer1->playbackRate(), 1.0);
-    EXPECT_FALSE(w->timerido->isEnabled());
+    EXPECT_FALSE(w->left->timerido->isEnabled());
 
-    click(w->start);
+    click(w->left->start);
     for (std::size_t i = 0; i < rates.size(); ++i) {
         // The menu for the even ones, the box for the odd ones.
         if (i % 2 == 0)
@@ -212,10 +212,10 @@ TEST_F(PlaybackTest, PlaybackSpeedIsChosenInTheMenuOrTheBoxAndRemembered) {
         EXPECT_EQ(w->Timer1->playbackRate(), rates[i]) << i;
         EXPECT_TRUE(choice->items[i]->isChecked()) << i;
         EXPECT_EQ(choice->box->currentIndex(), int(i));
-        EXPECT_EQ(w->timerido->isEnabled(), rates[i] == 0) << "the refresh bar, " << i;
+        EXPECT_EQ(w->left->timerido->isEnabled(), rates[i] == 0) << "the refresh bar, " << i;
         panel::TForm1 next;
         EXPECT_EQ(next.Timer1->playbackRate(), rates[i]) << "remembered, " << i;
-        EXPECT_TRUE(next.lejatszas->items[i]->isChecked()) << i;
+        EXPECT_TRUE(next.left->lejatszas->items[i]->isChecked()) << i;
     }
     // In English the numbers have a decimal point.
     w->languageMenu->angol->trigger();
@@ -226,12 +226,12 @@ TEST_F(PlaybackTest, PlaybackSpeedIsChosenInTheMenuOrTheBoxAndRemembered) {
 }
 
 TEST_F(PlaybackTest, InRealTimeAFlightLastsItsSimulatedTime) {
-    click(w->start);
+    click(w->left->start);
     w->Foci1->trigger();
-    w->lejatszas->items[3]->trigger();
+    w->left->lejatszas->items[3]->trigger();
     w->Timer1->setApplicationActive(true);
     QElapsedTimer clock;
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     clock.start();
     QTRY_VERIFY_WITH_TIMEOUT(!w->Timer1->isEnabled(), 30000);
     const double elapsed = double(clock.nsecsElapsed()) * 1e-9;
@@ -241,7 +241,7 @@ TEST_F(PlaybackTest, InRealTimeAFlightLastsItsSimulatedTime) {
     // Never ahead of the world; behind it only by what a busy machine costs.
     EXPECT_GE(elapsed, simulated - 0.002);
     EXPECT_LT(elapsed, simulated + 1.0);
-    EXPECT_FALSE(w->lejatszasiseb->text().isEmpty());
+    EXPECT_FALSE(w->left->lejatszasiseb->text().isEmpty());
 }
 
 TEST_F(PlaybackTest, AFileNamedAtLaunchLoadsAsTheOpenDialogDoesOrLeavesTheStartAlone) {
@@ -259,9 +259,9 @@ TEST_F(PlaybackTest, AFileNamedAtLaunchLoadsAsTheOpenDialogDoesOrLeavesTheStartA
     w->openSettingsFile(good);
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_TRUE(w->befoglalokocka->isChecked());
-    EXPECT_EQ(w->idolepes->value(), 20);
-    EXPECT_EQ(w->timerido->value(), 3);
-    EXPECT_TRUE(w->ujraindit->isEnabled()) << "ready to launch";
+    EXPECT_EQ(w->left->idolepes->value(), 20);
+    EXPECT_EQ(w->left->timerido->value(), 3);
+    EXPECT_TRUE(w->left->ujraindit->isEnabled()) << "ready to launch";
     EXPECT_TRUE(w->fajl->isVisible());
     EXPECT_NE(w->bitmap(), nullptr);
 
@@ -270,7 +270,7 @@ TEST_F(PlaybackTest, AFileNamedAtLaunchLoadsAsTheOpenDialogDoesOrLeavesTheStartA
         // What the open dialog's command says about the same file.
         SetUp();
         errors.clear();
-        click(w->start);
+        click(w->left->start);
         openName = failing;
         w->adatbeolvasas->trigger();
         ASSERT_EQ(errors.size(), 1);
@@ -282,8 +282,8 @@ TEST_F(PlaybackTest, AFileNamedAtLaunchLoadsAsTheOpenDialogDoesOrLeavesTheStartA
         ASSERT_EQ(errors.size(), 1);
         EXPECT_EQ(errors[0], dialogMessage);
         // The window as it starts: only "Beállítások" and the exit command.
-        EXPECT_TRUE(w->start->isEnabled());
-        for (QPushButton* button : {w->stop, w->tovabb, w->ujraindit})
+        EXPECT_TRUE(w->left->start->isEnabled());
+        for (QPushButton* button : {w->left->stop, w->left->tovabb, w->left->ujraindit})
             EXPECT_FALSE(button->isEnabled());
         for (QAction* item : {w->fajl, w->abrazolasmod, w->peldak, w->tarolas, w->nevjegy})
             EXPECT_FALSE(item->isVisible());

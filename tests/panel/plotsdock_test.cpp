@@ -79,7 +79,7 @@ class PlotsDockTest : public WindowTest {
 
 // Each item flies its variant of the launch whenever the launch settles.
 TEST_F(PlotsDockTest, ComparisonFlightsFollowTheLaunch) {
-    click(w->start);
+    click(w->left->start);
     w->porgesnelkul->trigger();
     w->legurester->trigger();
     EXPECT_TRUE(w->porgesnelkul->isChecked());
@@ -89,11 +89,11 @@ TEST_F(PlotsDockTest, ComparisonFlightsFollowTheLaunch) {
         std::function<void()> act;
     } steps[] = {
         {"Foci 2", [&] { w->applyExampleNamed("Foci 2"); }},
-        {"launch bar moved", [&] { w->vx0->setValue(w->vx0->value() + 5); }},
+        {"launch bar moved", [&] { w->settings->vx0->setValue(w->settings->vx0->value() + 5); }},
         {"wall switched off", [&] { w->sorfal->trigger(); }},
-        {"Indít", [&] { click(w->ujraindit); }},
+        {"Indít", [&] { click(w->left->ujraindit); }},
         {"Térben 2", [&] { w->applyExampleNamed("Térben 2"); }},
-        {"medium bar moved", [&] { w->kozegsuruseg->setValue(500); }},
+        {"medium bar moved", [&] { w->settings->kozegsuruseg->setValue(500); }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -110,7 +110,7 @@ TEST_F(PlotsDockTest, ComparisonFlightsFollowTheLaunch) {
 
 // In the picture while the item is on, not when it is off.
 TEST_F(PlotsDockTest, ComparisonCurveInThePictureOnlyWhenOn) {
-    click(w->start);
+    click(w->left->start);
     w->applyExampleNamed("Foci 1");
     EXPECT_EQ(pixelsOf(view::withoutSpinColour), 0);
     w->porgesnelkul->trigger();
@@ -125,16 +125,17 @@ TEST_F(PlotsDockTest, ComparisonFlightsLeaveTheFlightAlone) {
     const auto fly = [&](bool compare) {
         w = nullptr;
         SetUp();
-        click(w->start);
+        click(w->left->start);
         w->applyExampleNamed("Foci 3");
         if (compare) {
             w->porgesnelkul->trigger();
             w->legurester->trigger();
         }
-        click(w->ujraindit);
+        click(w->left->ujraindit);
         runFlight();
-        const QString readouts = w->Label40->text() + w->Label41->text() + w->Label45->text() +
-                                 w->Label46->text() + w->Label48->text() + w->Label22->text();
+        const QString readouts = w->left->Label40->text() + w->left->Label41->text() +
+                                 w->left->Label45->text() + w->left->Label46->text() +
+                                 w->left->Label48->text() + w->left->Label22->text();
         return std::pair{files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters())),
                          readouts};
     };
@@ -146,7 +147,7 @@ TEST_F(PlotsDockTest, ComparisonFlightsLeaveTheFlightAlone) {
 
 // "Grafikonok" opens and closes the panel, from the menu and with its key.
 TEST_F(PlotsDockTest, PanelShownAndHiddenFromTheMenu) {
-    click(w->start);
+    click(w->left->start);
     EXPECT_FALSE(w->plotsDock->isVisible());
     EXPECT_TRUE(w->abrazolasmodMenu->actions().contains(w->plotsDock->grafikonok));
     EXPECT_TRUE(w->fajlMenu->actions().contains(w->plotsDock->grafikonmentes));
@@ -159,18 +160,18 @@ TEST_F(PlotsDockTest, PanelShownAndHiddenFromTheMenu) {
     QCoreApplication::processEvents();
     const int pictureWidth = w->centralWidget()->width();
     EXPECT_LT(pictureWidth, width);
-    EXPECT_EQ(w->Panel11->x(), pictureWidth + 1 - w->Panel11->width());
+    EXPECT_EQ(w->settings->Panel11->x(), pictureWidth + 1 - w->settings->Panel11->width());
     EXPECT_EQ(w->frameState().view.cx, pictureWidth / 2);
     w->plotsDock->close();
     EXPECT_FALSE(w->plotsDock->grafikonok->isChecked());
     QCoreApplication::processEvents();
-    EXPECT_EQ(w->Panel11->x(), width + 1 - w->Panel11->width());
+    EXPECT_EQ(w->settings->Panel11->x(), width + 1 - w->settings->Panel11->width());
 }
 
 // The comparison items and the open panel are there again in the next run;
 // the panel closed with its own button stays closed.
 TEST_F(PlotsDockTest, TheComparisonsAndTheOpenPanelAreRemembered) {
-    click(w->start);
+    click(w->left->start);
     w->legurester->trigger();
     w->plotsDock->grafikonok->trigger();
     {
@@ -198,13 +199,13 @@ TEST_F(PlotsDockTest, TheComparisonsAndTheOpenPanelAreRemembered) {
 // The plots hold every slot in use: a kept flight, the current one as it grows,
 // and the comparison flights dotted; cleared slots are gone.
 TEST_F(PlotsDockTest, PlotsHoldTheSlots) {
-    click(w->start);
+    click(w->left->start);
     w->applyExampleNamed("Foci 1");
     w->plotsDock->grafikonok->trigger();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     runFlight();
     w->tarolasClick();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     for (int i = 0; i < 6; ++i)
         w->tick();
     // The live update comes from the event loop, at the display's pace.
@@ -256,9 +257,9 @@ TEST_F(PlotsDockTest, PlotsHoldTheSlots) {
 // when the file cannot be made, and a refusal naming both formats otherwise.
 TEST_F(PlotsDockTest, SavesThePlots) {
     QTemporaryDir dir;
-    click(w->start);
+    click(w->left->start);
     w->applyExampleNamed("Foci 2");
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     runFlight();
 
     saveName = dir.filePath(QStringLiteral("grafikon.svg"));

@@ -17,13 +17,35 @@ TEST_F(WindowTest, SurvivesThousandsOfRandomClicks) {
     std::mt19937 random(20240611);
     const auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
 
-    const std::vector<QPushButton*> buttons = {w->start, w->stop, w->tovabb, w->ujraindit};
-    const std::vector<QScrollBar*> bars = {
-        w->idolepes,   w->timerido,      w->Zbeta,        w->Xalfa,        w->nagyitas, w->leptek,
-        w->sorfalszam, w->sorfaleltolas, w->x0,           w->y0,           w->z0,       w->vx0,
-        w->vy0,        w->vz0,           w->w0x,          w->w0y,          w->w0z,      w->vszelx,
-        w->vszely,     w->vszelz,        w->kozegsuruseg, w->labdasuruseg, w->sugar,    w->kmagnus,
-        w->x0cel,      w->y0cel,         w->z0cel};
+    const std::vector<QPushButton*> buttons = {w->left->start, w->left->stop, w->left->tovabb,
+                                               w->left->ujraindit};
+    const std::vector<QScrollBar*> bars = {w->left->idolepes,
+                                           w->left->timerido,
+                                           w->left->Zbeta,
+                                           w->left->Xalfa,
+                                           w->left->nagyitas,
+                                           w->left->leptek,
+                                           w->left->sorfalszam,
+                                           w->left->sorfaleltolas,
+                                           w->settings->x0,
+                                           w->settings->y0,
+                                           w->settings->z0,
+                                           w->settings->vx0,
+                                           w->settings->vy0,
+                                           w->settings->vz0,
+                                           w->settings->w0x,
+                                           w->settings->w0y,
+                                           w->settings->w0z,
+                                           w->settings->vszelx,
+                                           w->settings->vszely,
+                                           w->settings->vszelz,
+                                           w->settings->kozegsuruseg,
+                                           w->settings->labdasuruseg,
+                                           w->settings->sugar,
+                                           w->settings->kmagnus,
+                                           w->settings->x0cel,
+                                           w->settings->y0cel,
+                                           w->settings->z0cel};
     const std::vector<std::pair<QAction*, QAction*>> items = [&] {
         std::vector<std::pair<QAction*, QAction*>> all; // item and the submenu holding it
         for (QMenu* menu : {w->fajlMenu, w->abrazolasmodMenu, w->peldakMenu})

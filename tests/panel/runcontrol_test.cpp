@@ -35,16 +35,16 @@ std::ostream& operator<<(std::ostream& os, const RunState& s) {
 class RunControlTest : public WindowTest {
   protected:
     RunState state() const {
-        return {w->start->isEnabled(),
-                w->stop->isEnabled(),
-                w->tovabb->isEnabled(),
-                w->ujraindit->isEnabled(),
+        return {w->left->start->isEnabled(),
+                w->left->stop->isEnabled(),
+                w->left->tovabb->isEnabled(),
+                w->left->ujraindit->isEnabled(),
                 w->Timer1->isEnabled(),
                 available(w->fajl) && available(w->abrazolasmod) && available(w->peldak) &&
                     available(w->nevjegy),
                 available(w->tarolas),
-                shown(w->Panel7),
-                w->leptek->isEnabled()};
+                shown(w->settings->Panel7),
+                w->left->leptek->isEnabled()};
     }
 };
 
@@ -55,10 +55,10 @@ struct StateCase {
 };
 
 TEST_F(RunControlTest, ButtonsMenusAndPanelsFollowEveryCommand) {
-    const auto beallitasok = [](panel::TForm1& f) { panel_test::click(f.start); };
+    const auto beallitasok = [](panel::TForm1& f) { panel_test::click(f.left->start); };
     const auto indit = [=](panel::TForm1& f) {
         beallitasok(f);
-        panel_test::click(f.ujraindit);
+        panel_test::click(f.left->ujraindit);
     };
     const StateCase cases[] = {
         {"program start", [](panel::TForm1&) {}, {1, 0, 0, 0, 0, 0, 0, 0, 1}},
@@ -68,15 +68,15 @@ TEST_F(RunControlTest, ButtonsMenusAndPanelsFollowEveryCommand) {
          [=](panel::TForm1& f) {
              indit(f);
              f.tick();
-             panel_test::click(f.stop);
+             panel_test::click(f.left->stop);
          },
          {1, 0, 1, 1, 0, 0, 0, 0, 0}},
         {"Tovább",
          [=](panel::TForm1& f) {
              indit(f);
              f.tick();
-             panel_test::click(f.stop);
-             panel_test::click(f.tovabb);
+             panel_test::click(f.left->stop);
+             panel_test::click(f.left->tovabb);
          },
          {0, 1, 0, 0, 1, 0, 0, 0, 0}},
         {"tick at the point limit",
@@ -99,7 +99,7 @@ TEST_F(RunControlTest, ButtonsMenusAndPanelsFollowEveryCommand) {
              indit(f);
              f.finished() = 1;
              f.tick();
-             panel_test::click(f.start);
+             panel_test::click(f.left->start);
          },
          {0, 0, 0, 1, 0, 1, 0, 1, 0}},
     };
@@ -116,33 +116,35 @@ TEST_F(RunControlTest, BeforeBeallitasokOnlyTheExitCommandIsOffered) {
         EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
     EXPECT_TRUE(available(w->kilepes));
     for (QFrame* p :
-         {w->Panel8, w->Panel2, w->Panel1, w->Panel15, w->sorfalpanel, w->Panel7, w->Panel5,
-          w->Panel3, w->Panel4, w->Panel6, w->Panel16, w->Panel17, w->Panel12, w->celpanel})
+         {w->left->Panel8, w->left->Panel2, w->left->Panel1, w->left->Panel15, w->left->sorfalpanel,
+          w->settings->Panel7, w->settings->Panel5, w->settings->Panel3, w->settings->Panel4,
+          w->settings->Panel6, w->settings->Panel16, w->settings->Panel17, w->settings->Panel12,
+          w->settings->celpanel})
         EXPECT_FALSE(shown(p));
-    EXPECT_TRUE(shown(w->startpanel));
-    EXPECT_FALSE(w->z0->isEnabled());
-    EXPECT_FALSE(w->vszelz->isEnabled());
+    EXPECT_TRUE(shown(w->left->startpanel));
+    EXPECT_FALSE(w->settings->z0->isEnabled());
+    EXPECT_FALSE(w->settings->vszelz->isEnabled());
     EXPECT_EQ(w->Timer1->interval(), 10);
 }
 
 // The window's flight must be exactly the core's flight on its own: the same
 // launch, one step per tick, the step taken from the last recorded point.
 TEST_F(RunControlTest, FreeKickRecordsTheCoresFlightAndBringsTheMenusBack) {
-    click(w->start);
-    w->vy0->setValue(80);  // 30 m/s towards the goal
-    w->vz0->setValue(56);  // 6 m/s up
-    w->w0z->setValue(105); // a little side spin
+    click(w->left->start);
+    w->settings->vy0->setValue(80);  // 30 m/s towards the goal
+    w->settings->vz0->setValue(56);  // 6 m/s up
+    w->settings->w0z->setValue(105); // a little side spin
     const sim::Parameters p = w->parameters();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
 
     w->tick();
-    EXPECT_EQ(w->Label22->text(), "Iterációszám=0");
+    EXPECT_EQ(w->left->Label22->text(), "Iterációszám=0");
     for (int i = 0; i < 9; ++i)
         w->tick();
-    EXPECT_EQ(w->Label22->text(), "Iterációszám=9");
+    EXPECT_EQ(w->left->Label22->text(), "Iterációszám=9");
     // A pause in the middle leaves no gap in the recorded points.
-    click(w->stop);
-    click(w->tovabb);
+    click(w->left->stop);
+    click(w->left->tovabb);
     const int ticks = 10 + runFlight();
 
     auto tracks = std::make_unique<sim::TrackStore>();
@@ -174,35 +176,35 @@ TEST_F(RunControlTest, FreeKickRecordsTheCoresFlightAndBringsTheMenusBack) {
     EXPECT_EQ(got.trackx[1], 200);
     EXPECT_EQ(got.tracky[1], 200);
     EXPECT_EQ(got.trackz[1], 200);
-    EXPECT_EQ(w->Label22->text().toStdString(),
+    EXPECT_EQ(w->left->Label22->text().toStdString(),
               "Iterációszám=" + std::to_string(got.stepcount - 1));
     // The readouts show the extra step of the last tick.
     const sim::ReadoutTexts texts = sim::readoutTexts(readouts, ',');
-    EXPECT_EQ(w->Label40->text().toStdString(), texts.v);
-    EXPECT_EQ(w->Label48->text().toStdString(), texts.d);
+    EXPECT_EQ(w->left->Label40->text().toStdString(), texts.v);
+    EXPECT_EQ(w->left->Label48->text().toStdString(), texts.d);
     EXPECT_TRUE(available(w->fajl));
     EXPECT_TRUE(available(w->tarolas));
     EXPECT_FALSE(w->torol->isVisible()) << "one slot: nothing to clear";
-    EXPECT_FALSE(shown(w->Panel11)) << "the settings come back with Beállítások";
+    EXPECT_FALSE(shown(w->settings->Panel11)) << "the settings come back with Beállítások";
 }
 
 TEST_F(RunControlTest, AFlightThatNeverEndsStopsAtTheLastPointAndCannotGoOn) {
     // Free fall in a vacuum with a 1 ms step: 2.5 s, far from the floor.
     w->befoglalokockaClick();
-    w->idolepes->setValue(1);
-    click(w->ujraindit);
+    w->left->idolepes->setValue(1);
+    click(w->left->ujraindit);
     EXPECT_EQ(runFlight(), sim::maxPoints);
     EXPECT_EQ(w->tracks().current().stepcount, sim::maxPoints);
-    EXPECT_FALSE(w->tovabb->isEnabled());
-    EXPECT_TRUE(w->start->isEnabled());
-    EXPECT_TRUE(w->ujraindit->isEnabled());
+    EXPECT_FALSE(w->left->tovabb->isEnabled());
+    EXPECT_TRUE(w->left->start->isEnabled());
+    EXPECT_TRUE(w->left->ujraindit->isEnabled());
     EXPECT_FALSE(w->fajl->isEnabled());
     EXPECT_FALSE(w->tarolas->isEnabled());
 
     // A stop from elsewhere (the file commands) does not offer "Tovább" for a
     // full slot, and a continuation asked for anyway records nothing.
     w->stopClick();
-    EXPECT_FALSE(w->tovabb->isEnabled());
+    EXPECT_FALSE(w->left->tovabb->isEnabled());
     w->tovabbClick();
     EXPECT_FALSE(w->Timer1->isEnabled());
     w->tick();
@@ -210,14 +212,14 @@ TEST_F(RunControlTest, AFlightThatNeverEndsStopsAtTheLastPointAndCannotGoOn) {
 }
 
 TEST_F(RunControlTest, KeptFlightsFillTheSlotsUpToTheTenth) {
-    click(w->start);
+    click(w->left->start);
     // Each flight is launched with its own speed across (vx = flight number, in
     // m/s) and runs its own number of ticks, so every slot tells which flight
     // it holds. (A new launch point would start again from slot 1.)
     const auto ticksOf = [](int flight) { return 2 + flight % 3; };
     for (int flight = 1; flight <= 11; ++flight) {
-        w->vx0->setValue(50 + flight);
-        click(w->ujraindit);
+        w->settings->vx0->setValue(50 + flight);
+        click(w->left->ujraindit);
         for (int t = 1; t < ticksOf(flight); ++t)
             w->tick();
         w->finished() = 1;
@@ -244,21 +246,21 @@ TEST_F(RunControlTest, KeptFlightsFillTheSlotsUpToTheTenth) {
 }
 
 TEST_F(RunControlTest, LaunchBarsReloadOnlyWhileNoFlightRuns) {
-    click(w->start);
-    w->vy0->setValue(60);
-    click(w->ujraindit);
+    click(w->left->start);
+    w->settings->vy0->setValue(60);
+    click(w->left->ujraindit);
     w->tick();
     w->tick();
-    w->vx0->setValue(60);
-    EXPECT_EQ(w->vx0->toolTip(), "10 m/s");
+    w->settings->vx0->setValue(60);
+    EXPECT_EQ(w->settings->vx0->toolTip(), "10 m/s");
     EXPECT_EQ(w->tracks().current().stepcount, 2) << "the flight goes on untouched";
     EXPECT_TRUE(w->Timer1->isEnabled());
 
-    w->timerido->setValue(33);
+    w->left->timerido->setValue(33);
     EXPECT_EQ(w->Timer1->interval(), 33) << "the period changes during the flight";
 
-    click(w->stop);
-    w->vx0->setValue(61);
+    click(w->left->stop);
+    w->settings->vx0->setValue(61);
     EXPECT_EQ(w->tracks().current().stepcount, 1)
         << "stopped: the ball is back at its launch point";
     EXPECT_EQ(w->ball().vx, 11);

@@ -49,7 +49,7 @@ class SaveSituations : public WindowTest {
     void SetUp() override {
         WindowTest::SetUp();
         ASSERT_TRUE(dir.isValid());
-        click(w->start);
+        click(w->left->start);
         w->Foci1->trigger();
     }
     void TearDown() override {

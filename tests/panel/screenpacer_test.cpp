@@ -185,19 +185,19 @@ TEST_F(PacedWindowTest, TheLabelsATickRewritesArePaintedAtTheScreensPaceOnly) {
     w->setAttribute(Qt::WA_DontShowOnScreen, false);
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    click(w->start);
+    click(w->left->start);
     w->Foci1->trigger();
     w->setPlaybackRate(0); // one step every refresh period
-    w->timerido->setValue(1);
-    w->idolepes->setValue(1);
-    PaintCounter countPaints(w->Label22);
+    w->left->timerido->setValue(1);
+    w->left->idolepes->setValue(1);
+    PaintCounter countPaints(w->left->Label22);
     int refreshes = 0;
     w->picture().pacer().showPicture = [&, draw = w->picture().pacer().showPicture] {
         ++refreshes;
         return draw();
     };
     w->Timer1->setApplicationActive(true);
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     ASSERT_TRUE(w->picture().pacer().isHolding()) << "ticks are coming";
     QElapsedTimer clock;
     clock.start();
@@ -205,12 +205,12 @@ TEST_F(PacedWindowTest, TheLabelsATickRewritesArePaintedAtTheScreensPaceOnly) {
            w->Timer1->isEnabled())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const int ticks = w->tracks().current().stepcount;
-    click(w->stop);
+    click(w->left->stop);
     EXPECT_FALSE(w->picture().pacer().isHolding()) << "the flight stopped";
     ASSERT_GT(ticks, 100) << "the count changed at every one of them";
     EXPECT_GT(countPaints.paints, 0);
     EXPECT_LE(countPaints.paints, refreshes + 2) << ticks << " ticks";
-    EXPECT_EQ(w->Label22->text(), QStringLiteral("Iterációszám=%1").arg(ticks - 1));
+    EXPECT_EQ(w->left->Label22->text(), QStringLiteral("Iterációszám=%1").arg(ticks - 1));
 }
 
 } // namespace

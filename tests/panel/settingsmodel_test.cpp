@@ -32,7 +32,7 @@ TEST_F(SettingsModelTest, AFreshWindowIsTheModelAsMade) {
 }
 
 TEST_F(SettingsModelTest, RecordsAndDefaultsLandOnTheSameBars) {
-    click(w->start);
+    click(w->left->start);
     std::vector<files::SettingValues> records;
     for (const session::Example& example : session::examples())
         records.push_back(example.values);

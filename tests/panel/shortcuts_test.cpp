@@ -35,9 +35,9 @@ class ShortcutsTest : public WindowTest {
 TEST_F(ShortcutsTest, SpacePressesTheOfferedRunButtonAndEscStops) {
     press(Qt::Key_Space);
     EXPECT_FALSE(w->Timer1->isEnabled()) << "before Beállítások only that button is offered";
-    EXPECT_TRUE(w->start->isEnabled());
+    EXPECT_TRUE(w->left->start->isEnabled());
 
-    click(w->start);
+    click(w->left->start);
     w->Foci1->trigger();
     press(Qt::Key_Space); // Ready: "Indít"
     EXPECT_TRUE(w->Timer1->isEnabled());
@@ -45,7 +45,7 @@ TEST_F(ShortcutsTest, SpacePressesTheOfferedRunButtonAndEscStops) {
         w->tick();
     press(Qt::Key_Space); // Running: "Stop"
     EXPECT_FALSE(w->Timer1->isEnabled());
-    EXPECT_TRUE(w->tovabb->isEnabled());
+    EXPECT_TRUE(w->left->tovabb->isEnabled());
     EXPECT_EQ(w->tracks().current().stepcount, 5);
 
     press(Qt::Key_Space); // Paused: "Indít" is preferred to "Tovább", the flight starts afresh
@@ -55,19 +55,19 @@ TEST_F(ShortcutsTest, SpacePressesTheOfferedRunButtonAndEscStops) {
 
     press(Qt::Key_Escape);
     EXPECT_FALSE(w->Timer1->isEnabled());
-    EXPECT_TRUE(w->tovabb->isEnabled());
+    EXPECT_TRUE(w->left->tovabb->isEnabled());
     press(Qt::Key_Escape); // nothing to stop: nothing changes
-    EXPECT_TRUE(w->tovabb->isEnabled());
+    EXPECT_TRUE(w->left->tovabb->isEnabled());
 
     // A focused button is pressed once, by the key's rule, not a second time by itself.
-    w->tovabb->setFocus();
-    click(w->tovabb);
+    w->left->tovabb->setFocus();
+    click(w->left->tovabb);
     w->tick();
     ASSERT_TRUE(w->Timer1->isEnabled());
-    w->stop->setFocus();
+    w->left->stop->setFocus();
     press(Qt::Key_Space);
     EXPECT_FALSE(w->Timer1->isEnabled());
-    EXPECT_TRUE(w->tovabb->isEnabled()) << "Stop, pressed once: the flight can go on";
+    EXPECT_TRUE(w->left->tovabb->isEnabled()) << "Stop, pressed once: the flight can go on";
 }
 
 TEST_F(ShortcutsTest, TheFileKeysAreShownInTheMenuAndWorkWhileItCanBeOpened) {
@@ -87,7 +87,7 @@ TEST_F(ShortcutsTest, TheFileKeysAreShownInTheMenuAndWorkWhileItCanBeOpened) {
     press(Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
-    click(w->start);
+    click(w->left->start);
     for (const Item& i : items)
         EXPECT_EQ(((*w).*i.item)->shortcut(), i.key) << "the menu shows it beside the item";
 
@@ -97,12 +97,12 @@ TEST_F(ShortcutsTest, TheFileKeysAreShownInTheMenuAndWorkWhileItCanBeOpened) {
     press(Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(QFileInfo::exists(saveName + QStringLiteral(".bmp")));
     openName = saveName + QStringLiteral(".txt");
-    w->vx0->setValue(70);
+    w->settings->vx0->setValue(70);
     press(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(w->vx0->value(), 50) << "the saved settings are back";
+    EXPECT_EQ(w->settings->vx0->value(), 50) << "the saved settings are back";
 
     // While a flight runs the "Fájl" menu is shut, and so are its keys.
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     saveName = dir.filePath(QStringLiteral("repules"));
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_FALSE(QFileInfo::exists(saveName + QStringLiteral(".txt")));
@@ -111,7 +111,7 @@ TEST_F(ShortcutsTest, TheFileKeysAreShownInTheMenuAndWorkWhileItCanBeOpened) {
 }
 
 TEST_F(ShortcutsTest, ArrowsTurnAndPlusMinusZoomOnceEvenWithABarFocused) {
-    click(w->start);
+    click(w->left->start);
     struct Case {
         int key;
         Qt::KeyboardModifiers modifiers;
@@ -129,35 +129,35 @@ TEST_F(ShortcutsTest, ArrowsTurnAndPlusMinusZoomOnceEvenWithABarFocused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
-        w->Zbeta->setValue(75);
-        w->Xalfa->setValue(15);
-        w->nagyitas->setValue(30);
+        w->left->Zbeta->setValue(75);
+        w->left->Xalfa->setValue(15);
+        w->left->nagyitas->setValue(30);
         press(c.key, c.modifiers);
-        EXPECT_EQ(w->Zbeta->value(), c.zbeta);
-        EXPECT_EQ(w->Xalfa->value(), c.xalfa);
-        EXPECT_EQ(w->nagyitas->value(), c.nagyitas);
+        EXPECT_EQ(w->left->Zbeta->value(), c.zbeta);
+        EXPECT_EQ(w->left->Xalfa->value(), c.xalfa);
+        EXPECT_EQ(w->left->nagyitas->value(), c.nagyitas);
     }
-    w->Zbeta->setValue(358);
+    w->left->Zbeta->setValue(358);
     press(Qt::Key_Right);
-    EXPECT_EQ(w->Zbeta->value(), 3) << "round past 360";
+    EXPECT_EQ(w->left->Zbeta->value(), 3) << "round past 360";
 
     // A bar with the focus takes the arrow itself, one step, and only once.
-    w->vy0->setFocusPolicy(Qt::StrongFocus);
-    w->vy0->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), w->vy0);
-    w->Zbeta->setValue(75);
+    w->settings->vy0->setFocusPolicy(Qt::StrongFocus);
+    w->settings->vy0->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w->settings->vy0);
+    w->left->Zbeta->setValue(75);
     press(Qt::Key_Right);
-    EXPECT_EQ(w->vy0->value(), 51);
-    EXPECT_EQ(w->Zbeta->value(), 75);
+    EXPECT_EQ(w->settings->vy0->value(), 51);
+    EXPECT_EQ(w->left->Zbeta->value(), 75);
     press(Qt::Key_Left);
     press(Qt::Key_Left);
-    EXPECT_EQ(w->vy0->value(), 49);
+    EXPECT_EQ(w->settings->vy0->value(), 49);
 }
 
 // While a value is typed, every key belongs to the field.
 TEST_F(ShortcutsTest, TheValueEditorKeepsItsKeys) {
-    click(w->start);
-    auto* label = static_cast<panel::ValueLabel*>(w->valueLabel(w->vy0));
+    click(w->left->start);
+    auto* label = static_cast<panel::ValueLabel*>(w->valueLabel(w->settings->vy0));
     QTest::mouseDClick(label, Qt::LeftButton);
     panel::ValueEditor* editor = label->editor();
     ASSERT_NE(editor, nullptr);
@@ -170,11 +170,11 @@ TEST_F(ShortcutsTest, TheValueEditorKeepsItsKeys) {
     press(Qt::Key_5);
     EXPECT_EQ(editor->text(), "0+5 ") << "the arrow moved the cursor back over the blank";
     EXPECT_FALSE(w->Timer1->isEnabled()) << "Space did not press Indít";
-    EXPECT_EQ(w->Zbeta->value(), 75) << "the arrow did not turn the view";
-    EXPECT_EQ(w->nagyitas->value(), 30) << "+ did not zoom";
+    EXPECT_EQ(w->left->Zbeta->value(), 75) << "the arrow did not turn the view";
+    EXPECT_EQ(w->left->nagyitas->value(), 30) << "+ did not zoom";
     press(Qt::Key_Escape);
     EXPECT_EQ(label->editor(), nullptr);
-    EXPECT_EQ(w->vy0->value(), 50);
+    EXPECT_EQ(w->settings->vy0->value(), 50);
 }
 
 } // namespace

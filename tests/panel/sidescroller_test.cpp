@@ -29,19 +29,20 @@ class SideScrollerTest : public WindowTest {
 };
 
 TEST_F(SideScrollerTest, EveryRowOfBothPanelsCanBeReachedInALowWindow) {
-    click(w->start);
+    click(w->left->start);
     w->sorfal->trigger();
-    if (!shown(w->sorfalpanel)) w->sorfal->trigger();
+    if (!shown(w->left->sorfalpanel)) w->sorfal->trigger();
     // 1920×1080 at a scale factor of 2, then 3, and a window far too small.
     for (const QSize size : {QSize(960, 540), QSize(640, 360), QSize(420, 300)}) {
         w->resize(size);
         QCoreApplication::processEvents();
-        const std::vector<const QWidget*> left = {w->start, w->szimulaltido, w->Label48, w->eredmeny,
-                                                  w->sorfalszam, w->sorfaleltolas};
+        const std::vector<const QWidget*> left = {w->left->start,      w->left->szimulaltido,
+                                                  w->left->Label48,    w->left->eredmeny,
+                                                  w->left->sorfalszam, w->left->sorfaleltolas};
         for (const QWidget* widget : left)
             EXPECT_TRUE(reachable(w->leftScroller, widget))
                 << size.height() << ": " << widget->metaObject()->className();
-        for (const QWidget* widget : {w->y0, w->kmagnus, w->sugar})
+        for (const QWidget* widget : {w->settings->y0, w->settings->kmagnus, w->settings->sugar})
             EXPECT_TRUE(reachable(w->rightScroller, widget)) << size.height();
         EXPECT_TRUE(w->leftScroller->bar()->isVisible());
     }
@@ -49,16 +50,16 @@ TEST_F(SideScrollerTest, EveryRowOfBothPanelsCanBeReachedInALowWindow) {
     w->resize(1200, 1000);
     QCoreApplication::processEvents();
     EXPECT_FALSE(w->leftScroller->bar()->isVisible());
-    EXPECT_EQ(w->Panel9->y(), 0);
-    EXPECT_EQ(w->Panel11->y(), 0);
+    EXPECT_EQ(w->left->Panel9->y(), 0);
+    EXPECT_EQ(w->settings->Panel11->y(), 0);
 }
 
 TEST_F(SideScrollerTest, TheBarGoesAndComesWithItsPanel) {
-    click(w->start);
+    click(w->left->start);
     w->resize(800, 400);
     QCoreApplication::processEvents();
     EXPECT_TRUE(w->rightScroller->bar()->isVisible());
-    click(w->ujraindit); // a flight hides the settings
+    click(w->left->ujraindit); // a flight hides the settings
     EXPECT_FALSE(w->rightScroller->bar()->isVisible());
     EXPECT_TRUE(w->leftScroller->bar()->isVisible());
 }

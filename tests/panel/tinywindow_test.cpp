@@ -12,14 +12,14 @@ using panel_test::WindowTest;
 
 TEST_F(WindowTest, AFlightTicksOnInATinyWindowAndEndsAsUnsqueezed) {
     // The same flight without a squeeze, for comparison.
-    click(w->start);
+    click(w->left->start);
     w->Foci1->trigger();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     runFlight();
     const auto plain = std::make_unique<sim::Slot>(w->tracks().current());
     const sim::FlightEnd plainEnd = w->flightEnd();
 
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     for (int i = 0; i < 5; ++i)
         w->tick();
     w->resize(1, 1);

@@ -16,10 +16,33 @@ using panel_test::WindowTest;
 class ValueLabelFitTest : public WindowTest {
   protected:
     std::vector<QScrollBar*> bars() const {
-        return {w->Zbeta, w->Xalfa,  w->nagyitas, w->leptek,       w->idolepes,     w->timerido,
-                w->sorfalszam, w->sorfaleltolas, w->y0, w->x0, w->z0, w->vy0, w->vx0, w->vz0,
-                w->w0y, w->w0x, w->w0z, w->vszely, w->vszelx, w->vszelz, w->kozegsuruseg,
-                w->labdasuruseg, w->sugar, w->kmagnus, w->y0cel, w->x0cel, w->z0cel};
+        return {w->left->Zbeta,
+                w->left->Xalfa,
+                w->left->nagyitas,
+                w->left->leptek,
+                w->left->idolepes,
+                w->left->timerido,
+                w->left->sorfalszam,
+                w->left->sorfaleltolas,
+                w->settings->y0,
+                w->settings->x0,
+                w->settings->z0,
+                w->settings->vy0,
+                w->settings->vx0,
+                w->settings->vz0,
+                w->settings->w0y,
+                w->settings->w0x,
+                w->settings->w0z,
+                w->settings->vszely,
+                w->settings->vszelx,
+                w->settings->vszelz,
+                w->settings->kozegsuruseg,
+                w->settings->labdasuruseg,
+                w->settings->sugar,
+                w->settings->kmagnus,
+                w->settings->y0cel,
+                w->settings->x0cel,
+                w->settings->z0cel};
     }
 
     // The label's whole text fits inside it, in the font of the window.
@@ -53,7 +76,7 @@ class ValueLabelFitTest : public WindowTest {
 };
 
 TEST_F(ValueLabelFitTest, EveryValueShowsWholeInTheWindowsFont) {
-    click(w->start);
+    click(w->left->start);
     w->befoglalokocka->trigger(); // every bar shown, the target's too
     w->celpont->trigger();
     typeBeyondTheEnds("typed, Hungarian");

@@ -16,13 +16,14 @@
 namespace {
 
 using panel::TForm1;
+using panel_test::barNamed;
 using panel_test::WindowTest;
 
 class ValueLabelsTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        click(w->start);
+        click(w->left->start);
     }
 
     QString shownBeside(QScrollBar* bar) const {
@@ -52,59 +53,59 @@ TEST_F(ValueLabelsTest, TheValueBesideEveryBarFollowsWhateverMovesIt) {
     struct Case {
         const char* name;
         std::function<void(TForm1&)> act;
-        std::vector<std::pair<QScrollBar * TForm1::*, const char*>> shown;
+        std::vector<std::pair<const char*, const char*>> shown; // bar, value
     };
     const Case cases[] = {
         {"moved by hand",
          [](TForm1& f) {
-             f.sorfaleltolas->setValue(13);
-             f.kozegsuruseg->setValue(1000);
-             f.vszelx->triggerAction(QAbstractSlider::SliderPageStepSub);
-             f.Zbeta->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+             f.left->sorfaleltolas->setValue(13);
+             f.settings->kozegsuruseg->setValue(1000);
+             f.settings->vszelx->triggerAction(QAbstractSlider::SliderPageStepSub);
+             f.left->Zbeta->triggerAction(QAbstractSlider::SliderSingleStepAdd);
          },
-         {{&TForm1::sorfaleltolas, "0,9 m"},
-          {&TForm1::kozegsuruseg, "10 kg/m3"},
-          {&TForm1::vszelx, "-5 m/s"},
-          {&TForm1::Zbeta, "76"}}},
+         {{"sorfaleltolas", "0,9 m"},
+          {"kozegsuruseg", "10 kg/m3"},
+          {"vszelx", "-5 m/s"},
+          {"Zbeta", "76"}}},
         {"typed",
          [](TForm1& f) {
-             f.typeValue(f.vx0, QStringLiteral("12"));
-             f.typeValue(f.kozegsuruseg, QStringLiteral("0,5"));
-             f.typeValue(f.y0, QStringLiteral("-2.5"));
+             f.typeValue(f.settings->vx0, QStringLiteral("12"));
+             f.typeValue(f.settings->kozegsuruseg, QStringLiteral("0,5"));
+             f.typeValue(f.settings->y0, QStringLiteral("-2.5"));
          },
-         {{&TForm1::vx0, "12 m/s"}, {&TForm1::kozegsuruseg, "0,5 kg/m3"}, {&TForm1::y0, "-2,5 m"}}},
+         {{"vx0", "12 m/s"}, {"kozegsuruseg", "0,5 kg/m3"}, {"y0", "-2,5 m"}}},
         {"scale moved: the positions are shown in the new metres",
          [](TForm1& f) {
              f.befoglalokocka->trigger();
-             f.leptek->setValue(1);
-             f.y0->setValue(201);
+             f.left->leptek->setValue(1);
+             f.settings->y0->setValue(201);
          },
-         {{&TForm1::leptek, "1 m"}, {&TForm1::y0, "0,0025 m"}, {&TForm1::x0, "0 m"}}},
+         {{"leptek", "1 m"}, {"y0", "0,0025 m"}, {"x0", "0 m"}}},
         {"switched to the space mode",
          [](TForm1& f) { f.befoglalokocka->trigger(); },
-         {{&TForm1::leptek, "400 m"},
-          {&TForm1::kozegsuruseg, "0 kg/m3"},
-          {&TForm1::nagyitas, "15"},
-          {&TForm1::timerido, "20 ms"},
-          {&TForm1::labdasuruseg, "100 kg/m3"}}},
+         {{"leptek", "400 m"},
+          {"kozegsuruseg", "0 kg/m3"},
+          {"nagyitas", "15"},
+          {"timerido", "20 ms"},
+          {"labdasuruseg", "100 kg/m3"}}},
         {"settings file loaded",
          [this, file](TForm1& f) {
              openName = file;
              f.adatbeolvasas->trigger();
          },
-         {{&TForm1::idolepes, "7 ms"},
-          {&TForm1::leptek, "1 m"},
-          {&TForm1::x0, "0,0025 m"},
-          {&TForm1::y0, "-0,125 m"},
-          {&TForm1::vx0, "12 m/s"},
-          {&TForm1::kozegsuruseg, "0,35 kg/m3"}}},
+         {{"idolepes", "7 ms"},
+          {"leptek", "1 m"},
+          {"x0", "0,0025 m"},
+          {"y0", "-0,125 m"},
+          {"vx0", "12 m/s"},
+          {"kozegsuruseg", "0,35 kg/m3"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp(); // a fresh window for each case
         c.act(*w);
         for (const auto& [member, text] : c.shown) {
-            QScrollBar* bar = (*w).*member;
+            QScrollBar* bar = barNamed(*w, member);
             EXPECT_EQ(shownBeside(bar), QString::fromUtf8(text));
             EXPECT_EQ(bar->toolTip(), QString::fromUtf8(text)) << "the tooltip stays";
         }
@@ -114,28 +115,28 @@ TEST_F(ValueLabelsTest, TheValueBesideEveryBarFollowsWhateverMovesIt) {
 
 TEST_F(ValueLabelsTest, ATypedValueLandsOnTheNearestPositionOrTheNearerEnd) {
     struct Case {
-        QScrollBar* TForm1::*bar;
+        const char* bar;
         const char* typed;
         int position;
         TForm1::TypedValue result;
         const char* shown;
     };
     const Case cases[] = {
-        {&TForm1::kozegsuruseg, "1,234", 123, TForm1::TypedValue::Set, "1,23 kg/m3"},
-        {&TForm1::kozegsuruseg, " 1.236 kg/m3 ", 124, TForm1::TypedValue::Set, "1,24 kg/m3"},
+        {"kozegsuruseg", "1,234", 123, TForm1::TypedValue::Set, "1,23 kg/m3"},
+        {"kozegsuruseg", " 1.236 kg/m3 ", 124, TForm1::TypedValue::Set, "1,24 kg/m3"},
         // 1 m lies between the wall's 0,9 m and 1,2 m steps, nearer the first.
-        {&TForm1::sorfaleltolas, "1", 13, TForm1::TypedValue::Set, "0,9 m"},
+        {"sorfaleltolas", "1", 13, TForm1::TypedValue::Set, "0,9 m"},
         // 4 box units a metre: 2,4 m is 9,6 units from the centre.
-        {&TForm1::y0, "2,4", 210, TForm1::TypedValue::Set, "2,5 m"},
-        {&TForm1::vx0, "-7", 43, TForm1::TypedValue::Set, "-7 m/s"},
-        {&TForm1::w0z, "12,6", 113, TForm1::TypedValue::Set, "13 1/s"},
-        {&TForm1::idolepes, "100", 25, TForm1::TypedValue::ClampedToMax, "max. 25 ms"},
-        {&TForm1::vx0, "-80", 0, TForm1::TypedValue::ClampedToMin, "min. -50 m/s"},
-        {&TForm1::x0, "1e9", 360, TForm1::TypedValue::ClampedToMax, "max. 40 m"},
+        {"y0", "2,4", 210, TForm1::TypedValue::Set, "2,5 m"},
+        {"vx0", "-7", 43, TForm1::TypedValue::Set, "-7 m/s"},
+        {"w0z", "12,6", 113, TForm1::TypedValue::Set, "13 1/s"},
+        {"idolepes", "100", 25, TForm1::TypedValue::ClampedToMax, "max. 25 ms"},
+        {"vx0", "-80", 0, TForm1::TypedValue::ClampedToMin, "min. -50 m/s"},
+        {"x0", "1e9", 360, TForm1::TypedValue::ClampedToMax, "max. 40 m"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        QScrollBar* bar = (*w).*c.bar;
+        QScrollBar* bar = barNamed(*w, c.bar);
         EXPECT_EQ(w->typeValue(bar, QString::fromUtf8(c.typed)), c.result);
         EXPECT_EQ(bar->value(), c.position);
         EXPECT_EQ(shownBeside(bar), QString::fromUtf8(c.shown));
@@ -143,33 +144,34 @@ TEST_F(ValueLabelsTest, ATypedValueLandsOnTheNearestPositionOrTheNearerEnd) {
     // The handler ran as after a move: the ball stands at the typed start point.
     EXPECT_EQ(w->ball().x, 360);
     // The mark of a held value goes once the bar moves again.
-    w->idolepes->setValue(20);
-    EXPECT_EQ(shownBeside(w->idolepes), "20 ms");
+    w->left->idolepes->setValue(20);
+    EXPECT_EQ(shownBeside(w->left->idolepes), "20 ms");
 }
 
 TEST_F(ValueLabelsTest, ATextThatIsNotANumberChangesNothing) {
-    click(w->ujraindit); // the ball lies still: the flight ends at once
+    click(w->left->ujraindit); // the ball lies still: the flight ends at once
     runFlight();
     w->tarolas->trigger(); // slot 2: a launch-position handler would start over from slot 1
     ASSERT_EQ(w->tracks().track, 2);
-    QSignalSpy moved(w->x0, &QScrollBar::valueChanged);
+    QSignalSpy moved(w->settings->x0, &QScrollBar::valueChanged);
     for (const char* text : {"", "abc", "1,2,3", "12 km", "nan", "inf", "1e999", "--3", "0x10"}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(w->typeValue(w->x0, QString::fromUtf8(text)), TForm1::TypedValue::Refused);
+        EXPECT_EQ(w->typeValue(w->settings->x0, QString::fromUtf8(text)),
+                  TForm1::TypedValue::Refused);
     }
     EXPECT_EQ(moved.count(), 0);
-    EXPECT_EQ(w->x0->value(), 200);
+    EXPECT_EQ(w->settings->x0->value(), 200);
     EXPECT_EQ(w->tracks().track, 2);
-    EXPECT_EQ(shownBeside(w->x0), "0 m");
+    EXPECT_EQ(shownBeside(w->settings->x0), "0 m");
     // A bar that cannot be moved (the height on the pitch) takes nothing either.
-    EXPECT_EQ(w->typeValue(w->z0, QStringLiteral("5")), TForm1::TypedValue::Refused);
-    EXPECT_EQ(w->z0->value(), 200);
+    EXPECT_EQ(w->typeValue(w->settings->z0, QStringLiteral("5")), TForm1::TypedValue::Refused);
+    EXPECT_EQ(w->settings->z0->value(), 200);
 }
 
 // The editor as the user meets it: a double-click opens it with the number,
 // Enter sets, Escape cancels, a wrong text is marked and stays.
 TEST_F(ValueLabelsTest, TheEditorOpensOnADoubleClickAndTakesEnterOrEscape) {
-    panel::ValueLabel* label = labelOf(w->vy0);
+    panel::ValueLabel* label = labelOf(w->settings->vy0);
     QTest::mouseDClick(label, Qt::LeftButton);
     panel::ValueEditor* editor = label->editor();
     ASSERT_NE(editor, nullptr);
@@ -181,14 +183,14 @@ TEST_F(ValueLabelsTest, TheEditorOpensOnADoubleClickAndTakesEnterOrEscape) {
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(label->editor(), editor) << "a wrong text keeps the field open";
     EXPECT_TRUE(editor->marked());
-    EXPECT_EQ(w->vy0->value(), 50);
+    EXPECT_EQ(w->settings->vy0->value(), 50);
 
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("12,4"));
     EXPECT_FALSE(editor->marked()) << "mending the text clears the mark";
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(label->editor(), nullptr);
-    EXPECT_EQ(w->vy0->value(), 62);
+    EXPECT_EQ(w->settings->vy0->value(), 62);
     EXPECT_EQ(label->text(), "12 m/s");
 
     QTest::mouseDClick(label, Qt::LeftButton);
@@ -198,11 +200,11 @@ TEST_F(ValueLabelsTest, TheEditorOpensOnADoubleClickAndTakesEnterOrEscape) {
     QTest::keyClicks(editor, QStringLiteral("30"));
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_EQ(label->editor(), nullptr);
-    EXPECT_EQ(w->vy0->value(), 62);
+    EXPECT_EQ(w->settings->vy0->value(), 62);
 
     // No editor for a bar that cannot be moved.
-    QTest::mouseDClick(labelOf(w->z0), Qt::LeftButton);
-    EXPECT_EQ(labelOf(w->z0)->editor(), nullptr);
+    QTest::mouseDClick(labelOf(w->settings->z0), Qt::LeftButton);
+    EXPECT_EQ(labelOf(w->settings->z0)->editor(), nullptr);
 }
 
 // WCAG's contrast ratio of two colours (1 to 21); 3 is its least for a
@@ -228,7 +230,7 @@ TEST_F(ValueLabelsTest, TheThumbStandsOutFromTheTrackInLightAndDarkColours) {
     dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
     for (const QPalette& palette : {light, dark}) {
         QApplication::setPalette(palette);
-        for (QScrollBar* bar : {w->Zbeta, w->kmagnus, w->y0}) {
+        for (QScrollBar* bar : {w->left->Zbeta, w->settings->kmagnus, w->settings->y0}) {
             QStyleOptionSlider option;
             option.initFrom(bar);
             option.orientation = Qt::Horizontal;

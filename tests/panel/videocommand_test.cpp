@@ -207,7 +207,7 @@ TEST_F(WindowTest, VideoDialogStartsAtThePlaybackSpeed) {
     w->saveFileName = [&] { return dir.filePath(QStringLiteral("flight.mp4")); };
     for (const auto& [rate, offered] : {std::pair{0.25, 0.25}, std::pair{2.0, 2.0},
                                         std::pair{0.0, 1.0}, std::pair{0.1, 0.1}}) {
-        w->lejatszas->choose(rate);
+        w->left->lejatszas->choose(rate);
         double seen = -1;
         QTimer::singleShot(0, [&] {
             QWidget* dialog = QApplication::activeModalWidget();

@@ -16,7 +16,7 @@ class ViewMouseTest : public WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
-        click(w->start);
+        click(w->left->start);
     }
 
     void send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -68,35 +68,35 @@ TEST_F(ViewMouseTest, ADragTurnsTheViewAsTheBarsWouldAndThePictureIsTheBarsPictu
     byHand->resize(width, height);
     byHand->show();
     QCoreApplication::processEvents();
-    click(byHand->start);
+    click(byHand->left->start);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.by.x() << ", " << c.by.y());
-        w->Zbeta->setValue(75);
-        w->Xalfa->setValue(15);
+        w->left->Zbeta->setValue(75);
+        w->left->Xalfa->setValue(15);
         drag({500, 400}, c.by);
-        EXPECT_EQ(w->Zbeta->value(), c.zbeta);
-        EXPECT_EQ(w->Xalfa->value(), c.xalfa);
-        EXPECT_EQ(w->Zbeta->toolTip(), QString::fromUtf8(c.hint));
-        EXPECT_EQ(w->valueLabel(w->Zbeta)->text(), QString::fromUtf8(c.hint));
+        EXPECT_EQ(w->left->Zbeta->value(), c.zbeta);
+        EXPECT_EQ(w->left->Xalfa->value(), c.xalfa);
+        EXPECT_EQ(w->left->Zbeta->toolTip(), QString::fromUtf8(c.hint));
+        EXPECT_EQ(w->valueLabel(w->left->Zbeta)->text(), QString::fromUtf8(c.hint));
 
-        byHand->Zbeta->setValue(c.zbeta);
-        byHand->Xalfa->setValue(c.xalfa);
+        byHand->left->Zbeta->setValue(c.zbeta);
+        byHand->left->Xalfa->setValue(c.xalfa);
         EXPECT_TRUE(w->bitmap()->image() == byHand->bitmap()->image());
     }
 }
 
 TEST_F(ViewMouseTest, TheWheelZoomsOnePositionANotchAndTheDoubleClickBringsBackTheView) {
     wheel(240); // two notches away from the user: nearer
-    EXPECT_EQ(w->nagyitas->value(), 32);
-    EXPECT_EQ(w->valueLabel(w->nagyitas)->text(), "32");
+    EXPECT_EQ(w->left->nagyitas->value(), 32);
+    EXPECT_EQ(w->valueLabel(w->left->nagyitas)->text(), "32");
     wheel(-120);
-    EXPECT_EQ(w->nagyitas->value(), 31);
+    EXPECT_EQ(w->left->nagyitas->value(), 31);
     wheel(60); // half a notch, as a fine wheel gives: nothing yet
-    EXPECT_EQ(w->nagyitas->value(), 31);
+    EXPECT_EQ(w->left->nagyitas->value(), 31);
     wheel(60);
-    EXPECT_EQ(w->nagyitas->value(), 32);
+    EXPECT_EQ(w->left->nagyitas->value(), 32);
     wheel(-120 * 100); // held at the far end
-    EXPECT_EQ(w->nagyitas->value(), 15);
+    EXPECT_EQ(w->left->nagyitas->value(), 15);
 
     struct Mode {
         QAction* panel::TForm1::*item;
@@ -105,44 +105,44 @@ TEST_F(ViewMouseTest, TheWheelZoomsOnePositionANotchAndTheDoubleClickBringsBackT
     for (const Mode& mode :
          {Mode{&panel::TForm1::focipalya, 30}, Mode{&panel::TForm1::befoglalokocka, 15}}) {
         ((*w).*mode.item)->trigger();
-        w->Zbeta->setValue(200);
-        w->Xalfa->setValue(60);
-        w->nagyitas->setValue(w->nagyitas->maximum());
-        w->leptek->setValue(w->leptek->maximum() - 5);
-        const int leptek = w->leptek->value();
+        w->left->Zbeta->setValue(200);
+        w->left->Xalfa->setValue(60);
+        w->left->nagyitas->setValue(w->left->nagyitas->maximum());
+        w->left->leptek->setValue(w->left->leptek->maximum() - 5);
+        const int leptek = w->left->leptek->value();
         doubleClick({400, 300});
-        EXPECT_EQ(w->Zbeta->value(), 75);
-        EXPECT_EQ(w->Xalfa->value(), 15);
-        EXPECT_EQ(w->nagyitas->value(), mode.zoom);
-        EXPECT_EQ(w->leptek->value(), leptek) << "only the view comes back";
+        EXPECT_EQ(w->left->Zbeta->value(), 75);
+        EXPECT_EQ(w->left->Xalfa->value(), 15);
+        EXPECT_EQ(w->left->nagyitas->value(), mode.zoom);
+        EXPECT_EQ(w->left->leptek->value(), leptek) << "only the view comes back";
     }
 }
 
 TEST_F(ViewMouseTest, TheViewTurnsWhileAFlightRunsIsPausedOrHasEndedAndTheFlightIsLeftAlone) {
     w->Foci1->trigger();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     for (int k = 0; k < 5; ++k)
         w->tick();
     drag({500, 400}, {20, 0});
     wheel(120);
-    EXPECT_EQ(w->Zbeta->value(), 85);
+    EXPECT_EQ(w->left->Zbeta->value(), 85);
     EXPECT_TRUE(w->Timer1->isEnabled()) << "the flight goes on";
     w->tick();
     EXPECT_EQ(w->tracks().current().stepcount, 6);
 
-    click(w->stop);
+    click(w->left->stop);
     drag({500, 400}, {20, 0});
     doubleClick({500, 400});
-    EXPECT_EQ(w->Zbeta->value(), 75);
+    EXPECT_EQ(w->left->Zbeta->value(), 75);
     EXPECT_FALSE(w->Timer1->isEnabled()) << "a paused flight stays paused";
-    EXPECT_TRUE(w->tovabb->isEnabled());
+    EXPECT_TRUE(w->left->tovabb->isEnabled());
 
-    click(w->tovabb);
+    click(w->left->tovabb);
     runFlight();
     const int points = w->tracks().current().stepcount;
     drag({500, 400}, {-20, 10});
-    EXPECT_EQ(w->Zbeta->value(), 65);
-    EXPECT_EQ(w->Xalfa->value(), 20);
+    EXPECT_EQ(w->left->Zbeta->value(), 65);
+    EXPECT_EQ(w->left->Xalfa->value(), 20);
     EXPECT_FALSE(w->Timer1->isEnabled()) << "an ended flight is not started again";
     EXPECT_EQ(w->tracks().current().stepcount, points);
 }
@@ -164,7 +164,7 @@ TEST_F(ViewMouseTest, TheCursorShowsWhenThePictureCanBeDragged) {
     QMouseEvent move(QEvent::MouseMove, QPointF(560, 400), QPointF(560, 400), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(fresh->Image, &move);
-    EXPECT_EQ(fresh->Zbeta->value(), 75);
+    EXPECT_EQ(fresh->left->Zbeta->value(), 75);
 
     send(QEvent::MouseMove, {500, 400}, Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(w->Image->cursor().shape(), Qt::OpenHandCursor);

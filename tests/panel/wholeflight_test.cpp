@@ -12,13 +12,13 @@ using panel_test::WindowTest;
 class WholeFlightTest : public WindowTest {};
 
 TEST_F(WholeFlightTest, EqualsTheTickByTickFlightOfEveryExample) {
-    click(w->start);
+    click(w->left->start);
     auto track = std::make_unique<sim::Slot>();
     for (const panel::TForm1::Example& example : panel::TForm1::examples()) {
         SCOPED_TRACE(example.caption);
         w->applyExampleNamed(example.caption);
         const sim::FlightOutcome outcome = sim::flyWholeFlight(w->parameters(), *track);
-        click(w->ujraindit);
+        click(w->left->ujraindit);
         runFlight();
         const sim::Slot& slot = w->tracks().current();
         ASSERT_EQ(outcome.points, slot.stepcount);

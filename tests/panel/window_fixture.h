@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -45,6 +46,13 @@ inline QApplication& application() {
         return created;
     }();
     return *app;
+}
+
+// The window's scroll bar named `name` (its control's name), wherever it sits.
+inline QScrollBar* barNamed(panel::TForm1& form, const char* name) {
+    auto* bar = form.findChild<QScrollBar*>(QString::fromLatin1(name));
+    EXPECT_NE(bar, nullptr) << name;
+    return bar;
 }
 
 inline void click(QPushButton* button) {

@@ -21,11 +21,12 @@ TEST_F(WindowTest, ThePictureCoversTheWholeWindowAndTheRightPanelFollowsItsEdge)
     EXPECT_EQ(w->frameState().view.cy, 350);
     // Both side panels are wider than their bars by the column of values
     // beside them; the right one still ends one pixel beyond the window's edge.
-    EXPECT_EQ(w->Panel11->x() + w->Panel11->width(), 1026);
-    EXPECT_EQ(w->Panel11->height(), 700);
-    EXPECT_EQ(w->Panel9->geometry().topLeft(), QPoint(0, 0));
-    EXPECT_EQ(w->Panel9->height(), 863);
-    for (QScrollBar* bar : {w->Zbeta, w->idolepes, w->sorfaleltolas, w->y0, w->kmagnus, w->z0cel}) {
+    EXPECT_EQ(w->settings->Panel11->x() + w->settings->Panel11->width(), 1026);
+    EXPECT_EQ(w->settings->Panel11->height(), 700);
+    EXPECT_EQ(w->left->Panel9->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(w->left->Panel9->height(), 863);
+    for (QScrollBar* bar : {w->left->Zbeta, w->left->idolepes, w->left->sorfaleltolas,
+                            w->settings->y0, w->settings->kmagnus, w->settings->z0cel}) {
         const QWidget* label = w->valueLabel(bar);
         ASSERT_NE(label, nullptr);
         EXPECT_GT(label->x(), bar->geometry().right()) << "beside the bar, on its right";
@@ -40,14 +41,16 @@ TEST_F(WindowTest, ThePictureCoversTheWholeWindowAndTheRightPanelFollowsItsEdge)
 // for the same flights, the kept one included.
 TEST_F(WindowTest, ThePictureIsMadeAnewAtTheWindowsNewSize) {
     const auto flyAndKeep = [this](panel::TForm1& f) {
-        click(f.start);
+        click(f.left->start);
         f.Foci1->trigger();
-        click(f.ujraindit);
-        while (f.Timer1->isEnabled()) f.tick();
+        click(f.left->ujraindit);
+        while (f.Timer1->isEnabled())
+            f.tick();
         f.tarolas->trigger();
-        f.vx0->setValue(f.vx0->value() + 10);
-        click(f.ujraindit);
-        for (int i = 0; i < 12; ++i) f.tick();
+        f.settings->vx0->setValue(f.settings->vx0->value() + 10);
+        click(f.left->ujraindit);
+        for (int i = 0; i < 12; ++i)
+            f.tick();
     };
     flyAndKeep(*w);
     ASSERT_EQ(w->bitmap()->image().size(), QSize(width, height));
@@ -75,9 +78,9 @@ TEST_F(WindowTest, ThePictureIsMadeAnewAtTheWindowsNewSize) {
 
 // A resize during a flight neither stops it nor loses a point of it.
 TEST_F(WindowTest, AResizeDuringAFlightLetsItGoOn) {
-    click(w->start);
+    click(w->left->start);
     w->Foci1->trigger();
-    click(w->ujraindit);
+    click(w->left->ujraindit);
     for (int i = 0; i < 5; ++i) w->tick();
     const int before = w->tracks().current().stepcount;
     w->resize(900, 650);
@@ -107,11 +110,11 @@ TEST_F(WindowTest, WindowIsBorderlessAndNamed) {
 }
 
 TEST_F(WindowTest, TheAboutMemoOpensAndClosesOverThePicture) {
-    click(w->start);
+    click(w->left->start);
     EXPECT_FALSE(shown(w->Memo1));
     w->nevjegy->trigger();
     EXPECT_TRUE(shown(w->Memo1));
-    EXPECT_EQ(w->Memo1->x(), w->Panel9->width()) << "just right of the left panel";
+    EXPECT_EQ(w->Memo1->x(), w->left->Panel9->width()) << "just right of the left panel";
     EXPECT_TRUE(w->Memo1->isReadOnly());
     // The credits, then the version, the licence and a summary.
     EXPECT_EQ(w->Memo1->document()->blockCount(), 15);
@@ -124,9 +127,9 @@ TEST_F(WindowTest, TheAboutMemoOpensAndClosesOverThePicture) {
 }
 
 TEST_F(WindowTest, ExitAsksAndNoLeavesAFlightRunning) {
-    click(w->start);
-    w->vy0->setValue(60);
-    click(w->ujraindit);
+    click(w->left->start);
+    w->settings->vy0->setValue(60);
+    click(w->left->ujraindit);
     w->tick();
     answerYes = false;
     w->kilepes->trigger();
@@ -141,15 +144,15 @@ TEST_F(WindowTest, ExitAsksAndNoLeavesAFlightRunning) {
 }
 
 TEST_F(WindowTest, ReadoutsShowTheLaunchWithTheDecimalComma) {
-    w->vx0->setValue(60);
-    click(w->start);
-    EXPECT_EQ(w->Label40->text(), "v= 10,0 m/s");
-    EXPECT_EQ(w->Label41->text(), "a= 0,0 m/s2");
-    EXPECT_EQ(w->Label46->text(), "0,0  1/s");
-    EXPECT_EQ(w->Label45->text(), "0,0  1/s2");
-    EXPECT_EQ(w->Label48->text(), "d= 50,0 m");
-    EXPECT_EQ(w->Label44->text(), "ω=");
-    EXPECT_EQ(w->Label42->text(), "β=");
+    w->settings->vx0->setValue(60);
+    click(w->left->start);
+    EXPECT_EQ(w->left->Label40->text(), "v= 10,0 m/s");
+    EXPECT_EQ(w->left->Label41->text(), "a= 0,0 m/s2");
+    EXPECT_EQ(w->left->Label46->text(), "0,0  1/s");
+    EXPECT_EQ(w->left->Label45->text(), "0,0  1/s2");
+    EXPECT_EQ(w->left->Label48->text(), "d= 50,0 m");
+    EXPECT_EQ(w->left->Label44->text(), "ω=");
+    EXPECT_EQ(w->left->Label42->text(), "β=");
 }
 
 } // namespace

@@ -1,0 +1,239 @@
+// The left side panel: its making, and the values it is handed, written in the
+// current language.
+#include "panel/leftpanel.h"
+
+#include "panel/panelwidgets.h"
+#include "panel/playbackspeed.h"
+#include "panel/textforms.h"
+#include "panel/translatedtexts.h"
+#include "sim/numberformat.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace panel {
+
+namespace {
+
+// The outcomes' words as sim::outcomeWords gives them, for the translation.
+[[maybe_unused]] constexpr const char* outcomeWords[] = {
+    QT_TRANSLATE_NOOP("panel::TForm1", "Gól!"),     QT_TRANSLATE_NOOP("panel::TForm1", "Mellé"),
+    QT_TRANSLATE_NOOP("panel::TForm1", "Fölé"),     QT_TRANSLATE_NOOP("panel::TForm1", "Sorfal"),
+    QT_TRANSLATE_NOOP("panel::TForm1", "Megállt"),  QT_TRANSLATE_NOOP("panel::TForm1", "Talált!"),
+    QT_TRANSLATE_NOOP("panel::TForm1", "Kirepült"),
+};
+
+const char* const goalDistanceHint =
+    QT_TRANSLATE_NOOP("panel::TForm1", "A labda távolsága az alapvonal (a kapu) közepétől");
+const char* const targetDistanceHint =
+    QT_TRANSLATE_NOOP("panel::TForm1", "A labda távolsága a célponttól");
+
+QString readoutText(const sim::Readout& r, const TextForms::Readout& form, char separator) {
+    switch (r.kind) {
+    case sim::Readout::Kind::Initial:
+        return form.initial;
+    case sim::Readout::Kind::Message:
+        return form.message;
+    case sim::Readout::Kind::Empty:
+        return QString();
+    case sim::Readout::Kind::Number:
+        break;
+    }
+    return form.number.arg(QString::fromStdString(sim::readoutNumber(r.value, separator)));
+}
+
+// "1,175" with the given decimal separator.
+QString withSeparator(double value, int decimals, char separator) {
+    QString text = QString::number(value, 'f', decimals);
+    text.replace(QLatin1Char('.'), QLatin1Char(separator));
+    return text;
+}
+
+} // namespace
+
+LeftPanel::LeftPanel(QWidget* area, const TextForms& forms, QObject* window)
+    : QObject(window), forms_(forms) {
+    Panel9 = makePanel(area, QRect(0, 0, 106, 863), Bevel::lowered, true);
+
+    startpanel = makePanel(Panel9, QRect(2, 1, 104, 90), Bevel::flat, true);
+    start = makeButton(startpanel, QT_TRANSLATE_NOOP("panel::TForm1", "Beállítások"), 4, true);
+    stop = makeButton(startpanel, QT_TRANSLATE_NOOP("panel::TForm1", "Stop"), 24, false);
+    tovabb = makeButton(startpanel, QT_TRANSLATE_NOOP("panel::TForm1", "Tovább"), 44, false);
+    ujraindit = makeButton(startpanel, QT_TRANSLATE_NOOP("panel::TForm1", "Indít"), 64, false);
+
+    Panel8 = makePanel(Panel9, QRect(2, 92, 104, 58), Bevel::flat, false);
+    makeCaption(Panel8, QT_TRANSLATE_NOOP("panel::TForm1", "Időlépés"), QRect(6, 4, 90, 14));
+    idolepes = makeBar(Panel8, QRect(6, 22, 90, 12), session::BarId::idolepes);
+    Label22 = makeLabel(Panel8, QString(), QRect(6, 41, 96, 14));
+    showIterations(0);
+
+    Panel2 = makePanel(Panel9, QRect(2, 151, 104, 56), Bevel::raised, false);
+    makeCaption(Panel2, QT_TRANSLATE_NOOP("panel::TForm1", "Képfrissítés"), QRect(7, 3, 90, 14));
+    makeCaption(Panel2, QT_TRANSLATE_NOOP("panel::TForm1", "periódusideje"), QRect(7, 16, 90, 14));
+    timerido = makeBar(Panel2, QRect(7, 34, 90, 12), session::BarId::timerido);
+
+    Panel1 = makePanel(Panel9, QRect(2, 208, 104, 155), Bevel::flat, false);
+    makeCaption(Panel1, QT_TRANSLATE_NOOP("panel::TForm1", "z körüli forgatás"),
+                QRect(7, 3, 94, 14));
+    Zbeta = makeBar(Panel1, QRect(7, 18, 90, 12), session::BarId::Zbeta);
+    makeCaption(Panel1, QT_TRANSLATE_NOOP("panel::TForm1", "z tengely döntés"),
+                QRect(7, 38, 94, 14));
+    Xalfa = makeBar(Panel1, QRect(7, 53, 90, 12), session::BarId::Xalfa);
+    makeCaption(Panel1, QT_TRANSLATE_NOOP("panel::TForm1", "Távolít        Közelít"),
+                QRect(7, 73, 94, 14));
+    nagyitas = makeBar(Panel1, QRect(7, 88, 90, 12), session::BarId::nagyitas);
+    makeCaption(Panel1, QT_TRANSLATE_NOOP("panel::TForm1", "Lépték"), QRect(7, 108, 94, 14));
+    leptek = makeBar(Panel1, QRect(7, 123, 90, 12), session::BarId::leptek);
+
+    Panel15 = makePanel(Panel9, QRect(2, 364, 104, 165), Bevel::raised, false);
+    Label40 = makeLabel(Panel15, QString(), QRect(20, 13, 84, 14));
+    translateWindowText(Label40, "toolTip",
+                        QT_TRANSLATE_NOOP("panel::TForm1", "A labda sebességének nagysága"));
+    Label41 = makeLabel(Panel15, QString(), QRect(20, 43, 84, 14));
+    translateWindowText(Label41, "toolTip",
+                        QT_TRANSLATE_NOOP("panel::TForm1", "A labda gyorsulásának nagysága"));
+    Label44 = makeLabel(Panel15, QStringLiteral("ω="), QRect(20, 76, 18, 14));
+    translateWindowText(Label44, "toolTip",
+                        QT_TRANSLATE_NOOP("panel::TForm1", "A labda szögsebességének nagysága"));
+    Label46 = makeLabel(Panel15, QString(), QRect(38, 77, 66, 14));
+    translateWindowText(Label46, "toolTip",
+                        QT_TRANSLATE_NOOP("panel::TForm1", "A labda szögsebességének nagysága"));
+    Label42 = makeLabel(Panel15, QStringLiteral("β="), QRect(20, 107, 17, 14));
+    translateWindowText(Label42, "toolTip",
+                        QT_TRANSLATE_NOOP("panel::TForm1", "A labda szöglassulásának nagysága"));
+    Label45 = makeLabel(Panel15, QString(), QRect(37, 108, 67, 14));
+    translateWindowText(Label45, "toolTip",
+                        QT_TRANSLATE_NOOP("panel::TForm1", "A labda szöglassulásának nagysága"));
+    Label48 = makeLabel(Panel15, QString(), QRect(20, 139, 84, 14));
+    measureDistanceFrom(DistanceFrom::Goal);
+
+    sorfalpanel = makePanel(Panel9, QRect(2, 530, 104, 87), Bevel::flat, false);
+    makeCaption(sorfalpanel, QT_TRANSLATE_NOOP("panel::TForm1", "Sorfal létszáma"),
+                QRect(7, 4, 94, 14));
+    sorfalszam = makeBar(sorfalpanel, QRect(7, 20, 90, 12), session::BarId::sorfalszam);
+    makeCaption(sorfalpanel, QT_TRANSLATE_NOOP("panel::TForm1", "Sorfal eltolása"),
+                QRect(7, 44, 94, 14));
+    sorfaleltolas = makeBar(sorfalpanel, QRect(7, 60, 90, 12), session::BarId::sorfaleltolas);
+}
+
+void LeftPanel::measureDistanceFrom(DistanceFrom from) {
+    translateWindowText(Label48, "toolTip",
+                        from == DistanceFrom::Goal ? goalDistanceHint : targetDistanceHint);
+}
+
+void LeftPanel::readInto(sim::Parameters& p) const {
+    p.idolepes = idolepes->value();
+    p.timerido = timerido->value();
+    p.leptek = leptek->value();
+    p.sorfalszam = sorfalszam->value();
+    p.sorfaleltolas = sorfaleltolas->value();
+    p.Xalfa = Xalfa->value();
+    p.Zbeta = Zbeta->value();
+    p.nagyitas = nagyitas->value();
+}
+
+void LeftPanel::addOutcomeLine() {
+    // One more line under the distance: the readout panel grows by it and the
+    // wall's panel below moves down as much.
+    constexpr int line = 18;
+    Panel15->resize(Panel15->width(), Panel15->height() + line);
+    sorfalpanel->move(sorfalpanel->x(), sorfalpanel->y() + line);
+    eredmeny = new QLabel(Panel15);
+    eredmeny->setGeometry(20, 160, 84, 16);
+    eredmeny->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
+    translateWindowText(eredmeny, "toolTip",
+                        QT_TRANSLATE_NOOP("panel::TForm1", "A repülés eredménye"));
+}
+
+void LeftPanel::addPlaybackLines(QMenu* menu, QObject* window) {
+    // One more line under the iteration count; the panels below move down to
+    // make room for it.
+    constexpr int line = 16;
+    Panel8->resize(Panel8->width(), Panel8->height() + line);
+    for (QFrame* below : {Panel2, Panel1, Panel15, sorfalpanel})
+        below->move(below->x(), below->y() + line);
+    const int top = Label22->y() + line;
+    szimulaltido = new QLabel(Panel8);
+    szimulaltido->setGeometry(6, top, 60, 14);
+    translateWindowText(szimulaltido, "toolTip",
+                        QT_TRANSLATE_NOOP("panel::TForm1", "A szimulált idő az elrúgás óta"));
+    lejatszasiseb = new QLabel(Panel8);
+    lejatszasiseb->setGeometry(66, top, 36, 14); // room for "9999×"
+    lejatszasiseb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    translateWindowText(
+        lejatszasiseb, "toolTip",
+        QT_TRANSLATE_NOOP("panel::TForm1", "A lejátszás sebessége a valós időhöz képest"));
+
+    // The playback speed: in the menu and in a box under the simulated time.
+    constexpr int boxLine = 22;
+    Panel8->resize(Panel8->width(), Panel8->height() + boxLine);
+    for (QFrame* below : {Panel2, Panel1, Panel15, sorfalpanel})
+        below->move(below->x(), below->y() + boxLine);
+    lejatszas = new PlaybackSpeedChoice(menu, Panel8, window);
+    lejatszas->box->setGeometry(6, top + 17, 96, 20);
+}
+
+void LeftPanel::showReadouts(const sim::Readouts& readouts, char separator) {
+    Label40->setText(readoutText(readouts.v, forms_.speed, separator));
+    Label41->setText(readoutText(readouts.a, forms_.acceleration, separator));
+    Label45->setText(readoutText(readouts.b, forms_.deceleration, separator));
+    Label46->setText(readoutText(readouts.w, forms_.spin, separator));
+    Label48->setText(readoutText(readouts.d, forms_.distance, separator));
+}
+
+void LeftPanel::showIterations(int count) {
+    shownIterations_ = count;
+    Label22->setText(forms_.iterations.arg(count));
+}
+
+void LeftPanel::showOutcome(sim::Outcome outcome) {
+    // The outcome's words are sim's Hungarian, the source texts of the translation.
+    setTranslated(eredmeny, "text", windowContext,
+                  sim::outcomeWords(outcome, sim::TextLanguage::Hungarian));
+}
+
+void LeftPanel::clearOutcome() {
+    eredmeny->clear();
+}
+
+void LeftPanel::showSimulatedTime(double seconds, char decimalSeparator) {
+    shownTime_ = seconds;
+    writeSimulatedTime(decimalSeparator);
+}
+
+void LeftPanel::writeSimulatedTime(char decimalSeparator) {
+    szimulaltido->setText(forms_.simulatedTime.arg(withSeparator(shownTime_, 3, decimalSeparator)));
+}
+
+void LeftPanel::showPlaybackSpeed(double speed, char decimalSeparator) {
+    shownSpeed_ = speed;
+    writePlaybackSpeed(decimalSeparator);
+}
+
+void LeftPanel::writePlaybackSpeed(char decimalSeparator) {
+    const int decimals = shownSpeed_ >= 10 ? 0 : shownSpeed_ >= 1 ? 1 : 2;
+    lejatszasiseb->setText(
+        forms_.playbackSpeed.arg(withSeparator(shownSpeed_, decimals, decimalSeparator)));
+}
+
+void LeftPanel::clearPlaybackSpeed() {
+    lejatszasiseb->clear();
+}
+
+void LeftPanel::forgetShownFlight(char decimalSeparator) {
+    showIterations(0);
+    showSimulatedTime(0, decimalSeparator);
+    clearPlaybackSpeed();
+}
+
+void LeftPanel::retranslate(char decimalSeparator) {
+    showIterations(shownIterations_);
+    writeSimulatedTime(decimalSeparator);
+    lejatszas->retranslate(decimalSeparator);
+    if (!lejatszasiseb->text().isEmpty()) writePlaybackSpeed(decimalSeparator);
+}
+
+} // namespace panel
