@@ -3,7 +3,7 @@
 #include "panel/tform1.h"
 
 #include "panel/eventwatcher.h"
-#include "panel/measuredinpicture.h"
+#include "measured/placedflight.h"
 #include "panel/picturepresenter.h"
 #include "panel/plotsdock.h"
 #include "view/measuredcrosses.h"
@@ -80,7 +80,7 @@ void TForm1::updateComparisons() {
     // A frame drawn aside reads the comparison flights: it is taken first.
     picture_->takeFrameDrawnAside();
     session_.updateComparisons(parameters(), porgesnelkul->isChecked(), legurester->isChecked());
-    if (measured_) placeMeasured(*measured_, parameters());
+    if (measured_) measured::place(*measured_, parameters());
 }
 
 frame::Comparisons TForm1::comparisons() const {

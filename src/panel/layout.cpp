@@ -2,7 +2,7 @@
 // the exit command.
 #include "panel/tform1.h"
 
-#include "panel/measuredinpicture.h"
+#include "measured/placedflight.h"
 
 #include "panel/imageview.h"
 #include "panel/leftpanel.h"

@@ -4,7 +4,7 @@
 #include "panel/tform1.h"
 
 #include "panel/fitdialog.h"
-#include "panel/measuredinpicture.h"
+#include "measured/placedflight.h"
 #include "panel/picturepresenter.h"
 #include "panel/plotsdock.h"
 #include "panel/ticktimer.h"
@@ -127,10 +127,9 @@ bool TForm1::loadMeasuredFile(const QString& path) {
         plane = *asked;
     }
     picture_->takeFrameDrawnAside(); // a frame in hand may be reading the old points
-    auto shown = std::make_unique<MeasuredInPicture>();
-    shown->file = path;
+    auto shown = std::make_unique<measured::PlacedFlight>();
     shown->flight = measured::displacements(read.table, plane);
-    placeMeasured(*shown, parameters());
+    measured::place(*shown, parameters());
     measured_ = std::move(shown);
     updateMeasuredCommands();
     rajzolasvezerlo();

@@ -33,12 +33,12 @@ void copyDrawnPoints(const sim::TrackStore& from, sim::TrackStore& to) {
 }
 
 // Draws one whole frame and returns what it holds, on whichever thread.
-FrameSummary drawFrame(const sim::Parameters& p, const frame::DisplayOptions& options,
+frame::FrameSummary drawFrame(const sim::Parameters& p, const frame::DisplayOptions& options,
                        const sim::BallState& ball, sim::TrackStore& tracks,
                        frame::FrameState& state, view::ImageCanvas& canvas,
                        const frame::Comparisons& comparisons) {
     frame::rajzolasvezerlo(p, options, ball, tracks, state, canvas, comparisons);
-    FrameSummary summary = summarise(p, options, tracks, state);
+    frame::FrameSummary summary = frame::summarise(p, options, tracks, state);
     // A comparison flight switched on or off changes the picture outside the ball's way.
     summary.withoutSpin = comparisons.withoutSpin;
     summary.withoutMedium = comparisons.withoutMedium;
@@ -109,7 +109,7 @@ bool PicturePresenter::fitTo(int width, int height) {
     if (canvas_ && canvas_->image().size() != QSize(std::max(1, width), std::max(1, height))) {
         canvas_.reset();
         aside_.canvas.reset();
-        screenSummary_ = FrameSummary();
+        screenSummary_ = frame::FrameSummary();
         return true;
     }
     return false;
@@ -117,7 +117,7 @@ bool PicturePresenter::fitTo(int width, int height) {
 
 QRect PicturePresenter::screenChange(const sim::Slot& slot) {
     if (!canvas_) return view_->rect();
-    const QRect changed = changedArea(screenSummary_, frameSummary_, slot, view_->rect());
+    const QRect changed = frame::changedArea(screenSummary_, frameSummary_, slot, view_->rect());
     screenSummary_ = frameSummary_;
     return changed;
 }

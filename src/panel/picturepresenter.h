@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/frame.h"
-#include "panel/changedarea.h"
+#include "frame/changedarea.h"
 #include "session/flightsession.h"
 #include "sim/ballstate.h"
 #include "sim/parameters.h"
@@ -105,8 +105,8 @@ class PicturePresenter : public QObject {
     std::unique_ptr<view::ImageCanvas> canvas_;
     bool frameDirty_ = false;    // a frame asked for but not drawn yet
     sim::BallState frameBall_;   // the ball as it was when that frame was asked for
-    FrameSummary frameSummary_;  // what the bitmap holds
-    FrameSummary screenSummary_; // what the screen was last given
+    frame::FrameSummary frameSummary_;  // what the bitmap holds
+    frame::FrameSummary screenSummary_; // what the screen was last given
     // A frame drawn on the drawing thread from a copy of the state; the
     // thread alone touches it from `startDrawingAside` until it is taken.
     struct FrameAside {
@@ -117,7 +117,7 @@ class PicturePresenter : public QObject {
         frame::FrameState state;
         frame::Comparisons comparisons;
         std::unique_ptr<view::ImageCanvas> canvas; // the bitmap's twin
-        FrameSummary summary;
+        frame::FrameSummary summary;
         bool inHand = false; // handed to the thread and not taken back yet
     };
     FrameAside aside_;

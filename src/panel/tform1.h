@@ -41,11 +41,13 @@ class ImageCanvas;
 namespace filereports {
 struct FileFailure;
 }
+namespace measured {
+struct PlacedFlight;
+}
 namespace panel {
 
 class AimDialog;
 class FitDialog;
-struct MeasuredInPicture;
 class ManualViewer;
 class SideScroller;
 class ImageView;
@@ -435,7 +437,7 @@ class TForm1 : public QMainWindow {
     std::int64_t playbackStartNs_ = 0; // the clock when the ticks last started
     double playbackStartTime_ = 0;     // the simulated time then, s
     std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
-    std::unique_ptr<MeasuredInPicture> measured_; // null when none is shown
+    std::unique_ptr<measured::PlacedFlight> measured_; // null when none is shown
     std::unique_ptr<TextForms> textForms_;        // translated once per language
     std::vector<std::pair<const QScrollBar*, QLabel*>> valueLabels_;
     std::vector<std::pair<QScrollBar*, BarHandler>> barHandlers_; // every bar with its handler

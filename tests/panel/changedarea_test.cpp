@@ -1,4 +1,4 @@
-#include "panel/changedarea.h"
+#include "frame/changedarea.h"
 
 #include "tick_reference.h"
 #include "window_fixture.h"
@@ -76,19 +76,19 @@ TEST_F(ChangedAreaTest, EveryChangedPixelLiesInTheRepaintedArea) {
         TickThatDraws reference(*w);
         const QRect whole(QPoint(0, 0), reference.canvas.image().size());
         std::vector<QImage> pictures;
-        std::vector<panel::FrameSummary> summaries;
+        std::vector<frame::FrameSummary> summaries;
         int partial = 0;
         for (int tick = 0; tick < 400 && w->Timer1->isEnabled(); ++tick) {
             w->tick();
             reference.tick();
             pictures.push_back(reference.canvas.image().copy());
-            summaries.push_back(panel::summarise(reference.p, reference.options, *reference.tracks,
+            summaries.push_back(frame::summarise(reference.p, reference.options, *reference.tracks,
                                                  reference.state));
             for (const std::size_t gap : {std::size_t(1), std::size_t(4), std::size_t(30)}) {
                 if (pictures.size() <= gap) continue;
                 const std::size_t now = pictures.size() - 1;
                 const std::size_t shown = now - gap;
-                const QRect area = panel::changedArea(summaries[shown], summaries[now],
+                const QRect area = frame::changedArea(summaries[shown], summaries[now],
                                                       reference.tracks->current(), whole);
                 if (area != whole) ++partial;
                 const QPoint outside = firstChangeOutside(pictures[shown], pictures[now], area);
@@ -109,30 +109,30 @@ TEST_F(ChangedAreaTest, AnythingButTheFlightGoingOnRepaintsTheWholePicture) {
     for (int i = 0; i < 10; ++i)
         reference.tick();
     const QRect whole(0, 0, 1024, 768);
-    const panel::FrameSummary shown =
-        panel::summarise(reference.p, reference.options, *reference.tracks, reference.state);
+    const frame::FrameSummary shown =
+        frame::summarise(reference.p, reference.options, *reference.tracks, reference.state);
     struct Case {
         const char* name;
-        std::function<void(panel::FrameSummary&)> change;
+        std::function<void(frame::FrameSummary&)> change;
     } cases[] = {
-        {"the view turned", [](panel::FrameSummary& s) { s.p.Zbeta += 1; }},
-        {"an option toggled", [](panel::FrameSummary& s) { s.options.labda = false; }},
-        {"another slot", [](panel::FrameSummary& s) { ++s.track; }},
-        {"a new flight", [](panel::FrameSummary& s) { s.stepcount = 1; }},
+        {"the view turned", [](frame::FrameSummary& s) { s.p.Zbeta += 1; }},
+        {"an option toggled", [](frame::FrameSummary& s) { s.options.labda = false; }},
+        {"another slot", [](frame::FrameSummary& s) { ++s.track; }},
+        {"a new flight", [](frame::FrameSummary& s) { s.stepcount = 1; }},
         {"the ball passed the wall's depth",
-         [](panel::FrameSummary& s) { s.ballBeforeWall = !s.ballBeforeWall; }},
-        {"the curve crossed the wall", [](panel::FrameSummary& s) { s.wallsplit += 1; }},
+         [](frame::FrameSummary& s) { s.ballBeforeWall = !s.ballBeforeWall; }},
+        {"the curve crossed the wall", [](frame::FrameSummary& s) { s.wallsplit += 1; }},
         {"the ball passed the target's depth",
-         [](panel::FrameSummary& s) { s.targetBeforeBall = !s.targetBeforeBall; }},
-        {"nothing shown yet", [](panel::FrameSummary& s) { s.valid = false; }},
+         [](frame::FrameSummary& s) { s.targetBeforeBall = !s.targetBeforeBall; }},
+        {"nothing shown yet", [](frame::FrameSummary& s) { s.valid = false; }},
         {"a comparison flight switched on",
-         [&](panel::FrameSummary& s) { s.withoutSpin = &reference.tracks->current(); }},
+         [&](frame::FrameSummary& s) { s.withoutSpin = &reference.tracks->current(); }},
     };
     for (const Case& c : cases) {
-        panel::FrameSummary now = shown;
+        frame::FrameSummary now = shown;
         now.stepcount += 1;
         c.change(now);
-        EXPECT_EQ(panel::changedArea(shown, now, reference.tracks->current(), whole), whole)
+        EXPECT_EQ(frame::changedArea(shown, now, reference.tracks->current(), whole), whole)
             << c.name;
     }
 }

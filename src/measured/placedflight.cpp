@@ -1,9 +1,9 @@
-#include "panel/measuredinpicture.h"
+#include "measured/placedflight.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace panel {
+namespace measured {
 
 namespace {
 
@@ -21,9 +21,9 @@ int nextStamp() {
 
 } // namespace
 
-void placeMeasured(MeasuredInPicture& m, const sim::Parameters& p) {
+void place(PlacedFlight& m, const sim::Parameters& p) {
     if (m.placedValid && samePlacement(m.placedFor, p)) return;
-    m.placed = measured::placeAtLaunch(m.flight, p);
+    m.placed = placeAtLaunch(m.flight, p);
     m.placedFor = p;
     m.placedValid = true;
     m.stamp = nextStamp();
@@ -66,4 +66,4 @@ void placeMeasured(MeasuredInPicture& m, const sim::Parameters& p) {
     }
 }
 
-} // namespace panel
+} // namespace measured

@@ -6,7 +6,7 @@
 
 #include <QRect>
 
-namespace panel {
+namespace frame {
 
 // What a drawn frame holds that can change from one tick to the next: the
 // inputs that decide the whole picture, and the place of the ball with what
@@ -14,7 +14,7 @@ namespace panel {
 struct FrameSummary {
     bool valid = false;
     sim::Parameters p;
-    frame::DisplayOptions options;
+    DisplayOptions options;
     int track = 0;
     int stepcount = 0;
     int wallsplit = 1;
@@ -28,8 +28,8 @@ struct FrameSummary {
 };
 
 // The summary of the frame just drawn from these inputs.
-FrameSummary summarise(const sim::Parameters& p, const frame::DisplayOptions& options,
-                       const sim::TrackStore& tracks, const frame::FrameState& state);
+FrameSummary summarise(const sim::Parameters& p, const DisplayOptions& options,
+                       const sim::TrackStore& tracks, const FrameState& state);
 
 // The part of the picture where the frame `now` can differ from the frame
 // `shown`, within `whole`: when only the current flight went on, the new
@@ -39,4 +39,4 @@ FrameSummary summarise(const sim::Parameters& p, const frame::DisplayOptions& op
 QRect changedArea(const FrameSummary& shown, const FrameSummary& now, const sim::Slot& slot,
                   const QRect& whole);
 
-} // namespace panel
+} // namespace frame

@@ -5,20 +5,17 @@
 #include "sim/trackstore.h"
 #include "sim/vec3.h"
 
-#include <QString>
-
 #include <memory>
 #include <vector>
 
-namespace panel {
+namespace measured {
 
-// The measured flight that the window shows beside the model: the table's
-// points as displacements from its first row, where they stand in the box for
-// the current launch point and scale, and the same points as a flight for the
+// A measured flight shown beside the model: the table's points as
+// displacements from its first row, where they stand in the box for the
+// current launch point and scale, and the same points as a flight for the
 // plots (thinned to a slot's size, speeds from neighbouring points).
-struct MeasuredInPicture {
-    QString file;
-    measured::Displacements flight;
+struct PlacedFlight {
+    Displacements flight;
     std::vector<sim::Vec3> placed;
     std::unique_ptr<sim::Slot> asFlight = std::make_unique<sim::Slot>();
     sim::Parameters placedFor; // the settings `placed` and `asFlight` were made for
@@ -27,6 +24,6 @@ struct MeasuredInPicture {
 };
 
 // Makes `placed` and `asFlight` for `p`, unless they are already made for it.
-void placeMeasured(MeasuredInPicture& m, const sim::Parameters& p);
+void place(PlacedFlight& m, const sim::Parameters& p);
 
-} // namespace panel
+} // namespace measured

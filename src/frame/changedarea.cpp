@@ -1,10 +1,10 @@
-#include "panel/changedarea.h"
+#include "frame/changedarea.h"
 
 #include "view/projection.h"
 
 #include <algorithm>
 
-namespace panel {
+namespace frame {
 
 namespace {
 
@@ -22,8 +22,8 @@ QRect around(QRect r) {
 
 } // namespace
 
-FrameSummary summarise(const sim::Parameters& p, const frame::DisplayOptions& options,
-                       const sim::TrackStore& tracks, const frame::FrameState& state) {
+FrameSummary summarise(const sim::Parameters& p, const DisplayOptions& options,
+                       const sim::TrackStore& tracks, const FrameState& state) {
     FrameSummary s;
     s.valid = true;
     s.p = p;
@@ -82,4 +82,4 @@ QRect changedArea(const FrameSummary& shown, const FrameSummary& now, const sim:
     return area & whole;
 }
 
-} // namespace panel
+} // namespace frame
