@@ -11,26 +11,15 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 
 namespace panel {
 
-namespace {
-
-const QString legendKey = QStringLiteral("abrazolas/jelmagyarazat");
-const QString thickLinesKey = QStringLiteral("abrazolas/vastagvonalak");
-
-} // namespace
-
 void TForm1::createClassroomOptions() {
     abrazolasmodMenu->addSeparator();
-    jelmagyarazat =
-        addItem(abrazolasmodMenu, QT_TR_NOOP("Jelmagyarázat"), &TForm1::jelmagyarazatClick);
-    vastagvonalak =
-        addItem(abrazolasmodMenu, QT_TR_NOOP("Vastag vonalak"), &TForm1::vastagvonalakClick);
-    const QSettings settings;
-    jelmagyarazat->setChecked(settings.value(legendKey, false).toBool());
-    vastagvonalak->setChecked(settings.value(thickLinesKey, false).toBool());
+    jelmagyarazat = addRememberedOption(abrazolasmodMenu, QT_TR_NOOP("Jelmagyarázat"),
+                                        QStringLiteral("abrazolas/jelmagyarazat"));
+    vastagvonalak = addRememberedOption(abrazolasmodMenu, QT_TR_NOOP("Vastag vonalak"),
+                                        QStringLiteral("abrazolas/vastagvonalak"));
 
     // "Súgó" just before the exit command, which stays the last.
     sugoMenu = new QMenu(this);
@@ -52,18 +41,6 @@ QString TForm1::firstStartHint() const {
     return tr("Nyomja meg a „Beállítások” gombot a bal felső sarokban, állítsa be a rúgást, "
               "majd az „Indít” gombot; vagy válasszon egy kész példát a „Példák” menüből.\n\n"
               "Az F1 billentyű megnyitja a kézikönyvet.");
-}
-
-void TForm1::jelmagyarazatClick() {
-    jelmagyarazat->setChecked(!jelmagyarazat->isChecked());
-    QSettings().setValue(legendKey, jelmagyarazat->isChecked());
-    rajzolasvezerlo();
-}
-
-void TForm1::vastagvonalakClick() {
-    vastagvonalak->setChecked(!vastagvonalak->isChecked());
-    QSettings().setValue(thickLinesKey, vastagvonalak->isChecked());
-    rajzolasvezerlo();
 }
 
 void TForm1::kezikonyvClick() {

@@ -13,25 +13,17 @@
 #include <QAction>
 #include <QEvent>
 #include <QMenu>
-#include <QSettings>
 
 #include <utility>
 
 namespace panel {
 
-namespace {
-
-// Remembered between runs.
-const QString withoutSpinKey = QStringLiteral("abrazolas/porgesnelkul");
-const QString withoutMediumKey = QStringLiteral("abrazolas/legurester");
-
-} // namespace
-
 void TForm1::createPlots() {
     abrazolasmodMenu->addSeparator();
-    porgesnelkul =
-        addItem(abrazolasmodMenu, QT_TR_NOOP("Pörgés nélkül"), &TForm1::porgesnelkulClick);
-    legurester = addItem(abrazolasmodMenu, QT_TR_NOOP("Légüres térben"), &TForm1::leguresterClick);
+    porgesnelkul = addRememberedOption(abrazolasmodMenu, QT_TR_NOOP("Pörgés nélkül"),
+                                       QStringLiteral("abrazolas/porgesnelkul"));
+    legurester = addRememberedOption(abrazolasmodMenu, QT_TR_NOOP("Légüres térben"),
+                                     QStringLiteral("abrazolas/legurester"));
     abrazolasmodMenu->addSeparator();
 
     PlotsDock::Sources sources;
@@ -50,10 +42,6 @@ void TForm1::createPlots() {
     // panel takes its room from the picture, not from the window.
     centralWidget()->installEventFilter(
         new EventWatcher(this, {QEvent::Resize}, [this] { FormResize(); }));
-
-    const QSettings settings;
-    porgesnelkul->setChecked(settings.value(withoutSpinKey, false).toBool());
-    legurester->setChecked(settings.value(withoutMediumKey, false).toBool());
 }
 
 QSize TForm1::pictureArea() const {
@@ -62,18 +50,6 @@ QSize TForm1::pictureArea() const {
     if (plotsDock && !plotsDock->isHidden() && !plotsDock->isFloating())
         return centralWidget()->size();
     return size();
-}
-
-void TForm1::porgesnelkulClick() {
-    porgesnelkul->setChecked(!porgesnelkul->isChecked());
-    QSettings().setValue(withoutSpinKey, porgesnelkul->isChecked());
-    rajzolasvezerlo();
-}
-
-void TForm1::leguresterClick() {
-    legurester->setChecked(!legurester->isChecked());
-    QSettings().setValue(withoutMediumKey, legurester->isChecked());
-    rajzolasvezerlo();
 }
 
 void TForm1::updateComparisons() {

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QDockWidget>
@@ -196,6 +197,17 @@ QAction* TForm1::addItem(QMenu* menu, const char* caption, void (TForm1::*handle
     connect(item, &QAction::triggered, this, [this, item, handler] {
         item->setChecked(!item->isChecked());
         if (handler) (this->*handler)();
+    });
+    return item;
+}
+
+QAction* TForm1::addRememberedOption(QMenu* menu, const char* caption, const QString& key) {
+    QAction* item = addCommand(menu, caption);
+    item->setCheckable(true);
+    item->setChecked(QSettings().value(key, false).toBool());
+    connect(item, &QAction::triggered, this, [this, key](bool checked) {
+        QSettings().setValue(key, checked);
+        rajzolasvezerlo();
     });
     return item;
 }

@@ -293,8 +293,6 @@ class TForm1 : public QMainWindow {
     QAction* porgesnelkul = nullptr; // "Pörgés nélkül": the launch flown without spin
     QAction* legurester = nullptr;   // "Légüres térben": the launch flown without medium
     PlotsDock* plotsDock = nullptr;  // "Grafikonok", fed with plotCurves()
-    void porgesnelkulClick();
-    void leguresterClick();
     // What the frame and the plots draw of the comparison flights (null when off).
     frame::Comparisons comparisons() const;
     std::vector<plots::PlotCurve> plotCurves() const;
@@ -359,8 +357,6 @@ class TForm1 : public QMainWindow {
     // --- Drawing options for a classroom (classroom.cpp) ---
     QAction* jelmagyarazat = nullptr; // "Jelmagyarázat": a legend in the picture
     QAction* vastagvonalak = nullptr; // "Vastag vonalak": 3 px antialiased curves
-    void jelmagyarazatClick();
-    void vastagvonalakClick();
 
     // --- "Súgó" (classroom.cpp) ---
     QMenu* sugoMenu = nullptr;
@@ -430,6 +426,9 @@ class TForm1 : public QMainWindow {
     // A checkable item whose check mark only its handler changes.
     // `caption` is a source text for translation (QT_TR_NOOP).
     QAction* addItem(QMenu* menu, const char* caption, void (TForm1::*handler)());
+    // A drawing option kept between runs under `key`: a click turns its mark
+    // over, keeps it and draws the picture anew.
+    QAction* addRememberedOption(QMenu* menu, const char* caption, const QString& key);
 
     session::FlightSession session_; // the ball, the slots, the readouts, the comparison flights
     int batchDepth_ = 0;
