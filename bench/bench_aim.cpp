@@ -71,7 +71,7 @@ BENCHMARK(BM_Terben1Flight)->Unit(benchmark::kMicrosecond);
 aim::SearchInput topLeftCorner() {
     const sim::Parameters p = foci1();
     return {p,
-            aim::mouthGoal(aim::cornerPoint(aim::Corner::TopLeft)),
+            aim::mouthGoal(aim::cornerPoint(p, aim::Corner::TopLeft)),
             {true, true, true, true, true, true},
             aim::defaultRanges(p)};
 }
@@ -80,14 +80,16 @@ aim::SearchInput topLeftCorner() {
 // default), on 1 and on 2 threads.
 void BM_Foci1CornerSearch(benchmark::State& state) {
     const aim::SearchInput input = topLeftCorner();
-    long flights = 0;
+    long flights = 0, fineFlights = 0;
     for (auto _ : state) {
         aim::SearchControl control;
         const aim::SearchResult result = aim::findLaunch(input, control, unsigned(state.range(0)));
         if (!result.found()) state.SkipWithError("no solution");
         flights = result.flights;
+        fineFlights = result.fineFlights;
     }
     state.counters["flights"] = double(flights);
+    state.counters["fineFlights"] = double(fineFlights);
 }
 // CPU is the whole process's: on a shared machine the wall time shows the machine
 // more than the search, while the CPU time shows what the threads cost.
