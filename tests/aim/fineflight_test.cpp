@@ -45,13 +45,15 @@ TEST(FineFlight, IsTheFlightAtOneMillisecondSummedUp) {
         EXPECT_EQ(aim::highestPoint(p, fine), aim::highestPoint(p, *slot, n));
     }
 
-    // A lob of 2.2 s at 25 ms flies longer than a slot holds at 1 ms, and still ends.
-    sim::Parameters p = lob;
+    // A higher lob flies longer than a slot holds at 1 ms, and still ends.
+    sim::Parameters high = lob;
+    high.vy0 = 60;
+    high.vz0 = 85;
+    sim::Parameters p = high;
     p.idolepes = 1;
-    p.vz0 = 75;
     const auto slot = std::make_unique<sim::Slot>();
     EXPECT_TRUE(sim::flyWholeFlight(p, *slot).pointLimit);
-    const aim::FlightSummary fine = aim::flyFine(lob);
+    const aim::FlightSummary fine = aim::flyFine(high);
     EXPECT_FALSE(fine.pointLimit);
     EXPECT_NE(fine.end, sim::FlightEnd::None);
     EXPECT_GT(fine.time, 2.5);
