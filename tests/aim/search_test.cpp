@@ -461,11 +461,13 @@ TEST(AimSearch, WithOneFreeBarTheBestPositionOfAllIsFound) {
             bars[5] = w0z;
             const Kick coarse = kick(start, bars);
             // The search flies at 1 ms what succeeds at the settings' step.
-            const Kick fine = scores(coarse, target, c.tolerance) ? kick(start, bars, true) : coarse;
+            const Kick fine =
+                scores(coarse, target, c.tolerance) ? kick(start, bars, true) : coarse;
             const bool success =
                 scores(coarse, target, c.tolerance) && scores(fine, target, c.tolerance);
-            const double miss = std::max(sim::norm(coarse.flown.end - target),
-                                         sim::norm(fine.flown.end - target)) / 4;
+            const double miss =
+                std::max(sim::norm(coarse.flown.end - target), sim::norm(fine.flown.end - target)) /
+                4;
             const auto key = success
                                  ? std::make_tuple(false, w0z == start.w0z ? 0 : 1,
                                                    std::abs(w0z - start.w0z), fine.time, 0.0, w0z)

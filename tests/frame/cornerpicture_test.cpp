@@ -55,11 +55,11 @@ TEST(CornerPicture, FromBehindTheKickerEachCornerLiesOnItsOwnSide) {
     using aim::Corner;
     const struct {
         Corner corner;
-        bool left;
-    } cases[] = {{Corner::TopLeft, true},
-                 {Corner::TopRight, false},
-                 {Corner::BottomLeft, true},
-                 {Corner::BottomRight, false}};
+        bool left, top;
+    } cases[] = {{Corner::TopLeft, true, true},
+                 {Corner::TopRight, false, true},
+                 {Corner::BottomLeft, true, false},
+                 {Corner::BottomRight, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.corner));
         sim::Parameters p = foci1();
@@ -74,11 +74,14 @@ TEST(CornerPicture, FromBehindTheKickerEachCornerLiesOnItsOwnSide) {
         // from the default 75, low and close.
         p.Zbeta = 255;
         p.Xalfa = 5;
-        p.nagyitas = 60;
+        p.nagyitas = 75;
         auto tracks = std::make_unique<sim::TrackStore>();
         sim::flyWholeFlight(p, tracks->current());
+        // The ball alone, on the pitch and the goal's frame: no curve, and no
+        // wall, whose players' heads are yellow too.
+        p.sorfal = false;
         frame::DisplayOptions options;
-        options.palya = false; // the ball alone, on the pitch and the goal's frame
+        options.palya = false;
         sim::BallState ball;
         frame::FrameState state;
         view::ImageCanvas canvas(1200, 900);
@@ -86,17 +89,19 @@ TEST(CornerPicture, FromBehindTheKickerEachCornerLiesOnItsOwnSide) {
         state.view.cy = canvas.height() / 2;
         frame::rajzolasvezerlo(p, options, ball, *tracks, state, canvas);
         const QImage& image = canvas.image();
-        image.save(QString("/tmp/corner%1.png").arg(int(c.corner)));
 
         const QPoint centre = ballCentre(image);
         ASSERT_GE(centre.x(), 0) << "no ball in the picture";
-        const int toLeft = distanceToWhite(image, centre, -1);
-        const int toRight = distanceToWhite(image, centre, 1);
+        // The posts, on the row a ball's width nearer the goal's middle (below
+        // a top corner, above a bottom one), clear of the ball and of the bar.
+        const QPoint beside(centre.x(), centre.y() + (c.top ? 12 : -12));
+        const int toLeft = distanceToWhite(image, beside, -1);
+        const int toRight = distanceToWhite(image, beside, 1);
         // Both posts are in sight, and the ball is by the one on its side.
         ASSERT_LT(toLeft, image.width());
         ASSERT_LT(toRight, image.width());
-        EXPECT_EQ(toLeft < toRight, c.left) << toLeft << " px to the left post, " << toRight
-                                            << " px to the right one";
+        EXPECT_EQ(toLeft < toRight, c.left)
+            << toLeft << " px to the left post, " << toRight << " px to the right one";
     }
 }
 

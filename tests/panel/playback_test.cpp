@@ -139,7 +139,7 @@ TEST_F(PlaybackTest, TheSimulatedTimeOfThePointShownStandsBesideTheIterationCoun
         const char* time;
     } cases[] = {
         {25, 1, "Iterációszám=0", "t= 0,000 s"},
-        {25, 48, "Iterációszám=47", "t= 1,175 s"},
+        {25, 48, "Iterációszám=47", "t= 1,155 s"}, // crossing the goal line within the step
         {10, 11, "Iterációszám=10", "t= 0,100 s"},
     };
     click(w->left->start);
