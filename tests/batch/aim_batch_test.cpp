@@ -137,11 +137,11 @@ AnswerLine answerLine(const QString& line) {
 }
 
 // Where a line says the flight ended, in metres by the window's axes.
-struct EndPoint {
+struct AnswerEnd {
     bool atGoalLine = false;
     double x = 0, y = 0, z = 0;
 };
-EndPoint endPoint(const QString& line) {
+AnswerEnd answerEnd(const QString& line) {
     static const QRegularExpression end(
         QStringLiteral(R"(ended: goal line,? at X=(-?[\d.]+) Y=(-?[\d.]+) Z=(-?[\d.]+) m)"));
     const QRegularExpressionMatch m = end.match(line);
@@ -278,7 +278,7 @@ TEST(BatchAim, OnAPitchOf200MetresTheMissIsInItsMetres) {
     const AnswerLine a = answerLine(lines[0]);
     ASSERT_TRUE(a.matched) << lines[0].toStdString();
     EXPECT_TRUE(a.verdict.startsWith("miss (")) << lines[0].toStdString();
-    const EndPoint end = endPoint(lines[0]);
+    const AnswerEnd end = answerEnd(lines[0]);
     ASSERT_TRUE(end.atGoalLine) << lines[0].toStdString();
     EXPECT_EQ(end.x, 100) << "the goal line is 100 m from the centre at this scale";
     EXPECT_NEAR(a.miss, std::hypot(end.y, end.z - 1.5), 0.006) << lines[0].toStdString();

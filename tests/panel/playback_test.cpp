@@ -139,7 +139,7 @@ TEST_F(PlaybackTest, TheSimulatedTimeOfThePointShownStandsBesideTheIterationCoun
         const char* time;
     } cases[] = {
         {25, 1, "Iterációszám=0", "t= 0,000 s"},
-        {25, 48, "Iterációszám=47", "t= 1,155 s"}, // crossing the goal line within the step
+        {25, 48, "Iterációszám=47", "t= 1,175 s"},
         {10, 11, "Iterációszám=10", "t= 0,100 s"},
     };
     click(w->left->start);
@@ -155,6 +155,20 @@ TEST_F(PlaybackTest, TheSimulatedTimeOfThePointShownStandsBesideTheIterationCoun
         EXPECT_EQ(w->left->szimulaltido->x(), w->left->Label22->x());
         EXPECT_GE(w->left->szimulaltido->y(), w->left->Label22->y() + w->left->Label22->height());
     }
+}
+
+// "Foci 1" crosses the goal line about 1.155 s after the kick, within its
+// 48th step of 25 ms: the ended flight's "t=" shows when it crossed, not the
+// step's end (1.175 s).
+TEST_F(PlaybackTest, TheEndedFlightShowsWhenItCrossedTheGoalLine) {
+    click(w->left->start);
+    w->Foci1Click();
+    click(w->left->ujraindit);
+    for (int i = 0; i < 100 && w->flightEnd() == sim::FlightEnd::None; ++i)
+        w->tick();
+    EXPECT_EQ(w->flightEnd(), sim::FlightEnd::GoalLine);
+    EXPECT_EQ(w->left->Label22->text(), QString::fromUtf8("Iterációszám=47"));
+    EXPECT_EQ(w->left->szimulaltido->text(), QString::fromUtf8("t= 1,155 s"));
 }
 
 TEST_F(PlaybackTest, ThePlaybackSpeedIsShownWhileAFlightPlaysOnTheClock) {
