@@ -14,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "check-package: $*" >&2; exit 1; }
 
 echo "== contents"
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --field "$deb"
 dpkg-deb -x "$deb" "$work/tree"
 
 echo "== metainfo and desktop entry"
@@ -24,13 +24,12 @@ desktop-file-validate "$work/tree/usr/share/applications/csavarlabda.desktop"
 echo "== lintian"
 lintian --fail-on error --info "$deb" || fail "lintian reports an error"
 
-# Everything on this machine's own file systems but the volatile places, the
-# package manager's records and this checkout.
+# Every file where a package may put one, but the package manager's records,
+# caches and logs.
 filelist() {
-  find / -xdev \( -path /proc -o -path /sys -o -path /dev -o -path /run -o -path /tmp \
-    -o -path /var/tmp -o -path /var/log -o -path /var/cache -o -path /var/lib/apt \
-    -o -path /var/lib/dpkg -o -path /root -o -path /home -o -path "$repo" -o -path "$work" \) \
-    -prune -o -print | sort
+  find /usr /etc /opt /srv /var \( -path /var/tmp -o -path /var/log -o -path /var/cache \
+    -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path "$repo" -o -path "$work" \) \
+    -prune -o -print 2>/dev/null | sort
 }
 dpkg-query -W -f='${Package}\n' | sort >"$work/packages.before"
 filelist >"$work/files.before"

@@ -61,7 +61,7 @@ options() { grep -o -- '--[a-z][a-z-]*' | sort -u; }
 runner_options=$("$built_runner" --help | options)
 window_options=$(HOME=$run "$usr/bin/csavarlabda" --help | options)
 [ -n "$runner_options" ] && [ -n "$window_options" ] || fail "no options in --help"
-for lang in man hu/man; do
+for lang in . hu; do
   for pair in "csavarlabda-batch:$runner_options" "csavarlabda:$window_options"; do
     page=${pair%%:*}
     text=$(gzip -dc "$usr/share/man/$lang/man1/$page.1.gz" | sed 's/\\-/-/g')
