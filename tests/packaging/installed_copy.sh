@@ -2,10 +2,11 @@
 # An installed copy has every file in its place, and its programs work from there:
 # the quick runner hands over to the full runner in libexec, the window starts and
 # quits, and the manual pages describe every option the programs offer.
-#   installed_copy.sh BUILD_DIR BUILT_RUNNER
+#   installed_copy.sh BUILD_DIR BUILT_RUNNER SOURCE_DIR
 set -euo pipefail
 build=$1
 built_runner=$2
+source=$3
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 fail() { echo "FAIL: $*" >&2; status=1; }
@@ -28,6 +29,14 @@ for f in share/applications/csavarlabda.desktop \
 done
 grep -qx 'Icon=csavarlabda' "$usr/share/applications/csavarlabda.desktop" \
   || fail "the desktop entry does not name the installed icon"
+
+# The metainfo's screenshots are the repository's pictures, by their paths there.
+shots=$(grep -o '<image>[^<]*</image>' "$usr/share/metainfo/io.github.csavarlabda.csavarlabda.metainfo.xml" \
+  | sed 's|<image>[^<]*/raw/HEAD/||; s|</image>||')
+[ -n "$shots" ] || fail "the metainfo shows no screenshot"
+for shot in $shots; do
+  [ -s "$source/$shot" ] || fail "the metainfo's screenshot $shot is not in the repository"
+done
 
 # Each PNG icon is a PNG of its folder's size (the width and height in its header).
 for size in 16 22 24 32 48 64 128 256; do
