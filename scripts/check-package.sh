@@ -28,7 +28,8 @@ lintian --fail-on error --info "$deb" || fail "lintian reports an error"
 # caches and logs.
 filelist() {
   find /usr /etc /opt /srv /var \( -path /var/tmp -o -path /var/log -o -path /var/cache \
-    -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path "$repo" -o -path "$work" \) \
+    -o -path /var/lib/apt -o -path /var/lib/dpkg -o -path /var/lib/systemd -o -path /var/spool \
+    -o -path /var/backups -o -path /var/mail -o -path "$repo" -o -path "$work" \) \
     -prune -o -print 2>/dev/null | sort
 }
 dpkg-query -W -f='${Package}\n' | sort >"$work/packages.before"
