@@ -22,7 +22,7 @@ appstreamcli validate --no-net --explain "$work"/tree/usr/share/metainfo/*.metai
 desktop-file-validate "$work/tree/usr/share/applications/csavarlabda.desktop"
 
 echo "== lintian"
-lintian --fail-on error --info "$deb" || fail "lintian reports an error"
+lintian --fail-on error --display-info --info "$deb" || fail "lintian reports an error"
 
 # Every file where a package may put one, but the package manager's records,
 # caches and logs.
