@@ -158,8 +158,8 @@
         <translation>In space the search aims at the target: switch on “Target” in the View menu.</translation>
     </message>
     <message>
-        <source>A célpont a kapu torkában legyen: oldalt −3,75 és 3,75 m, magasságban 0 és 3 m között.</source>
-        <translation>The aim must lie in the goal mouth: between −3.75 and 3.75 m sideways and between 0 and 3 m high.</translation>
+        <source>A célpont a kapu torkában legyen: oldalt −%1 és %1 m, magasságban 0 és %2 m között.</source>
+        <translation>The aim must lie in the goal mouth: between −%1 and %1 m sideways and between 0 and %2 m high.</translation>
     </message>
     <message>
         <source>Jelöljön be legalább egy szabad csúszkát.</source>
@@ -189,8 +189,8 @@
         <translation>No solution; the nearest try:</translation>
     </message>
     <message>
-        <source>Bal és jobb úgy, ahogy a rúgó játékos látja a kaput. Oldalt a kapu közepétől −3,75 … 3,75 m (negatív: a bal kapufa felé), magasság 0 … 3 m.</source>
-        <translation>Left and right as the kicker sees the goal. Sideways from the goal&apos;s centre −3.75 … 3.75 m (negative: towards the left post), height 0 … 3 m.</translation>
+        <source>Bal és jobb úgy, ahogy a rúgó játékos látja a kaput. Oldalt a kapu közepétől −%1 … %1 m (negatív: a bal kapufa felé), magasság 0 … %2 m.</source>
+        <translation>Left and right as the kicker sees the goal. Sideways from the goal&apos;s centre −%1 … %1 m (negative: towards the left post), height 0 … %2 m.</translation>
     </message>
     <message>
         <source>Célpont elhelyezése</source>
@@ -957,12 +957,12 @@ Double-click to type a value</translation>
         <translation>An MP4 video (H.264) needs an even width and height.</translation>
     </message>
     <message>
-        <source>A lejátszási sebesség 0-nál nagyobb szám legyen.</source>
-        <translation>The playback speed must be a number above 0.</translation>
+        <source>A lejátszási sebesség %1 és %2 közötti szám legyen.</source>
+        <translation>The playback speed must be a number from %1 to %2.</translation>
     </message>
     <message>
-        <source>A videó másodpercenként 30 vagy 60 képkockából állhat.</source>
-        <translation>A video has 30 or 60 frames per second.</translation>
+        <source>A videó másodpercenként %1 vagy %2 képkockából állhat.</source>
+        <translation>A video has %1 or %2 frames per second.</translation>
     </message>
     <message>
         <source>Az animált GIF másodpercenként 30 képkockás lehet: a lejátszók a gyorsabbat lelassítják.</source>

@@ -28,8 +28,7 @@ std::optional<std::optional<aim::Limits>> parseLimits(const std::string& text, s
 // Reads --tolerance: metres, above 0.
 std::optional<double> parseTolerance(const std::string& text, std::string& error);
 
-inline constexpr const char* mouthRangesText =
-    "the aim must lie in the goal mouth: sideways -3.75 to 3.75 m from the goal's centre "
-    "(negative towards the left post, the smaller Y), height 0 to 3 m";
+// Where an aim in the mouth may lie, in metres of a box of `unitsPerMetre`.
+std::string mouthRangesText(double unitsPerMetre);
 
 } // namespace batch

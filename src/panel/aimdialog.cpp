@@ -113,12 +113,9 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
     typed->addWidget(height);
     typed->addWidget(translatedLabel(mouthBox, QT_TR_NOOP("m")));
     mouth->addLayout(typed, 3, 0, 1, 2);
-    auto* hint = translatedLabel(mouthBox, QT_TR_NOOP("Bal és jobb úgy, ahogy a rúgó játékos látja "
-                                                      "a kaput. Oldalt a kapu közepétől −3,75 … "
-                                                      "3,75 m (negatív: a bal kapufa felé), "
-                                                      "magasság 0 … 3 m."));
-    hint->setWordWrap(true);
-    mouth->addWidget(hint, 4, 0, 1, 2);
+    mouthHint = new QLabel(mouthBox);
+    mouthHint->setWordWrap(true);
+    mouth->addWidget(mouthHint, 4, 0, 1, 2);
     const auto typedEdited = [this] { typedPoint->setChecked(true); };
     connect(sideways, &QLineEdit::textEdited, this, typedEdited);
     connect(height, &QLineEdit::textEdited, this, typedEdited);
@@ -236,6 +233,7 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
     // The window has written the fixed texts anew; the ones made from the
     // dialog's state follow.
     connect(&form_, &TForm1::retranslated, this, [this] { retranslateShown(); });
+    writeTargetText();
     updateButtons();
 }
 
@@ -243,8 +241,26 @@ AimDialog::~AimDialog() {
     stopSearch();
 }
 
+namespace {
+
+// The goal mouth's size in metres of the box in force, as the texts give it.
+struct MouthNumbers {
+    QString halfWidth, height;
+};
+MouthNumbers mouthNumbers(const sim::Parameters& p) {
+    const sim::MouthSize mouth = sim::mouthSize(sim::unitspermetre(p));
+    const QLocale locale;
+    return {locale.toString(mouth.halfWidth, 'g', 15), locale.toString(mouth.height, 'g', 15)};
+}
+
+} // namespace
+
 void AimDialog::writeTargetText() {
     const sim::Parameters p = form_.parameters();
+    const MouthNumbers mouth = mouthNumbers(p);
+    mouthHint->setText(tr("Bal és jobb úgy, ahogy a rúgó játékos látja a kaput. Oldalt a kapu "
+                          "közepétől −%1 … %1 m (negatív: a bal kapufa felé), magasság 0 … %2 m.")
+                           .arg(mouth.halfWidth, mouth.height));
     if (sim::pitchMode(p)) return;
     const QLocale locale;
     const auto metres = [&](int position) {
@@ -314,9 +330,10 @@ std::optional<aim::SearchInput> AimDialog::readInput(std::function<QString()>& r
     for (std::size_t i = 0; i < bars.size(); ++i)
         input.ranges[i] = {bars[i]->minimum(), bars[i]->maximum()};
 
-    const auto mouthRanges = [] {
-        return tr("A célpont a kapu torkában legyen: oldalt −3,75 és 3,75 m, "
-                  "magasságban 0 és 3 m között.");
+    const auto mouthRanges = [mouth = mouthNumbers(input.start)] {
+        return tr("A célpont a kapu torkában legyen: oldalt −%1 és %1 m, "
+                  "magasságban 0 és %2 m között.")
+            .arg(mouth.halfWidth, mouth.height);
     };
     if (!sim::pitchMode(input.start)) {
         input.goal = aim::targetGoal();

@@ -53,6 +53,7 @@ class AimDialog : public QDialog {
     QRadioButton* typedPoint = nullptr;
     QLineEdit* sideways = nullptr;      // m from the goal's centre
     QLineEdit* height = nullptr;        // m above the ground
+    QLabel* mouthHint = nullptr;        // left and right, and the mouth's size in metres
     QLabel* targetText = nullptr;       // the space box's aim
     QPushButton* placeTarget = nullptr; // "Célpont elhelyezése": turns "Célpont" on
     // The free bars, in the order of aim::Bar (vx0 … w0z); each is captioned
@@ -84,7 +85,8 @@ class AimDialog : public QDialog {
   private:
     // The search's input, or nothing and why not (in the language of the moment).
     std::optional<aim::SearchInput> readInput(std::function<QString()>& refusal) const;
-    void writeTargetText(); // the space box's aim, from the target's bars
+    // The mouth's size in metres, and the space box's aim from the target's bars.
+    void writeTargetText();
     // Shows a message and keeps how to write it, so that a language switch
     // writes it again in the new language; nullptr clears it.
     void say(std::function<QString()> text);

@@ -18,7 +18,9 @@ TEST(BarTable, PositionsMeanTheirPhysicalValues) {
     } cases[] = {
         {BarId::vx0, 50, 100, 0},        {BarId::vz0, 100, 100, 50},
         {BarId::w0z, 0, 100, -100},      {BarId::kozegsuruseg, 129, 100, 1.29},
+        // The wall moves in units of 1.2 box units: 0.3 m in a 100 m box, 0.6 m in a 200 m one.
         {BarId::sorfaleltolas, 13, 100, (13 - 10) * 0.3},
+        {BarId::sorfaleltolas, 7, 200, (7 - 10) * 0.6},
         // 100 m box: 4 box units a metre; 400 m box: 1.
         {BarId::x0, 240, 100, 10},       {BarId::x0cel, 240, 400, 40},
         {BarId::z0, 0, 20, -10},         {BarId::sugar, 11, 100, 11},
