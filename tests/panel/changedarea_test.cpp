@@ -82,8 +82,9 @@ TEST_F(ChangedAreaTest, EveryChangedPixelLiesInTheRepaintedArea) {
         std::deque<QImage> pictures;
         std::deque<frame::FrameSummary> summaries;
         int partial = 0;
-        for (int tick = 0; tick < 400 && w->Timer1->isEnabled(); ++tick) {
-            w->tick();
+        // The reference flies the window's launch on its own: the window
+        // need not tick beside it.
+        for (int tick = 0; tick < 400 && !reference.ended; ++tick) {
             reference.tick();
             pictures.push_back(reference.canvas.image().copy());
             summaries.push_back(frame::summarise(reference.p, reference.options, *reference.tracks,

@@ -93,4 +93,30 @@ TEST(Settings, ARecordIsClampedIntoTheScenesRanges) {
     EXPECT_EQ(settings.record()[25], -1);
 }
 
+// The wall's entries: a count not above 0 means no wall; a shift not above 0
+// leaves the shift bar where it was (7 after the first record here), a shift
+// above 0 moves it.
+TEST(Settings, AWallShiftNotAbove0LeavesTheBar) {
+    files::SettingValues v = session::Settings().record();
+    v[1] = -1; // the pitch
+    v[5] = 4;
+    v[6] = 7;
+    session::Settings settings;
+    settings.applyRecord(v);
+    ASSERT_EQ(settings.parameters().sorfaleltolas, 7);
+    const struct {
+        int count, shift;
+        bool wall;
+        int position;
+    } cases[] = {{4, -1, true, 7}, {4, 0, true, 7}, {4, 1, true, 1}, {4, 13, true, 13},
+                 {0, 12, false, 12}, {-1, 0, false, 12}};
+    for (const auto& c : cases) {
+        v[5] = c.count;
+        v[6] = c.shift;
+        settings.applyRecord(v);
+        EXPECT_EQ(settings.parameters().sorfal, c.wall) << c.count << " " << c.shift;
+        EXPECT_EQ(settings.parameters().sorfaleltolas, c.position) << c.count << " " << c.shift;
+    }
+}
+
 } // namespace
