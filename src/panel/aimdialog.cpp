@@ -265,9 +265,9 @@ void AimDialog::writeTargetText() {
     const QLocale locale;
     const auto metres = [&](double value) { return locale.toString(value, 'g', 15); };
     // The target's place as its bars' hints show it, by the window's axes X0, Y0, Z0.
-    const sim::WindowVector target = sim::inWindowAxes({sim::metresFromCentre(p, p.x0cel),
-                                                        sim::metresFromCentre(p, p.y0cel),
-                                                        sim::metresFromCentre(p, p.z0cel)});
+    const sim::WindowVector target =
+        sim::inWindowAxes({sim::metresFromCentre(p, p.x0cel), sim::metresFromCentre(p, p.y0cel),
+                           sim::metresFromCentre(p, p.z0cel)});
     targetText->setText(p.celpont ? tr("Cél: a célpont (X0 %1 m, Y0 %2 m, Z0 %3 m).")
                                         .arg(metres(target.X), metres(target.Y), metres(target.Z))
                                   : tr("Térben a célpontra céloz a keresés, de nincs célpont: "
