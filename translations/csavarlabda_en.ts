@@ -1010,12 +1010,12 @@ Double-click to type a value</translation>
         <translation>An MP4 video (H.264) needs an even width and height.</translation>
     </message>
     <message>
-        <source>A lejátszási sebesség 0-nál nagyobb szám legyen.</source>
-        <translation>The playback speed must be a number above 0.</translation>
+        <source>A lejátszási sebesség %1 és %2 közötti szám legyen.</source>
+        <translation>The playback speed must be a number from %1 to %2.</translation>
     </message>
     <message>
-        <source>A videó másodpercenként 30 vagy 60 képkockából állhat.</source>
-        <translation>A video has 30 or 60 frames per second.</translation>
+        <source>A videó másodpercenként %1 vagy %2 képkockából állhat.</source>
+        <translation>A video has %1 or %2 frames per second.</translation>
     </message>
     <message>
         <source>Az animált GIF másodpercenként 30 képkockás lehet: a lejátszók a gyorsabbat lelassítják.</source>

@@ -1,12 +1,17 @@
 #include "aim/bars.h"
 
-#include "session/bars.h"
-
 namespace aim {
 
 namespace {
 
 constexpr std::array<const char*, barCount> names = {"vx0", "vy0", "vz0", "w0x", "w0y", "w0z"};
+constexpr std::array<session::BarId, barCount> ids = {session::BarId::vx0, session::BarId::vy0,
+                                                      session::BarId::vz0, session::BarId::w0x,
+                                                      session::BarId::w0y, session::BarId::w0z};
+
+session::Scene sceneOf(const sim::Parameters& p) {
+    return sim::pitchMode(p) ? session::Scene::Pitch : session::Scene::Space;
+}
 
 } // namespace
 
@@ -28,14 +33,19 @@ sim::Parameters withLaunchBars(sim::Parameters p, const LaunchBars& bars) {
     return p;
 }
 
+session::BarId barId(Bar bar) {
+    return ids[std::size_t(bar)];
+}
+
+int nearestInScene(session::BarId id, double value, const sim::Parameters& p) {
+    const session::BarRange& r = session::sceneRange(id, sceneOf(p));
+    return session::nearestPosition(id, value, r.min, r.max, p.leptek).position;
+}
+
 BarRanges defaultRanges(const sim::Parameters& p) {
-    const session::Scene scene = sim::pitchMode(p) ? session::Scene::Pitch : session::Scene::Space;
-    constexpr session::BarId ids[barCount] = {session::BarId::vx0, session::BarId::vy0,
-                                              session::BarId::vz0, session::BarId::w0x,
-                                              session::BarId::w0y, session::BarId::w0z};
     BarRanges ranges;
     for (int i = 0; i < barCount; ++i) {
-        const session::BarRange& r = session::sceneRange(ids[i], scene);
+        const session::BarRange& r = session::sceneRange(ids[std::size_t(i)], sceneOf(p));
         ranges[std::size_t(i)] = {r.min, r.max};
     }
     return ranges;

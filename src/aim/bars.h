@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/bars.h"
 #include "sim/parameters.h"
 
 #include <array>
@@ -31,6 +32,13 @@ const char* barName(Bar bar);
 
 LaunchBars launchBars(const sim::Parameters& p);
 sim::Parameters withLaunchBars(sim::Parameters p, const LaunchBars& bars);
+
+// The bar table's row of a launch bar.
+session::BarId barId(Bar bar);
+
+// The position of the bar `id` whose value (in the bar's unit: m/s, 1/s,
+// kg/m3 …) lies nearest `value`, within the bar's range in the settings' scene.
+int nearestInScene(session::BarId id, double value, const sim::Parameters& p);
 
 // The ranges that the window's bars have in the settings' scene, from the bar
 // table (on the pitch the vertical velocity starts at 0 m/s: no kick into the ground).

@@ -41,15 +41,14 @@ Judgement judgeTarget(const sim::Parameters& p, const FlightSummary& flight) {
 
 } // namespace
 
-MouthSize mouthSize(const sim::Parameters& p) {
-    const double upm = sim::unitspermetre(p);
-    return {sim::goalHalfWidth / upm, sim::goalHeight / upm};
+sim::MouthSize mouthSize(const sim::Parameters& p) {
+    return sim::mouthSize(sim::unitspermetre(p));
 }
 
 MouthPoint cornerPoint(const sim::Parameters& p, Corner corner) {
     // Positive sideways is the kicker's left: the larger box x, which the
     // picture shows on the left from behind the kicker.
-    const MouthSize mouth = mouthSize(p);
+    const sim::MouthSize mouth = mouthSize(p);
     const double left = mouth.halfWidth - cornerInset;
     const double top = mouth.height - cornerInset;
     switch (corner) {
@@ -67,7 +66,7 @@ MouthPoint cornerPoint(const sim::Parameters& p, Corner corner) {
 
 bool insideMouth(const sim::Parameters& p, MouthPoint point) {
     // Written so that NaN is outside.
-    const MouthSize mouth = mouthSize(p);
+    const sim::MouthSize mouth = mouthSize(p);
     return point.sideways >= -mouth.halfWidth && point.sideways <= mouth.halfWidth &&
            point.height >= 0 && point.height <= mouth.height;
 }

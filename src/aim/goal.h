@@ -25,11 +25,7 @@ struct MouthPoint {
 };
 
 // The goal mouth's size in the metres of the scale of `p`.
-struct MouthSize {
-    double halfWidth = 0; // m from the centre to a post
-    double height = 0;    // m from the ground to the crossbar
-};
-MouthSize mouthSize(const sim::Parameters& p);
+sim::MouthSize mouthSize(const sim::Parameters& p);
 
 // The four corners as the kicker facing the goal sees them, 0.4 m inside the
 // posts and above the ground or under the bar.

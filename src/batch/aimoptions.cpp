@@ -1,25 +1,12 @@
 #include "batch/aimoptions.h"
 
+#include "sim/goal.h"
+#include "sim/numberformat.h"
+
 #include <array>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 namespace batch {
-
-namespace {
-
-// A whole decimal number in C notation, nothing before or after it.
-std::optional<double> number(const std::string& text) {
-    if (text.empty() || text.front() == ' ') return std::nullopt;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-} // namespace
 
 std::optional<AimRequest> parseAim(const std::string& text, std::string& error) {
     if (text == "target") return AimRequest{true, std::nullopt, {}};
@@ -33,9 +20,9 @@ std::optional<AimRequest> parseAim(const std::string& text, std::string& error) 
         if (text == name) return AimRequest{false, corner, {}};
     const std::size_t comma = text.find(',');
     const std::optional<double> sideways =
-        comma == std::string::npos ? std::nullopt : number(text.substr(0, comma));
+        comma == std::string::npos ? std::nullopt : sim::parseOptionNumber(text.substr(0, comma));
     const std::optional<double> height =
-        comma == std::string::npos ? std::nullopt : number(text.substr(comma + 1));
+        comma == std::string::npos ? std::nullopt : sim::parseOptionNumber(text.substr(comma + 1));
     if (!sideways || !height) {
         error = "--aim needs corner:top-left, corner:top-right, corner:bottom-left, "
                 "corner:bottom-right, S,H in metres (sideways, height), or target";
@@ -55,15 +42,14 @@ std::optional<aim::Ranking> parseRanking(const std::string& text, std::string& e
     return std::nullopt;
 }
 
-std::string mouthRangesText(const sim::Parameters& p) {
-    const aim::MouthSize mouth = aim::mouthSize(p);
-    char text[300];
-    std::snprintf(text, sizeof text,
-                  "the aim must lie in the goal mouth: sideways %g to %g m from the goal's centre "
-                  "(positive towards the post on the kicker's left, the larger Y), height 0 to "
-                  "%g m",
-                  -mouth.halfWidth, mouth.halfWidth, mouth.height);
-    return text;
+std::string mouthRangesText(double unitsPerMetre) {
+    const sim::MouthSize mouth = sim::mouthSize(unitsPerMetre);
+    const std::string post = sim::hintDecimal(mouth.halfWidth, '.');
+    return "the aim must lie in the goal mouth: sideways -" + post + " to " + post +
+           " m from the goal's centre (positive towards the post on the kicker's left, the "
+           "larger Y), "
+           "height 0 to " +
+           sim::hintDecimal(mouth.height, '.') + " m";
 }
 
 std::optional<std::optional<aim::Limits>> parseLimits(const std::string& text, std::string& error) {
@@ -79,8 +65,9 @@ std::optional<std::optional<aim::Limits>> parseLimits(const std::string& text, s
             text.substr(from, comma == std::string::npos ? comma : comma - from);
         const std::size_t equals = item.find('=');
         const std::string key = item.substr(0, equals);
-        const std::optional<double> value =
-            equals == std::string::npos ? std::nullopt : number(item.substr(equals + 1));
+        const std::optional<double> value = equals == std::string::npos
+                                                ? std::nullopt
+                                                : sim::parseOptionNumber(item.substr(equals + 1));
         bool& seen = key == "speed" ? speedSeen : spinSeen;
         if (!value || (key != "speed" && key != "spin") || seen) {
             error = form;
@@ -94,7 +81,7 @@ std::optional<std::optional<aim::Limits>> parseLimits(const std::string& text, s
 }
 
 std::optional<double> parseTolerance(const std::string& text, std::string& error) {
-    const std::optional<double> value = number(text);
+    const std::optional<double> value = sim::parseOptionNumber(text);
     if (!value || !(*value > 0)) {
         error = "--tolerance needs a distance in metres above 0, for example 0.3";
         return std::nullopt;

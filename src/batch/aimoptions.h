@@ -36,7 +36,7 @@ std::optional<std::optional<aim::Limits>> parseLimits(const std::string& text, s
 // Reads --tolerance: metres, above 0.
 std::optional<double> parseTolerance(const std::string& text, std::string& error);
 
-// Why an S,H aim was refused, with the mouth's ranges at the scale of `p`.
-std::string mouthRangesText(const sim::Parameters& p);
+// Where an aim in the mouth may lie, in metres of a box of `unitsPerMetre`.
+std::string mouthRangesText(double unitsPerMetre);
 
 } // namespace batch

@@ -20,14 +20,14 @@ namespace batch {
 
 namespace {
 
-std::string refusal(aim::InputError error, const sim::Parameters& p) {
+std::string refusal(aim::InputError error, double unitsPerMetre) {
     switch (error) {
     case aim::InputError::None:
         break;
     case aim::InputError::NoFreeBar:
         return "no free bar: give --free velocity,spin or the names of the bars to move";
     case aim::InputError::OutsideMouth:
-        return mouthRangesText(p);
+        return mouthRangesText(unitsPerMetre);
     case aim::InputError::MouthInSpace:
         return "the settings are in the space box: aim at the target (--aim target)";
     case aim::InputError::TargetOnPitch:
@@ -106,13 +106,13 @@ int runAim(session::Settings& settings, const Options& options) {
     // A corner is aimed at by a shot, quickest in; any other aim keeps to the settings.
     input.ranking =
         options.ranking.value_or(request.corner ? aim::Ranking::Quickest : aim::Ranking::Change);
-    constexpr std::array<session::BarId, aim::barCount> bars = {
-        session::BarId::vx0, session::BarId::vy0, session::BarId::vz0,
-        session::BarId::w0x, session::BarId::w0y, session::BarId::w0z};
-    for (std::size_t i = 0; i < bars.size(); ++i)
-        input.ranges[i] = {settings.range(bars[i]).min, settings.range(bars[i]).max};
+    for (int i = 0; i < aim::barCount; ++i) {
+        const session::BarRange& range = settings.range(aim::barId(aim::Bar(i)));
+        input.ranges[std::size_t(i)] = {range.min, range.max};
+    }
     if (const aim::InputError error = aim::checkInput(input); error != aim::InputError::None) {
-        std::fprintf(stderr, "csavarlabda-batch: %s\n", refusal(error, input.start).c_str());
+        std::fprintf(stderr, "csavarlabda-batch: %s\n",
+                     refusal(error, sim::unitspermetre(input.start)).c_str());
         return 2;
     }
 

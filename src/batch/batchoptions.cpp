@@ -176,7 +176,8 @@ const ValueOption valueOptions[] = {
      [](const std::string& value, Options& o) { return fileName("--video", value, o.videoFile); }},
     {"--fps", "30|60", "the video's frames per second (default 30)", takeFps},
     {"--speed", "X",
-     "the video's playback speed: 0.25 is four times slower\nthan real time (default 1)",
+     "the video's playback speed, 0.01 to 100: 0.25 is four\n"
+     "times slower than real time (default 1)",
      takeSpeed},
     {"--lang", "hu|en",
      "the language of the picture's legend and the video's\ncaption: hu (Hungarian, the default) or en (English)",

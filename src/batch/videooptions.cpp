@@ -1,26 +1,25 @@
 #include "batch/videooptions.h"
 
+#include "sim/numberformat.h"
 #include "video/videorequest.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace batch {
 
+// The numbers are read here; whether a video may have them is the request's check.
 std::string takeFps(const std::string& value, Options& options) {
-    if (value != "30" && value != "60") return "--fps is 30 or 60, not " + value;
-    options.fps = value == "30" ? 30 : 60;
+    const std::optional<double> fps = sim::parseOptionNumber(value);
+    if (!fps || *fps != std::floor(*fps) || std::abs(*fps) > 1000)
+        return "--fps is " + video::ratesEnglish() + ", not " + value;
+    options.fps = int(*fps);
     return {};
 }
 
 std::string takeSpeed(const std::string& value, Options& options) {
-    double speed = 0;
-    const char* end = value.data() + value.size();
-    const auto result = std::from_chars(value.data(), end, speed, std::chars_format::fixed);
-    if (value.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(speed) ||
-        !(speed > 0))
-        return "--speed needs a number above 0, such as 0.25 or 2, not " + value;
-    options.speed = speed;
+    const std::optional<double> speed = sim::parseOptionNumber(value);
+    if (!speed) return "--speed needs a number, such as 0.25 or 2, not " + value;
+    options.speed = *speed;
     return {};
 }
 
@@ -28,16 +27,25 @@ std::string checkVideoOptions(const Options& options) {
     if (options.videoFile.empty())
         return options.fps || options.speed ? "--fps and --speed go with --video" : "";
     if (options.aimRequest) return "--aim searches and flies nothing: it takes no --video";
-    const std::optional<video::Container> container = video::containerFor(options.videoFile);
-    if (!container) return std::string(video::formatsEnglish) + ", not " + options.videoFile;
-    const video::VideoRequest request{*container, options.width, options.height,
-                                      options.fps.value_or(30), options.speed.value_or(1)};
-    if (const video::VideoProblem problem = video::checkRequest(request);
-        problem != video::VideoProblem::None)
+    video::VideoRequest request{video::Container::Mp4, options.width, options.height,
+                                options.fps.value_or(video::frameRates.front()),
+                                options.speed.value_or(1)};
+    switch (const video::VideoProblem problem =
+                video::checkRequestFor(options.videoFile, request)) {
+    case video::VideoProblem::None:
+        return {};
+    case video::VideoProblem::UnknownFormat:
+        return video::problemEnglish(problem) + ", not " + options.videoFile;
+    case video::VideoProblem::BadFps:
+    case video::VideoProblem::GifTooFast:
+        return "--fps " + std::to_string(request.fps) + ": " + video::problemEnglish(problem);
+    case video::VideoProblem::BadSpeed:
+        return "--speed " + sim::hintDecimal(request.speed, '.') + ": " +
+               video::problemEnglish(problem);
+    default:
         return "--video " + options.videoFile + ": " + video::problemEnglish(problem) + " (" +
-               std::to_string(options.width) + "x" + std::to_string(options.height) + ", " +
-               std::to_string(request.fps) + " fps)";
-    return {};
+               std::to_string(options.width) + "x" + std::to_string(options.height) + ")";
+    }
 }
 
 } // namespace batch

@@ -1,6 +1,7 @@
 #include "measured/fit.h"
 
 #include "aim/bars.h"
+#include "session/bars.h"
 #include "sim/world.h"
 
 #include <ceres/ceres.h>
@@ -261,21 +262,21 @@ FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
 }
 
 NearestBars nearestBars(const sim::Parameters& p, const FitResult& fit) {
+    // Each quantity's bar, whose table row says its range and its unit.
+    constexpr std::array<session::BarId, quantityCount> bars = {
+        session::BarId::vx0,          session::BarId::vy0,    session::BarId::vz0,
+        session::BarId::w0x,          session::BarId::w0y,    session::BarId::w0z,
+        session::BarId::kozegsuruseg, session::BarId::kmagnus};
     NearestBars out{p, {}};
     sim::Parameters& b = out.parameters;
-    const auto nearest = [](double value, int offset, int low, int high) {
-        return std::clamp(int(std::lround(std::clamp(value, -1e6, 1e6))) + offset, low, high);
-    };
-    const Quantities& v = fit.values;
-    const aim::BarRanges ranges = aim::defaultRanges(p);
-    aim::LaunchBars bars = aim::launchBars(p);
-    for (int i = 0; i < aim::barCount; ++i)
-        if (fit.free[i]) bars[i] = nearest(v[i], i < 3 ? 50 : 100, ranges[i].min, ranges[i].max);
-    b = aim::withLaunchBars(b, bars);
-    if (fit.free[Medium]) b.kozegsuruseg = nearest(v[Medium] / sim::densityScale, 0, 0, 1000);
-    if (fit.free[Magnus]) b.kmagnus = nearest(v[Magnus], 0, 0, 10);
+    int* const positions[quantityCount] = {&b.vx0, &b.vy0, &b.vz0,          &b.w0x,
+                                           &b.w0y, &b.w0z, &b.kozegsuruseg, &b.kmagnus};
+    for (int i = 0; i < quantityCount; ++i)
+        if (fit.free[i])
+            *positions[i] = aim::nearestInScene(bars[std::size_t(i)], fit.values[i], p);
     const Quantities barValues = quantitiesOf(b);
-    for (int i = 0; i < quantityCount; ++i) out.offBy[i] = fit.free[i] ? barValues[i] - v[i] : 0;
+    for (int i = 0; i < quantityCount; ++i)
+        out.offBy[i] = fit.free[i] ? barValues[i] - fit.values[i] : 0;
     return out;
 }
 

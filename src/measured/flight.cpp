@@ -1,5 +1,8 @@
 #include "measured/flight.h"
 
+#include "sim/hermite.h"
+#include "sim/windowaxes.h"
+
 #include <algorithm>
 
 namespace measured {
@@ -14,12 +17,13 @@ Displacements displacements(const Table& table, Plane plane) {
     out.lines.reserve(table.rows.size());
     for (const Row& row : table.rows) {
         const double along = row.a - first.a, second = row.b - first.b, third = row.c - first.c;
-        sim::Vec3 d;
-        switch (out.plane) {
-        case Plane::Space: d = {second, along, third}; break; // X -> y, Y -> x, Z -> z
-        case Plane::Side: d = {0, along, second}; break;      // along X, height
-        case Plane::Top: d = {second, along, 0}; break;       // along X, sideways Y
-        }
+        // The table names its columns by the window's axes: X along, then in
+        // 3-D Y and Z, in the side view the height Z, in the top view Y sideways.
+        const sim::WindowVector w =
+            out.plane == Plane::Space  ? sim::WindowVector{along, second, third}
+            : out.plane == Plane::Side ? sim::WindowVector{along, 0, second}
+                                       : sim::WindowVector{along, second, 0};
+        const sim::Vec3 d = sim::inBoxAxes(w);
         out.time.push_back(row.t - first.t);
         out.metres.push_back(d);
         out.lines.push_back(row.line);
@@ -67,11 +71,9 @@ sim::Vec3 positionAt(const sim::Slot& slot, double t, double unitspermetre, int&
     hint = k;
 
     const double dt = slot.time[k + 1] - slot.time[k];
-    const double s = (t - slot.time[k]) / dt;
-    const double s2 = s * s, s3 = s2 * s;
-    const double h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s;
-    const double h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;
-    return point(k) * h00 + velocity(k) * (h10 * dt) + point(k + 1) * h01 + velocity(k + 1) * (h11 * dt);
+    return sim::hermite(point(k), velocity(k), point(k + 1), velocity(k + 1), dt,
+                        (t - slot.time[k]) / dt)
+        .position;
 }
 
 } // namespace measured

@@ -255,6 +255,7 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
     // The window has written the fixed texts anew; the ones made from the
     // dialog's state follow.
     connect(&form_, &TForm1::retranslated, this, [this] { retranslateShown(); });
+    writeTargetText();
     updateButtons();
 }
 
@@ -262,30 +263,43 @@ AimDialog::~AimDialog() {
     stopSearch();
 }
 
+namespace {
+
+// The goal mouth's size in metres of the box in force, as the texts give it.
+struct MouthNumbers {
+    QString halfWidth, height;
+};
+MouthNumbers mouthNumbers(const sim::Parameters& p) {
+    const sim::MouthSize mouth = sim::mouthSize(sim::unitspermetre(p));
+    const QLocale locale;
+    return {locale.toString(mouth.halfWidth, 'g', 15), locale.toString(mouth.height, 'g', 15)};
+}
+
+} // namespace
+
 void AimDialog::writeTargetText() {
     const sim::Parameters p = form_.parameters();
     if (sim::pitchMode(p)) return;
     const QLocale locale;
-    const auto metres = [&](int position) {
-        return locale.toString(sim::metresFromCentre(p, position), 'g', 15);
-    };
-    // The target's place as its bars' hints show it, in the panel's order X0, Y0, Z0.
+    const auto metres = [&](double value) { return locale.toString(value, 'g', 15); };
+    // The target's place as its bars' hints show it, by the window's axes X0, Y0, Z0.
+    const sim::WindowVector target =
+        sim::inWindowAxes({sim::metresFromCentre(p, p.x0cel), sim::metresFromCentre(p, p.y0cel),
+                           sim::metresFromCentre(p, p.z0cel)});
     targetText->setText(p.celpont ? tr("Cél: a célpont (X0 %1 m, Y0 %2 m, Z0 %3 m).")
-                                        .arg(metres(p.y0cel), metres(p.x0cel), metres(p.z0cel))
+                                        .arg(metres(target.X), metres(target.Y), metres(target.Z))
                                   : tr("Térben a célpontra céloz a keresés, de nincs célpont: "
                                        "helyezze el („Célpont elhelyezése”), majd állítsa a "
                                        "helyére a célpont csúszkáival."));
 }
 
 void AimDialog::writeMouthHint() {
-    const aim::MouthSize mouth = aim::mouthSize(form_.parameters());
-    const QLocale locale;
-    mouthHint->setText(
-        tr("Bal és jobb úgy, ahogy a rúgó játékos látja a kaput. Oldalt a kapu "
-           "közepétől −%1 … %1 m; a pozitív érték a játékos bal keze felőli kapufa "
-           "felé mutat (a nagyobb Y felé; a rúgó mögül nézve a képen balra). "
-           "Magasság 0 … %2 m.")
-            .arg(locale.toString(mouth.halfWidth, 'g', 4), locale.toString(mouth.height, 'g', 4)));
+    const MouthNumbers mouth = mouthNumbers(form_.parameters());
+    mouthHint->setText(tr("Bal és jobb úgy, ahogy a rúgó játékos látja a kaput. Oldalt a kapu "
+                          "közepétől −%1 … %1 m; a pozitív érték a játékos bal keze felőli kapufa "
+                          "felé mutat (a nagyobb Y felé; a rúgó mögül nézve a képen balra). "
+                          "Magasság 0 … %2 m.")
+                           .arg(mouth.halfWidth, mouth.height));
 }
 
 void AimDialog::followAim() {
@@ -354,12 +368,10 @@ std::optional<aim::SearchInput> AimDialog::readInput(std::function<QString()>& r
     for (std::size_t i = 0; i < bars.size(); ++i)
         input.ranges[i] = {bars[i]->minimum(), bars[i]->maximum()};
 
-    const aim::MouthSize mouth = aim::mouthSize(input.start);
-    const auto mouthRanges = [mouth] {
-        const QLocale locale;
+    const auto mouthRanges = [mouth = mouthNumbers(input.start)] {
         return tr("A célpont a kapu torkában legyen: oldalt −%1 és %1 m, "
                   "magasságban 0 és %2 m között.")
-            .arg(locale.toString(mouth.halfWidth, 'g', 4), locale.toString(mouth.height, 'g', 4));
+            .arg(mouth.halfWidth, mouth.height);
     };
     if (!sim::pitchMode(input.start)) {
         input.goal = aim::targetGoal();

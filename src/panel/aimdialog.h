@@ -53,6 +53,7 @@ class AimDialog : public QDialog {
     QRadioButton* typedPoint = nullptr;
     QLineEdit* sideways = nullptr;      // m from the goal's centre
     QLineEdit* height = nullptr;        // m above the ground
+    QLabel* mouthHint = nullptr;        // left and right, and the mouth's size in metres
     QLabel* targetText = nullptr;       // the space box's aim
     QPushButton* placeTarget = nullptr; // "Célpont elhelyezése": turns "Célpont" on
     // The free bars, in the order of aim::Bar (vx0 … w0z); each is captioned
@@ -74,7 +75,6 @@ class AimDialog : public QDialog {
     QPushButton* alkalmazButton = nullptr; // "Alkalmaz"
     QPushButton* closeButton = nullptr;    // "Bezárás"
     QLabel* message = nullptr;             // why a search was refused, or how it ended
-    QLabel* mouthHint = nullptr;           // which way is left, and the mouth's ranges
 
     bool searching() const { return worker_.joinable(); }
     const aim::SearchResult& result() const { return result_; }

@@ -47,9 +47,7 @@ QString readoutText(const sim::Readout& r, const TextForms::Readout& form, char 
 
 // "1,175" with the given decimal separator.
 QString withSeparator(double value, int decimals, char separator) {
-    QString text = QString::number(value, 'f', decimals);
-    text.replace(QLatin1Char('.'), QLatin1Char(separator));
-    return text;
+    return QString::fromStdString(sim::fixedDecimals(value, decimals, separator));
 }
 
 } // namespace

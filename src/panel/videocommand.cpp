@@ -16,11 +16,14 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFormLayout>
+#include <QLocale>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+
+#include <algorithm>
 
 namespace panel {
 
@@ -60,6 +63,9 @@ QString videoProblemText(video::VideoProblem problem) {
     switch (problem) {
     case VideoProblem::None:
         return {};
+    case VideoProblem::UnknownFormat:
+        return VideoCommand::tr("A videó formátumát a név kiterjesztése adja: .mp4 (H.264), "
+                                ".webm (VP9) vagy .gif (animált GIF).");
     case VideoProblem::SizeTooSmall:
     case VideoProblem::SizeTooLarge:
         return VideoCommand::tr("A videó oldalai %1 és %2 képpont közöttiek lehetnek.")
@@ -69,9 +75,12 @@ QString videoProblemText(video::VideoProblem problem) {
         return VideoCommand::tr(
             "Az MP4 videó (H.264) szélessége és magassága csak páros szám lehet.");
     case VideoProblem::BadSpeed:
-        return VideoCommand::tr("A lejátszási sebesség 0-nál nagyobb szám legyen.");
+        return VideoCommand::tr("A lejátszási sebesség %1 és %2 közötti szám legyen.")
+            .arg(QLocale().toString(video::minimumSpeed), QLocale().toString(video::maximumSpeed));
     case VideoProblem::BadFps:
-        return VideoCommand::tr("A videó másodpercenként 30 vagy 60 képkockából állhat.");
+        return VideoCommand::tr("A videó másodpercenként %1 vagy %2 képkockából állhat.")
+            .arg(video::frameRates[0])
+            .arg(video::frameRates[1]);
     case VideoProblem::GifTooFast:
         return VideoCommand::tr("Az animált GIF másodpercenként 30 képkockás lehet: a "
                                 "lejátszók a gyorsabbat lelassítják.");
@@ -117,12 +126,13 @@ std::optional<VideoCommand::Choice> VideoCommand::askWithDialogs(QSize pictureSi
     dialog.setWindowTitle(tr("Animáció mentése"));
     auto* layout = new QFormLayout(&dialog);
     auto* fps = new QComboBox(&dialog);
-    fps->addItem(QStringLiteral("30"), 30);
-    fps->addItem(QStringLiteral("60"), 60);
-    fps->setCurrentIndex(settings.value(fpsKey, 30).toInt() == 60 ? 1 : 0);
+    for (const int rate : video::frameRates)
+        fps->addItem(QString::number(rate), rate);
+    fps->setCurrentIndex(
+        std::max(0, fps->findData(settings.value(fpsKey, video::frameRates[0]).toInt())));
     layout->addRow(tr("Képkocka másodpercenként:"), fps);
     auto* speed = new QDoubleSpinBox(&dialog);
-    speed->setRange(0.01, 100);
+    speed->setRange(video::minimumSpeed, video::maximumSpeed);
     speed->setDecimals(2);
     speed->setSingleStep(0.25);
     speed->setSuffix(QStringLiteral("×"));
@@ -167,16 +177,9 @@ void VideoCommand::animaciomentesClick() {
     const QSize pictureSize = bitmap ? QSize(bitmap->width(), bitmap->height()) : QSize(640, 480);
     const std::optional<Choice> choice = ask(pictureSize);
     if (!choice) return;
-    const std::optional<video::Container> container =
-        video::containerFor(QFile::encodeName(choice->path).toStdString());
-    if (!container) {
-        form_->showError(tr("A videó formátumát a név kiterjesztése adja: .mp4 (H.264), "
-                            ".webm (VP9) vagy .gif (animált GIF)."));
-        return;
-    }
     video::VideoRequest request = choice->request;
-    request.container = *container;
-    if (const video::VideoProblem problem = video::checkRequest(request);
+    if (const video::VideoProblem problem =
+            video::checkRequestFor(QFile::encodeName(choice->path).toStdString(), request);
         problem != video::VideoProblem::None) {
         form_->showError(videoProblemText(problem));
         return;

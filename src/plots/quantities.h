@@ -12,7 +12,7 @@ namespace plots {
 struct ShotFrame {
     double x1 = 0, y1 = 0; // launch point, box units
     double ux = 0, uy = 1; // unit vector along the shot on the ground
-    double unitspermetre = 4;
+    double unitspermetre = 0; // of the box the flight flew in, as set when it is made
 };
 
 ShotFrame shotFrame(const sim::Slot& flight, double unitspermetre);

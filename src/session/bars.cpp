@@ -1,5 +1,8 @@
 #include "session/bars.h"
 
+#include "sim/parameters.h"
+#include "sim/wall.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -79,11 +82,9 @@ double barValue(BarId id, int p, int leptek) {
     case PositionRule::Position:
         return p;
     case PositionRule::WallShift:
-        return (p - 10) * 0.3;
-    case PositionRule::BoxMetres: {
-        const double unitspermetre = 400.0 / leptek;
-        return (p - 200) / unitspermetre;
-    }
+        return (p - 10) * (sim::wallUnit / sim::unitsPerMetreAt(leptek));
+    case PositionRule::BoxMetres:
+        return (p - 200) / sim::unitsPerMetreAt(leptek);
     case PositionRule::Velocity:
         return p - 50;
     case PositionRule::Spin:

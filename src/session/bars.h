@@ -23,7 +23,7 @@ enum class Scene { Pitch, Space };
 // What a position means.
 enum class PositionRule {
     Position,   // the position itself
-    WallShift,  // (p - 10) * 0.3 m: wall units of 0.3 m either side of the middle
+    WallShift,  // (p - 10) wall units of 1.2 box units (0.3 m in a 100 m box) from the middle
     BoxMetres,  // (p - 200) / (400 / leptek) m from the box centre at the current scale
     Velocity,   // p - 50 m/s
     Spin,       // p - 100 1/s
@@ -56,7 +56,7 @@ const std::array<BarSpec, barIdCount>& barTable();
 const BarRange& sceneRange(BarId id, Scene scene);
 
 // What a position means: the number its hint shows, in the bar's unit.
-// `leptek` is the scale bar's position, read by the box-metre rule alone.
+// `leptek` is the scale bar's position, read by the rules in metres of the box.
 double barValue(BarId id, int position, int leptek);
 
 // The bar positions from `min` to `max` whose value lies nearest `value`

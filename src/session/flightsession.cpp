@@ -58,15 +58,11 @@ void FlightSession::clearKeptFlights() {
 }
 
 bool FlightSession::stoppedAtPointLimit() const {
-    return tracks_->current().stepcount >= sim::maxPoints && flightEnd_ == sim::FlightEnd::None;
+    return sim::stoppedAtPointLimit(tracks_->current(), flightEnd_);
 }
 
 sim::Outcome FlightSession::outcome(const sim::Parameters& p) const {
-    const sim::Slot& slot = tracks_->current();
-    if (slot.stepcount < 1 || stoppedAtPointLimit()) return sim::Outcome::None;
-    const int last = std::min(slot.stepcount, sim::maxPoints);
-    return sim::flightOutcome(p, flightEnd_,
-                              {slot.trackx[last], slot.tracky[last], slot.trackz[last]});
+    return sim::flightOutcome(p, tracks_->current(), flightEnd_);
 }
 
 void FlightSession::updateComparisons(const sim::Parameters& p, bool withoutSpin,

@@ -14,6 +14,17 @@ inline constexpr double goalLineY = 400;     // box y of the front goal line
 inline constexpr double goalHalfWidth = 15;  // from the centre to a post
 inline constexpr double goalHeight = 12;     // from the ground to the crossbar
 
+// The mouth in metres of a box of `unitsPerMetre`: a post's distance from the
+// centre and the crossbar's height (3.75 m and 3 m at 4 units a metre). Every
+// text that tells the mouth's size takes it from here.
+struct MouthSize {
+    double halfWidth = 0;
+    double height = 0;
+};
+inline MouthSize mouthSize(double unitsPerMetre) {
+    return {goalHalfWidth / unitsPerMetre, goalHeight / unitsPerMetre};
+}
+
 enum class GoalCrossing { Goal, Wide, Over };
 
 // Where the ball crossed the goal line, `at` being its centre there. The mouth

@@ -161,6 +161,17 @@ std::string hintDecimal(double value, char decimalSeparator) {
     return text;
 }
 
+std::string fixedDecimals(double value, int decimals, char decimalSeparator) {
+    char text[400]; // the longest double written out in full, with its decimals
+    const std::to_chars_result written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    if (written.ec != std::errc()) return {};
+    std::string out(text, written.ptr);
+    for (char& c : out)
+        if (c == '.') c = decimalSeparator;
+    return out;
+}
+
 std::string hintInteger(int value) {
     return std::to_string(value);
 }
@@ -176,16 +187,22 @@ std::optional<double> parseNumber(std::string_view text) {
     if (text.substr(0, minusSign.size()) == minusSign) {
         number = "-";
         text.remove_prefix(minusSign.size());
-    } else if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1); // from_chars takes no plus sign
-        if (!text.empty() && text.front() == '-') return std::nullopt;
+        if (!text.empty() && (text.front() == '-' || text.front() == '+')) return std::nullopt;
     }
     for (char c : text)
         number += c == ',' ? '.' : c;
+    return parseOptionNumber(number);
+}
+
+std::optional<double> parseOptionNumber(std::string_view text) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1); // from_chars takes no plus sign
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
     double value = 0;
-    const char* end = number.data() + number.size();
-    const auto [stop, error] = std::from_chars(number.data(), end, value);
-    if (number.empty() || error != std::errc() || stop != end || !std::isfinite(value))
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -20,6 +20,11 @@ std::string readoutNumber(double value, char decimalSeparator);
 // no trailing zeros, no exponent (0,9 for (13 - 10) x 0.3, not 0,8999...).
 std::string hintDecimal(double value, char decimalSeparator);
 
+// A number with exactly `decimals` decimals, rounded to the nearest on its
+// exact binary value, with the given separator ("1,250" for the simulated
+// time). The locale plays no part.
+std::string fixedDecimals(double value, int decimals, char decimalSeparator);
+
 // The hints' integer form: decimal digits with a leading "-" when negative.
 std::string hintInteger(int value);
 
@@ -27,5 +32,11 @@ std::string hintInteger(int value);
 // sign (the hyphen or the minus sign U+2212), an optional exponent, blanks
 // around it. Empty for anything else, and for infinities and NaN.
 std::optional<double> parseNumber(std::string_view text);
+
+// A number as the runner's options take it: a decimal point only (a comma
+// separates values there), an optional sign and exponent, nothing before or
+// after it. Empty for anything else, and for infinities and NaN. The locale
+// plays no part.
+std::optional<double> parseOptionNumber(std::string_view text);
 
 } // namespace sim

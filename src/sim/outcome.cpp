@@ -3,6 +3,7 @@
 #include "sim/readouts.h"
 #include "sim/world.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace sim {
@@ -40,6 +41,16 @@ Outcome flightOutcome(const Parameters& p, FlightEnd end, Vec3 last) {
         break;
     }
     return Outcome::None;
+}
+
+bool stoppedAtPointLimit(const Slot& slot, FlightEnd end) {
+    return slot.stepcount >= maxPoints && end == FlightEnd::None;
+}
+
+Outcome flightOutcome(const Parameters& p, const Slot& slot, FlightEnd end) {
+    if (slot.stepcount < 1 || stoppedAtPointLimit(slot, end)) return Outcome::None;
+    const int last = std::min(slot.stepcount, maxPoints);
+    return flightOutcome(p, end, {slot.trackx[last], slot.tracky[last], slot.trackz[last]});
 }
 
 const char* outcomeWords(Outcome outcome, TextLanguage language) {

@@ -3,6 +3,7 @@
 #include "sim/goal.h"
 #include "sim/parameters.h"
 #include "sim/rk4.h"
+#include "sim/trackstore.h"
 #include "sim/vec3.h"
 
 namespace sim {
@@ -23,6 +24,12 @@ enum class Outcome {
 // point (for a goal-line crossing that point lies on the goal line, where the
 // ball crossed it). The point limit gives no verdict: pass FlightEnd::None.
 Outcome flightOutcome(const Parameters& p, FlightEnd end, Vec3 last);
+
+// A full slot that no step ended: the flight stopped at the point limit.
+bool stoppedAtPointLimit(const Slot& slot, FlightEnd end);
+// The outcome of the flight recorded in `slot`, which `end` ended: none before
+// its first point and none at the point limit, else judged at its last point.
+Outcome flightOutcome(const Parameters& p, const Slot& slot, FlightEnd end);
 
 // The flight's words come in two languages: Hungarian, the window's source
 // texts (which the window translates), and the batch report's English.

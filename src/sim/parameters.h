@@ -39,9 +39,13 @@ struct Parameters {
     bool operator==(const Parameters&) const = default;
 };
 
-// Box units per metre: the box edge is leptek metres long.
+// Box units per metre when the box edge is `leptek` metres long.
+inline double unitsPerMetreAt(int leptek) {
+    return 400.0 / leptek;
+}
+// Box units per metre of the box in force.
 inline double unitspermetre(const Parameters& p) {
-    return 400.0 / p.leptek;
+    return unitsPerMetreAt(p.leptek);
 }
 
 inline bool pitchMode(const Parameters& p) {
@@ -67,16 +71,6 @@ inline Vec3 targetPosition(const Parameters& p) {
 inline double timeStep(const Parameters& p) {
     return p.idolepes / 1000.0;
 }
-// Physical meanings, for display and export.
-inline double mediumDensity(const Parameters& p) {
-    return p.kozegsuruseg / 100.0;
-} // kg/m3
-inline double ballDensity(const Parameters& p) {
-    return p.labdasuruseg;
-} // kg/m3
-inline double ballRadius(const Parameters& p) {
-    return p.sugar / 100.0;
-} // m
 // Position of a bar in metres from the box centre: (p - 200) / unitspermetre.
 inline double metresFromCentre(const Parameters& p, int position) {
     return (position - 200) / unitspermetre(p);

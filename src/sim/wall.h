@@ -11,6 +11,7 @@ namespace sim {
 
 inline constexpr double wallDistanceFromStart = 36; // box units, 9 m
 inline constexpr double wallUnitsPerDistance = 30;  // 36 / 30 = 1.2 box units a wall unit
+inline constexpr double wallUnit = wallDistanceFromStart / wallUnitsPerDistance; // box units
 
 struct WallGeometry {
     double walldist = 0;           // start point to goal centre on the ground

@@ -18,6 +18,10 @@ struct WindowVector {
 inline WindowVector inWindowAxes(Vec3 box) {
     return {box.y, box.x, box.z};
 }
+// Its inverse: a vector named by the window's axes along the box's.
+inline Vec3 inBoxAxes(WindowVector window) {
+    return {window.Y, window.X, window.Z};
+}
 
 // The panels' captions of the launch velocity's and spin's components, indexed
 // by the box's axis (0 for x, 1 for y, 2 for z); UTF-8.

@@ -1,5 +1,6 @@
 #include "video/replay.h"
 
+#include "sim/hermite.h"
 #include "sim/world.h"
 
 #include <algorithm>
@@ -20,25 +21,6 @@ FramePlan planFrames(double duration, int fps, double speed) {
 double frameTime(const FramePlan& plan, int k, int fps, double speed, double duration) {
     if (k >= plan.movingFrames) return duration;
     return std::min(duration, k * speed / fps);
-}
-
-HermitePoint hermite(sim::Vec3 p0, sim::Vec3 v0, sim::Vec3 p1, sim::Vec3 v1, double h, double s) {
-    const double s2 = s * s, s3 = s2 * s;
-    const double h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s;
-    const double h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;
-    // Their derivatives with respect to s; dividing by h gives them per second.
-    const double d00 = 6 * s2 - 6 * s, d10 = 3 * s2 - 4 * s + 1;
-    const double d01 = -6 * s2 + 6 * s, d11 = 3 * s2 - 2 * s;
-    auto mix = [](double a, double ma, double b, double mb, double c, double mc, double d,
-                  double md) { return a * ma + b * mb + c * mc + d * md; };
-    HermitePoint r;
-    r.position = {mix(h00, p0.x, h10 * h, v0.x, h01, p1.x, h11 * h, v1.x),
-                  mix(h00, p0.y, h10 * h, v0.y, h01, p1.y, h11 * h, v1.y),
-                  mix(h00, p0.z, h10 * h, v0.z, h01, p1.z, h11 * h, v1.z)};
-    r.velocity = {mix(d00 / h, p0.x, d10, v0.x, d01 / h, p1.x, d11, v1.x),
-                  mix(d00 / h, p0.y, d10, v0.y, d01 / h, p1.y, d11, v1.y),
-                  mix(d00 / h, p0.z, d10, v0.z, d01 / h, p1.z, d11, v1.z)};
-    return r;
 }
 
 FlightReplay::FlightReplay(const sim::TrackStore& tracks, double unitsPerMetre, bool pitch)
@@ -90,11 +72,11 @@ sim::TrackStore& FlightReplay::at(double t, sim::BallState& ball) {
 
     const double s = (t - flight_.time[i]) / h;
     const int j = i + 1;
-    const HermitePoint between =
-        hermite({flight_.trackx[i], flight_.tracky[i], flight_.trackz[i]},
-                {flight_.velx[i] * upm_, flight_.vely[i] * upm_, flight_.velz[i] * upm_},
-                {flight_.trackx[j], flight_.tracky[j], flight_.trackz[j]},
-                {flight_.velx[j] * upm_, flight_.vely[j] * upm_, flight_.velz[j] * upm_}, h, s);
+    const sim::HermitePoint between = sim::hermite(
+        {flight_.trackx[i], flight_.tracky[i], flight_.trackz[i]},
+        {flight_.velx[i] * upm_, flight_.vely[i] * upm_, flight_.velz[i] * upm_},
+        {flight_.trackx[j], flight_.tracky[j], flight_.trackz[j]},
+        {flight_.velx[j] * upm_, flight_.vely[j] * upm_, flight_.velz[j] * upm_}, h, s);
     sim::Vec3 at = between.position;
     // A bounce records the speed after it: the curve into the bounce point
     // would dip below the pitch just before it.

@@ -21,15 +21,6 @@ FramePlan planFrames(double duration, int fps, double speed);
 // The simulated time that frame k shows, never past the end.
 double frameTime(const FramePlan& plan, int k, int fps, double speed, double duration);
 
-// The cubic Hermite curve between two recorded points with the velocities at
-// each (positions in box units, velocities in box units per second), at the
-// fraction s (0..1) of the `h` seconds between them. Gives position and velocity.
-struct HermitePoint {
-    sim::Vec3 position;
-    sim::Vec3 velocity;
-};
-HermitePoint hermite(sim::Vec3 p0, sim::Vec3 v0, sim::Vec3 p1, sim::Vec3 v1, double h, double s);
-
 // Replays one recorded flight at any moment: the current slot of a copy of
 // the tracks holds the recorded points up to that moment and, between two of
 // them, the ball's interpolated place as its latest point. The kept flights

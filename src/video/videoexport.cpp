@@ -19,16 +19,16 @@ namespace video {
 sim::Outcome flyLaunch(VideoScene& scene) {
     sim::Slot& slot = scene.tracks->current();
     const sim::FlightOutcome flown = sim::flyWholeFlight(scene.parameters, slot);
-    if (flown.pointLimit || flown.points < 1) return sim::Outcome::None;
-    const int n = flown.points;
-    return sim::flightOutcome(scene.parameters, flown.end,
-                              {slot.trackx[n], slot.tracky[n], slot.trackz[n]});
+    return sim::flightOutcome(scene.parameters, slot, flown.end);
 }
 
 CaptionWords captionWords(char decimalSeparator,
                           const std::function<QString(const char* hungarian)>& translate) {
     CaptionWords words;
     words.decimalSeparator = decimalSeparator;
+    // The panel's source text; a form the translation lacks stays as it is.
+    if (const QString form = translate(words.timeForm.c_str()); form.contains(QStringLiteral("%1")))
+        words.timeForm = form.toStdString();
     for (std::size_t i = 0; i < words.outcomes.size(); ++i) {
         const char* hungarian = sim::outcomeWords(sim::Outcome(i), sim::TextLanguage::Hungarian);
         const QString shown = *hungarian ? translate(hungarian) : QString();
@@ -43,9 +43,9 @@ CaptionWords hungarianCaptionWords() {
 }
 
 QString captionText(double t, const CaptionWords& words, sim::Outcome outcome, bool atEnd) {
-    QString seconds = QString::number(t, 'f', 2);
-    seconds.replace(QLatin1Char('.'), QLatin1Char(words.decimalSeparator));
-    QString text = QStringLiteral("t=%1 s").arg(seconds);
+    QString text =
+        QString::fromStdString(words.timeForm)
+            .arg(QString::fromStdString(sim::fixedDecimals(t, 3, words.decimalSeparator)));
     const std::string& said = words.outcomes[std::size_t(outcome)];
     if (atEnd && outcome != sim::Outcome::None && !said.empty())
         text += QStringLiteral("  ") + QString::fromStdString(said);

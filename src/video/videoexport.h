@@ -28,6 +28,7 @@ namespace video {
 // outcome is called, as the readout panel shows it.
 struct CaptionWords {
     char decimalSeparator = ',';
+    std::string timeForm = "t= %1 s"; // the simulated time's form, the panel's
     std::array<std::string, std::size_t(sim::Outcome::Out) + 1> outcomes; // by sim::Outcome
 };
 // The words with `translate` turning the program's Hungarian words into the
@@ -54,7 +55,8 @@ struct VideoScene {
 // returns how the flight came out.
 sim::Outcome flyLaunch(VideoScene& scene);
 
-// The corner caption: "t=1,25 s", and at the end the outcome after it, in the
+// The corner caption: the simulated time as the panel shows it ("t= 1,250 s"),
+// and at the end the outcome after it, in the
 // words given.
 QString captionText(double t, const CaptionWords& words, sim::Outcome outcome, bool atEnd);
 // Writes the caption into the picture's lower left corner, on a white box.

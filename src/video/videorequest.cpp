@@ -1,5 +1,7 @@
 #include "video/videorequest.h"
 
+#include "sim/numberformat.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -18,6 +20,16 @@ bool endsWith(const std::string& text, const std::string& ending) {
 
 } // namespace
 
+std::string ratesEnglish() {
+    std::string text;
+    for (std::size_t i = 0; i < frameRates.size(); ++i)
+        text += (i == 0                       ? ""
+                 : i + 1 == frameRates.size() ? " or "
+                                              : ", ") +
+                std::to_string(frameRates[i]);
+    return text;
+}
+
 std::optional<Container> containerFor(const std::string& path) {
     if (endsWith(path, ".mp4")) return Container::Mp4;
     if (endsWith(path, ".webm")) return Container::WebM;
@@ -32,10 +44,20 @@ VideoProblem checkRequest(const VideoRequest& request) {
         return VideoProblem::SizeTooLarge;
     if (request.container == Container::Mp4 && (request.width % 2 || request.height % 2))
         return VideoProblem::OddSize;
-    if (!(std::isfinite(request.speed) && request.speed > 0)) return VideoProblem::BadSpeed;
-    if (request.fps != 30 && request.fps != 60) return VideoProblem::BadFps;
-    if (request.container == Container::Gif && request.fps != 30) return VideoProblem::GifTooFast;
+    if (!(request.speed >= minimumSpeed && request.speed <= maximumSpeed))
+        return VideoProblem::BadSpeed;
+    if (std::find(frameRates.begin(), frameRates.end(), request.fps) == frameRates.end())
+        return VideoProblem::BadFps;
+    if (request.container == Container::Gif && request.fps != frameRates.front())
+        return VideoProblem::GifTooFast;
     return VideoProblem::None;
+}
+
+VideoProblem checkRequestFor(const std::string& path, VideoRequest& request) {
+    const std::optional<Container> container = containerFor(path);
+    if (!container) return VideoProblem::UnknownFormat;
+    request.container = *container;
+    return checkRequest(request);
 }
 
 std::string problemEnglish(VideoProblem problem) {
@@ -43,17 +65,21 @@ std::string problemEnglish(VideoProblem problem) {
     switch (problem) {
     case VideoProblem::None:
         return {};
+    case VideoProblem::UnknownFormat:
+        return formatsEnglish;
     case VideoProblem::SizeTooSmall:
     case VideoProblem::SizeTooLarge:
         return "a video's sides must be " + sides + " pixels";
     case VideoProblem::OddSize:
         return "an MP4 video (H.264) needs an even width and height";
     case VideoProblem::BadSpeed:
-        return "the playback speed must be a number above 0";
+        return "the playback speed must be a number from " + sim::hintDecimal(minimumSpeed, '.') +
+               " to " + sim::hintDecimal(maximumSpeed, '.');
     case VideoProblem::BadFps:
-        return "a video has 30 or 60 frames per second";
+        return "a video has " + ratesEnglish() + " frames per second";
     case VideoProblem::GifTooFast:
-        return "an animated GIF has 30 frames per second: players slow faster ones down";
+        return "an animated GIF has " + std::to_string(frameRates.front()) +
+               " frames per second: players slow faster ones down";
     case VideoProblem::TooLong:
         return "the video would be longer than " + std::to_string(int(maximumSeconds / 60)) +
                " minutes: choose a faster playback speed";

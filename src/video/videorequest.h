@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -26,14 +27,22 @@ struct VideoRequest {
 // Why a request cannot be written.
 enum class VideoProblem {
     None,
-    SizeTooSmall, // a side below minimumSide
-    SizeTooLarge, // a side above maximumSide
-    OddSize,      // H.264's yuv420p halves both sides, so they must be even
-    BadSpeed,     // zero, negative, infinite or not a number
-    BadFps,       // neither 30 nor 60
-    GifTooFast,   // GIF delays count hundredths of a second: players slow 60 fps down
-    TooLong,      // longer than maximumSeconds
+    UnknownFormat, // the name's extension is none of .mp4, .webm and .gif
+    SizeTooSmall,  // a side below minimumSide
+    SizeTooLarge,  // a side above maximumSide
+    OddSize,       // H.264's yuv420p halves both sides, so they must be even
+    BadSpeed,      // outside minimumSpeed..maximumSpeed, or not a number
+    BadFps,        // not one of frameRates
+    GifTooFast,    // GIF delays count hundredths of a second: players slow 60 fps down
+    TooLong,       // longer than maximumSeconds
 };
+
+// The frame rates a video may have; the first is the usual one.
+inline constexpr std::array<int, 2> frameRates = {30, 60};
+// Simulated seconds per second of video: from a hundred times slower than
+// real time to a hundred times faster.
+inline constexpr double minimumSpeed = 0.01;
+inline constexpr double maximumSpeed = 100;
 
 inline constexpr int minimumSide = 32;
 inline constexpr int maximumSide = 4096;
@@ -43,6 +52,13 @@ inline constexpr double maximumSeconds = 600;
 
 // The size, speed and frame rate on their own.
 VideoProblem checkRequest(const VideoRequest& request);
+// A request for the file `path`, as the window and the runner ask it: its
+// container chosen by the name's extension (set in `request`), then the checks
+// above.
+VideoProblem checkRequestFor(const std::string& path, VideoRequest& request);
+
+// The frame rates in the runner's English: "30 or 60".
+std::string ratesEnglish();
 
 // What is wrong, in the runner's English; "" for None.
 std::string problemEnglish(VideoProblem problem);

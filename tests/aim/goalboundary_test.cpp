@@ -64,7 +64,7 @@ TEST(GoalBoundary, TheMouthInMetresIsTheGoalsBoxSizeAtTheScaleInForce) {
     for (const int scale : {100, 200}) {
         sim::Parameters p;
         p.leptek = scale;
-        const aim::MouthSize mouth = aim::mouthSize(p);
+        const sim::MouthSize mouth = aim::mouthSize(p);
         EXPECT_DOUBLE_EQ(mouth.halfWidth, 3.75 * scale / 100);
         EXPECT_DOUBLE_EQ(mouth.height, 3.0 * scale / 100);
         const sim::Vec3 post = aim::mouthBoxPoint(p, {mouth.halfWidth, mouth.height});

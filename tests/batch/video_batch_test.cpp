@@ -33,10 +33,13 @@ TEST(BatchVideoArguments, RefusedWithAMessageThatSaysWhy) {
         {{"--example", "Foci 1", "--video", "a.gif", "--size", "4200x400"},
          "sides must be 32 to 4096"},
         {{"--example", "Foci 1", "--video", "a.mp4", "--size", "0x0"}, "--size 0x0"},
-        {{"--example", "Foci 1", "--video", "a.mp4", "--speed", "0"}, "above 0"},
-        {{"--example", "Foci 1", "--video", "a.mp4", "--speed", "-1"}, "above 0"},
-        {{"--example", "Foci 1", "--video", "a.mp4", "--speed", "nan"}, "above 0"},
-        {{"--example", "Foci 1", "--video", "a.mp4", "--speed", "1,5"}, "above 0"},
+        {{"--example", "Foci 1", "--video", "a.mp4", "--speed", "0"}, "from 0.01 to 100"},
+        {{"--example", "Foci 1", "--video", "a.mp4", "--speed", "-1"}, "from 0.01 to 100"},
+        {{"--example", "Foci 1", "--video", "a.mp4", "--speed", "100.5"}, "from 0.01 to 100"},
+        {{"--example", "Foci 1", "--video", "a.mp4", "--speed", "0.01"}, ""},
+        {{"--example", "Foci 1", "--video", "a.mp4", "--speed", "100"}, ""},
+        {{"--example", "Foci 1", "--video", "a.mp4", "--speed", "nan"}, "needs a number"},
+        {{"--example", "Foci 1", "--video", "a.mp4", "--speed", "1,5"}, "needs a number"},
         {{"--example", "Foci 1", "--video", "a.mp4", "--fps", "25"}, "30 or 60"},
         {{"--example", "Foci 1", "--video", "a.gif", "--fps", "60"}, "GIF has 30 frames"},
         {{"--example", "Foci 1", "--speed", "2"}, "go with --video"},
@@ -117,7 +120,7 @@ TEST(BatchVideo, TheCaptionSpeaksTheRunnersLanguage) {
         QRegularExpression(QStringLiteral(", ([0-9.]+) s, ")).match(still.out);
     ASSERT_TRUE(time.hasMatch());
     ASSERT_TRUE(still.out.contains(QStringLiteral("outcome: goal")));
-    const QString seconds = QString::number(time.captured(1).toDouble(), 'f', 2);
+    const QString seconds = QString::number(time.captured(1).toDouble(), 'f', 3);
     auto captioned = [&](const QString& caption) {
         QImage image = QImage(finalFrame).convertToFormat(QImage::Format_RGB32);
         video::drawCaption(image, caption);
@@ -125,8 +128,8 @@ TEST(BatchVideo, TheCaptionSpeaksTheRunnersLanguage) {
     };
     QString comma = seconds;
     comma.replace(QLatin1Char('.'), QLatin1Char(','));
-    const QImage hungarian = captioned(QStringLiteral("t=%1 s  Gól!").arg(comma));
-    const QImage english = captioned(QStringLiteral("t=%1 s  Goal!").arg(seconds));
+    const QImage hungarian = captioned(QStringLiteral("t= %1 s  Gól!").arg(comma));
+    const QImage english = captioned(QStringLiteral("t= %1 s  Goal!").arg(seconds));
 
     struct Case {
         QStringList language;

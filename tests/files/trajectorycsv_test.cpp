@@ -69,5 +69,44 @@ TEST(TrajectoryCsv, OneLineAPointOfTheKeptSlotsWithExactNumbers) {
     EXPECT_EQ(lines[3].substr(0, 4), "2,1,");
 }
 
+// Each physical column holds its own component in the window's axes (X along
+// the box's y, Y along the box's x, Z up), in metres of the scale in force:
+// every component of the point differs from every other and from 0, so a
+// swapped axis or a dropped sign shows.
+TEST(TrajectoryCsv, EveryPhysicalColumnHoldsItsOwnComponentInTheWindowsAxes) {
+    auto tracks = std::make_unique<sim::TrackStore>();
+    tracks->track = 1;
+    sim::Slot& slot = tracks->slots[1];
+    slot.stepcount = 1;
+    slot.trackx[1] = 206, slot.tracky[1] = 290, slot.trackz[1] = 230;
+    slot.velx[1] = -3.5, slot.vely[1] = 21.25, slot.velz[1] = 6.75;
+    slot.spinx[1] = -40.5, slot.spiny[1] = 12.5, slot.spinz[1] = 88;
+    const double unitsPerMetre = 2; // a box of 200 m
+
+    const std::vector<std::string> lines = split(trajectoryCsv(*tracks, unitsPerMetre), '\n');
+    ASSERT_EQ(lines.size(), 2u);
+    const std::vector<std::string> names = split(lines[0], ',');
+    const std::vector<std::string> values = split(lines[1], ',');
+    ASSERT_EQ(names.size(), values.size());
+    const auto column = [&](const std::string& name) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == name) return parse(values[i]);
+        ADD_FAILURE() << "no column " << name;
+        return std::nan("");
+    };
+    const struct {
+        const char* name;
+        double value;
+    } expected[] = {
+        {"x", 206},    {"y", 290},   {"z", 230},   // box units as recorded
+        {"X_m", 45},   {"Y_m", 3},   {"Z_m", 15},  // (box - 200) / 2
+        {"vX", 21.25}, {"vY", -3.5}, {"vZ", 6.75}, {"wX", 12.5},
+        {"wY", -40.5}, {"wZ", 88},
+        {"v_ms", std::sqrt(3.5 * 3.5 + 21.25 * 21.25 + 6.75 * 6.75)},
+    };
+    for (const auto& e : expected)
+        EXPECT_DOUBLE_EQ(column(e.name), e.value) << e.name;
+}
+
 } // namespace
 } // namespace files

@@ -229,5 +229,47 @@ TEST(NearestBars, RoundToTheBarsWithinTheirRangesAndSayHowFar) {
     for (int i = 0; i < quantityCount; ++i) EXPECT_NEAR(near.offBy[i], off[i], 1e-9) << i;
 }
 
+// Each free quantity on its own goes to the bar whose value is nearest, in the
+// quantity's unit: a velocity bar's position is 50 + m/s, a spin bar's 100 + 1/s,
+// the medium's kg/m3 x 100, the Magnus factor itself; inside the range as well
+// as at its ends, which depend on the scene.
+TEST(NearestBars, EveryFreeQuantityOnItsOwnInsideAndAtTheEndsOfItsBarInEachScene) {
+    struct Case {
+        bool pitch;
+        Quantity q;
+        double value;
+        int position;
+    } cases[] = {
+        {true, Vx, -12.4, 38},      {true, Vx, 31.6, 82},      {true, Vx, -80, 0},
+        {true, Vy, 17.2, 67},       {true, Vy, -3.7, 46},      {true, Vy, 55, 100},
+        {true, Vz, 6.6, 57},        {true, Vz, -2, 50},        {false, Vz, -2, 48},
+        {false, Vz, -70, 0},        {true, Wx, -37.4, 63},     {true, Wx, 42.6, 143},
+        {true, Wy, 12.3, 112},      {true, Wy, -88.8, 11},     {true, Wz, 64.4, 164},
+        {true, Wz, -5.6, 94},       {false, Wz, 130, 200},     {false, Wy, -130, 0},
+        {true, Medium, 1.234, 123}, {false, Medium, 0.004, 0}, {true, Medium, 11, 1000},
+        {true, Magnus, 2.6, 3},     {true, Magnus, -1, 0},     {false, Magnus, 12, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.pitch ? "pitch " : "space ") << "quantity " << c.q
+                                        << " value " << c.value);
+        sim::Parameters p; // every bar at its start position
+        p.focipalya = c.pitch;
+        p.befoglalokocka = !c.pitch;
+        FitResult fit;
+        fit.free[c.q] = true;
+        fit.values = quantitiesOf(p);
+        fit.values[c.q] = c.value;
+        const NearestBars near = nearestBars(p, fit);
+        const sim::Parameters& b = near.parameters;
+        const int positions[quantityCount] = {b.vx0, b.vy0, b.vz0,          b.w0x,
+                                              b.w0y, b.w0z, b.kozegsuruseg, b.kmagnus};
+        const int before[quantityCount] = {p.vx0, p.vy0, p.vz0,          p.w0x,
+                                           p.w0y, p.w0z, p.kozegsuruseg, p.kmagnus};
+        for (int i = 0; i < quantityCount; ++i)
+            EXPECT_EQ(positions[i], i == c.q ? c.position : before[i]) << "bar of quantity " << i;
+        EXPECT_NEAR(quantitiesOf(b)[c.q] - c.value, near.offBy[c.q], 1e-9);
+    }
+}
+
 } // namespace
 } // namespace measured

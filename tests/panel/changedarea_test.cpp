@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -17,11 +18,9 @@ using panel_test::WindowTest;
 
 class ChangedAreaTest : public WindowTest {};
 
-// The first pixel in which two pictures of the same size differ outside the
-// area, or (-1, -1).
-QPoint firstChangeOutside(const QImage& a, const QImage& b, const QRect& area) {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+// The first pixel in which two RGB32 pictures of the same size differ outside
+// the area, or (-1, -1).
+QPoint firstChangeOutside(const QImage& x, const QImage& y, const QRect& area) {
     for (int row = 0; row < x.height(); ++row) {
         const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
         const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
@@ -75,16 +74,26 @@ TEST_F(ChangedAreaTest, EveryChangedPixelLiesInTheRepaintedArea) {
         click(w->left->ujraindit);
         TickThatDraws reference(*w);
         const QRect whole(QPoint(0, 0), reference.canvas.image().size());
-        std::vector<QImage> pictures;
-        std::vector<frame::FrameSummary> summaries;
+        ASSERT_EQ(reference.canvas.image().format(), QImage::Format_RGB32);
+        // Only the frames a gap reaches back to are kept: the newest is compared
+        // with the ones shown 1, 4 and 30 ticks before it.
+        constexpr std::size_t gaps[] = {1, 4, 30};
+        constexpr std::size_t kept = 30 + 1;
+        std::deque<QImage> pictures;
+        std::deque<frame::FrameSummary> summaries;
         int partial = 0;
-        for (int tick = 0; tick < 400 && w->Timer1->isEnabled(); ++tick) {
-            w->tick();
+        // The reference flies the window's launch on its own: the window
+        // need not tick beside it.
+        for (int tick = 0; tick < 400 && !reference.ended; ++tick) {
             reference.tick();
             pictures.push_back(reference.canvas.image().copy());
             summaries.push_back(frame::summarise(reference.p, reference.options, *reference.tracks,
                                                  reference.state));
-            for (const std::size_t gap : {std::size_t(1), std::size_t(4), std::size_t(30)}) {
+            if (pictures.size() > kept) {
+                pictures.pop_front();
+                summaries.pop_front();
+            }
+            for (const std::size_t gap : gaps) {
                 if (pictures.size() <= gap) continue;
                 const std::size_t now = pictures.size() - 1;
                 const std::size_t shown = now - gap;

@@ -23,7 +23,9 @@ QImage rgb(const QImage& image) {
 
 // Flights played by the clock, as a user sees them: the window on the screen,
 // ticks every millisecond, the frames drawn on the drawing thread and the
-// screen repainted piece by piece.
+// screen repainted piece by piece. A few hundred points show it: the step is
+// chosen so that a whole flight has about 300, which at a tick a millisecond
+// still come far faster than the screen's refresh.
 class DrawnAsideTest : public panel_test::WindowTest {
   protected:
     void SetUp() override {
@@ -45,6 +47,7 @@ TEST_F(DrawnAsideTest, TheScreenEndsWithThePictureOfATickThatDrew) {
     struct Case {
         const char* name;
         std::function<void(panel::TForm1&)> setUp;
+        int stepMs;          // the time step ("Időlépés")
         int stopAfterPoints; // 0: to the end of the flight
     };
     const std::vector<Case> cases = {
@@ -55,26 +58,26 @@ TEST_F(DrawnAsideTest, TheScreenEndsWithThePictureOfATickThatDrew) {
              f.forgastengely->trigger();
              f.szelirany->trigger();
          },
-         0},
+         4, 0}, // 290 points
         {"the same stopped in mid-air",
          [](panel::TForm1& f) {
              f.Foci1->trigger();
              f.sebessegvektor->trigger();
          },
-         300},
+         1, 300},
         {"in space with the target and the axes, to its end",
          [](panel::TForm1& f) {
              f.terben1->trigger();
              f.tengelyek->trigger();
              f.sebessegvektor->trigger();
          },
-         0},
+         25, 0}, // 413 points, out through a face of the box
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         click(w->left->start);
         c.setUp(*w);
-        w->left->idolepes->setValue(1);
+        w->left->idolepes->setValue(c.stepMs);
         w->setPlaybackRate(0); // one step every refresh period
         w->left->timerido->setValue(1);
         click(w->left->ujraindit);
@@ -90,7 +93,10 @@ TEST_F(DrawnAsideTest, TheScreenEndsWithThePictureOfATickThatDrew) {
         w->Timer1->setApplicationActive(false);
         ASSERT_FALSE(w->Timer1->isEnabled());
         const int points = w->tracks().current().stepcount;
-        ASSERT_GT(points, 100) << "a flight of many frames";
+        ASSERT_GT(points, 200) << "a flight of many frames";
+        if (c.stopAfterPoints == 0) {
+            EXPECT_NE(w->flightEnd(), sim::FlightEnd::None) << "flown to its end";
+        }
         while (reference.tracks->current().stepcount < points)
             reference.tick();
         // The last frame reaches the screen at the next refresh.

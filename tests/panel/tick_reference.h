@@ -25,7 +25,8 @@ struct TickThatDraws {
     }
 
     void tick() {
-        sim::beginTick(*tracks, ball, finished);
+        const sim::TickEvents events = sim::beginTick(*tracks, ball, finished);
+        ended = events.flightEnded || events.atPointLimit;
         frame::rajzolasvezerlo(p, options, ball, *tracks, state, canvas);
         const sim::Slot& slot = tracks->current();
         const int last = std::clamp(slot.stepcount, 1, sim::maxPoints);
@@ -40,6 +41,7 @@ struct TickThatDraws {
     frame::FrameState state;
     sim::Readouts readouts;
     int finished = 0;
+    bool ended = false; // the last tick drew the flight's last frame
     view::ImageCanvas canvas;
 };
 

@@ -121,19 +121,26 @@ TEST_F(VideoCommandTest, MegseLeavesNoFile) {
 
 TEST_F(VideoCommandTest, ImpossibleRequestsAreToldAndWriteNothing) {
     struct Case {
+        const char* example;
         const char* name;
         video::VideoRequest request;
         const char* message; // a part of it
     } cases[] = {
-        {"flight.avi",
+        {"Foci 1",
+         "flight.avi",
          {video::Container::Mp4, 160, 120, 30, 1},
          ".mp4 (H.264), .webm (VP9) vagy .gif"},
-        {"flight.mp4", {video::Container::Mp4, 161, 120, 30, 1}, "páros"},
-        {"flight.gif", {video::Container::Gif, 160, 120, 60, 1}, "30 képkockás"},
-        {"flight.mp4", {video::Container::Mp4, 160, 120, 30, 1e-5}, "10 percnél"},
+        {"Foci 1", "flight.mp4", {video::Container::Mp4, 161, 120, 30, 1}, "páros"},
+        {"Foci 1", "flight.gif", {video::Container::Gif, 160, 120, 60, 1}, "30 képkockás"},
+        {"Foci 1",
+         "flight.mp4",
+         {video::Container::Mp4, 160, 120, 30, 1e-5},
+         "0,01 és 100 közötti"},
+        // A flight of 10 s at the slowest speed would play for 17 minutes.
+        {"Térben1", "flight.mp4", {video::Container::Mp4, 160, 120, 30, 0.01}, "10 percnél"},
     };
-    w->applyExampleNamed("Foci 1");
     for (const Case& c : cases) {
+        w->applyExampleNamed(c.example);
         errors.clear();
         choice.path = dir.filePath(QString::fromUtf8(c.name));
         choice.request = c.request;

@@ -64,7 +64,8 @@ TEST(PlotQuantities, AlongAndAcrossTheShot) {
         double dx, dy, dz; // point 2 from point 1, box units
         double distance, sideways, height;
     } cases[] = {
-        // Shot along (0.6, 0.8): 8 units along it and 4 to its left, (-0.8, 0.6).
+        // Metres at 4 box units a metre. Shot along (0.6, 0.8): 8 units along
+        // it and 4 to its left, (-0.8, 0.6).
         {"oblique", 3, 4, 0.6 * 8 - 0.8 * 4, 0.8 * 8 + 0.6 * 4, 8, 2, 1, 2},
         // Straight up: the goal's direction, +y, counts as along the shot; -x is its left.
         {"straight up", 0, 0, 1, 6, -4, 1.5, -0.25, -1},
@@ -89,13 +90,19 @@ TEST(PlotQuantities, AlongAndAcrossTheShot) {
         slot.spinx[2] = -2;
         slot.spiny[2] = 3;
         slot.spinz[2] = 6;
-        const plots::PointValues v = plots::pointValues(slot, plots::shotFrame(slot, 4), 2);
-        EXPECT_NEAR(v.distance, c.distance, 1e-12) << c.name;
-        EXPECT_NEAR(v.sideways, c.sideways, 1e-12) << c.name;
-        EXPECT_NEAR(v.height, c.height, 1e-12) << c.name;
-        EXPECT_DOUBLE_EQ(v.time, 0.25);
-        EXPECT_DOUBLE_EQ(v.speed, 13); // 3-4-12
-        EXPECT_DOUBLE_EQ(v.spin, 7);   // 2-3-6
+        // The metres of the scale in force: a box of 100 m (4 units a metre)
+        // and one of 200 m, where the same box units are twice the metres.
+        for (const double unitsPerMetre : {4.0, 2.0}) {
+            const double metres = 4 / unitsPerMetre;
+            const plots::PointValues v =
+                plots::pointValues(slot, plots::shotFrame(slot, unitsPerMetre), 2);
+            EXPECT_NEAR(v.distance, c.distance * metres, 1e-12) << c.name << unitsPerMetre;
+            EXPECT_NEAR(v.sideways, c.sideways * metres, 1e-12) << c.name << unitsPerMetre;
+            EXPECT_NEAR(v.height, c.height * metres, 1e-12) << c.name << unitsPerMetre;
+            EXPECT_DOUBLE_EQ(v.time, 0.25);
+            EXPECT_DOUBLE_EQ(v.speed, 13); // 3-4-12, m/s whatever the scale
+            EXPECT_DOUBLE_EQ(v.spin, 7);   // 2-3-6
+        }
     }
 }
 

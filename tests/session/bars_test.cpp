@@ -18,7 +18,9 @@ TEST(BarTable, PositionsMeanTheirPhysicalValues) {
     } cases[] = {
         {BarId::vx0, 50, 100, 0},        {BarId::vz0, 100, 100, 50},
         {BarId::w0z, 0, 100, -100},      {BarId::kozegsuruseg, 129, 100, 1.29},
+        // The wall moves in units of 1.2 box units: 0.3 m in a 100 m box, 0.6 m in a 200 m one.
         {BarId::sorfaleltolas, 13, 100, (13 - 10) * 0.3},
+        {BarId::sorfaleltolas, 7, 200, (7 - 10) * 0.6},
         // 100 m box: 4 box units a metre; 400 m box: 1.
         {BarId::x0, 240, 100, 10},       {BarId::x0cel, 240, 400, 40},
         {BarId::z0, 0, 20, -10},         {BarId::sugar, 11, 100, 11},
@@ -89,6 +91,32 @@ TEST(Settings, ARecordIsClampedIntoTheScenesRanges) {
     EXPECT_FALSE(settings.parameters().celpont);
     EXPECT_EQ(settings.parameters().nagyitas, 15);
     EXPECT_EQ(settings.record()[25], -1);
+}
+
+// The wall's entries: a count not above 0 means no wall; a shift not above 0
+// leaves the shift bar where it was (7 after the first record here), a shift
+// above 0 moves it.
+TEST(Settings, AWallShiftNotAbove0LeavesTheBar) {
+    files::SettingValues v = session::Settings().record();
+    v[1] = -1; // the pitch
+    v[5] = 4;
+    v[6] = 7;
+    session::Settings settings;
+    settings.applyRecord(v);
+    ASSERT_EQ(settings.parameters().sorfaleltolas, 7);
+    const struct {
+        int count, shift;
+        bool wall;
+        int position;
+    } cases[] = {{4, -1, true, 7}, {4, 0, true, 7}, {4, 1, true, 1}, {4, 13, true, 13},
+                 {0, 12, false, 12}, {-1, 0, false, 12}};
+    for (const auto& c : cases) {
+        v[5] = c.count;
+        v[6] = c.shift;
+        settings.applyRecord(v);
+        EXPECT_EQ(settings.parameters().sorfal, c.wall) << c.count << " " << c.shift;
+        EXPECT_EQ(settings.parameters().sorfaleltolas, c.position) << c.count << " " << c.shift;
+    }
 }
 
 } // namespace

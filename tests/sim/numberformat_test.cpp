@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 namespace sim {
 namespace {
 
@@ -106,6 +108,46 @@ TEST(NumberFormat, TypedNumbers) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseNumber(c.text), c.value) << c.text;
+}
+
+// The runner's options: a decimal point only, nothing around the number, and
+// the same under a decimal-comma C locale.
+TEST(NumberFormat, OptionNumbers) {
+    const char* previous = std::setlocale(LC_NUMERIC, "hu_HU.UTF-8");
+    (void)previous;
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"0.25", 0.25},        {"+1", 1.0},           {"-3.75", -3.75},
+        {"2e-1", 0.2},         {"30", 30.0},          {"1,5", std::nullopt},
+        {" 1", std::nullopt},  {"1 ", std::nullopt},  {"0x10", std::nullopt},
+        {"inf", std::nullopt}, {"nan", std::nullopt}, {"", std::nullopt},
+        {"+-1", std::nullopt}, {"\xE2\x88\x92" "1", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseOptionNumber(c.text), c.value) << c.text;
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+// The simulated time's form: exactly so many decimals, the separator given,
+// whatever the C locale says.
+TEST(NumberFormat, FixedDecimalsForm) {
+    const char* previous = std::setlocale(LC_NUMERIC, "hu_HU.UTF-8");
+    (void)previous;
+    struct Case {
+        double value;
+        int decimals;
+        char separator;
+        const char* text;
+    } cases[] = {
+        {1.175, 3, ',', "1,175"},  {0, 3, ',', "0,000"},      {2.5, 3, '.', "2.500"},
+        {1.2544, 3, ',', "1,254"}, {1.2546, 3, ',', "1,255"}, {12.96, 1, ',', "13,0"},
+        {7.4, 0, ',', "7"},        {0.25, 2, '.', "0.25"},    {-3.14159, 2, ',', "-3,14"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fixedDecimals(c.value, c.decimals, c.separator), c.text) << c.value;
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 } // namespace

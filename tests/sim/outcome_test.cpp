@@ -61,6 +61,30 @@ TEST(FlightOutcome, LimitsGiveNoVerdictAndTheWordsAreTheWindowsAndTheReports) {
     }
 }
 
+// A recorded flight is judged at its last point, but a full slot that no step
+// ended (the point limit) and an empty slot give no verdict; a step that ended
+// the flight on the last point still counts.
+TEST(FlightOutcome, ARecordedFlightIsJudgedAtItsLastPointExceptAtThePointLimit) {
+    const sim::Parameters pitch;
+    auto slot = std::make_unique<sim::Slot>();
+    const auto lastPointAt = [&](int n, double x) {
+        slot->stepcount = n;
+        slot->trackx[n] = x, slot->tracky[n] = 400, slot->trackz[n] = 205;
+    };
+    EXPECT_EQ(sim::flightOutcome(pitch, *slot, sim::FlightEnd::GoalLine), Outcome::None); // empty
+    lastPointAt(12, 200);
+    EXPECT_EQ(sim::flightOutcome(pitch, *slot, sim::FlightEnd::GoalLine), Outcome::Goal);
+    lastPointAt(12, 230);
+    EXPECT_EQ(sim::flightOutcome(pitch, *slot, sim::FlightEnd::GoalLine), Outcome::Wide);
+    lastPointAt(sim::maxPoints, 200);
+    EXPECT_TRUE(sim::stoppedAtPointLimit(*slot, sim::FlightEnd::None));
+    EXPECT_EQ(sim::flightOutcome(pitch, *slot, sim::FlightEnd::None), Outcome::None);
+    EXPECT_FALSE(sim::stoppedAtPointLimit(*slot, sim::FlightEnd::GoalLine));
+    EXPECT_EQ(sim::flightOutcome(pitch, *slot, sim::FlightEnd::GoalLine), Outcome::Goal);
+    lastPointAt(sim::maxPoints - 1, 200);
+    EXPECT_FALSE(sim::stoppedAtPointLimit(*slot, sim::FlightEnd::None));
+}
+
 // Whole flights, each chosen so that its physics leaves no doubt about how it ends.
 TEST(FlightOutcome, WholeFlightsEndAsTheirPhysicsSays) {
     struct Case {

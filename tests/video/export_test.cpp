@@ -126,11 +126,12 @@ TEST_P(VideoExport, DecodesToTheFramesOfTheFlight) {
         ASSERT_NEAR(v.seconds[k] - v.seconds[0], double(k) / c.fps, 0.006) << k;
     ASSERT_FALSE(v.frames.empty());
 
-    const QImage first = expectedPicture(scene, 1, QStringLiteral("t=0,00 s"), 160, 120);
-    const QImage last = expectedPicture(
-        scene, n,
-        QStringLiteral("t=%1 s  Kirepült").arg(QString::number(duration, 'f', 2).replace('.', ',')),
-        160, 120);
+    const QImage first = expectedPicture(scene, 1, QStringLiteral("t= 0,000 s"), 160, 120);
+    const QImage last =
+        expectedPicture(scene, n,
+                        QStringLiteral("t= %1 s  Kirepült")
+                            .arg(QString::number(duration, 'f', 3).replace('.', ',')),
+                        160, 120);
     // MP4 and WebM are compared as they are stored, in 4:2:0: a one-pixel
     // coloured line cannot keep its colour there, whatever the encoder does.
     if (c.container == video::Container::Gif) {
@@ -180,16 +181,40 @@ TEST(VideoExportPointLimit, AnEndlessFlightGivesABoundedVideo) {
     EXPECT_EQ(int(v.frames.size()), 38 + 30); // ceil(2.5 x 30 / 2), then a second held
 }
 
+// A video is at most ten minutes long, the second that holds the end included:
+// a flight whose frames and held second make exactly that is written, one
+// frame more is not.
+TEST(VideoLength, TheLimitCountsTheHeldSecond) {
+    struct Case {
+        int fps;
+        double speed;
+        double duration;
+        video::VideoProblem problem;
+    } cases[] = {
+        {30, 1, video::maximumSeconds - 1, video::VideoProblem::None},
+        {30, 1, video::maximumSeconds - 1 + 0.5 / 30, video::VideoProblem::TooLong},
+        {60, 0.5, (video::maximumSeconds - 1) / 2, video::VideoProblem::None},
+        {60, 0.5, (video::maximumSeconds - 1) / 2 + 0.1 / 60, video::VideoProblem::TooLong},
+        {30, 1, video::maximumSeconds - 0.5, video::VideoProblem::TooLong},
+    };
+    for (const auto& c : cases) {
+        const video::VideoRequest request{video::Container::Mp4, 64, 48, c.fps, c.speed};
+        EXPECT_EQ(video::checkForFlight(request, c.duration), c.problem)
+            << c.duration << " s at " << c.fps << " fps, speed " << c.speed;
+    }
+}
+
 TEST(VideoExportCaption, TimeAndAtTheEndTheOutcomeInTheLanguageGiven) {
     ensureApplication();
     const video::CaptionWords hungarian = video::hungarianCaptionWords();
-    EXPECT_EQ(video::captionText(1.254, hungarian, sim::Outcome::Goal, false),
-              QStringLiteral("t=1,25 s"));
+    // The simulated time as the panel writes it, to the millisecond.
+    EXPECT_EQ(video::captionText(1.2544, hungarian, sim::Outcome::Goal, false),
+              QStringLiteral("t= 1,254 s"));
     EXPECT_EQ(video::captionText(0.5, hungarian, sim::Outcome::Goal, true),
-              QStringLiteral("t=0,50 s  Gól!"));
+              QStringLiteral("t= 0,500 s  Gól!"));
     // The point limit gives no verdict.
     EXPECT_EQ(video::captionText(2.5, hungarian, sim::Outcome::None, true),
-              QStringLiteral("t=2,50 s"));
+              QStringLiteral("t= 2,500 s"));
 
     // Another language's words; one it lacks stays Hungarian rather than vanishing.
     const video::CaptionWords english = video::captionWords('.', [](const char* hungarian) {
@@ -197,9 +222,9 @@ TEST(VideoExportCaption, TimeAndAtTheEndTheOutcomeInTheLanguageGiven) {
         return word == QStringLiteral("Gól!") ? QStringLiteral("Goal!") : QString();
     });
     EXPECT_EQ(video::captionText(0.5, english, sim::Outcome::Goal, true),
-              QStringLiteral("t=0.50 s  Goal!"));
+              QStringLiteral("t= 0.500 s  Goal!"));
     EXPECT_EQ(video::captionText(0.5, english, sim::Outcome::Wide, true),
-              QStringLiteral("t=0.50 s  Mellé"));
+              QStringLiteral("t= 0.500 s  Mellé"));
 }
 
 // The video shows what the picture shows: the measured points as crosses and
@@ -230,7 +255,7 @@ TEST(VideoExportPicture, ShowsTheMeasuredPointsAndTheLegend) {
         const testsupport::DecodedVideo v = testsupport::decodeVideo(path);
         ASSERT_TRUE(v.ok && !v.frames.empty());
 
-        const QString caption = QStringLiteral("t=0,00 s");
+        const QString caption = QStringLiteral("t= 0,000 s");
         const QImage shown = expectedPicture(scene, 1, caption, 320, 240);
         video::VideoScene withoutCrosses = scene;
         withoutCrosses.measured = nullptr;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -71,6 +72,59 @@ TEST(FlightReplay, BetweenRecordedPointsTheBallFollowsTheFlight) {
     EXPECT_EQ(replay.at(0, ball).current().stepcount, 1);
     EXPECT_EQ(ball.z, slot.trackz[1]);
     EXPECT_EQ(replay.at(replay.duration() + 1, ball).current().stepcount, f.outcome.points);
+}
+
+// Every quantity the video shows of the ball between two recorded points: its
+// place, its velocity (the velocity arrow) and its spin (the spin arrow), each
+// component against the same flight flown at a tenth of the step, within the
+// recorded flight's own difference from it over its first 0.1 s. The air is
+// thick, so that the velocity and the spin change noticeably within one
+// recorded step, yet below the rates at which a step is shortened.
+TEST(FlightReplay, BetweenRecordedPointsEveryQuantityFollowsTheFlight) {
+    sim::Parameters p;
+    p.focipalya = false;
+    p.befoglalokocka = true;
+    p.kozegsuruseg = 1000; // 10 kg/m3
+    p.labdasuruseg = 50;
+    p.sugar = 10;
+    p.kmagnus = 2;
+    p.vx0 = 50 + 6, p.vy0 = 50 - 8, p.vz0 = 50 + 5;
+    p.w0x = 100 + 12, p.w0y = 100 - 15, p.w0z = 100 + 9;
+    p.idolepes = 10;
+    const Flown recorded = fly(p);
+    sim::Parameters fine = p;
+    fine.idolepes = 1;
+    const Flown reference = fly(fine);
+    const sim::Slot& r = reference.tracks->current();
+    ASSERT_GT(recorded.outcome.points, 20);
+    const double upm = sim::unitspermetre(p);
+    video::FlightReplay replay(*recorded.tracks, upm, false);
+
+    int checked = 0;
+    for (int m = 2; m < 100; m += 3) { // moments 1 ms apart, most between recorded points
+        const double t = r.time[m];
+        sim::BallState ball;
+        replay.at(t, ball);
+        SCOPED_TRACE(testing::Message() << "t = " << t);
+        const double metres = 1 / upm;
+        EXPECT_NEAR(ball.x * metres, r.trackx[m] * metres, 1e-4);
+        EXPECT_NEAR(ball.y * metres, r.tracky[m] * metres, 1e-4);
+        EXPECT_NEAR(ball.z * metres, r.trackz[m] * metres, 1e-4);
+        EXPECT_NEAR(ball.vx, r.velx[m], 5e-4);
+        EXPECT_NEAR(ball.vy, r.vely[m], 5e-4);
+        EXPECT_NEAR(ball.vz, r.velz[m], 5e-4);
+        EXPECT_NEAR(ball.wx, r.spinx[m], 2e-2);
+        EXPECT_NEAR(ball.wy, r.spiny[m], 2e-2);
+        EXPECT_NEAR(ball.wz, r.spinz[m], 2e-2);
+        EXPECT_DOUBLE_EQ(ball.t, t);
+        ++checked;
+    }
+    // Within one recorded step the spin and the velocity change by far more
+    // than the tolerances.
+    const sim::Slot& coarse = recorded.tracks->current();
+    EXPECT_GT(std::abs(coarse.spiny[3] - coarse.spiny[2]), 0.3);
+    EXPECT_GT(std::abs(coarse.velz[3] - coarse.velz[2]), 0.1);
+    EXPECT_GT(checked, 20);
 }
 
 TEST(FlightReplay, KeptFlightsStayWhole) {

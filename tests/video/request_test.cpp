@@ -18,6 +18,13 @@ TEST(VideoRequest, FormatFollowsTheExtension) {
     EXPECT_EQ(video::containerFor("kick.Gif"), Container::Gif);
     for (const char* other : {"flight.avi", "flight", "mp4", "flight.mp4.txt", ".gi", ""})
         EXPECT_FALSE(video::containerFor(other)) << other;
+
+    // A request for a file takes its container from the name, then is checked.
+    video::VideoRequest request{Container::Mp4, 161, 121, 30, 1};
+    EXPECT_EQ(video::checkRequestFor("flight.avi", request), VideoProblem::UnknownFormat);
+    EXPECT_EQ(video::checkRequestFor("flight.webm", request), VideoProblem::None);
+    EXPECT_EQ(request.container, Container::WebM);
+    EXPECT_EQ(video::checkRequestFor("flight.mp4", request), VideoProblem::OddSize);
 }
 
 TEST(VideoRequest, BadSizesSpeedsAndRatesAreRefused) {
@@ -40,6 +47,10 @@ TEST(VideoRequest, BadSizesSpeedsAndRatesAreRefused) {
         {Container::WebM, 640, 9000, 30, 1, VideoProblem::SizeTooLarge},
         {Container::Mp4, 641, 480, 30, 1, VideoProblem::OddSize},
         {Container::Mp4, 640, 481, 30, 1, VideoProblem::OddSize},
+        {Container::Mp4, 640, 480, 30, 0.01, VideoProblem::None},
+        {Container::Mp4, 640, 480, 30, 100, VideoProblem::None},
+        {Container::Mp4, 640, 480, 30, 0.0099, VideoProblem::BadSpeed},
+        {Container::Mp4, 640, 480, 30, 100.01, VideoProblem::BadSpeed},
         {Container::Mp4, 640, 480, 30, 0, VideoProblem::BadSpeed},
         {Container::Mp4, 640, 480, 30, -1, VideoProblem::BadSpeed},
         {Container::Mp4, 640, 480, 30, nan, VideoProblem::BadSpeed},
@@ -76,27 +87,6 @@ TEST(FramePlan, OneFramePerStartedFrameTimeThenOneSecondHeld) {
             std::min(c.duration, plan.movingFrames > 1 ? c.speed / c.fps : c.duration));
         EXPECT_DOUBLE_EQ(video::frameTime(plan, plan.movingFrames, c.fps, c.speed, c.duration),
                          c.duration);
-    }
-}
-
-// A throw without air is a parabola: a cubic through two of its points with
-// their velocities is that parabola itself.
-TEST(Hermite, ReproducesAThrowWithoutAir) {
-    const sim::Vec3 p0{10, 20, 30}, v0{3, -4, 12};
-    const double g = -9.81;
-    auto at = [&](double t) {
-        return sim::Vec3{p0.x + v0.x * t, p0.y + v0.y * t, p0.z + v0.z * t + g * t * t / 2};
-    };
-    auto velocity = [&](double t) { return sim::Vec3{v0.x, v0.y, v0.z + g * t}; };
-    const double h = 0.4;
-    for (double s : {0.0, 0.1, 0.5, 0.77, 1.0}) {
-        const video::HermitePoint r = video::hermite(p0, v0, at(h), velocity(h), h, s);
-        const sim::Vec3 want = at(s * h), wantV = velocity(s * h);
-        EXPECT_NEAR(r.position.x, want.x, 1e-12);
-        EXPECT_NEAR(r.position.y, want.y, 1e-12);
-        EXPECT_NEAR(r.position.z, want.z, 1e-12);
-        EXPECT_NEAR(r.velocity.x, wantV.x, 1e-12);
-        EXPECT_NEAR(r.velocity.z, wantV.z, 1e-12);
     }
 }
 
