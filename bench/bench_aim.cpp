@@ -29,8 +29,7 @@ sim::Parameters foci1() {
 // "Térben1": from the box's top corner, down and spinning.
 sim::Parameters terben1() {
     sim::Parameters p;
-    p.focipalya = false;
-    p.befoglalokocka = true;
+    p.scene = sim::Scene::Space;
     p.timerido = 1;
     p.x0 = p.y0 = p.z0 = 400;
     p.vz0 = 40;

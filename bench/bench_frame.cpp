@@ -73,8 +73,7 @@ Setup worstPitch() {
 Setup worstSpace() {
     Setup s;
     turnEverythingOn(s);
-    s.p.focipalya = false;
-    s.p.befoglalokocka = true;
+    s.p.scene = sim::Scene::Space;
     s.p.celpont = true;
     s.p.Xalfa = 30; // the top face is redrawn in front
     s.p.nagyitas = 20;

@@ -39,8 +39,7 @@ QApplication& application() {
 // comparison flights run to the point limit.
 sim::Parameters longThrow() {
     sim::Parameters p;
-    p.focipalya = false;
-    p.befoglalokocka = true;
+    p.scene = sim::Scene::Space;
     p.idolepes = 1;
     p.vy0 = 60;
     p.vz0 = 55;

@@ -13,8 +13,7 @@ namespace {
 // Air, a spinning football: drag, Magnus force and spin decay all active.
 sim::Parameters spinningKick() {
     sim::Parameters p;
-    p.focipalya = false;
-    p.befoglalokocka = true;
+    p.scene = sim::Scene::Space;
     p.leptek = 400; // a big box, so that the flight lasts
     p.kozegsuruseg = 129;
     p.kmagnus = 5;

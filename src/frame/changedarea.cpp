@@ -41,7 +41,8 @@ FrameSummary summarise(const sim::Parameters& p, const DisplayOptions& options,
     const double c = sim::center - slot.trackz[last];
     // The projection of a convex body is held by the hull of its corners'
     // projections, so the cube's eight corners bound everything drawn in it.
-    const double reach = options.tengelyek && p.befoglalokocka ? tripodReach : arrowReach;
+    const double reach =
+        options.tengelyek && p.scene == sim::Scene::Space ? tripodReach : arrowReach;
     int left = 0, top = 0, right = 0, bottom = 0;
     for (int corner = 0; corner < 8; ++corner) {
         const view::ScreenPoint q = view::projectpoint(
@@ -65,8 +66,7 @@ QRect changedArea(const FrameSummary& shown, const FrameSummary& now, const sim:
         shown.wallsplit == now.wallsplit && shown.ballBeforeWall == now.ballBeforeWall &&
         shown.targetBeforeBall == now.targetBeforeBall && shown.withoutSpin == now.withoutSpin &&
         shown.withoutMedium == now.withoutMedium && shown.measuredStamp == now.measuredStamp &&
-        !shown.ballArea.isNull() &&
-        !now.ballArea.isNull();
+        !shown.ballArea.isNull() && !now.ballArea.isNull();
     if (!onlyTheFlightWentOn) return whole;
     QRect area = shown.ballArea | now.ballArea;
     if (now.options.palya) {

@@ -66,7 +66,8 @@ void drawSpaceScene(const sim::Parameters& p, const DisplayOptions& options,
     };
     auto curvesAndBall = [&] {
         if (options.palya)
-            view::gorberajzolas(canvas, view, tracks, p.focipalya, options.curveLook());
+            view::gorberajzolas(canvas, view, tracks, p.scene == sim::Scene::Pitch,
+                                options.curveLook());
         if (options.labda) view::labdarajzolas(canvas, view, tracks);
     };
     auto target = [&] {
@@ -148,8 +149,10 @@ void rajzolasvezerlo(const sim::Parameters& p, const DisplayOptions& options,
         state.walldepth = view::depth(state.view, state.wall.wallx, state.wall.wally, 0);
     }
     view::gorbeszamolas(state.view, tracks, p.sorfal, state.walldepth);
-    if (p.befoglalokocka) drawSpaceScene(p, options, ball, tracks, state, canvas, comparisons);
-    if (p.focipalya) drawPitchScene(p, options, ball, tracks, state, canvas, comparisons);
+    if (p.scene == sim::Scene::Space)
+        drawSpaceScene(p, options, ball, tracks, state, canvas, comparisons);
+    if (p.scene == sim::Scene::Pitch)
+        drawPitchScene(p, options, ball, tracks, state, canvas, comparisons);
     if (options.jelmagyarazat) drawLegend(options, tracks, comparisons, canvas);
 }
 

@@ -36,7 +36,7 @@ void TForm1::createAimCommand() {
 
 void TForm1::updateAimCommand() {
     celzas->setVisible(peldak->isVisible());
-    celzas->setEnabled(!settings->Panel11->isHidden() && !Timer1->isEnabled());
+    celzas->setEnabled(!settings->Panel11->isHidden() && !session_.flying());
 }
 
 void TForm1::celzasClick() {
@@ -49,16 +49,9 @@ void TForm1::celzasClick() {
 void TForm1::applyLaunch(const sim::Parameters& launch) {
     {
         DrawingBatch batch(*this);
-        const std::array<std::pair<QScrollBar*, int>, 6> bars = {{
-            {settings->vx0, launch.vx0},
-            {settings->vy0, launch.vy0},
-            {settings->vz0, launch.vz0},
-            {settings->w0x, launch.w0x},
-            {settings->w0y, launch.w0y},
-            {settings->w0z, launch.w0z},
-        }};
-        for (const auto& [bar, position] : bars)
-            setBar(bar, position);
+        session::Settings next = model_;
+        next.applyLaunch(launch);
+        bars_->take(next);
     }
     startClick();
 }

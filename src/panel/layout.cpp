@@ -107,12 +107,12 @@ TForm1::TForm1(QWidget* parent)
     createMemo();
     createPanels();
     left->addOutcomeLine();
+    bindBars();
     createValueLabels();
     createMenu();
     createAimCommand();
     createMeasuredCommands();
     createPlots();
-    connectBars();
     connectViewMouse();
     createShortcuts();
     connectExamples();
@@ -278,7 +278,7 @@ void TForm1::createMenu() {
 void TForm1::FormCreate() {
     session_.clearKeptFlights();
     // unitspermetre and the box centre follow from leptek and the world box.
-    Timer1->setInterval(left->timerido->value());
+    Timer1->setInterval(model_.position(session::BarId::timerido));
     // The program starts on the pitch: the ball lies on the ground and the
     // wind has no vertical part.
     settings->z0->setEnabled(false);

@@ -122,17 +122,6 @@ void LeftPanel::measureDistanceFrom(DistanceFrom from) {
                         from == DistanceFrom::Goal ? goalDistanceHint : targetDistanceHint);
 }
 
-void LeftPanel::readInto(sim::Parameters& p) const {
-    p.idolepes = idolepes->value();
-    p.timerido = timerido->value();
-    p.leptek = leptek->value();
-    p.sorfalszam = sorfalszam->value();
-    p.sorfaleltolas = sorfaleltolas->value();
-    p.Xalfa = Xalfa->value();
-    p.Zbeta = Zbeta->value();
-    p.nagyitas = nagyitas->value();
-}
-
 void LeftPanel::addOutcomeLine() {
     // One more line under the distance: the readout panel grows by it and the
     // wall's panel below moves down as much.

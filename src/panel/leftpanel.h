@@ -70,9 +70,6 @@ class LeftPanel : public QObject {
     enum class DistanceFrom { Goal, Target };
     void measureDistanceFrom(DistanceFrom from);
 
-    // Writes the positions of this panel's bars into `p`; the rest of `p` stays.
-    void readInto(sim::Parameters& p) const;
-
     // The line of the flight's outcome under the distance. Made after the
     // panel itself, so that it keeps its place among the window's children.
     void addOutcomeLine();

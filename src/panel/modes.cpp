@@ -12,21 +12,18 @@ namespace panel {
 void TForm1::focipalyaClick() {
     left->measureDistanceFrom(LeftPanel::DistanceFrom::Goal);
     left->Label48->show();
-    befoglalokocka->setChecked(false);
-    focipalya->setChecked(true);
     sorfal->setVisible(true);
     torol->setVisible(false);
     segedvonalak->setVisible(true);
     tengelyek->setChecked(false);
     tengelyek->setVisible(false);
-    celpont->setChecked(false);
     celpont->setVisible(false);
     settings->celpanel->hide();
     for (QAction* item : {terben1, terben2, terben3})
         item->setVisible(false);
     for (QAction* item : {Foci1, Foci2, Foci3})
         item->setVisible(true);
-    alapClick();
+    restoreDefaults(session::Scene::Pitch);
     // A new scene starts without a flight: the count and the time read as at the start.
     left->forgetShownFlight(decimalSeparator());
 }
@@ -36,9 +33,6 @@ void TForm1::befoglalokockaClick() {
     session_.readouts().d = sim::Readout{sim::Readout::Kind::Empty, 0};
     left->Label48->clear();
     left->measureDistanceFrom(LeftPanel::DistanceFrom::Target);
-    befoglalokocka->setChecked(true);
-    focipalya->setChecked(false);
-    sorfal->setChecked(false);
     sorfal->setVisible(false);
     torol->setVisible(false);
     segedvonalak->setChecked(false);
@@ -50,7 +44,7 @@ void TForm1::befoglalokockaClick() {
         item->setVisible(true);
     for (QAction* item : {Foci1, Foci2, Foci3})
         item->setVisible(false);
-    alapClick();
+    restoreDefaults(session::Scene::Space);
     left->forgetShownFlight(decimalSeparator());
 }
 
@@ -81,24 +75,26 @@ void TForm1::szeliranyClick() {
 
 // The wall, the guide lines and the axes only ever carry a mark in their own scene.
 void TForm1::sorfalClick() {
-    sorfal->setChecked(focipalya->isChecked() && !sorfal->isChecked());
-    left->sorfalpanel->setVisible(sorfal->isChecked());
+    model_.setWall(model_.pitch() && !model_.wall());
+    showMarks();
+    left->sorfalpanel->setVisible(model_.wall());
     rajzolasvezerlo();
 }
 
 void TForm1::segedvonalakClick() {
-    segedvonalak->setChecked(focipalya->isChecked() && !segedvonalak->isChecked());
+    segedvonalak->setChecked(model_.pitch() && !segedvonalak->isChecked());
     rajzolasvezerlo();
 }
 
 void TForm1::tengelyekClick() {
-    tengelyek->setChecked(!focipalya->isChecked() && !tengelyek->isChecked());
+    tengelyek->setChecked(!model_.pitch() && !tengelyek->isChecked());
     rajzolasvezerlo();
 }
 
 void TForm1::celpontClick() {
-    celpont->setChecked(!celpont->isChecked());
-    if (celpont->isChecked()) {
+    model_.setTarget(!model_.target());
+    showMarks();
+    if (model_.target()) {
         settings->celpanel->show();
         left->Label48->show();
         sim::kezdoadatok(parameters(), session_.ball(), session_.readouts());

@@ -34,16 +34,9 @@ void TForm1::retranslate() {
     fillMemo();
     Image->emptyHint = firstStartHint();
     if (manualViewer && manualViewer->isVisible()) manualViewer->showManual();
-    // The hints from the bars' positions; bars without a hint of their own
-    // (a text box's) are left alone.
-    for (QScrollBar* bar : findChildren<QScrollBar*>()) {
-        const QString hint = hintText(bar);
-        if (hint.isEmpty()) continue;
-        bar->setToolTip(hint);
-        // A value held at the end of its bar stays marked so.
-        if (auto* label = static_cast<ValueLabel*>(valueLabel(bar)))
-            label->showValue(hint, label->limit());
-    }
+    // The hints from the model's positions; a value held at the end of its
+    // bar stays marked so.
+    bars_->retranslateHints();
     showReadouts();
     languageMenu->textsWritten();
     Q_EMIT retranslated();

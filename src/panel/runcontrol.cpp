@@ -17,14 +17,7 @@
 namespace panel {
 
 sim::Parameters TForm1::parameters() const {
-    sim::Parameters p;
-    settings->readInto(p);
-    left->readInto(p);
-    p.focipalya = focipalya->isChecked();
-    p.befoglalokocka = befoglalokocka->isChecked();
-    p.sorfal = sorfal->isChecked();
-    p.celpont = celpont->isChecked();
-    return p;
+    return model_.parameters();
 }
 
 frame::DisplayOptions TForm1::displayOptions() const {
@@ -53,7 +46,7 @@ void TForm1::rajzolasvezerlo() {
     }
     // The comparison flights follow the launch as soon as it settles, drawn or
     // not; while a flight runs the launch cannot change.
-    if (!Timer1->isEnabled()) updateComparisons();
+    if (!session_.flying()) updateComparisons();
     // The frame reads the ball's velocity and spin for its arrows; the tick
     // steps the ball on right after asking, so the picture keeps the ball as it is now.
     picture_->askFrame();
@@ -98,53 +91,53 @@ void TForm1::startClick() {
           settings->Panel6, settings->Panel7, left->Panel8, settings->Panel11, settings->Panel12,
           left->Panel15, settings->Panel16, settings->Panel17})
         p->show();
-    left->start->setEnabled(false);
-    left->stop->setEnabled(false);
-    left->tovabb->setEnabled(false);
-    left->ujraindit->setEnabled(true);
     left->clearPlaybackSpeed(); // no flight runs
 
     session_.load(parameters());
+    showRunState();
     showReadouts();
     left->clearOutcome();
     rajzolasvezerlo();
 }
 
+void TForm1::showRunState() {
+    using session::RunState;
+    const RunState state = session_.state();
+    // "Beállítások" while nothing flies; "Stop" while it flies; "Tovább" while
+    // a paused flight may go on; "Indít" once a launch is loaded and nothing flies.
+    left->start->setEnabled(state != RunState::Ready && state != RunState::Flying);
+    left->stop->setEnabled(session_.mayPause());
+    left->tovabb->setEnabled(session_.mayContinue());
+    left->ujraindit->setEnabled(session_.mayLaunch());
+    Timer1->setEnabled(session_.flying());
+}
+
 void TForm1::ujrainditClick() {
+    if (!session_.mayLaunch()) return;
     for (QAction* item : {fajl, abrazolasmod, peldak, tarolas, torol, nevjegy})
         item->setEnabled(false);
     left->leptek->setEnabled(false);
     if (sorfal->isChecked()) left->sorfalpanel->hide();
     settings->Panel11->hide();
-    left->start->setEnabled(false);
-    left->tovabb->setEnabled(false);
-    left->ujraindit->setEnabled(false);
     drawPendingFrame(); // the picture stays the last one until the first tick
     session_.launch(parameters());
     picture_->forgetShownCurve(); // a new flight in the same slot
     left->clearOutcome();
-    left->stop->setEnabled(true);
     playbackStarted();
-    Timer1->setEnabled(true);
+    showRunState();
 }
 
+// Also what a file command does before its dialog: a flight that flies is
+// paused; in any other state nothing changes (a finished flight stays finished).
 void TForm1::stopClick() {
-    left->start->setEnabled(true);
-    left->stop->setEnabled(false);
-    // A full slot is never continued, also when a file command stops the run.
-    left->tovabb->setEnabled(session_.canContinue());
-    left->ujraindit->setEnabled(true);
-    Timer1->setEnabled(false);
+    session_.pause();
+    showRunState();
 }
 
 void TForm1::tovabbClick() {
-    if (!session_.canContinue()) return;
-    left->start->setEnabled(false);
-    left->stop->setEnabled(true);
-    left->tovabb->setEnabled(false);
-    left->ujraindit->setEnabled(false);
+    if (!session_.resume()) return;
     playbackStarted();
-    Timer1->setEnabled(true);
+    showRunState();
 }
 
 void TForm1::enableFinishedMenus() {
@@ -157,18 +150,17 @@ void TForm1::enableFinishedMenus() {
 }
 
 void TForm1::timer() {
+    // Only a flying run takes a step.
+    if (!session_.flying()) {
+        showRunState();
+        return;
+    }
     // Count and record the point, take up an end left by the previous step.
     const sim::TickEvents events = session_.beginTick();
     left->showIterations(events.stepcount - 1);
     showSimulatedTime(events.stepcount);
-    if (events.atPointLimit) {
-        stopClick();
-        left->tovabb->setEnabled(false);
-    }
-    if (events.flightEnded) {
-        stopClick();
-        left->stop->setEnabled(false);
-        left->tovabb->setEnabled(false);
+    if (!session_.flying()) showRunState(); // the flight ended, or its slot is full
+    if (session_.state() == session::RunState::Finished) {
         enableFinishedMenus();
         showOutcome();
     }
@@ -177,12 +169,12 @@ void TForm1::timer() {
     rajzolasvezerlo();
     session_.step(parameters());
     showReadouts();
-    showPlaybackSpeed(!Timer1->isEnabled());
+    showPlaybackSpeed(!session_.flying());
 }
 
 void TForm1::flyToEnd() {
     DrawingBatch batch(*this);
-    for (int ticks = 0; Timer1->isEnabled() && ticks <= sim::maxPoints; ++ticks)
+    for (int ticks = 0; session_.flying() && ticks <= sim::maxPoints; ++ticks)
         timer();
 }
 

@@ -90,26 +90,4 @@ SettingsPanel::SettingsPanel(QWidget* area, QObject* window) : QObject(window) {
     z0cel = barAt(celpanel, 24, 61, session::BarId::z0cel);
 }
 
-void SettingsPanel::readInto(sim::Parameters& p) const {
-    p.x0 = x0->value();
-    p.y0 = y0->value();
-    p.z0 = z0->value();
-    p.vx0 = vx0->value();
-    p.vy0 = vy0->value();
-    p.vz0 = vz0->value();
-    p.w0x = w0x->value();
-    p.w0y = w0y->value();
-    p.w0z = w0z->value();
-    p.vszelx = vszelx->value();
-    p.vszely = vszely->value();
-    p.vszelz = vszelz->value();
-    p.kozegsuruseg = kozegsuruseg->value();
-    p.labdasuruseg = labdasuruseg->value();
-    p.sugar = sugar->value();
-    p.kmagnus = kmagnus->value();
-    p.x0cel = x0cel->value();
-    p.y0cel = y0cel->value();
-    p.z0cel = z0cel->value();
-}
-
 } // namespace panel

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "sim/parameters.h"
-
 #include <QObject>
 
 class QFrame;
@@ -12,16 +10,9 @@ namespace panel {
 
 // The window's right side panel, `Panel11`, and its bars: the launch point,
 // velocity and spin, the wind, the medium's and the ball's density, the ball's
-// radius, the Magnus factor and the target. It makes and lays them out and
-// reads the launch from them.
-//
-// What a move of a bar does (its hint rewritten, the launch loaded anew, the
-// kept flights forgotten) stays with the window, which connects every bar of
-// both side panels to its handler in one table: a handler reaches the run
-// control and the flight session, which live there.
-//
-// A new bar of the launch goes here: a panel row made with the others, its
-// row in the bar table (session::barSpec), and its value read in readInto.
+// radius, the Magnus factor and the target. It makes and lays them out; the
+// bars are views of the settings model, bound by the window (BarBinding), and
+// what a move of one does is its row's (session::barSpec).
 class SettingsPanel : public QObject {
   public:
     // Makes the panel at the right edge of `area`.
@@ -58,9 +49,6 @@ class SettingsPanel : public QObject {
     QScrollBar* y0cel = nullptr;
     QScrollBar* x0cel = nullptr;
     QScrollBar* z0cel = nullptr;
-
-    // Writes the positions of this panel's bars into `p`; the rest of `p` stays.
-    void readInto(sim::Parameters& p) const;
 };
 
 } // namespace panel

@@ -72,7 +72,7 @@ void TForm1::createShortcuts() {
 }
 
 void TForm1::pressRunKey() {
-    if (Timer1->isEnabled() && left->stop->isEnabled()) {
+    if (session_.mayPause()) {
         left->stop->click();
         return;
     }

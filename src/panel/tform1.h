@@ -4,6 +4,7 @@
 #include "files/settingvalues.h"
 #include "frame/frame.h"
 #include "measured/flight.h"
+#include "panel/barbinding.h"
 #include "panel/leftpanel.h"
 #include "panel/panelwidgets.h"
 #include "panel/settingspanel.h"
@@ -11,6 +12,7 @@
 #include "session/bars.h"
 #include "session/examples.h"
 #include "session/flightsession.h"
+#include "session/settings.h"
 #include "sim/ballstate.h"
 #include "sim/parameters.h"
 #include "sim/readouts.h"
@@ -166,49 +168,16 @@ class TForm1 : public QMainWindow {
     // Draws the frame asked for, if it is not drawn yet (see PicturePresenter).
     void drawPendingFrame();
 
-    // --- Bar handlers (controls.cpp) ---
-    void XalfaChange();
-    void ZbetaChange();
-    void nagyitasChange();
-    void leptekChange();
-    void idolepesChange();
-    void timeridoChange();
-    void sorfalszamChange();
-    void sorfaleltolasChange();
-    void x0Change();
-    void y0Change();
-    void z0Change();
-    void vx0Change();
-    void vy0Change();
-    void vz0Change();
-    void w0xChange();
-    void w0yChange();
-    void w0zChange();
-    void vszelxChange();
-    void vszelyChange();
-    void vszelzChange();
-    void kozegsurusegChange();
-    void labdasurusegChange();
-    void sugarChange();
-    void kmagnusChange();
-    void x0celChange();
-    void y0celChange();
-    void z0celChange();
-    // The bar's tooltip and the value beside it rewritten by its own rule, nothing else.
-    void writeHint(QScrollBar* bar);
+    // --- The bars (controls.cpp): views of the settings model ---
+    // The settings: every bar's position and range and the scene's marks.
+    const session::Settings& settingsModel() const { return model_; }
+    // The bars bound to the model; a move looks up what it does in the bar's row.
+    BarBinding& bars() { return *bars_; }
+    // The bar's tooltip, by its own rule.
     QString hintText(const QScrollBar* bar) const;
-    // What a position of the bar means: the number its hint shows and the unit after it.
-    struct Quantity {
-        double value = 0;
-        const char* suffix = "";
-        bool decimal = false; // decimal form, else integer form
-    };
-    Quantity quantity(const QScrollBar* bar, int position) const;
-    // A unit of `quantity` as the current language writes it after the number.
-    static QString unitText(const char* suffix);
 
     // --- Values beside the bars and typed values (valuelabels.cpp) ---
-    enum class TypedValue { Refused, Set, ClampedToMin, ClampedToMax };
+    using TypedValue = BarBinding::Typed;
     // The label beside the bar that shows its value (null for a bar without one).
     QLabel* valueLabel(const QScrollBar* bar) const;
     // A number typed in the bar's units (decimal comma or point): the bar goes to
@@ -361,7 +330,7 @@ class TForm1 : public QMainWindow {
     // --- "Súgó" (classroom.cpp) ---
     QMenu* sugoMenu = nullptr;
     QAction* sugo = nullptr;
-    QAction* kezikonyv = nullptr; // "Kézikönyv" (F1)
+    QAction* kezikonyv = nullptr;         // "Kézikönyv" (F1)
     ManualViewer* manualViewer = nullptr; // made at the first "Kézikönyv"
     void kezikonyvClick();
     // What the picture shows before its first frame, in the current language.
@@ -388,7 +357,6 @@ class TForm1 : public QMainWindow {
     void createPanels();
     void createMenu();
     void createValueLabels();
-    void showValue(QScrollBar* bar);
     void connectViewMouse();
     void createShortcuts();
     void showOutcome();
@@ -408,16 +376,20 @@ class TForm1 : public QMainWindow {
     void createPlots();
     void updateComparisons();
     QSize pictureArea() const;
-    void connectBars();
-    using BarHandler = void (TForm1::*)();
+    void bindBars();
+    // What a move of the bar does to the run and the picture, by its row.
+    void barMoved(session::BarId id);
     QScrollBar* barOf(session::BarId id) const;
-    void runHandler(QScrollBar* bar); // the bar's change handler, as after a move
-    // Every bar that the scene's defaults set, in the window's order, to the
-    // range and position that session::Settings gives the scene.
+    // The scene's defaults taken by the model and shown on the bars.
     void applyDefaultBars(session::Scene scene);
+    // "Alapértékek visszaállítása" in `scene`: its defaults, the wall off, "Beállítások".
+    void restoreDefaults(session::Scene scene);
+    // The scene's check marks as the model holds them.
+    void showMarks();
+    // The four run buttons and the timer as the run's state allows.
+    void showRunState();
     void showReadouts();
     void enableFinishedMenus();
-    void setBar(QScrollBar* bar, int position); // position rule, then the bar's hint
     void applyExample(int index, QAction* item);
     void connectExamples();
     void installFileSeams();
@@ -432,14 +404,14 @@ class TForm1 : public QMainWindow {
 
     session::FlightSession session_; // the ball, the slots, the readouts, the comparison flights
     int batchDepth_ = 0;
-    bool framePending_ = false;        // a frame asked for inside a DrawingBatch
-    std::int64_t playbackStartNs_ = 0; // the clock when the ticks last started
-    double playbackStartTime_ = 0;     // the simulated time then, s
-    std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
+    bool framePending_ = false;                        // a frame asked for inside a DrawingBatch
+    std::int64_t playbackStartNs_ = 0;                 // the clock when the ticks last started
+    double playbackStartTime_ = 0;                     // the simulated time then, s
+    std::int64_t speedShownNs_ = 0;                    // the clock when the speed was last written
     std::unique_ptr<measured::PlacedFlight> measured_; // null when none is shown
-    std::unique_ptr<TextForms> textForms_;        // translated once per language
-    std::vector<std::pair<const QScrollBar*, QLabel*>> valueLabels_;
-    std::vector<std::pair<QScrollBar*, BarHandler>> barHandlers_; // every bar with its handler
+    std::unique_ptr<TextForms> textForms_;             // translated once per language
+    session::Settings model_;                          // every bar's position and the scene's marks
+    BarBinding* bars_ = nullptr; // the bars, typed values and value labels as views of model_
     // Last, so that it goes first: its frame thread reads the session's flights.
     std::unique_ptr<PicturePresenter> picture_;
 };

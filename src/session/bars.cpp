@@ -5,7 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+// Marks a source text of the window's translation; the text itself stays.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
 
 namespace session {
 
@@ -14,53 +20,89 @@ namespace {
 using R = PositionRule;
 using F = HintForm;
 
-// The units are source texts of the window's translation (context panel::TForm1).
-constexpr const char* metre = " m";
-constexpr const char* millisecond = " ms";
-constexpr const char* players = " fő";
-constexpr const char* metrePerSecond = " m/s";
-constexpr const char* perSecond = " 1/s";
-constexpr const char* density = " kg/m3";
-constexpr const char* centimetre = " cm";
+// The units and captions are source texts of the window's translation.
+constexpr const char* metre = QT_TRANSLATE_NOOP("panel::TForm1", " m");
+constexpr const char* millisecond = QT_TRANSLATE_NOOP("panel::TForm1", " ms");
+constexpr const char* players = QT_TRANSLATE_NOOP("panel::TForm1", " fő");
+constexpr const char* metrePerSecond = QT_TRANSLATE_NOOP("panel::TForm1", " m/s");
+constexpr const char* perSecond = QT_TRANSLATE_NOOP("panel::TForm1", " 1/s");
+constexpr const char* density = QT_TRANSLATE_NOOP("panel::TForm1", " kg/m3");
+constexpr const char* centimetre = QT_TRANSLATE_NOOP("panel::TForm1", " cm");
 
 constexpr BarRange kept(BarRange r) {
     r.keep = true;
     return r;
 }
 
-// Rows in the order of BarId: created, pitch defaults, space defaults.
+using G = BarGroup;
+using E = BarEffect;
+using Rec = RecordRule;
+using P = sim::Parameters;
+
+// Rows in the order of BarId: name; ranges when made, pitch defaults, space
+// defaults; position rule, hint form, unit; field; record entry and rule;
+// group, what a move does; aim, fit; caption (the title the bar sits under).
+// clang-format off
 const std::array<BarSpec, barIdCount> table = {{
-    {BarId::Zbeta, "Zbeta", {0, 360, 75, 5}, {0, 360, 75, 5}, {0, 360, 75, 5}, R::Position, F::Integer, ""},
-    {BarId::Xalfa, "Xalfa", {0, 90, 15, 5}, {0, 90, 15, 5}, {0, 90, 15, 5}, R::Position, F::Integer, ""},
-    {BarId::nagyitas, "nagyitas", {15, 75, 30, 1}, {15, 75, 30, 1}, {10, 20, 15, 1}, R::Position, F::Integer, ""},
-    {BarId::leptek, "leptek", {1, 400, 100, 10}, {1, 400, 100, 10}, {1, 400, 400, 10}, R::Position, F::Integer, metre},
-    {BarId::idolepes, "idolepes", {1, 25, 25, 5}, {1, 25, 25, 5}, {1, 25, 25, 5}, R::Position, F::Integer, millisecond},
-    {BarId::timerido, "timerido", {1, 50, 10, 1}, {1, 50, 20, 1}, {1, 50, 20, 1}, R::Position, F::Integer, millisecond},
-    {BarId::sorfalszam, "sorfalszam", {1, 10, 3, 1}, kept({1, 10, 3, 1}), kept({1, 10, 3, 1}), R::Position, F::Integer, players},
-    {BarId::sorfaleltolas, "sorfaleltolas", {0, 20, 10, 1}, kept({0, 20, 10, 1}), kept({0, 20, 10, 1}), R::WallShift, F::Decimal, metre},
-    {BarId::x0, "x0", {40, 360, 200, 10}, {40, 360, 200, 10}, {0, 400, 200, 10}, R::BoxMetres, F::Decimal, metre},
-    {BarId::y0, "y0", {0, 400, 200, 10}, {0, 400, 200, 10}, {0, 400, 200, 10}, R::BoxMetres, F::Decimal, metre},
-    {BarId::z0, "z0", {0, 400, 200, 10}, {0, 400, 200, 10}, {0, 400, 200, 10}, R::BoxMetres, F::Decimal, metre},
-    {BarId::vx0, "vx0", {0, 100, 50, 5}, {0, 100, 50, 5}, {0, 100, 50, 5}, R::Velocity, F::Integer, metrePerSecond},
-    {BarId::vy0, "vy0", {0, 100, 50, 5}, {0, 100, 50, 5}, {0, 100, 50, 5}, R::Velocity, F::Integer, metrePerSecond},
+    {BarId::Zbeta, "Zbeta", {0, 360, 75, 5}, {0, 360, 75, 5}, {0, 360, 75, 5}, R::Position, F::Integer, "",
+     &P::Zbeta, 0, Rec::None, G::View, E::Redraw, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "z körüli forgatás")},
+    {BarId::Xalfa, "Xalfa", {0, 90, 15, 5}, {0, 90, 15, 5}, {0, 90, 15, 5}, R::Position, F::Integer, "",
+     &P::Xalfa, 0, Rec::None, G::View, E::Redraw, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "z tengely döntés")},
+    {BarId::nagyitas, "nagyitas", {15, 75, 30, 1}, {15, 75, 30, 1}, {10, 20, 15, 1}, R::Position, F::Integer, "",
+     &P::nagyitas, 0, Rec::None, G::View, E::Redraw, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Távolít        Közelít")},
+    {BarId::leptek, "leptek", {1, 400, 100, 10}, {1, 400, 100, 10}, {1, 400, 400, 10}, R::Position, F::Integer, metre,
+     &P::leptek, 4, Rec::Set, G::Run, E::Rescale, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Lépték")},
+    {BarId::idolepes, "idolepes", {1, 25, 25, 5}, {1, 25, 25, 5}, {1, 25, 25, 5}, R::Position, F::Integer, millisecond,
+     &P::idolepes, 2, Rec::Set, G::Run, E::NextStep, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Időlépés")},
+    {BarId::timerido, "timerido", {1, 50, 10, 1}, {1, 50, 20, 1}, {1, 50, 20, 1}, R::Position, F::Integer, millisecond,
+     &P::timerido, 3, Rec::Set, G::Run, E::TickPeriod, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Képfrissítés")},
+    {BarId::sorfalszam, "sorfalszam", {1, 10, 3, 1}, kept({1, 10, 3, 1}), kept({1, 10, 3, 1}), R::Position, F::Integer, players,
+     &P::sorfalszam, 5, Rec::WallCount, G::World, E::Redraw, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Sorfal létszáma")},
+    {BarId::sorfaleltolas, "sorfaleltolas", {0, 20, 10, 1}, kept({0, 20, 10, 1}), kept({0, 20, 10, 1}), R::WallShift, F::Decimal, metre,
+     &P::sorfaleltolas, 6, Rec::SetIfPositive, G::World, E::Redraw, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Sorfal eltolása")},
+    {BarId::x0, "x0", {40, 360, 200, 10}, {40, 360, 200, 10}, {0, 400, 200, 10}, R::BoxMetres, F::Decimal, metre,
+     &P::x0, 7, Rec::Set, G::Launch, E::MovesLaunchPoint, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Kezdőhelyzet")},
+    {BarId::y0, "y0", {0, 400, 200, 10}, {0, 400, 200, 10}, {0, 400, 200, 10}, R::BoxMetres, F::Decimal, metre,
+     &P::y0, 8, Rec::Set, G::Launch, E::MovesLaunchPoint, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Kezdőhelyzet")},
+    {BarId::z0, "z0", {0, 400, 200, 10}, {0, 400, 200, 10}, {0, 400, 200, 10}, R::BoxMetres, F::Decimal, metre,
+     &P::z0, 9, Rec::Set, G::Launch, E::MovesLaunchPoint, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Kezdőhelyzet")},
+    {BarId::vx0, "vx0", {0, 100, 50, 5}, {0, 100, 50, 5}, {0, 100, 50, 5}, R::Velocity, F::Integer, metrePerSecond,
+     &P::vx0, 10, Rec::Set, G::Launch, E::Reload, true, true, QT_TRANSLATE_NOOP("panel::TForm1", "Kezdősebesség")},
+    {BarId::vy0, "vy0", {0, 100, 50, 5}, {0, 100, 50, 5}, {0, 100, 50, 5}, R::Velocity, F::Integer, metrePerSecond,
+     &P::vy0, 11, Rec::Set, G::Launch, E::Reload, true, true, QT_TRANSLATE_NOOP("panel::TForm1", "Kezdősebesség")},
     // On the pitch the ball is not kicked into the ground.
-    {BarId::vz0, "vz0", {50, 100, 50, 5}, {50, 100, 50, 5}, {0, 100, 50, 5}, R::Velocity, F::Integer, metrePerSecond},
-    {BarId::w0x, "w0x", {0, 200, 100, 5}, {0, 200, 100, 5}, {0, 200, 100, 5}, R::Spin, F::Integer, perSecond},
-    {BarId::w0y, "w0y", {0, 200, 100, 5}, {0, 200, 100, 5}, {0, 200, 100, 5}, R::Spin, F::Integer, perSecond},
-    {BarId::w0z, "w0z", {0, 200, 100, 5}, {0, 200, 100, 5}, {0, 200, 100, 5}, R::Spin, F::Integer, perSecond},
-    {BarId::vszelx, "vszelx", {0, 100, 50, 5}, {0, 100, 50, 5}, {0, 100, 50, 5}, R::Velocity, F::Integer, metrePerSecond},
-    {BarId::vszely, "vszely", {0, 100, 50, 5}, {0, 100, 50, 5}, {0, 100, 50, 5}, R::Velocity, F::Integer, metrePerSecond},
-    {BarId::vszelz, "vszelz", {0, 100, 50, 5}, {0, 100, 50, 5}, {0, 100, 50, 5}, R::Velocity, F::Integer, metrePerSecond},
+    {BarId::vz0, "vz0", {50, 100, 50, 5}, {50, 100, 50, 5}, {0, 100, 50, 5}, R::Velocity, F::Integer, metrePerSecond,
+     &P::vz0, 12, Rec::Set, G::Launch, E::Reload, true, true, QT_TRANSLATE_NOOP("panel::TForm1", "Kezdősebesség")},
+    {BarId::w0x, "w0x", {0, 200, 100, 5}, {0, 200, 100, 5}, {0, 200, 100, 5}, R::Spin, F::Integer, perSecond,
+     &P::w0x, 13, Rec::Set, G::Launch, E::Reload, true, true, QT_TRANSLATE_NOOP("panel::TForm1", "Kezdő szögsebesség")},
+    {BarId::w0y, "w0y", {0, 200, 100, 5}, {0, 200, 100, 5}, {0, 200, 100, 5}, R::Spin, F::Integer, perSecond,
+     &P::w0y, 14, Rec::Set, G::Launch, E::Reload, true, true, QT_TRANSLATE_NOOP("panel::TForm1", "Kezdő szögsebesség")},
+    {BarId::w0z, "w0z", {0, 200, 100, 5}, {0, 200, 100, 5}, {0, 200, 100, 5}, R::Spin, F::Integer, perSecond,
+     &P::w0z, 15, Rec::Set, G::Launch, E::Reload, true, true, QT_TRANSLATE_NOOP("panel::TForm1", "Kezdő szögsebesség")},
+    {BarId::vszelx, "vszelx", {0, 100, 50, 5}, {0, 100, 50, 5}, {0, 100, 50, 5}, R::Velocity, F::Integer, metrePerSecond,
+     &P::vszelx, 16, Rec::Set, G::World, E::Redraw, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Szélsebesség")},
+    {BarId::vszely, "vszely", {0, 100, 50, 5}, {0, 100, 50, 5}, {0, 100, 50, 5}, R::Velocity, F::Integer, metrePerSecond,
+     &P::vszely, 17, Rec::Set, G::World, E::Redraw, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Szélsebesség")},
+    {BarId::vszelz, "vszelz", {0, 100, 50, 5}, {0, 100, 50, 5}, {0, 100, 50, 5}, R::Velocity, F::Integer, metrePerSecond,
+     &P::vszelz, 18, Rec::Set, G::World, E::Redraw, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Szélsebesség")},
     // Air on the pitch, a vacuum in the box.
-    {BarId::kozegsuruseg, "kozegsuruseg", {0, 1000, 129, 10}, {0, 1000, 129, 10}, {0, 1000, 0, 10}, R::Hundredths, F::Decimal, density},
-    {BarId::labdasuruseg, "labdasuruseg", {1, 1000, 75, 10}, {1, 1000, 75, 10}, {1, 1000, 100, 10}, R::Position, F::Integer, density},
-    {BarId::sugar, "sugar", {1, 100, 11, 5}, {1, 100, 11, 5}, {1, 100, 10, 5}, R::Position, F::Integer, centimetre},
-    {BarId::kmagnus, "kmagnus", {0, 10, 5, 1}, {0, 10, 5, 1}, {0, 10, 0, 1}, R::Position, F::Integer, ""},
-    {BarId::x0cel, "x0cel", {0, 400, 200, 10}, {40, 360, 200, 10}, {0, 400, 200, 10}, R::BoxMetres, F::Decimal, metre},
-    {BarId::y0cel, "y0cel", {0, 400, 200, 10}, {0, 400, 200, 10}, {0, 400, 200, 10}, R::BoxMetres, F::Decimal, metre},
+    {BarId::kozegsuruseg, "kozegsuruseg", {0, 1000, 129, 10}, {0, 1000, 129, 10}, {0, 1000, 0, 10}, R::Hundredths, F::Decimal, density,
+     &P::kozegsuruseg, 19, Rec::Set, G::World, E::NextStep, false, true, QT_TRANSLATE_NOOP("panel::TForm1", "Közeg sűrűsége")},
+    {BarId::labdasuruseg, "labdasuruseg", {1, 1000, 75, 10}, {1, 1000, 75, 10}, {1, 1000, 100, 10}, R::Position, F::Integer, density,
+     &P::labdasuruseg, 20, Rec::Set, G::World, E::NextStep, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Labda sűrűsége")},
+    {BarId::sugar, "sugar", {1, 100, 11, 5}, {1, 100, 11, 5}, {1, 100, 10, 5}, R::Position, F::Integer, centimetre,
+     &P::sugar, 21, Rec::Set, G::World, E::NextStep, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Labda sugara")},
+    {BarId::kmagnus, "kmagnus", {0, 10, 5, 1}, {0, 10, 5, 1}, {0, 10, 0, 1}, R::Position, F::Integer, "",
+     &P::kmagnus, 22, Rec::Set, G::World, E::NextStep, false, true, QT_TRANSLATE_NOOP("panel::TForm1", "Magnus tényező")},
+    {BarId::x0cel, "x0cel", {0, 400, 200, 10}, {40, 360, 200, 10}, {0, 400, 200, 10}, R::BoxMetres, F::Decimal, metre,
+     &P::x0cel, 23, Rec::Target, G::Launch, E::Reload, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Célpont helye")},
+    {BarId::y0cel, "y0cel", {0, 400, 200, 10}, {0, 400, 200, 10}, {0, 400, 200, 10}, R::BoxMetres, F::Decimal, metre,
+     &P::y0cel, 24, Rec::Target, G::Launch, E::Reload, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Célpont helye")},
     // On the pitch the target stays in the goal's height.
-    {BarId::z0cel, "z0cel", {0, 400, 0, 10}, {200, 212, 200, 1}, {0, 400, 200, 10}, R::BoxMetres, F::Decimal, metre},
+    {BarId::z0cel, "z0cel", {0, 400, 0, 10}, {200, 212, 200, 1}, {0, 400, 200, 10}, R::BoxMetres, F::Decimal, metre,
+     &P::z0cel, 25, Rec::Target, G::Launch, E::Reload, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Célpont helye")},
 }};
+// clang-format on
 
 } // namespace
 
@@ -75,6 +117,18 @@ const BarSpec& barSpec(BarId id) {
 const BarRange& sceneRange(BarId id, Scene scene) {
     const BarSpec& entry = barSpec(id);
     return scene == Scene::Pitch ? entry.pitch : entry.space;
+}
+
+const BarSpec* barNamed(const char* name) {
+    for (const BarSpec& entry : table)
+        if (std::strcmp(entry.name, name) == 0) return &entry;
+    return nullptr;
+}
+
+const BarSpec* barOfRecordEntry(int recordEntry) {
+    for (const BarSpec& entry : table)
+        if (entry.recordEntry == recordEntry && recordEntry > 0) return &entry;
+    return nullptr;
 }
 
 double barValue(BarId id, int p, int leptek) {
@@ -109,8 +163,10 @@ NearestPosition nearestPosition(BarId id, double value, int min, int max, int le
             nearest.position = p;
         }
     }
-    if (value < lowest) nearest.limit = NearestPosition::Limit::BelowMin;
-    else if (value > highest) nearest.limit = NearestPosition::Limit::AboveMax;
+    if (value < lowest)
+        nearest.limit = NearestPosition::Limit::BelowMin;
+    else if (value > highest)
+        nearest.limit = NearestPosition::Limit::AboveMax;
     return nearest;
 }
 

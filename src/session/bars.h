@@ -1,24 +1,53 @@
 #pragma once
 
+#include "sim/parameters.h"
+
 #include <array>
 #include <cstddef>
 
-// The window's scroll bars, one table for everyone who needs to know them: the
-// window makes its bars from it, the scene defaults set them from it, the hints
-// and typed values go through its position rule, the aim search takes its
-// ranges from it, and the batch runner applies settings with it.
+// The window's scroll bars, one table for everyone who needs to know them. A
+// row is the one declaration of a bar: its name, the field of sim::Parameters
+// it sets, its entry in a settings record, its caption and unit, what its
+// positions mean, its ranges per scene, its group, what a move of it does, and
+// whether the aim and the fit may move it. The window makes and binds its bars
+// from it, the settings model reads and writes records and builds the
+// parameters with it, the runner names the free bars with it.
 
 namespace session {
 
 // Every bar, by its control's name.
 enum class BarId {
-    Zbeta, Xalfa, nagyitas, leptek, idolepes, timerido, sorfalszam, sorfaleltolas,
-    x0, y0, z0, vx0, vy0, vz0, w0x, w0y, w0z, vszelx, vszely, vszelz,
-    kozegsuruseg, labdasuruseg, sugar, kmagnus, x0cel, y0cel, z0cel,
+    Zbeta,
+    Xalfa,
+    nagyitas,
+    leptek,
+    idolepes,
+    timerido,
+    sorfalszam,
+    sorfaleltolas,
+    x0,
+    y0,
+    z0,
+    vx0,
+    vy0,
+    vz0,
+    w0x,
+    w0y,
+    w0z,
+    vszelx,
+    vszely,
+    vszelz,
+    kozegsuruseg,
+    labdasuruseg,
+    sugar,
+    kmagnus,
+    x0cel,
+    y0cel,
+    z0cel,
 };
 inline constexpr int barIdCount = 27;
 
-enum class Scene { Pitch, Space };
+using Scene = sim::Scene;
 
 // What a position means.
 enum class PositionRule {
@@ -32,11 +61,36 @@ enum class PositionRule {
 
 enum class HintForm { Integer, Decimal };
 
+// Where a bar sits: the launch (point, velocity, spin, target), the world the
+// ball flies in (wind, medium, ball, wall), the view, or the run (step, tick, scale).
+enum class BarGroup { Launch, World, View, Run };
+
+// What a move of the bar does to the run and the picture (beside its value
+// shown anew).
+enum class BarEffect {
+    Redraw,     // the picture drawn anew
+    NextStep,   // nothing at once: the next step reads it
+    TickPeriod, // the tick's period follows at once, also during a flight
+    Rescale,    // the kept flights forgotten, every box-metre value shown anew, the launch loaded
+    MovesLaunchPoint, // the kept flights forgotten and the launch loaded
+    Reload,           // the launch loaded, unless a flight is flying (it waits for the next launch)
+};
+
+// How the bar's entry of a settings record is applied.
+enum class RecordRule {
+    None,          // not in the record
+    Set,           // the position, clamped into the bar's range
+    WallCount,     // not above 0: no wall; else the wall stands with that many players
+    SetIfPositive, // not above 0 leaves the bar where it is
+    Target,        // not above 0 (or on the pitch): no target; the last entry decides the mark
+};
+
 // A bar's range, position and large step. `keep` marks a bar the scene's
 // defaults leave where it is.
 struct BarRange {
     int min = 0, max = 0, position = 0, largeChange = 1;
     bool keep = false;
+    bool operator==(const BarRange&) const = default;
 };
 
 struct BarSpec {
@@ -49,11 +103,27 @@ struct BarSpec {
     // The unit after the number, with its blank (" m/s"); a source text of the
     // translation. Empty for a bare number.
     const char* unit;
+    // What the bar sets in the physics and the drawing.
+    int sim::Parameters::*field;
+    // Its entry in a settings record (2 to 25; 0 for none) and how it is applied.
+    int recordEntry;
+    RecordRule record;
+    BarGroup group;
+    BarEffect effect;
+    // The aim's search and the fit may move it.
+    bool aimMayFree;
+    bool fitMayFree;
+    // What the bar sets, in words (a source text of the translation).
+    const char* caption;
 };
 
 const BarSpec& barSpec(BarId id);
 const std::array<BarSpec, barIdCount>& barTable();
 const BarRange& sceneRange(BarId id, Scene scene);
+// The bar whose name is `name` ("vx0"), if any.
+const BarSpec* barNamed(const char* name);
+// The bar behind entry `entry` (2 to 25) of a settings record, if any.
+const BarSpec* barOfRecordEntry(int entry);
 
 // What a position means: the number its hint shows, in the bar's unit.
 // `leptek` is the scale bar's position, read by the rules in metres of the box.

@@ -11,21 +11,62 @@ FlightSession::FlightSession() : tracks_(sim::makeLarge<sim::TrackStore>()) {}
 
 void FlightSession::load(const sim::Parameters& p) {
     sim::loadForDisplay(p, ball_, *tracks_, readouts_);
+    state_ = RunState::Ready;
+    stepDue_ = false;
 }
 
-void FlightSession::launch(const sim::Parameters& p) {
+bool FlightSession::mayLaunch() const {
+    return state_ == RunState::Ready || state_ == RunState::Paused || state_ == RunState::Finished;
+}
+
+bool FlightSession::mayContinue() const {
+    return state_ == RunState::Paused && canContinue();
+}
+
+bool FlightSession::launch(const sim::Parameters& p) {
+    if (!mayLaunch()) return false;
     sim::beallitasok(p, ball_, *tracks_);
     finished_ = 0;
     pendingEnd_ = flightEnd_ = sim::FlightEnd::None;
+    state_ = RunState::Flying;
+    stepDue_ = false;
+    return true;
+}
+
+bool FlightSession::pause() {
+    if (!mayPause()) return false;
+    state_ = RunState::Paused;
+    return true;
+}
+
+bool FlightSession::resume() {
+    if (!mayContinue()) return false;
+    state_ = RunState::Flying;
+    return true;
 }
 
 sim::TickEvents FlightSession::beginTick() {
+    if (!flying()) {
+        stepDue_ = false;
+        sim::TickEvents none;
+        none.stepcount = tracks_->current().stepcount;
+        none.ticked = false;
+        return none;
+    }
     const sim::TickEvents events = sim::beginTick(*tracks_, ball_, finished_);
-    if (events.flightEnded) flightEnd_ = pendingEnd_;
+    if (events.flightEnded) {
+        flightEnd_ = pendingEnd_;
+        state_ = RunState::Finished;
+    } else if (events.atPointLimit) {
+        state_ = RunState::Paused;
+    }
+    stepDue_ = true;
     return events;
 }
 
 void FlightSession::step(const sim::Parameters& p) {
+    if (!stepDue_) return;
+    stepDue_ = false;
     const sim::Slot& slot = tracks_->current();
     const int last = std::clamp(slot.stepcount, 1, sim::maxPoints);
     const sim::Vec3 from{slot.trackx[last], slot.tracky[last], slot.trackz[last]};
@@ -36,10 +77,11 @@ void FlightSession::step(const sim::Parameters& p) {
 bool FlightSession::tick(const sim::Parameters& p) {
     const sim::TickEvents events = beginTick();
     step(p);
-    return !events.atPointLimit && !events.flightEnded;
+    return events.ticked && flying();
 }
 
 void FlightSession::flyToEnd(const sim::Parameters& p) {
+    if (state_ == RunState::NoFlight) load(p);
     launch(p);
     for (int ticks = 0; ticks <= sim::maxPoints; ++ticks)
         if (!tick(p)) return;
@@ -67,15 +109,19 @@ sim::Outcome FlightSession::outcome(const sim::Parameters& p) const {
 
 void FlightSession::updateComparisons(const sim::Parameters& p, bool withoutSpin,
                                       bool withoutMedium) {
-    // Flown again only when the launch differs from the one flown: every change
-    // of the launch, the scene or the wall (where a flight may end) is taken up.
+    // Each is flown again only when what it flies differs from what it flew:
+    // every change of the launch, the scene or the wall (where a flight may
+    // end) is taken up; the view and the tick period never change it, nor
+    // does the spin the flight without spin, or the medium the one without.
     const sim::Parameters launch = launchOf(p);
     const auto fly = [&](bool asked, ComparisonFlight& comparison,
                          sim::Parameters (*variant)(sim::Parameters)) {
-        if (!asked || (comparison.flown && comparison.launch == launch)) return;
-        sim::flyWholeFlight(variant(launch), *comparison.flight);
-        comparison.launch = launch;
+        const sim::Parameters flown = variant(launch);
+        if (!asked || (comparison.flown && comparison.launch == flown)) return;
+        sim::flyWholeFlight(flown, *comparison.flight);
+        comparison.launch = flown;
         comparison.flown = true;
+        ++comparisonsFlown_;
     };
     fly(withoutSpin, withoutSpin_, sim::withoutSpin);
     fly(withoutMedium, withoutMedium_, sim::withoutMedium);
@@ -94,6 +140,19 @@ sim::Parameters launchOf(sim::Parameters p) {
     p.Zbeta = shown.Zbeta;
     p.nagyitas = shown.nagyitas;
     p.timerido = shown.timerido;
+    // A wall stands only on the pitch, a target only in the box: the bars of
+    // one that is not there move no flight.
+    if (!p.sorfal || !sim::pitchMode(p)) {
+        p.sorfal = false;
+        p.sorfalszam = shown.sorfalszam;
+        p.sorfaleltolas = shown.sorfaleltolas;
+    }
+    if (!p.celpont || sim::pitchMode(p)) {
+        p.celpont = false;
+        p.x0cel = shown.x0cel;
+        p.y0cel = shown.y0cel;
+        p.z0cel = shown.z0cel;
+    }
     return p;
 }
 

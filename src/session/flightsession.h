@@ -19,6 +19,15 @@ struct ComparisonFlights {
     const sim::Slot* withoutMedium = nullptr; // "Légüres térben"
 };
 
+// Where the run is. The moves between the states are the only ways the run
+// changes:
+//   NoFlight --load--> Ready --launch--> Flying --pause--> Paused --resume--> Flying
+//   Flying --tick that ends the flight--> Finished
+//   Flying --tick that fills the slot--> Paused (which cannot resume)
+//   load (any state) --> Ready;  launch (Ready, Paused, Finished) --> Flying
+// Only a flying run takes a step; a finished flight never takes another.
+enum class RunState { NoFlight, Ready, Flying, Paused, Finished };
+
 // One user's flights: the ball, the ten slots, the readouts and how the last
 // flight ended, with what the run buttons do to them. The window's ticks and
 // the batch runner fly through the same calls, so their flights are the same
@@ -28,14 +37,30 @@ class FlightSession {
     FlightSession();
 
     // "Beállítások": the ball on its launch point, the readouts of the launch.
+    // From any state (a flight flying is stopped) to Ready.
     void load(const sim::Parameters& p);
-    // "Indít": a new flight in the current slot, from the launch point.
-    void launch(const sim::Parameters& p);
+    // "Indít": a new flight in the current slot, from the launch point; false
+    // (and nothing changes) unless the run may launch.
+    bool launch(const sim::Parameters& p);
+    // "Stop": a flying run paused; false in any other state.
+    bool pause();
+    // "Tovább": a paused run flies on; false unless it may continue.
+    bool resume();
+
+    RunState state() const { return state_; }
+    bool flying() const { return state_ == RunState::Flying; }
+    // The moves allowed now.
+    bool mayLaunch() const;
+    bool mayPause() const { return flying(); }
+    bool mayContinue() const;
 
     // A tick in two halves; the frame of the tick is asked for in between, with
     // the ball on the point just recorded. The first records the point and takes
-    // up an end left by the previous step; the second steps the ball on (also
-    // in the tick that ends the flight: the readouts show that step).
+    // up an end left by the previous step (the run is then Finished, or Paused
+    // at a full slot); the second steps the ball on (also in the tick that ends
+    // the flight: the readouts show that step). Only a flying run ticks: in any
+    // other state `beginTick` records nothing and says so (`ticked` false), and
+    // `step` after it does nothing.
     sim::TickEvents beginTick();
     void step(const sim::Parameters& p);
     // Both halves; true while the flight goes on.
@@ -43,7 +68,7 @@ class FlightSession {
     // "Indít", then tick after tick until the flight ends or its slot is full.
     void flyToEnd(const sim::Parameters& p);
 
-    // "Tovább" may continue: the slot is not full.
+    // The slot is not full (a paused flight may continue only then).
     bool canContinue() const;
     // "Labdapálya tárolása": the flight stays drawn, the next goes to the next slot.
     void keepFlight();
@@ -62,6 +87,8 @@ class FlightSession {
     void updateComparisons(const sim::Parameters& p, bool withoutSpin, bool withoutMedium);
     // Those flown and asked for.
     ComparisonFlights comparisons(bool withoutSpin, bool withoutMedium) const;
+    // How many comparison flights have been flown so far.
+    int comparisonFlightsFlown() const { return comparisonsFlown_; }
 
     sim::TrackStore& tracks() { return *tracks_; }
     const sim::TrackStore& tracks() const { return *tracks_; }
@@ -82,13 +109,17 @@ class FlightSession {
     sim::BallState ball_;
     sim::Readouts readouts_;
     int finished_ = 0;
+    RunState state_ = RunState::NoFlight;
+    bool stepDue_ = false; // the tick's first half ran; its step follows
     sim::FlightEnd pendingEnd_ = sim::FlightEnd::None; // why the last step set finished
     sim::FlightEnd flightEnd_ = sim::FlightEnd::None;  // why the last flight ended
     ComparisonFlight withoutSpin_, withoutMedium_;
+    int comparisonsFlown_ = 0;
 };
 
 // The part of the settings that decides a flight: the view and the tick
-// period change how it is shown, never where it goes.
+// period change how it is shown, never where it goes, and neither do the bars
+// of a wall or a target that is not there.
 sim::Parameters launchOf(sim::Parameters p);
 
 } // namespace session

@@ -4,26 +4,16 @@
 
 namespace session {
 
-namespace {
-
-// Entries 7 to 22 of a settings record: launch, wind, medium and ball.
-constexpr BarId recordBars[] = {BarId::x0,     BarId::y0,     BarId::z0,
-                                BarId::vx0,    BarId::vy0,    BarId::vz0,
-                                BarId::w0x,    BarId::w0y,    BarId::w0z,
-                                BarId::vszelx, BarId::vszely, BarId::vszelz,
-                                BarId::kozegsuruseg, BarId::labdasuruseg,
-                                BarId::sugar,  BarId::kmagnus};
-
-} // namespace
-
 Settings::Settings() {
     for (const BarSpec& entry : barTable())
         bars_[std::size_t(entry.id)] = entry.created;
 }
 
-void Settings::setPosition(BarId id, int position) {
+bool Settings::setPosition(BarId id, int position) {
     BarRange& bar = bars_[std::size_t(id)];
+    const int old = bar.position;
     bar.position = std::clamp(position, bar.min, std::max(bar.min, bar.max));
+    return bar.position != old;
 }
 
 void Settings::applyDefaults(Scene scene) {
@@ -44,34 +34,31 @@ void Settings::applyDefaults(Scene scene) {
 }
 
 void Settings::applyRecord(const files::SettingValues& v) {
-    // 1. The scene, and with it that scene's defaults.
+    // Entry 1: the scene, and with it that scene's defaults.
     applyDefaults(v[1] <= 0 ? Scene::Pitch : Scene::Space);
-    // 2. and 3. Time step, refresh period, scale.
-    setPosition(BarId::idolepes, v[2]);
-    setPosition(BarId::timerido, v[3]);
-    setPosition(BarId::leptek, v[4]);
-    // 4. and 5. The wall: anything not above 0 means no wall; a shift not
-    // above 0 leaves the bar where it is.
-    if (v[5] <= 0) {
-        wall_ = false;
-    } else {
-        wall_ = true;
-        setPosition(BarId::sorfalszam, v[5]);
-    }
-    if (v[6] > 0) setPosition(BarId::sorfaleltolas, v[6]);
-    // 6. to 8. Launch, wind, medium and ball, entries 7 to 22.
-    for (int i = 0; i < 16; ++i)
-        setPosition(recordBars[i], v[i + 7]);
-    // 9. The target, only in the space scene; the last of the three entries
-    // decides the check mark.
-    constexpr BarId target[] = {BarId::x0cel, BarId::y0cel, BarId::z0cel};
-    for (int i = 0; i < 3; ++i) {
-        const int entry = v[23 + i];
-        if (pitch_ || entry <= 0) {
-            target_ = false;
-        } else {
-            target_ = true;
-            setPosition(target[i], entry);
+    // Entries 2 to 25, each by its bar's rule.
+    for (int n = 2; n <= files::SettingValues::count; ++n) {
+        const BarSpec* entry = barOfRecordEntry(n);
+        if (!entry) continue;
+        const int value = v[n];
+        switch (entry->record) {
+        case RecordRule::None:
+            break;
+        case RecordRule::Set:
+            setPosition(entry->id, value);
+            break;
+        case RecordRule::WallCount:
+            wall_ = value > 0;
+            if (wall_) setPosition(entry->id, value);
+            break;
+        case RecordRule::SetIfPositive:
+            if (value > 0) setPosition(entry->id, value);
+            break;
+        case RecordRule::Target:
+            // Only in the space scene; the last of the three entries decides the mark.
+            target_ = !pitch_ && value > 0;
+            if (target_) setPosition(entry->id, value);
+            break;
         }
     }
 }
@@ -79,62 +66,36 @@ void Settings::applyRecord(const files::SettingValues& v) {
 files::SettingValues Settings::record() const {
     files::SettingValues v;
     v[1] = pitch_ ? -1 : 1;
-    v[2] = position(BarId::idolepes);
-    v[3] = position(BarId::timerido);
-    v[4] = position(BarId::leptek);
-    v[5] = wall_ ? position(BarId::sorfalszam) : -1;
-    v[6] = wall_ ? position(BarId::sorfaleltolas) : -1;
-    for (int i = 0; i < 16; ++i)
-        v[i + 7] = position(recordBars[i]);
-    v[23] = target_ ? position(BarId::x0cel) : -1;
-    v[24] = target_ ? position(BarId::y0cel) : -1;
-    v[25] = target_ ? position(BarId::z0cel) : -1;
+    for (const BarSpec& entry : barTable()) {
+        if (entry.recordEntry <= 0) continue;
+        const bool shown =
+            entry.record == RecordRule::WallCount || entry.record == RecordRule::SetIfPositive
+                ? wall_
+            : entry.record == RecordRule::Target ? target_
+                                                 : true;
+        v[entry.recordEntry] = shown ? position(entry.id) : -1;
+    }
     return v;
 }
 
 sim::Parameters Settings::parameters() const {
     sim::Parameters p;
-    p.x0 = position(BarId::x0);
-    p.y0 = position(BarId::y0);
-    p.z0 = position(BarId::z0);
-    p.vx0 = position(BarId::vx0);
-    p.vy0 = position(BarId::vy0);
-    p.vz0 = position(BarId::vz0);
-    p.w0x = position(BarId::w0x);
-    p.w0y = position(BarId::w0y);
-    p.w0z = position(BarId::w0z);
-    p.vszelx = position(BarId::vszelx);
-    p.vszely = position(BarId::vszely);
-    p.vszelz = position(BarId::vszelz);
-    p.kozegsuruseg = position(BarId::kozegsuruseg);
-    p.labdasuruseg = position(BarId::labdasuruseg);
-    p.sugar = position(BarId::sugar);
-    p.kmagnus = position(BarId::kmagnus);
-    p.idolepes = position(BarId::idolepes);
-    p.timerido = position(BarId::timerido);
-    p.leptek = position(BarId::leptek);
-    p.x0cel = position(BarId::x0cel);
-    p.y0cel = position(BarId::y0cel);
-    p.z0cel = position(BarId::z0cel);
-    p.sorfalszam = position(BarId::sorfalszam);
-    p.sorfaleltolas = position(BarId::sorfaleltolas);
-    p.Xalfa = position(BarId::Xalfa);
-    p.Zbeta = position(BarId::Zbeta);
-    p.nagyitas = position(BarId::nagyitas);
-    p.focipalya = pitch_;
-    p.befoglalokocka = !pitch_;
+    for (const BarSpec& entry : barTable())
+        p.*entry.field = position(entry.id);
+    p.scene = pitch_ ? sim::Scene::Pitch : sim::Scene::Space;
     p.sorfal = wall_;
     p.celpont = target_;
     return p;
 }
 
 void Settings::applyLaunch(const sim::Parameters& launch) {
-    setPosition(BarId::vx0, launch.vx0);
-    setPosition(BarId::vy0, launch.vy0);
-    setPosition(BarId::vz0, launch.vz0);
-    setPosition(BarId::w0x, launch.w0x);
-    setPosition(BarId::w0y, launch.w0y);
-    setPosition(BarId::w0z, launch.w0z);
+    for (const BarSpec& entry : barTable())
+        if (entry.aimMayFree) setPosition(entry.id, launch.*entry.field);
+}
+
+void Settings::applyFitted(const sim::Parameters& fitted) {
+    for (const BarSpec& entry : barTable())
+        if (entry.fitMayFree) setPosition(entry.id, fitted.*entry.field);
 }
 
 } // namespace session

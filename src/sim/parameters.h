@@ -4,9 +4,13 @@
 
 namespace sim {
 
+// The two scenes: a free kick on a football pitch, or a flight in an open box.
+enum class Scene { Pitch, Space };
+
 // What the user set: the integer positions of the scroll bars and the check
-// marks that the physics and the drawing read. The window builds one from its
-// controls whenever it needs it, so a tick never sees a control change halfway.
+// marks that the physics and the drawing read. The settings model builds one
+// (session::Settings::parameters) whenever it is needed, so a tick never sees
+// a control change halfway.
 // The defaults are the bars' positions when the program starts.
 struct Parameters {
     // launch position, box units
@@ -31,10 +35,9 @@ struct Parameters {
     // view: tilt, azimuth and zoom bars
     int Xalfa = 15, Zbeta = 75, nagyitas = 30;
 
-    bool focipalya = true;       // pitch mode ("Focipálya és kapu")
-    bool befoglalokocka = false; // space mode ("Térben")
-    bool sorfal = false;         // the defensive wall stands (pitch mode only)
-    bool celpont = false;        // the target is on (space mode only)
+    Scene scene = Scene::Pitch; // "Focipálya és kapu" or "Térben"
+    bool sorfal = false;        // the defensive wall stands (pitch mode only)
+    bool celpont = false;       // the target is on (space mode only)
 
     bool operator==(const Parameters&) const = default;
 };
@@ -49,7 +52,7 @@ inline double unitspermetre(const Parameters& p) {
 }
 
 inline bool pitchMode(const Parameters& p) {
-    return p.focipalya;
+    return p.scene == Scene::Pitch;
 }
 
 inline Vec3 launchPosition(const Parameters& p) {

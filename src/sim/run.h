@@ -10,6 +10,7 @@ struct TickEvents {
     int stepcount = 0; // the slot's count after this tick; "Iterációszám=" shows stepcount - 1
     bool atPointLimit = false; // the slot is now full: stop, and refuse to continue
     bool flightEnded = false;  // the previous step ended the flight: stop and bring the menus back
+    bool ticked = true;        // false: nothing flies, so nothing was recorded
 };
 
 // The simulation's share of a tick, before the frame is drawn: counts the

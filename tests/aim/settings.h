@@ -58,8 +58,7 @@ inline sim::Parameters foci3() {
 // box centre, 86.6 m from the start in the box's top corner.
 inline sim::Parameters terben1WithTarget() {
     sim::Parameters p;
-    p.focipalya = false;
-    p.befoglalokocka = true;
+    p.scene = sim::Scene::Space;
     p.idolepes = 25;
     p.timerido = 1;
     p.leptek = 100;

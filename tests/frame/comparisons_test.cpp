@@ -23,8 +23,7 @@ using Kind = RecordingCanvas::Kind;
 // A curling free kick from the default spot: spin about the vertical axis.
 sim::Parameters curlingKick(bool pitch) {
     sim::Parameters p;
-    p.focipalya = pitch;
-    p.befoglalokocka = !pitch;
+    p.scene = pitch ? sim::Scene::Pitch : sim::Scene::Space;
     p.sorfal = pitch;
     p.vy0 = 75; // 25 m/s along y
     p.vz0 = 58;

@@ -125,8 +125,7 @@ Scene pitchWithWall(int Zbeta, double ballY) {
 // The space scene with a target at (x, y, z) and a flight along y at height 200.
 Scene spaceWithTarget(int x, int y, int z, bool axes) {
     Scene s;
-    s.p.focipalya = false;
-    s.p.befoglalokocka = true;
+    s.p.scene = sim::Scene::Space;
     s.p.celpont = true;
     s.p.x0cel = x;
     s.p.y0cel = y;

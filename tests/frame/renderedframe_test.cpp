@@ -43,8 +43,7 @@ TEST(RenderedFrame, PitchPixels) {
 
 TEST(RenderedFrame, SpacePixels) {
     sim::Parameters p;
-    p.focipalya = false;
-    p.befoglalokocka = true;
+    p.scene = sim::Scene::Space;
     p.nagyitas = 15;
     frame::DisplayOptions options;
     sim::BallState ball;

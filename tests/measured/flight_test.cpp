@@ -58,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 // cubic through two points with their velocities reproduces exactly.
 TEST(PositionAt, FollowsTheParabolaBetweenAndBeyondThePoints) {
     sim::Parameters p;
-    p.focipalya = false;
-    p.befoglalokocka = true;
+    p.scene = sim::Scene::Space;
     p.kozegsuruseg = 0;
     p.x0 = 100;
     p.y0 = 100;

@@ -92,5 +92,45 @@ TEST(PlacedFlight, PlacedAgainOnlyWhenTheLaunchPointScaleOrDirectionChanges) {
     }
 }
 
+TEST(PlacedFlight, EveryInputOfThePlacementPlacesItAnew) {
+    // The points stand at the launch point, in the scale's box units, and the
+    // plots' frame turns with the launch's horizontal direction: each of
+    // these six inputs places the flight anew; what moves no measured point
+    // (the vertical velocity, the spin, the medium, the view) does not.
+    struct Case {
+        const char* name;
+        int sim::Parameters::*input;
+        bool placesAnew;
+    } cases[] = {
+        {"x0", &sim::Parameters::x0, true},
+        {"y0", &sim::Parameters::y0, true},
+        {"z0", &sim::Parameters::z0, true},
+        {"leptek", &sim::Parameters::leptek, true},
+        {"vx0", &sim::Parameters::vx0, true},
+        {"vy0", &sim::Parameters::vy0, true},
+        {"vz0", &sim::Parameters::vz0, false},
+        {"w0x", &sim::Parameters::w0x, false},
+        {"kmagnus", &sim::Parameters::kmagnus, false},
+        {"Zbeta", &sim::Parameters::Zbeta, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlacedFlight shown;
+        shown.flight = straightFlight(10);
+        sim::Parameters p = launchAlongX();
+        place(shown, p);
+        const int before = shown.stamp;
+        p.*c.input += 3;
+        place(shown, p);
+        EXPECT_EQ(shown.stamp != before, c.placesAnew);
+        // Wherever it was placed, it starts at the launch point in the scale's units.
+        EXPECT_DOUBLE_EQ(shown.placed.front().x, p.x0);
+        EXPECT_DOUBLE_EQ(shown.placed.front().y, p.y0);
+        EXPECT_DOUBLE_EQ(shown.placed.front().z, p.z0);
+        EXPECT_NEAR(shown.placed.back().x - shown.placed.front().x,
+                    shown.flight.metres.back().x * sim::unitspermetre(p), 1e-9);
+    }
+}
+
 } // namespace
 } // namespace measured

@@ -61,7 +61,9 @@ TEST_F(FileCommandsTest, SettingsAfterStartAreTheTwentyFiveLines) {
               QByteArray("-1\r\n25\r\n10\r\n100\r\n-1\r\n-1\r\n200\r\n200\r\n200\r\n50\r\n50\r\n"
                          "50\r\n100\r\n100\r\n100\r\n50\r\n50\r\n50\r\n129\r\n75\r\n11\r\n5\r\n"
                          "-1\r\n-1\r\n-1\r\n"));
-    // Saving pauses: "Tovább" is offered.
+    // Saving pauses a flight: "Tovább" is offered.
+    click(w->left->ujraindit);
+    w->tick();
     save("a.txt");
     EXPECT_TRUE(w->left->tovabb->isEnabled());
     EXPECT_TRUE(errors.isEmpty());
@@ -186,6 +188,8 @@ TEST_F(FileCommandsTest, RoundTripsRestoreBarsAndMarks) {
 
 TEST_F(FileCommandsTest, AFailedLoadAppliesNothing) {
     w->befoglalokocka->trigger();
+    click(w->left->ujraindit); // a flight that the dialog's stop pauses
+    w->tick();
     const files::SettingValues before = w->currentSettingValues();
     struct Case {
         const char* content;

@@ -143,6 +143,8 @@ TEST_F(PlaybackTest, TheSimulatedTimeOfThePointShownStandsBesideTheIterationCoun
         {10, 11, "Iterációszám=10", "t= 0,100 s"},
     };
     click(w->left->start);
+    // Kicked up at 20 m/s, so that every case's ticks fall inside the flight.
+    panel_test::barNamed(*w, "vz0")->setValue(70);
     for (const Case& c : cases) {
         if (w->left->stop->isEnabled()) click(w->left->stop);
         w->left->idolepes->setValue(c.idolepes);

@@ -73,7 +73,7 @@ TEST(Settings, ARecordIsClampedIntoTheScenesRanges) {
     session::Settings settings;
     settings.applyRecord(v);
     const sim::Parameters p = settings.parameters();
-    EXPECT_TRUE(p.focipalya);
+    EXPECT_EQ(p.scene, sim::Scene::Pitch);
     EXPECT_EQ(p.x0, 360) << "the pitch's launch point stays inside the touch lines";
     EXPECT_EQ(p.vz0, 100);
     EXPECT_EQ(p.idolepes, 25);

@@ -45,9 +45,9 @@ TEST(FlightSession, TheFreeKicksScoreAndTheBoxFlightsLeaveTheBox) {
         const char* caption;
         sim::Outcome outcome;
     } cases[] = {
-        {"Foci 1", sim::Outcome::Goal},   {"Foci 2", sim::Outcome::Goal},
-        {"Foci 3", sim::Outcome::Goal},   {"Térben1", sim::Outcome::Out},
-        {"Térben 2", sim::Outcome::Out},  {"Térben 3", sim::Outcome::Out},
+        {"Foci 1", sim::Outcome::Goal},  {"Foci 2", sim::Outcome::Goal},
+        {"Foci 3", sim::Outcome::Goal},  {"Térben1", sim::Outcome::Out},
+        {"Térben 2", sim::Outcome::Out}, {"Térben 3", sim::Outcome::Out},
     };
     for (const auto& c : cases) {
         const sim::Parameters p = exampleParameters(c.caption);
@@ -108,6 +108,111 @@ TEST(FlightSession, ComparisonFlightsFollowTheLaunchNotTheView) {
     sim::flyWholeFlight(sim::withoutSpin(p), *expected);
     EXPECT_EQ(flight.comparisons(true, false).withoutSpin->stepcount, expected->stepcount);
     EXPECT_NE(expected->stepcount, points);
+}
+
+TEST(FlightSession, ComparisonFlightsAreFlownAgainOnlyWhenWhatTheyFlyChanges) {
+    // Every bar moved by one position in the box with the target on: how many
+    // of the two comparison flights fly again. The view and the tick period
+    // move no flight, nor does a wall, which stands only on the pitch; the
+    // flight without spin does not depend on the spin, the one without
+    // medium not on the medium.
+    struct Case {
+        session::BarId bar;
+        int flown;
+    };
+    using B = session::BarId;
+    const Case cases[] = {
+        {B::Zbeta, 0},        {B::Xalfa, 0},        {B::nagyitas, 0},   {B::timerido, 0},
+        {B::leptek, 2},       {B::idolepes, 2},     {B::sorfalszam, 0}, {B::sorfaleltolas, 0},
+        {B::x0, 2},           {B::y0, 2},           {B::z0, 2},         {B::vx0, 2},
+        {B::vy0, 2},          {B::vz0, 2},          {B::w0x, 1},        {B::w0y, 1},
+        {B::w0z, 1},          {B::vszelx, 2},       {B::vszely, 2},     {B::vszelz, 2},
+        {B::kozegsuruseg, 1}, {B::labdasuruseg, 2}, {B::sugar, 2},      {B::kmagnus, 2},
+        {B::x0cel, 2},        {B::y0cel, 2},        {B::z0cel, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(session::barSpec(c.bar).name);
+        session::Settings settings;
+        settings.applyRecord(session::exampleNamed("Térben 3")->values);
+        settings.setTarget(true);
+        session::FlightSession flight;
+        flight.updateComparisons(settings.parameters(), true, true);
+        ASSERT_EQ(flight.comparisonFlightsFlown(), 2);
+        flight.updateComparisons(settings.parameters(), true, true);
+        ASSERT_EQ(flight.comparisonFlightsFlown(), 2) << "the same launch again";
+        const int p = settings.position(c.bar);
+        ASSERT_TRUE(settings.setPosition(c.bar, p + 1) || settings.setPosition(c.bar, p - 1));
+        flight.updateComparisons(settings.parameters(), true, true);
+        EXPECT_EQ(flight.comparisonFlightsFlown(), 2 + c.flown);
+    }
+    // On the pitch the wall changes where a flight may end; its bars do only
+    // while it stands.
+    session::Settings settings;
+    settings.applyRecord(session::exampleNamed("Foci 1")->values);
+    session::FlightSession flight;
+    flight.updateComparisons(settings.parameters(), true, true);
+    settings.setWall(false);
+    flight.updateComparisons(settings.parameters(), true, true);
+    EXPECT_EQ(flight.comparisonFlightsFlown(), 4) << "the wall taken away";
+    settings.setPosition(session::BarId::sorfalszam, 7);
+    flight.updateComparisons(settings.parameters(), true, true);
+    EXPECT_EQ(flight.comparisonFlightsFlown(), 4) << "the players of no wall";
+    settings.setWall(true);
+    flight.updateComparisons(settings.parameters(), true, true);
+    EXPECT_EQ(flight.comparisonFlightsFlown(), 6) << "a wall of seven";
+    // The target is the box's: on the pitch its bars move nothing.
+    settings.setTarget(true);
+    settings.setPosition(session::BarId::x0cel, 100);
+    flight.updateComparisons(settings.parameters(), true, true);
+    EXPECT_EQ(flight.comparisonFlightsFlown(), 6) << "a target on the pitch";
+    // Switched off and on again, nothing new is flown for the same launch.
+    flight.updateComparisons(settings.parameters(), false, false);
+    flight.updateComparisons(settings.parameters(), true, true);
+    EXPECT_EQ(flight.comparisonFlightsFlown(), 6);
+}
+
+TEST(FlightSession, OnlyAFlyingRunTakesAStep) {
+    const sim::Parameters p = exampleParameters("Foci 1");
+    session::FlightSession flight;
+    using S = session::RunState;
+    EXPECT_EQ(flight.state(), S::NoFlight);
+    EXPECT_FALSE(flight.launch(p)) << "nothing loaded to launch";
+    EXPECT_FALSE(flight.tick(p));
+    EXPECT_EQ(flight.tracks().current().stepcount, 0);
+
+    flight.load(p);
+    EXPECT_EQ(flight.state(), S::Ready);
+    EXPECT_FALSE(flight.resume()) << "nothing launched to continue";
+    EXPECT_FALSE(flight.pause());
+    const int loaded = flight.tracks().current().stepcount;
+    EXPECT_FALSE(flight.tick(p));
+    EXPECT_EQ(flight.tracks().current().stepcount, loaded);
+
+    ASSERT_TRUE(flight.launch(p));
+    EXPECT_TRUE(flight.tick(p));
+    EXPECT_TRUE(flight.pause());
+    EXPECT_EQ(flight.state(), S::Paused);
+    const int paused = flight.tracks().current().stepcount;
+    EXPECT_FALSE(flight.tick(p));
+    EXPECT_EQ(flight.tracks().current().stepcount, paused);
+    EXPECT_TRUE(flight.resume());
+    while (flight.tick(p)) {
+    }
+    EXPECT_EQ(flight.state(), S::Finished);
+    const sim::Slot& slot = flight.tracks().current();
+    const int last = slot.stepcount;
+    const double lastTime = slot.time[last];
+    EXPECT_FALSE(flight.resume());
+    EXPECT_FALSE(flight.pause());
+    flight.beginTick();
+    flight.step(p);
+    EXPECT_FALSE(flight.tick(p));
+    EXPECT_EQ(slot.stepcount, last) << "a finished flight took another step";
+    EXPECT_EQ(slot.time[last], lastTime);
+    EXPECT_EQ(flight.flightEnd(), sim::FlightEnd::GoalLine);
+    // A new launch flies again.
+    EXPECT_TRUE(flight.launch(p));
+    EXPECT_EQ(flight.state(), S::Flying);
 }
 
 } // namespace

@@ -7,8 +7,7 @@ namespace sim::testing {
 
 inline Parameters spaceMode() {
     Parameters p;
-    p.focipalya = false;
-    p.befoglalokocka = true;
+    p.scene = sim::Scene::Space;
     return p;
 }
 

@@ -9,8 +9,7 @@ namespace {
 
 Parameters spaceParameters() {
     Parameters p;
-    p.focipalya = false;
-    p.befoglalokocka = true;
+    p.scene = sim::Scene::Space;
     return p;
 }
 

@@ -165,8 +165,7 @@ TEST(RK4, EveryBarAtItsEndsGivesFiniteNumbers) {
                                     for (int scale : scales)
                                         for (bool pitch : {false, true}) {
                                             Parameters p;
-                                            p.focipalya = pitch;
-                                            p.befoglalokocka = !pitch;
+                                            p.scene = pitch ? sim::Scene::Pitch : sim::Scene::Space;
                                             p.kozegsuruseg = K;
                                             p.labdasuruseg = L;
                                             p.sugar = S;

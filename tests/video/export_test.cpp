@@ -32,8 +32,7 @@ void ensureApplication() {
 video::VideoScene smallScene() {
     video::VideoScene scene;
     sim::Parameters& p = scene.parameters;
-    p.focipalya = false;
-    p.befoglalokocka = true;
+    p.scene = sim::Scene::Space;
     p.leptek = 20;
     p.nagyitas = 3;
     p.vx0 = 50 + 25;
@@ -159,8 +158,7 @@ TEST(VideoExportPointLimit, AnEndlessFlightGivesABoundedVideo) {
     ensureApplication();
     video::VideoScene scene;
     sim::Parameters& p = scene.parameters;
-    p.focipalya = false;
-    p.befoglalokocka = true;
+    p.scene = sim::Scene::Space;
     p.leptek = 1000; // a box so large that nothing is reached in 2.5 s
     p.idolepes = 1;
     p.vz0 = 50 + 10;

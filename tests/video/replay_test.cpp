@@ -14,8 +14,7 @@ namespace {
 // A launch in the box with no medium: the recorded points lie on a parabola.
 sim::Parameters vacuumThrow() {
     sim::Parameters p;
-    p.focipalya = false;
-    p.befoglalokocka = true;
+    p.scene = sim::Scene::Space;
     p.kozegsuruseg = 0;
     p.w0x = p.w0y = p.w0z = 100;
     p.vx0 = 50 + 8;
