@@ -16,9 +16,15 @@ Displacements displacements(const Table& table, Plane plane) {
         const double along = row.a - first.a, second = row.b - first.b, third = row.c - first.c;
         sim::Vec3 d;
         switch (out.plane) {
-        case Plane::Space: d = {second, along, third}; break; // X -> y, Y -> x, Z -> z
-        case Plane::Side: d = {0, along, second}; break;      // along X, height
-        case Plane::Top: d = {second, along, 0}; break;       // along X, sideways Y
+        case Plane::Space:
+            d = {second, along, third};
+            break; // X -> y, Y -> x, Z -> z
+        case Plane::Side:
+            d = {0, along, second};
+            break; // along X, height
+        case Plane::Top:
+            d = {second, along, 0};
+            break; // along X, sideways Y
         }
         out.time.push_back(row.t - first.t);
         out.metres.push_back(d);
@@ -32,22 +38,28 @@ std::vector<sim::Vec3> placeAtLaunch(const Displacements& flight, const sim::Par
     const double upm = sim::unitspermetre(p);
     std::vector<sim::Vec3> points;
     points.reserve(flight.metres.size());
-    for (const sim::Vec3& d : flight.metres) points.push_back(launch + d * upm);
+    for (const sim::Vec3& d : flight.metres)
+        points.push_back(launch + (flight.origin + d) * upm);
     return points;
 }
 
 SeenAxes seenAxes(Plane plane) {
     switch (plane) {
-    case Plane::Side: return {false, true, true};
-    case Plane::Top: return {true, true, false};
-    case Plane::Space: break;
+    case Plane::Side:
+        return {false, true, true};
+    case Plane::Top:
+        return {true, true, false};
+    case Plane::Space:
+        break;
     }
     return {};
 }
 
 sim::Vec3 positionAt(const sim::Slot& slot, double t, double unitspermetre, int& hint) {
     const int n = slot.stepcount;
-    const auto point = [&](int k) { return sim::Vec3{slot.trackx[k], slot.tracky[k], slot.trackz[k]}; };
+    const auto point = [&](int k) {
+        return sim::Vec3{slot.trackx[k], slot.tracky[k], slot.trackz[k]};
+    };
     const auto velocity = [&](int k) {
         return sim::Vec3{slot.velx[k], slot.vely[k], slot.velz[k]} * unitspermetre;
     };
@@ -71,7 +83,8 @@ sim::Vec3 positionAt(const sim::Slot& slot, double t, double unitspermetre, int&
     const double s2 = s * s, s3 = s2 * s;
     const double h00 = 2 * s3 - 3 * s2 + 1, h10 = s3 - 2 * s2 + s;
     const double h01 = -2 * s3 + 3 * s2, h11 = s3 - s2;
-    return point(k) * h00 + velocity(k) * (h10 * dt) + point(k + 1) * h01 + velocity(k + 1) * (h11 * dt);
+    return point(k) * h00 + velocity(k) * (h10 * dt) + point(k + 1) * h01 +
+           velocity(k + 1) * (h11 * dt);
 }
 
 } // namespace measured

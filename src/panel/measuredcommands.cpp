@@ -3,8 +3,8 @@
 // that cannot be read, and setting fitted values on the bars.
 #include "panel/tform1.h"
 
-#include "panel/fitdialog.h"
 #include "measured/placedflight.h"
+#include "panel/fitdialog.h"
 #include "panel/picturepresenter.h"
 #include "panel/plotsdock.h"
 #include "panel/ticktimer.h"
@@ -33,38 +33,48 @@ QString readProblemText(const measured::ReadProblem& problem, const QString& fil
     case measured::ReadError::None:
         break;
     case measured::ReadError::CannotOpen:
-        return QCoreApplication::translate("panel::TForm1", "A(z) \"%1\" fájl nem nyitható meg.").arg(file);
+        return QCoreApplication::translate("panel::TForm1", "A(z) \"%1\" fájl nem nyitható meg.")
+            .arg(file);
     case measured::ReadError::NotRegularFile:
-        return QCoreApplication::translate("panel::TForm1",
-                                           "A(z) \"%1\" nem közönséges fájl (mappa, FIFO vagy eszköz).")
+        return QCoreApplication::translate(
+                   "panel::TForm1", "A(z) \"%1\" nem közönséges fájl (mappa, FIFO vagy eszköz).")
             .arg(file);
     case measured::ReadError::TooLarge:
-        return QCoreApplication::translate("panel::TForm1", "A(z) \"%1\" fájl nagyobb 16 MiB-nál.").arg(file);
+        return QCoreApplication::translate("panel::TForm1", "A(z) \"%1\" fájl nagyobb 16 MiB-nál.")
+            .arg(file);
     case measured::ReadError::ReadFailed:
-        return QCoreApplication::translate("panel::TForm1", "A(z) \"%1\" fájl nem olvasható.").arg(file);
+        return QCoreApplication::translate("panel::TForm1", "A(z) \"%1\" fájl nem olvasható.")
+            .arg(file);
     case measured::ReadError::NoRows:
-        return QCoreApplication::translate("panel::TForm1", "A(z) \"%1\" fájlban nincs számokból álló sor.")
+        return QCoreApplication::translate("panel::TForm1",
+                                           "A(z) \"%1\" fájlban nincs számokból álló sor.")
             .arg(file);
     case measured::ReadError::OneRow:
-        return QCoreApplication::translate("panel::TForm1", "\"%1\", %2. sor: egyetlen mért pont, egy pályához legalább kettő kell.")
+        return QCoreApplication::translate(
+                   "panel::TForm1",
+                   "\"%1\", %2. sor: egyetlen mért pont, egy pályához legalább kettő kell.")
             .arg(file, line);
     case measured::ReadError::TooManyRows:
-        return QCoreApplication::translate("panel::TForm1", "\"%1\", %2. sor: több mint 100 000 sor.")
+        return QCoreApplication::translate("panel::TForm1",
+                                           "\"%1\", %2. sor: több mint 100 000 sor.")
             .arg(file, line);
     case measured::ReadError::NotANumber:
-        return QCoreApplication::translate("panel::TForm1", "\"%1\", %2. sor: szám helyett szöveg: \"%3\".")
+        return QCoreApplication::translate("panel::TForm1",
+                                           "\"%1\", %2. sor: szám helyett szöveg: \"%3\".")
             .arg(file, line, field);
     case measured::ReadError::NotFinite:
-        return QCoreApplication::translate("panel::TForm1", "\"%1\", %2. sor: nem véges szám: \"%3\".")
+        return QCoreApplication::translate("panel::TForm1",
+                                           "\"%1\", %2. sor: nem véges szám: \"%3\".")
             .arg(file, line, field);
     case measured::ReadError::MissingColumn:
         return QCoreApplication::translate("panel::TForm1", "\"%1\", %2. sor: hiányzik egy oszlop.")
             .arg(file, line);
     case measured::ReadError::NoTimeColumn:
-        return QCoreApplication::translate("panel::TForm1", "\"%1\", %2. sor: nincs t oszlop.").arg(file, line);
+        return QCoreApplication::translate("panel::TForm1", "\"%1\", %2. sor: nincs t oszlop.")
+            .arg(file, line);
     case measured::ReadError::TimeNotForward:
-        return QCoreApplication::translate("panel::TForm1",
-                                           "\"%1\", %2. sor: az idő nem nagyobb, mint az előző soré.")
+        return QCoreApplication::translate(
+                   "panel::TForm1", "\"%1\", %2. sor: az idő nem nagyobb, mint az előző soré.")
             .arg(file, line);
     }
     return {};
@@ -94,10 +104,9 @@ void TForm1::createMeasuredCommands() {
         const QStringList planes = {tr("Oldalnézet (a lövés iránya, X, és a magasság)"),
                                     tr("Felülnézet (a lövés iránya, X, és oldalirány, Y)")};
         bool ok = false;
-        const QString chosen =
-            QInputDialog::getItem(this, tr("Mért pálya betöltése…"),
-                                  tr("Kétdimenziós mérés: melyik síkban készült a felvétel?"),
-                                  planes, 0, false, &ok);
+        const QString chosen = QInputDialog::getItem(
+            this, tr("Mért pálya betöltése…"),
+            tr("Kétdimenziós mérés: melyik síkban készült a felvétel?"), planes, 0, false, &ok);
         if (!ok) return std::nullopt;
         return chosen == planes[1] ? measured::Plane::Top : measured::Plane::Side;
     };
@@ -157,7 +166,12 @@ void TForm1::illesztesClick() {
     fitDialog->open();
 }
 
-void TForm1::applyFittedBars(const sim::Parameters& fitted) {
+void TForm1::applyFittedBars(const sim::Parameters& fitted, sim::Vec3 origin) {
+    if (measured_ && !(measured_->flight.origin == origin)) {
+        picture_->takeFrameDrawnAside(); // a frame in hand may be reading the old points
+        measured_->flight.origin = origin;
+        measured::place(*measured_, parameters());
+    }
     {
         DrawingBatch batch(*this);
         const std::array<std::pair<QScrollBar*, int>, 8> bars = {{

@@ -332,8 +332,10 @@ class TForm1 : public QMainWindow {
     // The measured flight shown, or null.
     const measured::Displacements* measuredFlight() const;
     // Sets the launch velocity, spin, medium density and Magnus bars to those
-    // of `fitted` through the position rule, then "Beállítások".
-    void applyFittedBars(const sim::Parameters& fitted);
+    // of `fitted` through the position rule, then "Beállítások"; the measured
+    // points are placed with their first row at `origin` from the launch point
+    // (m, box axes), where the fit found it.
+    void applyFittedBars(const sim::Parameters& fitted, sim::Vec3 origin = {});
 
     // What the physics and the drawing read, taken from the controls now.
     sim::Parameters parameters() const;
@@ -361,7 +363,7 @@ class TForm1 : public QMainWindow {
     // --- "Súgó" (classroom.cpp) ---
     QMenu* sugoMenu = nullptr;
     QAction* sugo = nullptr;
-    QAction* kezikonyv = nullptr; // "Kézikönyv" (F1)
+    QAction* kezikonyv = nullptr;         // "Kézikönyv" (F1)
     ManualViewer* manualViewer = nullptr; // made at the first "Kézikönyv"
     void kezikonyvClick();
     // What the picture shows before its first frame, in the current language.
@@ -432,12 +434,12 @@ class TForm1 : public QMainWindow {
 
     session::FlightSession session_; // the ball, the slots, the readouts, the comparison flights
     int batchDepth_ = 0;
-    bool framePending_ = false;        // a frame asked for inside a DrawingBatch
-    std::int64_t playbackStartNs_ = 0; // the clock when the ticks last started
-    double playbackStartTime_ = 0;     // the simulated time then, s
-    std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
+    bool framePending_ = false;                        // a frame asked for inside a DrawingBatch
+    std::int64_t playbackStartNs_ = 0;                 // the clock when the ticks last started
+    double playbackStartTime_ = 0;                     // the simulated time then, s
+    std::int64_t speedShownNs_ = 0;                    // the clock when the speed was last written
     std::unique_ptr<measured::PlacedFlight> measured_; // null when none is shown
-    std::unique_ptr<TextForms> textForms_;        // translated once per language
+    std::unique_ptr<TextForms> textForms_;             // translated once per language
     std::vector<std::pair<const QScrollBar*, QLabel*>> valueLabels_;
     std::vector<std::pair<QScrollBar*, BarHandler>> barHandlers_; // every bar with its handler
     // Last, so that it goes first: its frame thread reads the session's flights.

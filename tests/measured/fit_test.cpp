@@ -34,21 +34,30 @@ sim::ContinuousLaunch kickTruth() {
     return {{-5.3, 21.8, 7.4}, {-25.0, 8.0, 85.0}, 129, 1};
 }
 
-// The program's own flight of `truth`, sampled at 60 per second for 1.2 s,
-// with Gaussian noise of `noise` metres on each seen coordinate.
-Displacements sampled(const sim::Parameters& p, const sim::ContinuousLaunch& truth, Plane plane,
-                      double noise) {
+// The flight of `truth` as the continuous model flies it (a 1 ms step),
+// sampled `rate` times a second for `seconds`, with Gaussian noise of `noise`
+// metres on each seen coordinate (the first row too), as displacements from
+// the first row; `origin` is where the first row truly lies from the launch.
+struct Track {
+    Displacements flight;
+    sim::Vec3 origin;
+};
+Track track(const sim::Parameters& p, const sim::ContinuousLaunch& truth, Plane plane,
+            double noise, std::uint32_t seed = 20261214, double rate = 60, double seconds = 1.2) {
+    sim::Parameters fine = p;
+    fine.idolepes = 1;
     auto slot = std::make_unique<sim::Slot>();
-    sim::flyWholeFlight(p, truth, *slot);
+    sim::flyWholeFlight(fine, truth, *slot);
     const double upm = sim::unitspermetre(p);
     const SeenAxes seen = seenAxes(plane);
-    std::mt19937 random(20261214);
+    std::mt19937 random(seed);
     std::normal_distribution<double> gauss(0, noise);
-    Displacements d;
+    Track out;
+    Displacements& d = out.flight;
     d.plane = plane;
     int hint = 1;
-    for (int i = 0; i <= 72; ++i) {
-        const double t = i / 60.0;
+    for (int i = 0; i <= int(std::lround(seconds * rate)); ++i) {
+        const double t = i / rate;
         sim::Vec3 m = (positionAt(*slot, t, upm, hint) - sim::launchPosition(p)) * (1 / upm);
         if (noise > 0) {
             m.x += gauss(random);
@@ -62,7 +71,19 @@ Displacements sampled(const sim::Parameters& p, const sim::ContinuousLaunch& tru
         d.metres.push_back(m);
         d.lines.push_back(i + 1);
     }
-    return d;
+    out.origin = d.metres.front();
+    for (sim::Vec3& m : d.metres) m = m - out.origin;
+    return out;
+}
+
+// The flight of `truth` sampled at 60 per second for 1.2 s, the first row exact.
+Displacements sampled(const sim::Parameters& p, const sim::ContinuousLaunch& truth, Plane plane,
+                      double noise) {
+    Track t = track(p, truth, plane, noise);
+    // The noise of the first row is left in the others: the first row is the launch.
+    for (sim::Vec3& m : t.flight.metres) m = m + t.origin;
+    t.flight.metres.front() = {};
+    return t.flight;
 }
 
 double magnitude(double x, double y, double z) {
