@@ -27,7 +27,9 @@ constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr std::size_t maxModelPoints = 400000;
 // Below this share of the largest singular value of the scaled Jacobian a
 // direction among the free quantities leaves no mark on the points.
-constexpr double flatDirection = 1e-10;
+// The Jacobian is numerical (central differences of whole flights), so a
+// direction with no effect at all still shows some millionths.
+constexpr double flatDirection = 1e-6;
 
 double& axis(sim::Vec3& v, int a) {
     return a == 0 ? v.x : a == 1 ? v.y : v.z;
@@ -389,8 +391,16 @@ FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
     const Quantities start = quantitiesOf(p);
     result.values = start;
     Unknowns unknowns;
+    // Scaling the spin by s and the Magnus factor by 1/s flies the same flight
+    // (the spin's decay is proportional to the spin): only their product is
+    // seen, and the Magnus factor keeps its bar's value.
+    if (result.free[Magnus] && (result.free[Wx] || result.free[Wy] || result.free[Wz])) {
+        result.magnusTimesSpin = true;
+        result.undetermined = true;
+        result.undeterminedFree[Magnus] = true;
+    }
     for (int i = 0; i < quantityCount; ++i)
-        if (result.free[i]) unknowns.quantities.push_back(i);
+        if (result.free[i] && !result.undeterminedFree[i]) unknowns.quantities.push_back(i);
     const SeenAxes seen = seenAxes(flight.plane);
     result.originFitted = origin == Origin::Fitted;
     if (result.originFitted)
