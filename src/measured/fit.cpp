@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace measured {
 
@@ -563,22 +564,37 @@ SavedBars savedBars(const sim::Parameters& p, const Displacements& flight, const
         }
     }
 
-    // From each start, the best neighbour one bar position away while it is closer.
+    // From each start, the best neighbour while it is closer: one bar a position
+    // away, or when none is, two bars a position each (a faster kick with less
+    // lift, say), which single moves cannot find.
+    const auto moved1 = [&](sim::Parameters b, std::size_t m,
+                            int by) -> std::optional<sim::Parameters> {
+        int& position = *movable[m].bar(b);
+        if (position + by < movable[m].low || position + by > movable[m].high) return std::nullopt;
+        position += by;
+        return b;
+    };
     for (const sim::Parameters& s : starts) {
         sim::Parameters here = s;
         double rms = distance(here);
         for (int round = 0; round < 200; ++round) {
             sim::Parameters bestNext = here;
             double bestRms = rms;
-            for (const Movable& m : movable)
-                for (const int by : {-1, 1}) {
-                    sim::Parameters next = here;
-                    int& position = *m.bar(next);
-                    if (position + by < m.low || position + by > m.high) continue;
-                    position += by;
-                    const double r = distance(next);
-                    if (r < bestRms) bestRms = r, bestNext = next;
-                }
+            const auto consider = [&](const std::optional<sim::Parameters>& next) {
+                if (!next) return;
+                const double r = distance(*next);
+                if (r < bestRms) bestRms = r, bestNext = *next;
+            };
+            for (std::size_t m = 0; m < movable.size(); ++m)
+                for (const int by : {-1, 1})
+                    consider(moved1(here, m, by));
+            if (!(bestRms < rms))
+                for (std::size_t m = 0; m < movable.size(); ++m)
+                    for (std::size_t n = m + 1; n < movable.size(); ++n)
+                        for (const int by : {-1, 1})
+                            for (const int with : {-1, 1})
+                                if (const auto first = moved1(here, m, by))
+                                    consider(moved1(*first, n, with));
             if (!(bestRms < rms)) break;
             here = bestNext;
             rms = bestRms;

@@ -124,8 +124,9 @@ NearestBars nearestBars(const sim::Parameters& p, const FitResult& fit);
 
 // The bars to save after a fit: from the nearest ones (and, with a fitted Magnus
 // factor, from its two neighbouring bars with the spin scaled to keep the
-// product), the free bars are moved one position at a time while that brings
-// the bars' own flight (at the settings' step) closer to the points. The
+// product), the free bars are moved one position at a time (or two bars at
+// once when no single move helps) while that brings the bars' own flight (at
+// the settings' step) closer to the points. The
 // bars fly the settings' step, the fit the continuous model: both distances
 // are reported.
 struct SavedBars {

@@ -7,7 +7,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <numbers>
 #include <random>
@@ -45,8 +44,8 @@ struct Track {
     Displacements flight;
     sim::Vec3 origin;
 };
-Track track(const sim::Parameters& p, const sim::ContinuousLaunch& truth, Plane plane,
-            double noise, std::uint32_t seed = 20261214, double rate = 60, double seconds = 1.2) {
+Track track(const sim::Parameters& p, const sim::ContinuousLaunch& truth, Plane plane, double noise,
+            std::uint32_t seed = 20261214, double rate = 60, double seconds = 1.2) {
     sim::Parameters fine = p;
     fine.idolepes = 1;
     auto slot = std::make_unique<sim::Slot>();
@@ -75,7 +74,8 @@ Track track(const sim::Parameters& p, const sim::ContinuousLaunch& truth, Plane 
         d.lines.push_back(i + 1);
     }
     out.origin = d.metres.front();
-    for (sim::Vec3& m : d.metres) m = m - out.origin;
+    for (sim::Vec3& m : d.metres)
+        m = m - out.origin;
     return out;
 }
 
@@ -84,7 +84,8 @@ Displacements sampled(const sim::Parameters& p, const sim::ContinuousLaunch& tru
                       double noise) {
     Track t = track(p, truth, plane, noise);
     // The noise of the first row is left in the others: the first row is the launch.
-    for (sim::Vec3& m : t.flight.metres) m = m + t.origin;
+    for (sim::Vec3& m : t.flight.metres)
+        m = m + t.origin;
     t.flight.metres.front() = {};
     return t.flight;
 }
@@ -111,7 +112,8 @@ TEST(Fit, NoiseFreeKickIsRecoveredExactly) {
     ASSERT_TRUE(fit.converged);
     const double expected[] = {truth.velocity.x, truth.velocity.y, truth.velocity.z,
                                truth.spin.x,     truth.spin.y,     truth.spin.z};
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(fit.values[i], expected[i], 1e-6) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(fit.values[i], expected[i], 1e-6) << i;
     EXPECT_DOUBLE_EQ(fit.values[Medium], 1.29); // fixed quantities keep the bars' values
     EXPECT_DOUBLE_EQ(fit.values[Magnus], 1);
     EXPECT_LT(fit.rms, 1e-6);
@@ -132,7 +134,8 @@ TEST(Fit, NoisyKickIsRecoveredWithinTheNoise) {
     EXPECT_GE(fit.maxResidual, fit.rms);
     ASSERT_EQ(fit.residuals.size(), 73u);
     // The uncertainties are of the size of the errors.
-    for (int i = 0; i < 6; ++i) EXPECT_GT(fit.uncertainty[i], 0) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_GT(fit.uncertainty[i], 0) << i;
     EXPECT_LT(std::abs(fit.values[Vy] - truth.velocity.y), 4 * fit.uncertainty[Vy]);
     EXPECT_LT(std::abs(fit.values[Wz] - truth.spin.z), 4 * fit.uncertainty[Wz]);
     EXPECT_EQ(fit.uncertainty[Medium], 0);
@@ -211,7 +214,8 @@ TEST(Fit, TheTracksOriginIsFittedUnlessHeldAtTheFirstRow) {
     const sim::ContinuousLaunch truth = kickTruth();
     Displacements flight = sampled(p, truth, Plane::Space, 0);
     const sim::Vec3 first{0.03, -0.06, 0.02};
-    for (sim::Vec3& m : flight.metres) m = m - first;
+    for (sim::Vec3& m : flight.metres)
+        m = m - first;
     const FitResult fit = fitFlight(p, flight, velocityAndSpin);
     ASSERT_TRUE(fit.converged);
     EXPECT_TRUE(fit.originFitted);
@@ -231,8 +235,10 @@ TEST(Fit, TheTracksOriginIsFittedUnlessHeldAtTheFirstRow) {
     sideways.vx0 = 50; // the unseen launch values are the truth's
     sideways.w0y = sideways.w0z = 100;
     Displacements side = sampled(sideways, {{0, 22.6, 7.3}, {-45.0, 0, 0}, 129, 1}, Plane::Side, 0);
-    for (sim::Vec3& m : side.metres) m = m - sim::Vec3{0, first.y, first.z};
-    const FitResult sideFit = fitFlight(sideways, side, *parseFreeQuantities("velocity,spin", Plane::Side));
+    for (sim::Vec3& m : side.metres)
+        m = m - sim::Vec3{0, first.y, first.z};
+    const FitResult sideFit =
+        fitFlight(sideways, side, *parseFreeQuantities("velocity,spin", Plane::Side));
     ASSERT_TRUE(sideFit.converged);
     EXPECT_NEAR(sideFit.origin.y, first.y, 1e-6);
     EXPECT_NEAR(sideFit.origin.z, first.z, 1e-6);
@@ -261,7 +267,8 @@ TEST_P(Coverage, TruthWithinTwoStandardErrorsInNinetyToNinetyEightPercent) {
         p.vx0 = 50; // the launch values a side view cannot show are the truth's
         p.w0y = p.w0z = 100;
     }
-    const int draws = std::getenv("DRAWS") ? std::atoi(std::getenv("DRAWS")) : 60;
+    // 200 draws: a share of 95 % wanders by about 1.5 % either way.
+    const int draws = 200;
     std::array<int, quantityCount> within{};
     std::array<int, 3> originWithin{};
     for (int draw = 0; draw < draws; ++draw) {
@@ -274,12 +281,14 @@ TEST_P(Coverage, TruthWithinTwoStandardErrorsInNinetyToNinetyEightPercent) {
                                   c.truth.spin.x,     c.truth.spin.y,     c.truth.spin.z,
                                   truth[Medium],      truth[Magnus]};
         for (int q = 0; q < quantityCount; ++q)
-            if (c.free[q]) within[q] += std::abs(fit.values[q] - exact[q]) <= 2 * fit.uncertainty[q];
+            if (c.free[q])
+                within[q] += std::abs(fit.values[q] - exact[q]) <= 2 * fit.uncertainty[q];
         const double off[] = {fit.origin.x - t.origin.x, fit.origin.y - t.origin.y,
                               fit.origin.z - t.origin.z};
         const double error[] = {fit.originUncertainty.x, fit.originUncertainty.y,
                                 fit.originUncertainty.z};
-        for (int a = 0; a < 3; ++a) originWithin[a] += std::abs(off[a]) <= 2 * error[a];
+        for (int a = 0; a < 3; ++a)
+            originWithin[a] += std::abs(off[a]) <= 2 * error[a];
     }
     const SeenAxes seen = seenAxes(c.plane);
     const bool axisSeen[] = {seen.x, seen.y, seen.z};
@@ -293,7 +302,8 @@ TEST_P(Coverage, TruthWithinTwoStandardErrorsInNinetyToNinetyEightPercent) {
     for (int a = 0; a < 3; ++a) {
         if (!axisSeen[a]) continue;
         const double share = double(originWithin[a]) / draws;
-        std::printf("%s origin axis %d: %d of %d within 2 sigma\n", c.name, a, originWithin[a], draws);
+        std::printf("%s origin axis %d: %d of %d within 2 sigma\n", c.name, a, originWithin[a],
+                    draws);
         EXPECT_GE(share, 0.90) << "origin " << a;
         EXPECT_LE(share, 0.98) << "origin " << a;
     }
@@ -303,8 +313,11 @@ INSTANTIATE_TEST_SUITE_P(
     Tracks, Coverage,
     testing::Values(CoverageCase{"space", Plane::Space, kickTruth(),
                                  FreeQuantities{true, true, true, true, false, true, false, false}},
-                    CoverageCase{"side", Plane::Side, {{0, 22.6, 7.3}, {-45.0, 0, 0}, 129, 1},
-                                 FreeQuantities{false, true, true, true, false, false, false, false}}),
+                    CoverageCase{
+                        "side",
+                        Plane::Side,
+                        {{0, 22.6, 7.3}, {-45.0, 0, 0}, 129, 1},
+                        FreeQuantities{false, true, true, true, false, false, false, false}}),
     [](const testing::TestParamInfo<CoverageCase>& info) { return std::string(info.param.name); });
 
 TEST(Fit, AMagnusFactorWithoutSpinIsNamedUndeterminedAndTheRestReported) {
@@ -319,7 +332,8 @@ TEST(Fit, AMagnusFactorWithoutSpinIsNamedUndeterminedAndTheRestReported) {
     const FitResult fit = fitFlight(p, sampled(p, truth, Plane::Space, 0.02), free);
     EXPECT_TRUE(fit.converged);
     EXPECT_TRUE(fit.undetermined);
-    EXPECT_EQ(fit.undeterminedFree, (FreeQuantities{false, false, false, false, false, false, false, true}));
+    EXPECT_EQ(fit.undeterminedFree,
+              (FreeQuantities{false, false, false, false, false, false, false, true}));
     EXPECT_EQ(fit.values[Magnus], 1); // the bar's value, held
     EXPECT_EQ(fit.uncertainty[Magnus], 0);
     EXPECT_NEAR(fit.values[Vy], truth.velocity.y, 5 * fit.uncertainty[Vy]);
@@ -343,7 +357,6 @@ TEST(Fit, AMagnusFactorWithTheSpinIsHeldForOnlyTheirProductIsSeen) {
     EXPECT_NEAR(fit.values[Vy], truth.velocity.y, 1e-4);
     EXPECT_GT(fit.uncertainty[Wz], 0);
     EXPECT_LT(fit.rms, 1e-4);
-    std::printf("rms %g Wz %g Vy %g\n", fit.rms, fit.values[Wz], fit.values[Vy]);
 }
 
 TEST(Fit, ANoisyTrackStillReportsWhatItDetermines) {
@@ -426,16 +439,22 @@ TEST(SavedBars, FlyCloserThanTheNearestBarsAndNoNeighbourFliesCloser) {
     free[Magnus] = true;
     FitResult fit;
     fit.free = free;
-    fit.values = {truth.velocity.x, truth.velocity.y, truth.velocity.z, truth.spin.x,
-                  truth.spin.y,     truth.spin.z,     1.29,            truth.kmagnus};
+    fit.values = {truth.velocity.x,
+                  truth.velocity.y,
+                  truth.velocity.z,
+                  truth.spin.x,
+                  truth.spin.y,
+                  truth.spin.z,
+                  1.29,
+                  truth.kmagnus};
     const SavedBars saved = savedBars(p, flight, fit);
     const auto rmsOf = [&](const sim::Parameters& bars) {
-        return rootMeanSquare(residualDistances(bars, flight, quantitiesOf(bars), {}, sim::timeStep(bars)));
+        return rootMeanSquare(
+            residualDistances(bars, flight, quantitiesOf(bars), {}, sim::timeStep(bars)));
     };
     const double nearest = rmsOf(nearestBars(p, fit).parameters);
     EXPECT_NEAR(saved.rms, rmsOf(saved.parameters), 1e-12);
     EXPECT_LT(saved.rms, nearest);
-    std::printf("nearest bars %.3f m, saved bars %.3f m\n", nearest, saved.rms);
     // No free bar one position away flies closer.
     for (int* bar : {&p.vx0, &p.vy0, &p.vz0, &p.w0x, &p.w0y, &p.w0z, &p.kmagnus}) {
         const std::ptrdiff_t at = reinterpret_cast<char*>(bar) - reinterpret_cast<char*>(&p);
@@ -462,7 +481,8 @@ TEST(NearestBars, RoundToTheBarsWithinTheirRangesAndSayHowFar) {
     EXPECT_EQ(near.parameters.kozegsuruseg, 123);
     EXPECT_EQ(near.parameters.kmagnus, 3);
     const double off[] = {0.3, 0.4, 3.0, -150.0, 0, 0.4, -0.004, 0.4};
-    for (int i = 0; i < quantityCount; ++i) EXPECT_NEAR(near.offBy[i], off[i], 1e-9) << i;
+    for (int i = 0; i < quantityCount; ++i)
+        EXPECT_NEAR(near.offBy[i], off[i], 1e-9) << i;
 }
 
 } // namespace

@@ -36,7 +36,7 @@ class MeasuredTest : public WindowTest {
         auto slot = std::make_unique<sim::Slot>();
         sim::flyWholeFlight(fine, launch, *slot);
         const double upm = sim::unitspermetre(p);
-        QString text = side ? QStringLiteral("t;x;z\n") : QStringLiteral("t;x;y;z\n");
+        QString text = side ? QStringLiteral("t;x;y\n") : QStringLiteral("t;x;y;z\n");
         int hint = 1;
         for (int i = 0; i <= int(seconds * 60); ++i) {
             const double t = i / 60.0;
@@ -83,7 +83,8 @@ class MeasuredTest : public WindowTest {
 
     int markerCurves() const {
         int n = 0;
-        for (const plots::PlotCurve& c : w->plotCurves()) n += c.markers;
+        for (const plots::PlotCurve& c : w->plotCurves())
+            n += c.markers;
         return n;
     }
 
@@ -95,7 +96,8 @@ TEST_F(MeasuredTest, CrossesInBothScenesAndPlotsLeavingTheFlightsAlone) {
     w->applyExampleNamed("Foci 1");
     click(w->left->ujraindit);
     runFlight();
-    const std::string before = files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters()));
+    const std::string before =
+        files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters()));
     const QString readouts =
         w->left->Label40->text() + w->left->Label41->text() + w->left->Label48->text();
     EXPECT_EQ(pixelsOf(view::measuredColour), 0);
@@ -130,8 +132,8 @@ TEST_F(MeasuredTest, AnUnreadableTableIsNamedWithItsLineAndChangesNothing) {
     click(w->left->start);
     load(writeText(QStringLiteral("t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.2,2,0,0.8\n"), "jo.csv"));
     ASSERT_NE(w->measuredFlight(), nullptr);
-    const QString bad = writeText(QStringLiteral("t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.05,2,0,0.8\n"),
-                                  "rossz.csv");
+    const QString bad =
+        writeText(QStringLiteral("t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.05,2,0,0.8\n"), "rossz.csv");
     load(bad);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(bad)) << errors[0].toStdString();
