@@ -390,10 +390,6 @@ at 1 ms, m</translation>
         <translation>The fit converged (%1 flights).</translation>
     </message>
     <message>
-        <source>nem meghatározható</source>
-        <translation>undetermined</translation>
-    </message>
-    <message>
         <source>RMS eltérés: %1 m, legnagyobb eltérés: %2 m</source>
         <translation>RMS distance: %1 m, largest distance: %2 m</translation>
     </message>
@@ -406,12 +402,56 @@ at 1 ms, m</translation>
         <translation>distance (cm)</translation>
     </message>
     <message>
-        <source>A sávok a legközelebbi állásba kerültek; eltérésük az illesztett értékektől: %1</source>
-        <translation>The bars are set to the nearest positions; their distance from the fitted values: %1</translation>
-    </message>
-    <message>
         <source>A mért pontok nem határozzák meg a szabad mennyiségeket; egyetlen sáv sem változott.</source>
         <translation>The measured points do not determine the free quantities; no bar has changed.</translation>
+    </message>
+    <message>
+        <source>Kezdőpont rögzítése az első sorban</source>
+        <translation>Hold the origin at the first row</translation>
+    </message>
+    <message>
+        <source>nem illesztett (a síkban nem látszik)</source>
+        <translation>not fitted (not visible in this view)</translation>
+    </message>
+    <message>
+        <source>A mért pontok nem határozzák meg: %1; ezek a sávok nem változnak, a többi érték alkalmazható.</source>
+        <translation>The measured points do not determine: %1; these bars do not change, the other values can be applied.</translation>
+    </message>
+    <message>
+        <source>A Magnus tényezőnek és a pörgésnek csak a szorzata látszik.</source>
+        <translation>Only the product of the Magnus factor and the spin is seen.</translation>
+    </message>
+    <message>
+        <source>Sebesség: %1 m/s, pörgés: %2 1/s</source>
+        <translation>Speed: %1 m/s, spin: %2 1/s</translation>
+    </message>
+    <message>
+        <source>A síkban: sebesség %1 m/s, pörgés %2 1/s; %3: %4</source>
+        <translation>In the plane: speed %1 m/s, spin %2 1/s; %3: %4</translation>
+    </message>
+    <message>
+        <source>nem meghatározott (a sáv értékén marad)</source>
+        <translation>undetermined (keeps its bar&apos;s value)</translation>
+    </message>
+    <message>
+        <source>Kezdőpont %1</source>
+        <translation>Origin %1</translation>
+    </message>
+    <message>
+        <source>az első sor (rögzített)</source>
+        <translation>the first row (held)</translation>
+    </message>
+    <message>
+        <source>± : egy standard hiba</source>
+        <translation>±: one standard error</translation>
+    </message>
+    <message>
+        <source>illesztés RMS %1 m; mentett sávok RMS %2 m</source>
+        <translation>fit RMS %1 m; saved bars RMS %2 m</translation>
+    </message>
+    <message>
+        <source>A sávok abba az állásba kerültek, amely a lépésközzel repülve a legközelebb halad a pontokhoz (%1); eltérésük az illesztett értékektől: %2</source>
+        <translation>The bars are set to the positions that fly closest to the points at the set step (%1); their distance from the fitted values: %2</translation>
     </message>
 </context>
 <context>

@@ -78,7 +78,8 @@ const ValueOption valueOptions[] = {
      "\"-\" writes them to standard output, and the report line goes to\n"
      "standard error",
      [](const std::string& value, Options& o) { return fileName("--csv", value, o.csvFile); }},
-    {"--bmp", "FILE", "write the final frame as a 24-bit BMP picture (PNG when FILE ends with .png)",
+    {"--bmp", "FILE",
+     "write the final frame as a 24-bit BMP picture (PNG when FILE ends with .png)",
      [](const std::string& value, Options& o) { return fileName("--bmp", value, o.bmpFile); }},
     {"--aim", "AIM",
      "search the launch that reaches AIM instead of flying:\n"
@@ -99,7 +100,9 @@ const ValueOption valueOptions[] = {
      "the bars the search may move: velocity, spin, or bar names\n"
      "vx0 vy0 vz0 w0x w0y w0z, separated by commas (vy0 is the\n"
      "bar of Vox, vx0 of Voy, w0y of ωx, w0x of ωy); with --fit\n"
-     "the quantities to fit: velocity, spin, medium, magnus",
+     "the quantities to fit: velocity, spin, medium, magnus or\n"
+     "the bar names (a 2-D track refuses a component that its\n"
+     "plane cannot show)",
      [](const std::string& value, Options& o) {
          // Read once the other options are known: with --measured it names fit quantities.
          o.freeText = value;
@@ -151,7 +154,9 @@ const ValueOption valueOptions[] = {
      "metres (comma, semicolon, tab or blanks between columns;\n"
      "decimal point or comma), its first row at the launch point;\n"
      "prints how far the model flies from its points",
-     [](const std::string& value, Options& o) { return fileName("--measured", value, o.measuredFile); }},
+     [](const std::string& value, Options& o) {
+         return fileName("--measured", value, o.measuredFile);
+     }},
     {"--plane", "PLANE",
      "how a 2-D table was filmed: side (along X and up, the\n"
      "default) or top (along X and sideways)",
@@ -180,7 +185,8 @@ const ValueOption valueOptions[] = {
      "times slower than real time (default 1)",
      takeSpeed},
     {"--lang", "hu|en",
-     "the language of the picture's legend and the video's\ncaption: hu (Hungarian, the default) or en (English)",
+     "the language of the picture's legend and the video's\ncaption: hu (Hungarian, the default) "
+     "or en (English)",
      [](const std::string& value, Options& o) -> std::string {
          if (value != "hu" && value != "en") return "--lang needs hu or en, not " + value;
          o.language = value == "en" ? sim::TextLanguage::English : sim::TextLanguage::Hungarian;
@@ -212,7 +218,8 @@ std::string readFree(Options& options) {
     if (options.freeText.empty()) return {};
     if (!options.measuredFile.empty()) {
         if (!measured::parseFreeQuantities(options.freeText, measured::Plane::Space))
-            return "--free needs velocity, spin, medium or magnus, separated by commas";
+            return "--free needs velocity, spin, medium, magnus or bar names (vx0 vy0 vz0 w0x w0y "
+                   "w0z), separated by commas";
         return {};
     }
     const std::optional<aim::FreeBars> free = aim::parseFreeBars(options.freeText);
@@ -224,13 +231,16 @@ std::string readFree(Options& options) {
 // The measured flight's options go together, and not with the aim search.
 std::string checkMeasuredOptions(const Options& options) {
     if (options.measuredFile.empty())
-        return options.fit || options.plane != "side" ? "--fit and --plane go with --measured" : "";
+        return options.fit || options.fixOrigin || options.plane != "side"
+                   ? "--fit, --fix-origin and --plane go with --measured"
+                   : "";
     if (options.aimRequest) return "--measured and --aim cannot be given together";
     if (!options.csvFile.empty() || !options.bmpFile.empty() || !options.plotFile.empty() ||
         options.compare)
         return "--measured flies nothing: it takes no --csv, --bmp, --plot or --compare";
     if (options.fit != !options.freeText.empty()) return "--fit and --free go together";
     if (!options.saveSettings.empty() && !options.fit) return "--save-settings goes with --fit";
+    if (options.fixOrigin && !options.fit) return "--fix-origin goes with --fit";
     return {};
 }
 
@@ -273,9 +283,9 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
             options.help = true;
             continue;
         }
-        if (argument == "--fit") {
+        if (argument == "--fit" || argument == "--fix-origin") {
             if (!once(argument)) return fail(argument + " is given more than once");
-            options.fit = true;
+            (argument == "--fit" ? options.fit : options.fixOrigin) = true;
             continue;
         }
         if (argument == "--legend" || argument == "--thick-lines") {
@@ -315,7 +325,8 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
     if (const std::string error = checkMeasuredOptions(options); !error.empty()) return fail(error);
     if (const std::string error = checkAimOptions(options); !error.empty()) return fail(error);
     if (const std::string error = checkVideoOptions(options); !error.empty()) return fail(error);
-    if ((options.legend || options.thickLines) && options.bmpFile.empty() && options.videoFile.empty())
+    if ((options.legend || options.thickLines) && options.bmpFile.empty() &&
+        options.videoFile.empty())
         return fail("--legend and --thick-lines go with --bmp or --video");
     return {options, {}};
 }
@@ -345,6 +356,8 @@ std::string helpText() {
             "  --bounce             with --aim: a kick may touch the ground before the goal\n"
             "                       line (by default only kicks straight in succeed)\n"
             "  --fit                with --measured: fit the --free quantities to the table\n"
+            "  --fix-origin         with --fit: the table's first row is the launch point\n"
+            "                       (by default its offset is fitted too)\n"
             "  --help               this text\n"
             "\n"
             "File names are taken as the bytes given. The settings are applied as the window\n"
@@ -368,17 +381,23 @@ std::string helpText() {
             "search looks inside them.\n"
             "\n"
             "With --measured the run reads the table and prints how far the settings' flight\n"
-            "passes from its points; with --fit --free it fits the chosen quantities (in a 2-D\n"
-            "table only those the camera sees) and prints each with its uncertainty (the\n"
-            "velocity and spin as Vox Voy Voz and ωx ωy ωz, by the window's axes), the\n"
-            "root-mean-square distance and the largest one; --save-settings writes the\n"
-            "nearest bar positions. With --video it also writes the video of the settings'\n"
-            "flight with the measured points drawn as crosses.\n"
+            "passes from its points; with --fit --free it fits the chosen quantities and the\n"
+            "offset of the table's first row from the launch point (the origin), flying the\n"
+            "model at a 1 ms step whatever the settings' step, and prints each with one\n"
+            "standard error (the velocity and spin as Vox Voy Voz and ωx ωy ωz, by the\n"
+            "window's axes), the root-mean-square distance and the largest one. A 2-D table\n"
+            "shows only part of the launch: the rest is \"not fitted (not visible in this\n"
+            "view)\". Quantities that the points do not pin down are named and held at the\n"
+            "bars' values; the others are still fitted. The last line compares the fit's RMS\n"
+            "with that of the bars that fly closest to it at the settings' step (found by a\n"
+            "local search from the nearest positions), which --save-settings writes. With\n"
+            "--video it also writes the video of the settings' flight with the measured points\n"
+            "drawn as crosses (placed at the fitted origin after a fit).\n"
             "\n"
             "Exit status:\n"
             "  0  done\n"
             "  1  the settings file or the measured table could not be read\n"
-            "  2  bad arguments\n"
+            "  2  bad arguments (also: --free names a quantity that a 2-D table cannot show)\n"
             "  3  with --aim: only a miss was found; with --fit: the fit did not converge\n"
             "  4  an output file (--csv, --bmp, --plot, --video, --save-settings) or the report\n"
             "     could not be written\n";

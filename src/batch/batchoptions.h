@@ -51,10 +51,11 @@ struct Options {
     std::optional<int> fps;      // --fps
     std::optional<double> speed; // --speed
     // A measured flight beside the model, and the fit to it.
-    std::string measuredFile;             // --measured
-    std::string plane = "side";           // --plane: how a 2-D table was filmed, side or top
-    bool fit = false;                     // --fit
-    std::string freeText;                 // --free as given (its meaning depends on the mode)
+    std::string measuredFile;   // --measured
+    std::string plane = "side"; // --plane: how a 2-D table was filmed, side or top
+    bool fit = false;           // --fit
+    bool fixOrigin = false;     // --fix-origin: the track's first row is the launch point
+    std::string freeText;       // --free as given (its meaning depends on the mode)
 
     bool csvToStandardOutput() const { return csvFile == "-"; }
 };
@@ -77,7 +78,7 @@ inline constexpr const char* usageLine =
     "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --aim AIM --free BARS "
     "[--limits speed=M/S,spin=1/S|off] [--tolerance M] [--bounce] [--save-settings FILE]\n"
     "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --measured FILE [--plane side|top] "
-    "[--fit --free QUANTITIES [--save-settings FILE]] [--video FILE ...]";
+    "[--fit --free QUANTITIES [--fix-origin] [--save-settings FILE]] [--video FILE ...]";
 
 std::string helpText();
 

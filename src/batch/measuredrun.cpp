@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace batch {
 
@@ -21,7 +22,7 @@ const char* quantityName(measured::Quantity q) {
     if (const char* caption = measured::componentCaption(q)) return caption;
     return q == measured::Medium ? "kozegsuruseg" : "kmagnus";
 }
-constexpr const char* units[measured::quantityCount] = {"m/s", "m/s", "m/s", "1/s",
+constexpr const char* units[measured::quantityCount] = {"m/s", "m/s", "m/s",   "1/s",
                                                         "1/s", "1/s", "kg/m3", ""};
 
 void printDistances(const std::vector<double>& residuals, const measured::Displacements& flight) {
@@ -38,6 +39,31 @@ void printDistances(const std::vector<double>& residuals, const measured::Displa
                 flight.time.empty() ? 0.0 : flight.time[worst]);
 }
 
+constexpr const char* barNames[measured::quantityCount] = {"vx0", "vy0", "vz0",          "w0x",
+                                                           "w0y", "w0z", "kozegsuruseg", "kmagnus"};
+constexpr const char* notFittedText = "not fitted (not visible in this view)";
+
+// The launch speed and spin; in 2-D only what the plane shows, and what it does not.
+std::string speedAndSpin(const measured::FitResult& fit, measured::Plane plane) {
+    const measured::FreeQuantities visible = measured::visibleQuantities(plane);
+    double speed = 0, spin = 0;
+    std::string unseen;
+    for (const measured::Quantity i : measured::panelOrder) {
+        if (i > measured::Wz) continue;
+        if (!visible[i]) {
+            unseen += unseen.empty() ? "" : ", ";
+            unseen += quantityName(i);
+            continue;
+        }
+        (i <= measured::Vz ? speed : spin) += fit.values[i] * fit.values[i];
+    }
+    char text[160];
+    std::snprintf(text, sizeof text, "speed %.4g m/s, spin %.4g 1/s", std::sqrt(speed),
+                  std::sqrt(spin));
+    if (unseen.empty()) return text;
+    return std::string(text) + " in the view's plane; " + unseen + ": " + notFittedText;
+}
+
 } // namespace
 
 int runMeasured(session::Settings& settings, const Options& options,
@@ -49,48 +75,84 @@ int runMeasured(session::Settings& settings, const Options& options,
     }
     const measured::Plane plane =
         options.plane == "top" ? measured::Plane::Top : measured::Plane::Side;
-    const measured::Displacements flight = measured::displacements(read.table, plane);
+    measured::Displacements flight = measured::displacements(read.table, plane);
     points = flight;
-    const char* kind = flight.plane == measured::Plane::Space ? "3-D"
+    const char* kind = flight.plane == measured::Plane::Space  ? "3-D"
                        : flight.plane == measured::Plane::Side ? "2-D side view"
                                                                : "2-D top view";
     std::printf("measured: %zu points, %s, %.4f s\n", flight.time.size(), kind, flight.time.back());
 
     const sim::Parameters p = settings.parameters();
     if (!options.fit) {
-        printDistances(measured::residualDistances(p, flight, measured::quantitiesOf(p)), flight);
+        printDistances(
+            measured::residualDistances(p, flight, measured::quantitiesOf(p), {}, sim::timeStep(p)),
+            flight);
         return exitDone;
     }
 
-    const measured::FreeQuantities free = *measured::parseFreeQuantities(options.freeText, flight.plane);
-    const measured::FitResult fit = measured::fitFlight(p, flight, free);
+    const measured::FreeQuantities free =
+        *measured::parseFreeQuantities(options.freeText, flight.plane);
+    const measured::FreeQuantities visible = measured::visibleQuantities(flight.plane);
+    for (const measured::Quantity i : measured::panelOrder)
+        if (free[i] && !visible[i]) {
+            std::fprintf(stderr,
+                         "csavarlabda-batch: --free names %s (%s), which a %s cannot show: "
+                         "a 2-D track fits only the quantities in its plane\n",
+                         quantityName(i), barNames[i], kind);
+            return exitBadArguments;
+        }
+    const measured::FitResult fit = measured::fitFlight(
+        p, flight, free, {},
+        options.fixOrigin ? measured::Origin::FirstRow : measured::Origin::Fitted);
     if (!fit.converged) {
-        std::fprintf(stderr, "csavarlabda-batch: the fit did not converge (%d flights)%s; "
-                             "no value is changed\n", fit.evaluations,
+        std::fprintf(stderr,
+                     "csavarlabda-batch: the fit did not converge (%d flights)%s; "
+                     "no value is changed\n",
+                     fit.evaluations,
                      fit.undetermined ? ": the points do not determine the free quantities" : "");
         return exitFitNotConverged;
     }
-    std::printf("fit converged after %d flights\n", fit.evaluations);
+    std::printf("fit converged after %d flights (the model flown at a 1 ms step); "
+                "+- is one standard error\n",
+                fit.evaluations);
     for (const measured::Quantity i : measured::panelOrder) {
-        if (!free[i]) continue;
-        if (std::isfinite(fit.uncertainty[i]))
-            std::printf("%s = %.6g +- %.2g %s\n", quantityName(i), fit.values[i], fit.uncertainty[i],
-                        units[i]);
-        else
-            std::printf("%s = %.6g %s (uncertainty undetermined)\n", quantityName(i), fit.values[i],
-                        units[i]);
+        if (!visible[i] && i <= measured::Wz) {
+            std::printf("%s %s\n", quantityName(i), notFittedText);
+        } else if (fit.undeterminedFree[i]) {
+            std::printf("%s undetermined: %s; held at the bars' %.6g %s\n", quantityName(i),
+                        i == measured::Magnus && fit.magnusTimesSpin
+                            ? "only the product of the Magnus factor and the spin is seen"
+                            : "the points do not pin it down",
+                        fit.values[i], units[i]);
+        } else if (fit.free[i]) {
+            std::printf("%s = %.6g +- %.2g %s\n", quantityName(i), fit.values[i],
+                        fit.uncertainty[i], units[i]);
+        }
     }
-    const double speed = std::hypot(fit.values[0], fit.values[1], fit.values[2]);
-    const double spin = std::hypot(fit.values[3], fit.values[4], fit.values[5]);
-    std::printf("speed %.4g m/s, spin %.4g 1/s\n", speed, spin);
+    if (fit.originFitted) {
+        const measured::SeenAxes seen = measured::seenAxes(flight.plane);
+        // The window's axes: its X runs along the box's y, its Y along the box's x.
+        if (seen.y)
+            std::printf("origin X = %.4f +- %.2g m\n", fit.origin.y, fit.originUncertainty.y);
+        if (seen.x)
+            std::printf("origin Y = %.4f +- %.2g m\n", fit.origin.x, fit.originUncertainty.x);
+        if (seen.z)
+            std::printf("origin Z = %.4f +- %.2g m\n", fit.origin.z, fit.originUncertainty.z);
+    } else {
+        std::printf("origin held at the first row\n");
+    }
+    std::printf("%s\n", speedAndSpin(fit, flight.plane).c_str());
     printDistances(fit.residuals, flight);
+    points.origin = fit.origin;
 
+    // The bars that fly closest to the points at the settings' step: what
+    // "Alkalmaz" sets and --save-settings saves.
+    const measured::SavedBars bars = measured::savedBars(p, flight, fit);
+    std::printf("fit RMS %.2g m; saved bars RMS %.2g m\n", bars.fitRms, bars.rms);
     if (!options.saveSettings.empty()) {
-        // Set on the window's bars, as "Alkalmaz" does, and saved as the window saves.
-        const sim::Parameters nearest = measured::nearestBars(p, fit).parameters;
-        settings.applyLaunch(nearest);
-        settings.setPosition(session::BarId::kozegsuruseg, nearest.kozegsuruseg);
-        settings.setPosition(session::BarId::kmagnus, nearest.kmagnus);
+        settings.applyLaunch(bars.parameters);
+        settings.setPosition(session::BarId::kozegsuruseg, bars.parameters.kozegsuruseg);
+        settings.setPosition(session::BarId::kmagnus, bars.parameters.kmagnus);
         const files::SaveOutcome saved =
             files::saveFile(options.saveSettings, files::formatSettings(settings.record()));
         if (!saved.ok()) return outputFailed(options.saveSettings, saved);

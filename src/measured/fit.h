@@ -15,9 +15,13 @@
 // coefficients that make the flight pass closest to the measured points.
 //
 // The least squares are Ceres Solver's (Levenberg-Marquardt with a trust
-// region, numeric central differences, and its covariance for the
-// uncertainties): each residual is one measured point's distance from the
-// model at the same time, along the axes that the camera saw.
+// region, numeric central differences): each residual is one measured point's
+// distance from the model at the same time, along the axes that the camera
+// saw. The model is flown at a 1 ms step whatever the settings' step: a
+// spinning ball's flight converges only to first order in the step, and the
+// coarse step's error would be fitted as if it were physics. The track's first
+// row is a measured point like the others, so where it lies from the launch
+// point (the origin) is fitted too, unless it is held there.
 
 namespace measured {
 
@@ -28,8 +32,8 @@ enum Quantity { Vx, Vy, Vz, Wx, Wy, Wz, Medium, Magnus };
 inline constexpr int quantityCount = 8;
 // The quantities as the panels show them: the window's X row holds the box's
 // y component, its Y row the box's x component.
-inline constexpr std::array<Quantity, quantityCount> panelOrder = {
-    Vy, Vx, Vz, Wy, Wx, Wz, Medium, Magnus};
+inline constexpr std::array<Quantity, quantityCount> panelOrder = {Vy, Vx, Vz,     Wy,
+                                                                   Wx, Wz, Medium, Magnus};
 // The panel's caption of a velocity or spin component ("Vox" for Vy, "ωx" for
 // Wy, UTF-8); nullptr for the medium and the Magnus factor, which have words.
 const char* componentCaption(Quantity q);
@@ -47,38 +51,68 @@ sim::ContinuousLaunch launchOf(const Quantities& q);
 FreeQuantities velocityQuantities(Plane plane);
 FreeQuantities spinQuantities(Plane plane);
 
-// Reads "velocity,spin,medium,magnus" (any of them, at least one). Empty on an
-// unknown or empty item.
+// Reads "velocity,spin,medium,magnus" and the launch bars' names "vx0" …
+// "w0z" (any of them, at least one): "velocity" and "spin" are what the plane
+// shows, a bar's name is its quantity even where the plane does not show it.
+// Empty on an unknown or empty item.
 std::optional<FreeQuantities> parseFreeQuantities(std::string_view text, Plane plane);
+
+// The quantities that a plane shows: in 3-D all; in 2-D the medium, the Magnus
+// factor and the velocity and spin components of velocityQuantities and
+// spinQuantities. The others cannot be fitted from such a track.
+FreeQuantities visibleQuantities(Plane plane);
+
+// The step at which the fit flies the model, s.
+inline constexpr double fitStep = 0.001;
+
+// Whether the track's first row is where the ball was launched, or a measured
+// point whose offset from the launch point is fitted with the rest.
+enum class Origin { Fitted, FirstRow };
 
 struct FitResult {
     bool converged = false;
     bool cancelled = false;
-    // The solver stopped, but the points do not pin the free quantities down
-    // (a Magnus factor with no spin, a component the camera cannot see): no
-    // value is trusted, so the fit counts as not converged.
+    // Some free quantities are not pinned down by the points (a Magnus factor
+    // with no spin, the spin about the direction of flight): they are named in
+    // `undeterminedFree`, held at the bars' values, and the others are fitted
+    // and reported without them.
     bool undetermined = false;
-    Quantities values{};      // the fitted values (the start's for fixed ones)
-    Quantities uncertainty{}; // one standard deviation; 0 for fixed ones, NaN when unknown
-    FreeQuantities free{};
-    double rms = 0;          // root-mean-square distance of the points from the model, m
-    double maxResidual = 0;  // the largest distance, m
+    FreeQuantities undeterminedFree{};
+    // The Magnus factor and the spin were both free: only their product bends
+    // the flight, so the Magnus factor is held at its bar's value.
+    bool magnusTimesSpin = false;
+    Quantities values{};      // the fitted values (the start's for fixed and undetermined ones)
+    Quantities uncertainty{}; // one standard error; 0 for fixed and undetermined ones
+    FreeQuantities free{};    // as asked, undetermined ones included
+    // Where the track's first row lies from the launch point, m along the box
+    // axes, with its standard error; 0 along an unseen axis or when held.
+    bool originFitted = false;
+    sim::Vec3 origin;
+    sim::Vec3 originUncertainty;
+    double rms = 0;                // root-mean-square distance of the points from the model, m
+    double maxResidual = 0;        // the largest distance, m
     std::vector<double> residuals; // each point's distance, m, in the table's order
-    int evaluations = 0;     // whole flights flown
+    int evaluations = 0;           // whole flights flown
 };
 
 // Called now and then with the share done (0..1); returning false cancels the fit.
 using FitProgress = std::function<bool(double done)>;
 
-// Fits the free quantities of `p` to `flight`. Starts from the bars' values and
+// Fits the free quantities of `p` to `flight` (quantities the plane does not
+// show are not fitted, even when asked for). Starts from the bars' values and
 // from a few starts spread around them, and keeps the best. A fit whose best
 // start does not converge, or that is cancelled, says so in the result.
 FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
-                    const FreeQuantities& free, const FitProgress& progress = {});
+                    const FreeQuantities& free, const FitProgress& progress = {},
+                    Origin origin = Origin::Fitted);
 
-// The model's distances from the measured points for given values, m.
+// The model's distances from the measured points for given values, m, with the
+// track's first row at `origin` from the launch point, the model flown at
+// `step` seconds (the fit's step, or the settings' own: timeStep(p)).
 std::vector<double> residualDistances(const sim::Parameters& p, const Displacements& flight,
-                                      const Quantities& values);
+                                      const Quantities& values, sim::Vec3 origin = {},
+                                      double step = fitStep);
+double rootMeanSquare(const std::vector<double>& distances);
 
 // The bars nearest to the fitted values, and how far each fitted value lies
 // from its bar's (in the quantity's unit); 0 for fixed quantities.
@@ -87,5 +121,20 @@ struct NearestBars {
     Quantities offBy{};
 };
 NearestBars nearestBars(const sim::Parameters& p, const FitResult& fit);
+
+// The bars to save after a fit: from the nearest ones (and, with a fitted Magnus
+// factor, from its two neighbouring bars with the spin scaled to keep the
+// product), the free bars are moved one position at a time (or two bars at
+// once when no single move helps) while that brings the bars' own flight (at
+// the settings' step) closer to the points. The
+// bars fly the settings' step, the fit the continuous model: both distances
+// are reported.
+struct SavedBars {
+    sim::Parameters parameters;
+    double rms = 0;    // the bars' flight from the points, m
+    double fitRms = 0; // the fit's, m
+    int flights = 0;   // whole flights flown by the search
+};
+SavedBars savedBars(const sim::Parameters& p, const Displacements& flight, const FitResult& fit);
 
 } // namespace measured

@@ -36,22 +36,28 @@ std::vector<sim::Vec3> placeAtLaunch(const Displacements& flight, const sim::Par
     const double upm = sim::unitspermetre(p);
     std::vector<sim::Vec3> points;
     points.reserve(flight.metres.size());
-    for (const sim::Vec3& d : flight.metres) points.push_back(launch + d * upm);
+    for (const sim::Vec3& d : flight.metres)
+        points.push_back(launch + (flight.origin + d) * upm);
     return points;
 }
 
 SeenAxes seenAxes(Plane plane) {
     switch (plane) {
-    case Plane::Side: return {false, true, true};
-    case Plane::Top: return {true, true, false};
-    case Plane::Space: break;
+    case Plane::Side:
+        return {false, true, true};
+    case Plane::Top:
+        return {true, true, false};
+    case Plane::Space:
+        break;
     }
     return {};
 }
 
 sim::Vec3 positionAt(const sim::Slot& slot, double t, double unitspermetre, int& hint) {
     const int n = slot.stepcount;
-    const auto point = [&](int k) { return sim::Vec3{slot.trackx[k], slot.tracky[k], slot.trackz[k]}; };
+    const auto point = [&](int k) {
+        return sim::Vec3{slot.trackx[k], slot.tracky[k], slot.trackz[k]};
+    };
     const auto velocity = [&](int k) {
         return sim::Vec3{slot.velx[k], slot.vely[k], slot.velz[k]} * unitspermetre;
     };

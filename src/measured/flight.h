@@ -22,15 +22,18 @@ enum class Plane { Space, Side, Top };
 // box axes, and times since the first row. In 2-D the unseen coordinate is 0.
 struct Displacements {
     Plane plane = Plane::Space;
-    std::vector<double> time;          // s since the first row
-    std::vector<sim::Vec3> metres;     // box axes, from the first row's point
-    std::vector<int> lines;            // the file's line of each row
+    std::vector<double> time;      // s since the first row
+    std::vector<sim::Vec3> metres; // box axes, from the first row's point
+    std::vector<int> lines;        // the file's line of each row
+    // Where the first row lies from the launch point, m along the box axes: 0
+    // until a fit has found it (the first row is a measured point too).
+    sim::Vec3 origin;
 };
 
 // `plane` is ignored for a 3-D table; a 2-D table with Plane::Space is read as a side view.
 Displacements displacements(const Table& table, Plane plane);
 
-// The points in box units, the first one at the launch point of `p`.
+// The points in box units, the first one at `origin` from the launch point of `p`.
 std::vector<sim::Vec3> placeAtLaunch(const Displacements& flight, const sim::Parameters& p);
 
 // Which box axes a plane shows: x, y, z.

@@ -10,8 +10,8 @@ namespace {
 // The launch point and the scale move the points; the launch's horizontal
 // direction turns the plots' frame.
 bool samePlacement(const sim::Parameters& a, const sim::Parameters& b) {
-    return a.x0 == b.x0 && a.y0 == b.y0 && a.z0 == b.z0 && a.leptek == b.leptek &&
-           a.vx0 == b.vx0 && a.vy0 == b.vy0;
+    return a.x0 == b.x0 && a.y0 == b.y0 && a.z0 == b.z0 && a.leptek == b.leptek && a.vx0 == b.vx0 &&
+           a.vy0 == b.vy0;
 }
 
 int nextStamp() {
@@ -22,9 +22,10 @@ int nextStamp() {
 } // namespace
 
 void place(PlacedFlight& m, const sim::Parameters& p) {
-    if (m.placedValid && samePlacement(m.placedFor, p)) return;
+    if (m.placedValid && samePlacement(m.placedFor, p) && m.placedOrigin == m.flight.origin) return;
     m.placed = placeAtLaunch(m.flight, p);
     m.placedFor = p;
+    m.placedOrigin = m.flight.origin;
     m.placedValid = true;
     m.stamp = nextStamp();
 
@@ -34,7 +35,8 @@ void place(PlacedFlight& m, const sim::Parameters& p) {
     const int rows = int(m.placed.size());
     const int every = std::max(1, (rows + sim::maxPoints - 2) / (sim::maxPoints - 1));
     std::vector<int> picked;
-    for (int i = 0; i < rows; i += every) picked.push_back(i);
+    for (int i = 0; i < rows; i += every)
+        picked.push_back(i);
     if (picked.back() != rows - 1) picked.push_back(rows - 1);
     s.stepcount = int(picked.size());
     const double upm = sim::unitspermetre(p);

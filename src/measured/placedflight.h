@@ -19,6 +19,7 @@ struct PlacedFlight {
     std::vector<sim::Vec3> placed;
     std::unique_ptr<sim::Slot> asFlight = std::make_unique<sim::Slot>();
     sim::Parameters placedFor; // the settings `placed` and `asFlight` were made for
+    sim::Vec3 placedOrigin;    // and the first row's offset from the launch point
     bool placedValid = false;
     int stamp = 0; // raised at every new placement
 };

@@ -4,6 +4,18 @@
 
 namespace measured {
 
+namespace {
+
+// A launch bar's name ("vx0" … "w0z"): its quantity, or -1.
+int barQuantity(std::string_view name) {
+    constexpr const char* names[] = {"vx0", "vy0", "vz0", "w0x", "w0y", "w0z"};
+    for (int i = 0; i < 6; ++i)
+        if (name == names[i]) return i;
+    return -1;
+}
+
+} // namespace
+
 const char* componentCaption(Quantity q) {
     if (q >= Vx && q <= Vz) return sim::velocityCaptions[q - Vx];
     if (q >= Wx && q <= Wz) return sim::spinCaptions[q - Wx];
@@ -18,11 +30,23 @@ FreeQuantities velocityQuantities(Plane plane) {
 FreeQuantities spinQuantities(Plane plane) {
     // A spin about the axis that the camera looks along bends the path within its picture.
     switch (plane) {
-    case Plane::Side: return {false, false, false, true, false, false, false, false};
-    case Plane::Top: return {false, false, false, false, false, true, false, false};
-    case Plane::Space: break;
+    case Plane::Side:
+        return {false, false, false, true, false, false, false, false};
+    case Plane::Top:
+        return {false, false, false, false, false, true, false, false};
+    case Plane::Space:
+        break;
     }
     return {false, false, false, true, true, true, false, false};
+}
+
+FreeQuantities visibleQuantities(Plane plane) {
+    const FreeQuantities v = velocityQuantities(plane), w = spinQuantities(plane);
+    FreeQuantities out{};
+    for (int i = 0; i < quantityCount; ++i)
+        out[i] = v[i] || w[i];
+    out[Medium] = out[Magnus] = true;
+    return out;
 }
 
 std::optional<FreeQuantities> parseFreeQuantities(std::string_view text, Plane plane) {
@@ -31,14 +55,23 @@ std::optional<FreeQuantities> parseFreeQuantities(std::string_view text, Plane p
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find(',', start);
-        const std::string_view item = text.substr(start, end == std::string_view::npos ? end : end - start);
+        const std::string_view item =
+            text.substr(start, end == std::string_view::npos ? end : end - start);
         FreeQuantities add{};
-        if (item == "velocity") add = velocityQuantities(plane);
-        else if (item == "spin") add = spinQuantities(plane);
-        else if (item == "medium") add[Medium] = true;
-        else if (item == "magnus") add[Magnus] = true;
-        else return std::nullopt;
-        for (int i = 0; i < quantityCount; ++i) free[i] = free[i] || add[i];
+        if (item == "velocity")
+            add = velocityQuantities(plane);
+        else if (item == "spin")
+            add = spinQuantities(plane);
+        else if (item == "medium")
+            add[Medium] = true;
+        else if (item == "magnus")
+            add[Magnus] = true;
+        else if (const int bar = barQuantity(item); bar >= 0)
+            add[bar] = true;
+        else
+            return std::nullopt;
+        for (int i = 0; i < quantityCount; ++i)
+            free[i] = free[i] || add[i];
         any = true;
         if (end == std::string_view::npos) break;
         start = end + 1;

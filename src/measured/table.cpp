@@ -15,8 +15,10 @@ namespace measured {
 namespace {
 
 std::string_view trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
+        s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -29,7 +31,8 @@ std::optional<double> number(std::string_view field) {
     if (!field.empty() && field.front() == '+') field.remove_prefix(1);
     if (field.empty() || field.size() > 64) return std::nullopt;
     std::array<char, 64> buffer{};
-    for (std::size_t i = 0; i < field.size(); ++i) buffer[i] = field[i] == ',' ? '.' : field[i];
+    for (std::size_t i = 0; i < field.size(); ++i)
+        buffer[i] = field[i] == ',' ? '.' : field[i];
     double value = 0;
     const auto result = std::from_chars(buffer.data(), buffer.data() + field.size(), value);
     if (result.ptr != buffer.data() + field.size()) return std::nullopt;
@@ -56,7 +59,8 @@ Separator detectSeparator(std::string_view line) {
         inField = !blank;
     }
     std::size_t commas = 0;
-    for (char ch : line) commas += ch == ',';
+    for (char ch : line)
+        commas += ch == ',';
     // Blank-separated with one decimal comma per field: as many commas as fields at most.
     if (blankFields >= 2 && commas <= blankFields) {
         bool allCommaNumbers = true;
@@ -82,25 +86,31 @@ std::vector<std::string_view> split(std::string_view line, Separator separator) 
     if (separator == Separator::Blanks) {
         std::size_t i = 0;
         while (i < line.size()) {
-            while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i]))) ++i;
+            while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
+                ++i;
             if (i == line.size()) break;
             std::size_t j = i;
-            while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j]))) ++j;
+            while (j < line.size() && !std::isspace(static_cast<unsigned char>(line[j])))
+                ++j;
             fields.push_back(line.substr(i, j - i));
             i = j;
         }
         return fields;
     }
-    const char sep = separator == Separator::Tab ? '\t' : separator == Separator::Semicolon ? ';' : ',';
+    const char sep = separator == Separator::Tab         ? '\t'
+                     : separator == Separator::Semicolon ? ';'
+                                                         : ',';
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = line.find(sep, start);
-        fields.push_back(trim(line.substr(start, end == std::string_view::npos ? end : end - start)));
+        fields.push_back(
+            trim(line.substr(start, end == std::string_view::npos ? end : end - start)));
         if (end == std::string_view::npos) break;
         start = end + 1;
     }
     // A separator at the end of the line leaves no column behind it.
-    while (!fields.empty() && fields.back().empty()) fields.pop_back();
+    while (!fields.empty() && fields.back().empty())
+        fields.pop_back();
     return fields;
 }
 
@@ -122,7 +132,8 @@ struct Columns {
     bool threeD() const { return index[3] >= 0; }
     int needed() const {
         int most = 0;
-        for (int i : index) most = std::max(most, i + 1);
+        for (int i : index)
+            most = std::max(most, i + 1);
         return most;
     }
 };
@@ -176,8 +187,10 @@ ReadResult parseTable(std::string_view text, const std::string& fileName) {
     const Separator separator = detectSeparator(trim(lines[first].text));
     Columns columns;
     if (header) {
-        // The names may be separated otherwise than the numbers ("t,x,y" over blank-separated rows).
-        const std::vector<std::string_view> names = split(header->text, detectSeparator(trim(header->text)));
+        // The names may be separated otherwise than the numbers ("t,x,y" over blank-separated
+        // rows).
+        const std::vector<std::string_view> names =
+            split(header->text, detectSeparator(trim(header->text)));
         Columns named;
         named.index = {-1, -1, -1, -1};
         bool any = false;
@@ -192,7 +205,8 @@ ReadResult parseTable(std::string_view text, const std::string& fileName) {
         }
         // A header that names none of t, x, y, z is only a caption: the columns go in order.
         if (any) {
-            if (named.index[1] < 0 || named.index[2] < 0) return fail(ReadError::MissingColumn, header->number);
+            if (named.index[1] < 0 || named.index[2] < 0)
+                return fail(ReadError::MissingColumn, header->number);
             if (named.index[0] < 0) return fail(ReadError::NoTimeColumn, header->number);
             columns = named;
         } else {
@@ -210,7 +224,8 @@ ReadResult parseTable(std::string_view text, const std::string& fileName) {
         if (trim(line.text).empty()) continue;
         if (result.table.rows.size() == maxRows) return fail(ReadError::TooManyRows, line.number);
         const std::vector<std::string_view> fields = split(line.text, separator);
-        if (int(fields.size()) < columns.needed()) return fail(ReadError::MissingColumn, line.number);
+        if (int(fields.size()) < columns.needed())
+            return fail(ReadError::MissingColumn, line.number);
         std::array<double, 4> values{};
         for (int a = 0; a < 4; ++a) {
             if (columns.index[a] < 0) continue;
@@ -241,7 +256,7 @@ ReadResult readTable(const std::string& path) {
         int fd;
         ~FdCloser() { ::close(fd); }
     } closer{fd};
-    struct stat info{};
+    struct stat info {};
     if (::fstat(fd, &info) != 0) return fail(ReadError::ReadFailed);
     if (!S_ISREG(info.st_mode)) return fail(ReadError::NotRegularFile);
     if (info.st_size > off_t(maxFileBytes)) return fail(ReadError::TooLarge);
@@ -268,19 +283,44 @@ ReadResult readTable(const std::string& path) {
 std::string describe(const ReadProblem& problem) {
     std::string what;
     switch (problem.error) {
-    case ReadError::None: return {};
-    case ReadError::CannotOpen: what = "cannot be opened"; break;
-    case ReadError::NotRegularFile: what = "is not a regular file"; break;
-    case ReadError::TooLarge: what = "is larger than 16 MiB"; break;
-    case ReadError::ReadFailed: what = "could not be read"; break;
-    case ReadError::NoRows: what = "holds no row of numbers"; break;
-    case ReadError::OneRow: what = "holds a single row: a flight needs at least two"; break;
-    case ReadError::TooManyRows: what = "has more than 100000 rows"; break;
-    case ReadError::NotANumber: what = "has text where a number belongs: \"" + problem.text + "\""; break;
-    case ReadError::NotFinite: what = "has a value that is not a finite number: \"" + problem.text + "\""; break;
-    case ReadError::MissingColumn: what = "has a column missing"; break;
-    case ReadError::NoTimeColumn: what = "names no t column"; break;
-    case ReadError::TimeNotForward: what = "has a time no later than the row before"; break;
+    case ReadError::None:
+        return {};
+    case ReadError::CannotOpen:
+        what = "cannot be opened";
+        break;
+    case ReadError::NotRegularFile:
+        what = "is not a regular file";
+        break;
+    case ReadError::TooLarge:
+        what = "is larger than 16 MiB";
+        break;
+    case ReadError::ReadFailed:
+        what = "could not be read";
+        break;
+    case ReadError::NoRows:
+        what = "holds no row of numbers";
+        break;
+    case ReadError::OneRow:
+        what = "holds a single row: a flight needs at least two";
+        break;
+    case ReadError::TooManyRows:
+        what = "has more than 100000 rows";
+        break;
+    case ReadError::NotANumber:
+        what = "has text where a number belongs: \"" + problem.text + "\"";
+        break;
+    case ReadError::NotFinite:
+        what = "has a value that is not a finite number: \"" + problem.text + "\"";
+        break;
+    case ReadError::MissingColumn:
+        what = "has a column missing";
+        break;
+    case ReadError::NoTimeColumn:
+        what = "names no t column";
+        break;
+    case ReadError::TimeNotForward:
+        what = "has a time no later than the row before";
+        break;
     }
     std::string out = problem.file;
     if (problem.line > 0) out += ", line " + std::to_string(problem.line);

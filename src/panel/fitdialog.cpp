@@ -13,11 +13,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace panel {
 
@@ -65,6 +66,10 @@ FitDialog::FitDialog(TForm1& form) : QDialog(&form), form_(form) {
         grid->addWidget(freeBoxes[std::size_t(q)], i < 6 ? i % 3 : 3, i < 6 ? i / 3 : i - 6);
     }
     layout->addLayout(grid);
+    fixOriginBox = new QCheckBox(this);
+    setTranslated(fixOriginBox, "text", "panel::FitDialog",
+                  QT_TR_NOOP("Kezdőpont rögzítése az első sorban"));
+    layout->addWidget(fixOriginBox);
 
     auto* run = new QHBoxLayout;
     illesztesButton = new QPushButton(this);
@@ -136,6 +141,9 @@ void FitDialog::prepare() {
     const measured::FreeQuantities w = measured::spinQuantities(plane);
     for (int q = 0; q < measured::quantityCount; ++q)
         freeBoxes[std::size_t(q)]->setChecked(v[q] || w[q]);
+    plane_ = plane;
+    writeBoxCaptions();
+    fixOriginBox->setChecked(false);
     progress->setValue(0);
     resultText->clear();
     residualPlot->chart()->removeAllSeries();
@@ -149,7 +157,9 @@ void FitDialog::illesztes() {
     const measured::Displacements* flight = form_.measuredFlight();
     if (fitting() || !flight) return;
     measured::FreeQuantities free{};
-    for (int q = 0; q < measured::quantityCount; ++q) free[q] = freeBoxes[std::size_t(q)]->isChecked();
+    const measured::FreeQuantities visible = measured::visibleQuantities(flight->plane);
+    for (int q = 0; q < measured::quantityCount; ++q)
+        free[q] = freeBoxes[std::size_t(q)]->isChecked() && visible[q];
     if (std::none_of(free.begin(), free.end(), [](bool b) { return b; })) {
         say([] { return tr("Jelöljön ki legalább egy szabad mennyiséget."); });
         return;
@@ -162,11 +172,18 @@ void FitDialog::illesztes() {
     cancel_ = false;
     done_ = false;
     permille_ = 0;
-    worker_ = std::thread([this, free] {
-        pending_ = measured::fitFlight(start_, flight_, free, [this](double done) {
-            permille_ = int(done * 1000);
-            return !cancel_.load();
-        });
+    const measured::Origin origin =
+        fixOriginBox->isChecked() ? measured::Origin::FirstRow : measured::Origin::Fitted;
+    worker_ = std::thread([this, free, origin] {
+        pending_ = measured::fitFlight(
+            start_, flight_, free,
+            [this](double done) {
+                permille_ = int(done * 950);
+                return !cancel_.load();
+            },
+            origin);
+        // The bars "Alkalmaz" sets: those that fly closest at the settings' step.
+        if (pending_.converged) pendingBars_ = measured::savedBars(start_, flight_, pending_);
         done_ = true;
     });
     watchTimer_.start();
@@ -181,7 +198,7 @@ void FitDialog::watch() {
     progress->setValue(1000);
     if (pending_.cancelled) {
         say([] { return tr("Az illesztés megszakítva; egyetlen sáv sem változott."); });
-    } else if (pending_.undetermined) {
+    } else if (!pending_.converged && pending_.undetermined) {
         say([] {
             return tr("A mért pontok nem határozzák meg a szabad mennyiségeket; "
                       "egyetlen sáv sem változott.");
@@ -190,8 +207,11 @@ void FitDialog::watch() {
         say([] { return tr("Az illesztés nem konvergált; egyetlen sáv sem változott."); });
     } else {
         result_ = pending_;
-        say([evaluations = pending_.evaluations] {
-            return tr("Az illesztés konvergált (%1 pálya).").arg(evaluations);
+        bars_ = pendingBars_;
+        say([this, evaluations = pending_.evaluations] {
+            QString text = tr("Az illesztés konvergált (%1 pálya).").arg(evaluations);
+            if (result_ && result_->undetermined) text += QLatin1Char(' ') + undeterminedText();
+            return text;
         });
         showResult();
     }
@@ -211,22 +231,96 @@ void FitDialog::stopFit() {
     watchTimer_.stop();
 }
 
+QString FitDialog::notFittedText() {
+    return tr("nem illesztett (a síkban nem látszik)");
+}
+
+void FitDialog::writeBoxCaptions() {
+    const measured::FreeQuantities visible = measured::visibleQuantities(plane_);
+    for (int q = 0; q < measured::quantityCount; ++q) {
+        QCheckBox* box = freeBoxes[std::size_t(q)];
+        box->setText(visible[q]
+                         ? quantityCaption(q)
+                         : QStringLiteral("%1: %2").arg(quantityCaption(q), notFittedText()));
+        if (!visible[q]) box->setChecked(false);
+    }
+    updateButtons();
+}
+
+QString FitDialog::undeterminedText() const {
+    QStringList names;
+    for (const int q : measured::panelOrder)
+        if (result_->undeterminedFree[q]) names << quantityCaption(q);
+    QString text = tr("A mért pontok nem határozzák meg: %1; ezek a sávok nem változnak, a többi "
+                      "érték alkalmazható.")
+                       .arg(names.join(QStringLiteral(", ")));
+    if (result_->magnusTimesSpin)
+        text +=
+            QLatin1Char(' ') + tr("A Magnus tényezőnek és a pörgésnek csak a szorzata látszik.");
+    return text;
+}
+
+QString FitDialog::summaryText() const {
+    const measured::FitResult& r = *result_;
+    const measured::FreeQuantities visible = measured::visibleQuantities(plane_);
+    const QLocale locale;
+    double speed = 0, spin = 0;
+    QStringList unseen;
+    for (const int q : measured::panelOrder) {
+        if (q > measured::Wz) continue;
+        if (!visible[q])
+            unseen << quantityCaption(q);
+        else
+            (q <= measured::Vz ? speed : spin) += r.values[q] * r.values[q];
+    }
+    const QString numbers = locale.toString(std::sqrt(speed), 'f', 2);
+    const QString spins = locale.toString(std::sqrt(spin), 'f', 1);
+    if (unseen.isEmpty()) return tr("Sebesség: %1 m/s, pörgés: %2 1/s").arg(numbers, spins);
+    return tr("A síkban: sebesség %1 m/s, pörgés %2 1/s; %3: %4")
+        .arg(numbers, spins, unseen.join(QStringLiteral(", ")), notFittedText());
+}
+
 void FitDialog::showResult() {
     const measured::FitResult& r = *result_;
+    const measured::FreeQuantities visible = measured::visibleQuantities(plane_);
     const QLocale locale;
     QString text = QStringLiteral("<table>");
+    const auto row = [&text](const QString& caption, const QString& value) {
+        text += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(caption, value);
+    };
     for (const int q : measured::panelOrder) {
-        if (!r.free[q]) continue;
-        const QString uncertainty = std::isfinite(r.uncertainty[q])
-                                        ? locale.toString(r.uncertainty[q], 'g', 2)
-                                        : tr("nem meghatározható");
-        text += QStringLiteral("<tr><td>%1</td><td>= %2</td><td>± %3%4</td></tr>")
-                    .arg(quantityCaption(q), locale.toString(r.values[q], 'f', 3), uncertainty,
-                         QString::fromUtf8(unitOf(q)));
+        if (!visible[q]) {
+            row(quantityCaption(q), notFittedText());
+        } else if (r.undeterminedFree[q]) {
+            row(quantityCaption(q), tr("nem meghatározott (a sáv értékén marad)"));
+        } else if (r.free[q]) {
+            row(quantityCaption(q),
+                QStringLiteral("= %1 ± %2%3")
+                    .arg(locale.toString(r.values[q], 'f', 3),
+                         locale.toString(r.uncertainty[q], 'g', 2), QString::fromUtf8(unitOf(q))));
+        }
+    }
+    // The origin by the window's axes: its X runs along the box's y.
+    const measured::SeenAxes seen = measured::seenAxes(plane_);
+    const std::array<std::tuple<bool, double, double, const char*>, 3> origin = {{
+        {seen.y, r.origin.y, r.originUncertainty.y, "X"},
+        {seen.x, r.origin.x, r.originUncertainty.x, "Y"},
+        {seen.z, r.origin.z, r.originUncertainty.z, "Z"},
+    }};
+    for (const auto& [shown, value, error, name] : origin) {
+        if (!shown) continue;
+        row(tr("Kezdőpont %1").arg(QLatin1String(name)),
+            r.originFitted
+                ? QStringLiteral("= %1 ± %2 m")
+                      .arg(locale.toString(value, 'f', 4), locale.toString(error, 'g', 2))
+                : tr("az első sor (rögzített)"));
     }
     text += QStringLiteral("</table>");
+    text += tr("± : egy standard hiba") + QStringLiteral("<br>");
+    text += summaryText() + QStringLiteral("<br>");
     text += tr("RMS eltérés: %1 m, legnagyobb eltérés: %2 m")
                 .arg(locale.toString(r.rms, 'f', 4), locale.toString(r.maxResidual, 'f', 4));
+    text += QStringLiteral("<br>") + barsRmsText();
     resultText->setText(text);
 
     QChart* chart = residualPlot->chart();
@@ -254,21 +348,34 @@ void FitDialog::showResult() {
     series->attachAxis(y);
 }
 
+QString FitDialog::barsRmsText() const {
+    const QLocale locale;
+    return tr("illesztés RMS %1 m; mentett sávok RMS %2 m")
+        .arg(locale.toString(bars_.fitRms, 'g', 2), locale.toString(bars_.rms, 'g', 2));
+}
+
 void FitDialog::alkalmaz() {
     if (!result_ || fitting()) return;
-    const measured::NearestBars near = measured::nearestBars(start_, *result_);
-    form_.applyFittedBars(near.parameters);
-    say([this, offBy = near.offBy, free = result_->free] {
+    form_.applyFittedBars(bars_.parameters, result_->origin);
+    // How far each bar's value lies from the fitted one.
+    const measured::Quantities barValues = measured::quantitiesOf(bars_.parameters);
+    measured::Quantities offBy{};
+    measured::FreeQuantities moved{};
+    for (int q = 0; q < measured::quantityCount; ++q) {
+        moved[q] = result_->free[q] && !result_->undeterminedFree[q];
+        offBy[q] = barValues[q] - result_->values[q];
+    }
+    say([this, offBy, moved] {
         const QLocale locale;
         QStringList offsets;
         for (const int q : measured::panelOrder)
-            if (free[q])
+            if (moved[q])
                 offsets << QStringLiteral("%1 %2%3").arg(quantityCaption(q),
-                                                       locale.toString(offBy[q], 'f', 3),
-                                                       QString::fromUtf8(unitOf(q)));
-        return tr("A sávok a legközelebbi állásba kerültek; eltérésük az illesztett "
-                  "értékektől: %1")
-            .arg(offsets.join(QStringLiteral(", ")));
+                                                         locale.toString(offBy[q], 'f', 3),
+                                                         QString::fromUtf8(unitOf(q)));
+        return tr("A sávok abba az állásba kerültek, amely a lépésközzel repülve a legközelebb "
+                  "halad a pontokhoz (%1); eltérésük az illesztett értékektől: %2")
+            .arg(barsRmsText(), offsets.join(QStringLiteral(", ")));
     });
 }
 
@@ -278,6 +385,7 @@ void FitDialog::say(std::function<QString()> text) {
 }
 
 void FitDialog::retranslateShown() {
+    writeBoxCaptions();
     if (result_) showResult();
     message->setText(messageText_ ? messageText_() : QString());
 }
@@ -293,7 +401,10 @@ void FitDialog::updateButtons() {
     illesztesButton->setEnabled(!busy);
     megseButton->setEnabled(busy);
     alkalmazButton->setEnabled(!busy && result_.has_value());
-    for (QCheckBox* box : freeBoxes) box->setEnabled(!busy);
+    const measured::FreeQuantities visible = measured::visibleQuantities(plane_);
+    for (int q = 0; q < measured::quantityCount; ++q)
+        freeBoxes[std::size_t(q)]->setEnabled(!busy && visible[q]);
+    fixOriginBox->setEnabled(!busy);
 }
 
 } // namespace panel

@@ -21,10 +21,13 @@ namespace panel {
 
 class TForm1;
 
-// "Illesztés…": which quantities the fit may move, the fit with its progress,
-// the fitted values with their uncertainties, the RMS and largest distance,
-// the distances plotted against time, and "Alkalmaz", which sets the bars to
-// the nearest positions. The fit runs on a thread of its own; the dialog
+// "Illesztés…": which quantities the fit may move (those a 2-D track cannot
+// show are "nem illesztett (a síkban nem látszik)"), whether the track's first
+// row is held as the launch point, the fit with its progress, the fitted values
+// with one standard error, the undetermined quantities named, the RMS and
+// largest distance, the distances plotted against time, and "Alkalmaz", which
+// sets the bars that fly closest to the fit at the settings' step and places
+// the measured points at the fitted origin. The fit runs on a thread of its own; the dialog
 // watches it from the event loop, and "Mégse" stops it. Controls are public so
 // that tests can click them.
 class FitDialog : public QDialog {
@@ -41,6 +44,7 @@ class FitDialog : public QDialog {
     // In the order of measured::Quantity; the velocity and spin boxes are
     // captioned as their rows on the panel ("Voy" for the box's x, …).
     std::array<QCheckBox*, measured::quantityCount> freeBoxes{};
+    QCheckBox* fixOriginBox = nullptr;      // "Kezdőpont rögzítése az első sorban"
     QPushButton* illesztesButton = nullptr; // "Illesztés": starts the fit
     QPushButton* megseButton = nullptr;     // "Mégse": stops it
     QProgressBar* progress = nullptr;
@@ -64,6 +68,11 @@ class FitDialog : public QDialog {
     void watch();
     void stopFit();
     void showResult();
+    QString summaryText() const; // the speed and spin, and what the plane cannot show
+    QString undeterminedText() const;
+    QString barsRmsText() const;
+    void writeBoxCaptions(); // the quantities' boxes, those the plane cannot show marked
+    static QString notFittedText();
     void updateButtons();
     QString quantityCaption(int q) const;
     // Shows a message and keeps how to write it, so that a language switch
@@ -78,9 +87,12 @@ class FitDialog : public QDialog {
     std::atomic<bool> done_{false};
     std::atomic<int> permille_{0};
     sim::Parameters start_;
+    measured::Plane plane_ = measured::Plane::Space;
     measured::Displacements flight_;
     measured::FitResult pending_;
+    measured::SavedBars pendingBars_;
     std::optional<measured::FitResult> result_;
+    measured::SavedBars bars_;
     std::function<QString()> messageText_;
 };
 

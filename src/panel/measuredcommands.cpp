@@ -166,7 +166,12 @@ void TForm1::illesztesClick() {
     fitDialog->open();
 }
 
-void TForm1::applyFittedBars(const sim::Parameters& fitted) {
+void TForm1::applyFittedBars(const sim::Parameters& fitted, sim::Vec3 origin) {
+    if (measured_ && !(measured_->flight.origin == origin)) {
+        picture_->takeFrameDrawnAside(); // a frame in hand may be reading the old points
+        measured_->flight.origin = origin;
+        measured::place(*measured_, parameters());
+    }
     {
         DrawingBatch batch(*this);
         session::Settings next = model_;

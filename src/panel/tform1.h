@@ -301,8 +301,10 @@ class TForm1 : public QMainWindow {
     // The measured flight shown, or null.
     const measured::Displacements* measuredFlight() const;
     // Sets the launch velocity, spin, medium density and Magnus bars to those
-    // of `fitted` through the position rule, then "Beállítások".
-    void applyFittedBars(const sim::Parameters& fitted);
+    // of `fitted` through the position rule, then "Beállítások"; the measured
+    // points are placed with their first row at `origin` from the launch point
+    // (m, box axes), where the fit found it.
+    void applyFittedBars(const sim::Parameters& fitted, sim::Vec3 origin = {});
 
     // What the physics and the drawing read, taken from the controls now.
     sim::Parameters parameters() const;

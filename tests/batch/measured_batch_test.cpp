@@ -2,7 +2,10 @@
 #include "batch/batchoptions.h"
 #include "batchprocess.h"
 
+#include "files/settingsfile.h"
 #include "files/settingsreader.h"
+#include "session/examples.h"
+#include "session/settings.h"
 
 #include <QFile>
 #include <QProcess>
@@ -26,10 +29,17 @@ TEST(BatchMeasuredArguments, TheFitOptionsGoWithTheMeasuredFlight) {
         {{"--measured", "m.csv", "--fit", "--free", "spin", "--save-settings", "s.txt"}, true, ""},
         {{"--measured", "m.csv", "--fit"}, false, "--fit and --free go together"},
         {{"--measured", "m.csv", "--free", "spin"}, false, "--fit and --free go together"},
-        {{"--measured", "m.csv", "--fit", "--free", "vx0"}, false, "velocity, spin, medium or magnus"},
+        {{"--measured", "m.csv", "--fit", "--free", "vx0,w0z"}, true, ""},
+        {{"--measured", "m.csv", "--fit", "--free", "spin", "--fix-origin"}, true, ""},
+        {{"--measured", "m.csv", "--fit", "--free", "speed"},
+         false,
+         "velocity, spin, medium, magnus or bar names"},
+        {{"--measured", "m.csv", "--fix-origin"}, false, "--fix-origin goes with --fit"},
         {{"--measured", "m.csv", "--save-settings", "s.txt"}, false, "goes with --fit"},
         {{"--measured", "m.csv", "--plane", "front"}, false, "side or top"},
-        {{"--measured", "m.csv", "--aim", "target", "--free", "spin"}, false, "cannot be given together"},
+        {{"--measured", "m.csv", "--aim", "target", "--free", "spin"},
+         false,
+         "cannot be given together"},
         {{"--measured", "m.csv", "--csv", "out.csv"}, false, "takes no --csv"},
         {{"--fit", "--free", "spin"}, false, "go with --measured"},
         {{"--plane", "top"}, false, "go with --measured"},
@@ -45,38 +55,55 @@ TEST(BatchMeasuredArguments, TheFitOptionsGoWithTheMeasuredFlight) {
     }
 }
 
-// The program's own flight as a measured table: the model with the same
-// settings passes through every point, and the fit finds the bars' launch.
+// Foci 1 with the step at 1 ms, saved as a settings file: its flight is the
+// continuous model's, which the fit flies whatever the settings' step.
+QString fineFoci1(const QTemporaryDir& dir) {
+    session::Settings settings;
+    settings.applyRecord(session::exampleNamed("Foci 1")->values);
+    settings.setPosition(session::BarId::idolepes, 1);
+    const QString path = dir.filePath(QStringLiteral("foci1-1ms.txt"));
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QByteArray::fromStdString(files::formatSettings(settings.record())));
+    return path;
+}
+
+// A table of `flight`'s CSV: every 20th point as t, X, Y, Z (the CSV's metre
+// columns already use the window's names), or as t, X, Z for a side view.
+// Returns the first row's launch velocity and spin columns.
+QStringList tableOf(const QString& csv, const QString& table, bool side = false) {
+    QFile in(csv);
+    EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+    in.readLine(); // slot,point,t_s,x,y,z,X_m,Y_m,Z_m,vX,vY,vZ,wX,wY,wZ,...
+    QString text = side ? QStringLiteral("t\tx\ty\n") : QStringLiteral("t\tX\tY\tZ\n");
+    QStringList first;
+    const QStringList rows = QString::fromUtf8(in.readAll()).trimmed().split('\n');
+    for (int row = 0; row + 1 < rows.size(); ++row) { // the last point ends the flight
+        const QStringList f = rows[row].trimmed().split(',');
+        if (row == 0) first = f;
+        if (row % 20 == 0)
+            text += (side ? QStringList{f[2], f[6], f[8]} : QStringList{f[2], f[6], f[7], f[8]})
+                        .join('\t') +
+                    '\n';
+    }
+    QFile out(table);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text.toUtf8());
+    return first;
+}
+
+// The continuous model's flight as a measured table: the fit finds its launch
+// from the example's 25 ms settings, and the saved bars fly as close as it says.
 TEST(BatchMeasured, OwnFlightIsMetAndFittedAndSaved) {
     QTemporaryDir dir;
+    const QString fine = fineFoci1(dir);
     const QString csv = dir.filePath(QStringLiteral("flight.csv"));
-    ASSERT_EQ(runBatch({QStringLiteral("--example"), QStringLiteral("foci1"), QStringLiteral("--csv"), csv})
-                  .exitCode,
-              0);
-    QFile in(csv);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    in.readLine(); // slot,point,t_s,x,y,z,X_m,Y_m,Z_m,vX,vY,vZ,wX,wY,wZ,...
-    // Every other point, as t, X, Y, Z: the CSV's metre columns already use the
-    // window's names (X is the box's y, Y its x).
-    QString table = QStringLiteral("t\tX\tY\tZ\n");
-    double vox = 0, wz = 0;
-    for (int row = 0; !in.atEnd(); ++row) {
-        const QStringList f = QString::fromUtf8(in.readLine()).trimmed().split(',');
-        if (row == 0) {
-            vox = f[9].toDouble(); // vX, the window's X component
-            wz = f[14].toDouble();
-        }
-        if (row % 2 == 0) table += QStringList{f[2], f[6], f[7], f[8]}.join('\t') + '\n';
-    }
+    ASSERT_EQ(runBatch({fine, QStringLiteral("--csv"), csv}).exitCode, 0);
     const QString measured = dir.filePath(QStringLiteral("meres.txt"));
-    {
-        QFile out(measured);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(table.toUtf8());
-    }
+    const QStringList first = tableOf(csv, measured);
+    const double vox = first[9].toDouble(), wz = first[14].toDouble();
 
-    const BatchRun met = runBatch({QStringLiteral("--example"), QStringLiteral("foci1"),
-                                   QStringLiteral("--measured"), measured});
+    const BatchRun met = runBatch({fine, QStringLiteral("--measured"), measured});
     ASSERT_EQ(met.exitCode, 0) << met.err.toStdString();
     EXPECT_TRUE(met.out.contains(QStringLiteral("3-D"))) << met.out.toStdString();
     EXPECT_TRUE(met.out.contains(QStringLiteral("RMS distance 0.0000 m"))) << met.out.toStdString();
@@ -87,19 +114,76 @@ TEST(BatchMeasured, OwnFlightIsMetAndFittedAndSaved) {
                                    QStringLiteral("--free"), QStringLiteral("velocity,spin"),
                                    QStringLiteral("--save-settings"), saved});
     ASSERT_EQ(fit.exitCode, 0) << fit.err.toStdString();
+    EXPECT_TRUE(fit.out.contains(QStringLiteral("+- is one standard error")))
+        << fit.out.toStdString();
     // The fitted components by the window's names, in the panel's order.
     const QRegularExpressionMatch voxMatch =
         QRegularExpression(QStringLiteral("^Vox = (\\S+) \\+- .*\\nVoy = .*\\nVoz = "),
-                           QRegularExpression::MultilineOption | QRegularExpression::DotMatchesEverythingOption)
+                           QRegularExpression::MultilineOption |
+                               QRegularExpression::DotMatchesEverythingOption)
             .match(fit.out);
     ASSERT_TRUE(voxMatch.hasMatch()) << fit.out.toStdString();
     EXPECT_NEAR(voxMatch.captured(1).toDouble(), vox, 1e-4);
-    const QRegularExpressionMatch wzMatch = QRegularExpression(QStringLiteral("ωz = (\\S+) ")).match(fit.out);
+    const QRegularExpressionMatch wzMatch =
+        QRegularExpression(QStringLiteral("ωz = (\\S+) ")).match(fit.out);
     ASSERT_TRUE(wzMatch.hasMatch());
     EXPECT_NEAR(wzMatch.captured(1).toDouble(), wz, 1e-3);
+    EXPECT_TRUE(fit.out.contains(QStringLiteral("origin X = 0.0000 +- "))) << fit.out.toStdString();
     EXPECT_TRUE(fit.out.contains(QStringLiteral("RMS distance"))) << fit.out.toStdString();
+    const QRegularExpressionMatch rmsMatch =
+        QRegularExpression(QStringLiteral("fit RMS (\\S+) m; saved bars RMS (\\S+) m"))
+            .match(fit.out);
+    ASSERT_TRUE(rmsMatch.hasMatch()) << fit.out.toStdString();
+    EXPECT_LT(rmsMatch.captured(1).toDouble(), 1e-4);
+
+    // The saved bars, flown at their step, pass the points at the RMS the fit printed.
     const files::ReadResult settings = files::readSettingsFile(saved.toStdString());
     ASSERT_TRUE(settings.ok());
+    const BatchRun replay = runBatch({saved, QStringLiteral("--measured"), measured});
+    ASSERT_EQ(replay.exitCode, 0) << replay.err.toStdString();
+    const QRegularExpressionMatch replayed =
+        QRegularExpression(QStringLiteral("RMS distance (\\S+) m")).match(replay.out);
+    ASSERT_TRUE(replayed.hasMatch()) << replay.out.toStdString();
+    const double savedRms = rmsMatch.captured(2).toDouble();
+    EXPECT_NEAR(replayed.captured(1).toDouble(), savedRms, 0.06 * savedRms)
+        << replay.out.toStdString();
+}
+
+// A side view cannot show the sideways velocity: naming it is refused, and the
+// fit of what the plane shows says what it did not fit.
+TEST(BatchMeasured, ASideViewFitsOnlyItsPlaneAndSaysWhatItCannotSee) {
+    QTemporaryDir dir;
+    const QString fine = fineFoci1(dir);
+    const QString csv = dir.filePath(QStringLiteral("flight.csv"));
+    ASSERT_EQ(runBatch({fine, QStringLiteral("--csv"), csv}).exitCode, 0);
+    const QString measured = dir.filePath(QStringLiteral("oldal.txt"));
+    tableOf(csv, measured, true);
+
+    const QString saved = dir.filePath(QStringLiteral("fitted.txt"));
+    for (const QString& free : {QStringLiteral("vx0"), QStringLiteral("velocity,w0z")}) {
+        const BatchRun refused =
+            runBatch({QStringLiteral("--example"), QStringLiteral("foci1"),
+                      QStringLiteral("--measured"), measured, QStringLiteral("--fit"),
+                      QStringLiteral("--free"), free, QStringLiteral("--save-settings"), saved});
+        EXPECT_EQ(refused.exitCode, 2) << free.toStdString();
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("cannot show")))
+            << refused.err.toStdString();
+        EXPECT_FALSE(QFile::exists(saved));
+    }
+
+    const BatchRun fit = runBatch({QStringLiteral("--example"), QStringLiteral("foci1"),
+                                   QStringLiteral("--measured"), measured, QStringLiteral("--fit"),
+                                   QStringLiteral("--free"), QStringLiteral("velocity,spin")});
+    ASSERT_EQ(fit.exitCode, 0) << fit.err.toStdString();
+    for (const char* unseen : {"Voy", "ωx", "ωz"})
+        EXPECT_TRUE(fit.out.contains(QStringLiteral("%1 not fitted (not visible in this view)")
+                                         .arg(QString::fromUtf8(unseen))))
+            << unseen << "\n"
+            << fit.out.toStdString();
+    EXPECT_TRUE(fit.out.contains(
+        QStringLiteral("in the view's plane; Voy, ωx, ωz: not fitted (not visible in this view)")))
+        << fit.out.toStdString();
+    EXPECT_FALSE(fit.out.contains(QStringLiteral("origin Y"))) << fit.out.toStdString();
 }
 
 TEST(BatchMeasured, AnUnreadableTableNamesTheFileAndTheLine) {
@@ -109,8 +193,8 @@ TEST(BatchMeasured, AnUnreadableTableNamesTheFileAndTheLine) {
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write("t,x,y\n0,0,0\n0.1,1,nan\n");
     out.close();
-    const BatchRun run = runBatch({QStringLiteral("--example"), QStringLiteral("foci1"),
-                                   QStringLiteral("--measured"), path});
+    const BatchRun run = runBatch(
+        {QStringLiteral("--example"), QStringLiteral("foci1"), QStringLiteral("--measured"), path});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(path + QStringLiteral(", line 3"))) << run.err.toStdString();
 }
@@ -125,17 +209,21 @@ TEST(BatchMeasured, AFitThatCannotConvergeEndsWithStatusThree) {
     QTemporaryDir dir;
     QString table = QStringLiteral("t x y z\n");
     for (int i = 0; i < 40; ++i)
-        table += QStringLiteral("%1 %2 %3 %4\n").arg(i / 60.0).arg(i % 2 ? -40 : 40).arg((i % 3) * 30 - 30).arg((i % 5) * 10);
+        table += QStringLiteral("%1 %2 %3 %4\n")
+                     .arg(i / 60.0)
+                     .arg(i % 2 ? -40 : 40)
+                     .arg((i % 3) * 30 - 30)
+                     .arg((i % 5) * 10);
     const QString path = dir.filePath(QStringLiteral("ugral.txt"));
     QFile out(path);
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(table.toUtf8());
     out.close();
     const QString saved = dir.filePath(QStringLiteral("fitted.txt"));
-    const BatchRun run = runBatch({QStringLiteral("--example"), QStringLiteral("foci1"),
-                                   QStringLiteral("--measured"), path, QStringLiteral("--fit"),
-                                   QStringLiteral("--free"), QStringLiteral("velocity,spin,medium,magnus"),
-                                   QStringLiteral("--save-settings"), saved});
+    const BatchRun run = runBatch(
+        {QStringLiteral("--example"), QStringLiteral("foci1"), QStringLiteral("--measured"), path,
+         QStringLiteral("--fit"), QStringLiteral("--free"),
+         QStringLiteral("velocity,spin,medium,magnus"), QStringLiteral("--save-settings"), saved});
     EXPECT_EQ(run.exitCode, 3) << run.out.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("did not converge"))) << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(saved));

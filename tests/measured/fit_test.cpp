@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <numbers>
 #include <random>
@@ -34,21 +36,30 @@ sim::ContinuousLaunch kickTruth() {
     return {{-5.3, 21.8, 7.4}, {-25.0, 8.0, 85.0}, 129, 1};
 }
 
-// The program's own flight of `truth`, sampled at 60 per second for 1.2 s,
-// with Gaussian noise of `noise` metres on each seen coordinate.
-Displacements sampled(const sim::Parameters& p, const sim::ContinuousLaunch& truth, Plane plane,
-                      double noise) {
+// The flight of `truth` as the continuous model flies it (a 1 ms step),
+// sampled `rate` times a second for `seconds`, with Gaussian noise of `noise`
+// metres on each seen coordinate (the first row too), as displacements from
+// the first row; `origin` is where the first row truly lies from the launch.
+struct Track {
+    Displacements flight;
+    sim::Vec3 origin;
+};
+Track track(const sim::Parameters& p, const sim::ContinuousLaunch& truth, Plane plane, double noise,
+            std::uint32_t seed = 20261214, double rate = 60, double seconds = 1.2) {
+    sim::Parameters fine = p;
+    fine.idolepes = 1;
     auto slot = std::make_unique<sim::Slot>();
-    sim::flyWholeFlight(p, truth, *slot);
+    sim::flyWholeFlight(fine, truth, *slot);
     const double upm = sim::unitspermetre(p);
     const SeenAxes seen = seenAxes(plane);
-    std::mt19937 random(20261214);
+    std::mt19937 random(seed);
     std::normal_distribution<double> gauss(0, noise);
-    Displacements d;
+    Track out;
+    Displacements& d = out.flight;
     d.plane = plane;
     int hint = 1;
-    for (int i = 0; i <= 72; ++i) {
-        const double t = i / 60.0;
+    for (int i = 0; i <= int(std::lround(seconds * rate)); ++i) {
+        const double t = i / rate;
         sim::Vec3 m = (positionAt(*slot, t, upm, hint) - sim::launchPosition(p)) * (1 / upm);
         if (noise > 0) {
             m.x += gauss(random);
@@ -62,7 +73,21 @@ Displacements sampled(const sim::Parameters& p, const sim::ContinuousLaunch& tru
         d.metres.push_back(m);
         d.lines.push_back(i + 1);
     }
-    return d;
+    out.origin = d.metres.front();
+    for (sim::Vec3& m : d.metres)
+        m = m - out.origin;
+    return out;
+}
+
+// The flight of `truth` sampled at 60 per second for 1.2 s, the first row exact.
+Displacements sampled(const sim::Parameters& p, const sim::ContinuousLaunch& truth, Plane plane,
+                      double noise) {
+    Track t = track(p, truth, plane, noise);
+    // The noise of the first row is left in the others: the first row is the launch.
+    for (sim::Vec3& m : t.flight.metres)
+        m = m + t.origin;
+    t.flight.metres.front() = {};
+    return t.flight;
 }
 
 double magnitude(double x, double y, double z) {
@@ -87,7 +112,8 @@ TEST(Fit, NoiseFreeKickIsRecoveredExactly) {
     ASSERT_TRUE(fit.converged);
     const double expected[] = {truth.velocity.x, truth.velocity.y, truth.velocity.z,
                                truth.spin.x,     truth.spin.y,     truth.spin.z};
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(fit.values[i], expected[i], 1e-6) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(fit.values[i], expected[i], 1e-6) << i;
     EXPECT_DOUBLE_EQ(fit.values[Medium], 1.29); // fixed quantities keep the bars' values
     EXPECT_DOUBLE_EQ(fit.values[Magnus], 1);
     EXPECT_LT(fit.rms, 1e-6);
@@ -108,7 +134,8 @@ TEST(Fit, NoisyKickIsRecoveredWithinTheNoise) {
     EXPECT_GE(fit.maxResidual, fit.rms);
     ASSERT_EQ(fit.residuals.size(), 73u);
     // The uncertainties are of the size of the errors.
-    for (int i = 0; i < 6; ++i) EXPECT_GT(fit.uncertainty[i], 0) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_GT(fit.uncertainty[i], 0) << i;
     EXPECT_LT(std::abs(fit.values[Vy] - truth.velocity.y), 4 * fit.uncertainty[Vy]);
     EXPECT_LT(std::abs(fit.values[Wz] - truth.spin.z), 4 * fit.uncertainty[Wz]);
     EXPECT_EQ(fit.uncertainty[Medium], 0);
@@ -165,7 +192,135 @@ TEST(Fit, FarStartStillFindsTheFlight) {
     EXPECT_NEAR(fit.values[Wz], truth.spin.z, 1e-6);
 }
 
-TEST(Fit, QuantitiesThePointsDoNotShowLeaveTheFitUnconverged) {
+TEST(Fit, FliesTheContinuousModelWhateverTheSettingsStep) {
+    // The continuous model's flight is met to the last digit from any step the
+    // settings fly: at 25 ms a spinning ball's path is off by centimetres, and
+    // a fit at that step would bend the spin to make up for it.
+    const sim::ContinuousLaunch truth = kickTruth();
+    for (const int step : {25, 10, 1}) {
+        sim::Parameters p = kickSettings();
+        p.idolepes = step;
+        const FitResult fit = fitFlight(p, sampled(p, truth, Plane::Space, 0), velocityAndSpin);
+        ASSERT_TRUE(fit.converged) << step;
+        EXPECT_NEAR(fit.values[Wz], truth.spin.z, 1e-5) << step;
+        EXPECT_NEAR(fit.values[Vy], truth.velocity.y, 1e-6) << step;
+        EXPECT_LT(fit.rms, 1e-6) << step;
+    }
+}
+
+TEST(Fit, TheTracksOriginIsFittedUnlessHeldAtTheFirstRow) {
+    // The tracker's first row lies 6 cm behind, 3 cm beside and 2 cm above the launch point.
+    const sim::Parameters p = kickSettings();
+    const sim::ContinuousLaunch truth = kickTruth();
+    Displacements flight = sampled(p, truth, Plane::Space, 0);
+    const sim::Vec3 first{0.03, -0.06, 0.02};
+    for (sim::Vec3& m : flight.metres)
+        m = m - first;
+    const FitResult fit = fitFlight(p, flight, velocityAndSpin);
+    ASSERT_TRUE(fit.converged);
+    EXPECT_TRUE(fit.originFitted);
+    EXPECT_NEAR(fit.origin.x, first.x, 1e-6);
+    EXPECT_NEAR(fit.origin.y, first.y, 1e-6);
+    EXPECT_NEAR(fit.origin.z, first.z, 1e-6);
+    EXPECT_NEAR(fit.values[Vy], truth.velocity.y, 1e-5);
+    EXPECT_LT(fit.rms, 1e-6);
+    // Held at the first row, the fit bends the launch to reach it and misses.
+    const FitResult held = fitFlight(p, flight, velocityAndSpin, {}, Origin::FirstRow);
+    EXPECT_FALSE(held.originFitted);
+    EXPECT_EQ(held.origin, sim::Vec3{});
+    EXPECT_GT(held.rms, 1e-3);
+
+    // A side view sees no sideways offset: it is neither fitted nor given an error.
+    sim::Parameters sideways = p;
+    sideways.vx0 = 50; // the unseen launch values are the truth's
+    sideways.w0y = sideways.w0z = 100;
+    Displacements side = sampled(sideways, {{0, 22.6, 7.3}, {-45.0, 0, 0}, 129, 1}, Plane::Side, 0);
+    for (sim::Vec3& m : side.metres)
+        m = m - sim::Vec3{0, first.y, first.z};
+    const FitResult sideFit =
+        fitFlight(sideways, side, *parseFreeQuantities("velocity,spin", Plane::Side));
+    ASSERT_TRUE(sideFit.converged);
+    EXPECT_NEAR(sideFit.origin.y, first.y, 1e-6);
+    EXPECT_NEAR(sideFit.origin.z, first.z, 1e-6);
+    EXPECT_EQ(sideFit.origin.x, 0);
+    EXPECT_EQ(sideFit.originUncertainty.x, 0);
+    EXPECT_GT(sideFit.originUncertainty.y, 0);
+}
+
+// The reported standard errors against the spread of the fitted values: over
+// many noise draws of a short 30 Hz track with 1 cm of noise (the first row
+// noisy like the rest), each quantity's truth lies within two reported
+// standard errors in about 95 % of the fits.
+struct CoverageCase {
+    const char* name;
+    Plane plane;
+    sim::ContinuousLaunch truth;
+    FreeQuantities free;
+};
+
+class Coverage : public testing::TestWithParam<CoverageCase> {};
+
+TEST_P(Coverage, TruthWithinTwoStandardErrorsInNinetyToNinetyEightPercent) {
+    const CoverageCase& c = GetParam();
+    sim::Parameters p = kickSettings();
+    if (c.plane == Plane::Side) {
+        p.vx0 = 50; // the launch values a side view cannot show are the truth's
+        p.w0y = p.w0z = 100;
+    }
+    // 200 draws: a share of 95 % wanders by about 1.5 % either way.
+    const int draws = 200;
+    std::array<int, quantityCount> within{};
+    std::array<int, 3> originWithin{};
+    for (int draw = 0; draw < draws; ++draw) {
+        const Track t = track(p, c.truth, c.plane, 0.01, 1000 + draw, 30, 0.7);
+        const FitResult fit = fitFlight(p, t.flight, c.free);
+        ASSERT_TRUE(fit.converged) << draw;
+        ASSERT_FALSE(fit.undetermined) << draw;
+        const Quantities truth = quantitiesOf(p);
+        const Quantities exact = {c.truth.velocity.x, c.truth.velocity.y, c.truth.velocity.z,
+                                  c.truth.spin.x,     c.truth.spin.y,     c.truth.spin.z,
+                                  truth[Medium],      truth[Magnus]};
+        for (int q = 0; q < quantityCount; ++q)
+            if (c.free[q])
+                within[q] += std::abs(fit.values[q] - exact[q]) <= 2 * fit.uncertainty[q];
+        const double off[] = {fit.origin.x - t.origin.x, fit.origin.y - t.origin.y,
+                              fit.origin.z - t.origin.z};
+        const double error[] = {fit.originUncertainty.x, fit.originUncertainty.y,
+                                fit.originUncertainty.z};
+        for (int a = 0; a < 3; ++a)
+            originWithin[a] += std::abs(off[a]) <= 2 * error[a];
+    }
+    const SeenAxes seen = seenAxes(c.plane);
+    const bool axisSeen[] = {seen.x, seen.y, seen.z};
+    for (int q = 0; q < quantityCount; ++q) {
+        if (!c.free[q]) continue;
+        const double share = double(within[q]) / draws;
+        std::printf("%s quantity %d: %d of %d within 2 sigma\n", c.name, q, within[q], draws);
+        EXPECT_GE(share, 0.90) << q;
+        EXPECT_LE(share, 0.98) << q;
+    }
+    for (int a = 0; a < 3; ++a) {
+        if (!axisSeen[a]) continue;
+        const double share = double(originWithin[a]) / draws;
+        std::printf("%s origin axis %d: %d of %d within 2 sigma\n", c.name, a, originWithin[a],
+                    draws);
+        EXPECT_GE(share, 0.90) << "origin " << a;
+        EXPECT_LE(share, 0.98) << "origin " << a;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tracks, Coverage,
+    testing::Values(CoverageCase{"space", Plane::Space, kickTruth(),
+                                 FreeQuantities{true, true, true, true, false, true, false, false}},
+                    CoverageCase{
+                        "side",
+                        Plane::Side,
+                        {{0, 22.6, 7.3}, {-45.0, 0, 0}, 129, 1},
+                        FreeQuantities{false, true, true, true, false, false, false, false}}),
+    [](const testing::TestParamInfo<CoverageCase>& info) { return std::string(info.param.name); });
+
+TEST(Fit, AMagnusFactorWithoutSpinIsNamedUndeterminedAndTheRestReported) {
     // Without spin the Magnus factor leaves no mark on the path.
     sim::Parameters p = kickSettings();
     p.w0x = p.w0y = p.w0z = 100;
@@ -175,8 +330,68 @@ TEST(Fit, QuantitiesThePointsDoNotShowLeaveTheFitUnconverged) {
     free[Wx] = free[Wy] = free[Wz] = false;
     free[Magnus] = true;
     const FitResult fit = fitFlight(p, sampled(p, truth, Plane::Space, 0.02), free);
+    EXPECT_TRUE(fit.converged);
     EXPECT_TRUE(fit.undetermined);
-    EXPECT_FALSE(fit.converged);
+    EXPECT_EQ(fit.undeterminedFree,
+              (FreeQuantities{false, false, false, false, false, false, false, true}));
+    EXPECT_EQ(fit.values[Magnus], 1); // the bar's value, held
+    EXPECT_EQ(fit.uncertainty[Magnus], 0);
+    EXPECT_NEAR(fit.values[Vy], truth.velocity.y, 5 * fit.uncertainty[Vy]);
+    EXPECT_GT(fit.uncertainty[Vy], 0);
+}
+
+TEST(Fit, AMagnusFactorWithTheSpinIsHeldForOnlyTheirProductIsSeen) {
+    // The true Magnus factor is 2.5 and the bars say 1: the spin fitted with the
+    // bar's factor is 2.5 times the true one, and flies the same flight.
+    const sim::Parameters p = kickSettings();
+    sim::ContinuousLaunch truth = kickTruth();
+    truth.kmagnus = 2.5;
+    FreeQuantities free = velocityAndSpin;
+    free[Magnus] = true;
+    const FitResult fit = fitFlight(p, sampled(p, truth, Plane::Space, 0), free);
+    ASSERT_TRUE(fit.converged);
+    EXPECT_TRUE(fit.magnusTimesSpin);
+    EXPECT_TRUE(fit.undeterminedFree[Magnus]);
+    EXPECT_EQ(fit.values[Magnus], 1);
+    EXPECT_NEAR(fit.values[Wz], 2.5 * truth.spin.z, 0.01);
+    EXPECT_NEAR(fit.values[Vy], truth.velocity.y, 1e-4);
+    EXPECT_GT(fit.uncertainty[Wz], 0);
+    EXPECT_LT(fit.rms, 1e-4);
+}
+
+TEST(Fit, ANoisyTrackStillReportsWhatItDetermines) {
+    // 5 cm of noise at 30 per second: the spin about the flight's direction
+    // (the window's X, the box's y) barely bends the path, yet the fit ends
+    // and reports every value with an error that covers the truth.
+    const sim::Parameters p = kickSettings();
+    const Track t = track(p, kickTruth(), Plane::Space, 0.05, 5, 30, 1.2);
+    const FitResult fit = fitFlight(p, t.flight, velocityAndSpin);
+    ASSERT_TRUE(fit.converged);
+    const sim::ContinuousLaunch truth = kickTruth();
+    const double exact[] = {truth.velocity.x, truth.velocity.y, truth.velocity.z,
+                            truth.spin.x,     truth.spin.y,     truth.spin.z};
+    for (int q = 0; q < 6; ++q) {
+        if (fit.undeterminedFree[q]) continue;
+        EXPECT_GT(fit.uncertainty[q], 0) << q;
+        EXPECT_LT(std::abs(fit.values[q] - exact[q]), 3 * fit.uncertainty[q]) << q;
+    }
+    // The spin along the flight is the least known by far.
+    EXPECT_GT(fit.uncertainty[Wy], 5 * fit.uncertainty[Wz]);
+}
+
+TEST(Fit, QuantitiesAPlaneCannotShowAreNotFitted) {
+    const FreeQuantities side = visibleQuantities(Plane::Side);
+    EXPECT_EQ(side, (FreeQuantities{false, true, true, true, false, false, true, true}));
+    EXPECT_EQ(visibleQuantities(Plane::Top),
+              (FreeQuantities{true, true, false, false, false, true, true, true}));
+    sim::Parameters p = kickSettings();
+    FreeQuantities all{};
+    all.fill(true);
+    all[Medium] = all[Magnus] = false;
+    const FitResult fit =
+        fitFlight(p, sampled(p, {{0, 22.6, 7.3}, {-45.0, 0, 0}, 129, 1}, Plane::Side, 0), all);
+    EXPECT_EQ(fit.free, (FreeQuantities{false, true, true, true, false, false, false, false}));
+    EXPECT_EQ(fit.values[Vx], quantitiesOf(p)[Vx]); // the bars' sideways velocity, untouched
 }
 
 TEST(Fit, CancelledFitSaysSoAndIsNotConverged) {
@@ -211,6 +426,46 @@ TEST(FreeQuantities, ReadFromTheRunnersList) {
     EXPECT_FALSE(parseFreeQuantities("", Plane::Space));
 }
 
+TEST(SavedBars, FlyCloserThanTheNearestBarsAndNoNeighbourFliesCloser) {
+    // A fitted Magnus factor of 4.38: rounded to 4 the curl falls short, and
+    // the spin bars have to make up for it.
+    sim::Parameters p = kickSettings();
+    p.kmagnus = 4;
+    sim::ContinuousLaunch truth = kickTruth();
+    truth.kmagnus = 4.38;
+    truth.spin = {-6.0, 2.0, 19.4};
+    const Displacements flight = sampled(p, truth, Plane::Space, 0);
+    FreeQuantities free = velocityAndSpin;
+    free[Magnus] = true;
+    FitResult fit;
+    fit.free = free;
+    fit.values = {truth.velocity.x,
+                  truth.velocity.y,
+                  truth.velocity.z,
+                  truth.spin.x,
+                  truth.spin.y,
+                  truth.spin.z,
+                  1.29,
+                  truth.kmagnus};
+    const SavedBars saved = savedBars(p, flight, fit);
+    const auto rmsOf = [&](const sim::Parameters& bars) {
+        return rootMeanSquare(
+            residualDistances(bars, flight, quantitiesOf(bars), {}, sim::timeStep(bars)));
+    };
+    const double nearest = rmsOf(nearestBars(p, fit).parameters);
+    EXPECT_NEAR(saved.rms, rmsOf(saved.parameters), 1e-12);
+    EXPECT_LT(saved.rms, nearest);
+    // No free bar one position away flies closer.
+    for (int* bar : {&p.vx0, &p.vy0, &p.vz0, &p.w0x, &p.w0y, &p.w0z, &p.kmagnus}) {
+        const std::ptrdiff_t at = reinterpret_cast<char*>(bar) - reinterpret_cast<char*>(&p);
+        for (const int by : {-1, 1}) {
+            sim::Parameters next = saved.parameters;
+            *reinterpret_cast<int*>(reinterpret_cast<char*>(&next) + at) += by;
+            EXPECT_GE(rmsOf(next), saved.rms) << at << " " << by;
+        }
+    }
+}
+
 TEST(NearestBars, RoundToTheBarsWithinTheirRangesAndSayHowFar) {
     const sim::Parameters p = kickSettings(); // pitch: no kick into the ground
     FitResult fit;
@@ -226,7 +481,8 @@ TEST(NearestBars, RoundToTheBarsWithinTheirRangesAndSayHowFar) {
     EXPECT_EQ(near.parameters.kozegsuruseg, 123);
     EXPECT_EQ(near.parameters.kmagnus, 3);
     const double off[] = {0.3, 0.4, 3.0, -150.0, 0, 0.4, -0.004, 0.4};
-    for (int i = 0; i < quantityCount; ++i) EXPECT_NEAR(near.offBy[i], off[i], 1e-9) << i;
+    for (int i = 0; i < quantityCount; ++i)
+        EXPECT_NEAR(near.offBy[i], off[i], 1e-9) << i;
 }
 
 // Each free quantity on its own goes to the bar whose value is nearest, in the

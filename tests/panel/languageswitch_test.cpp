@@ -235,10 +235,13 @@ TEST_F(LanguageSwitchTest, TheFitResultShownFollowsTheSwitch) {
     click(w->left->start);
     w->Foci1->trigger();
     w->sorfal->trigger(); // no wall in the way
-    // Foci 1's own flight at 60 points a second, as a table of t, X, Y, Z.
+    // Foci 1's own flight as the fit flies it (a 1 ms step), at 60 points a
+    // second, as a table of t, X, Y, Z.
     const sim::Parameters p = w->parameters();
+    sim::Parameters fine = p;
+    fine.idolepes = 1;
     auto slot = std::make_unique<sim::Slot>();
-    sim::flyWholeFlight(p, sim::continuousLaunch(p), *slot);
+    sim::flyWholeFlight(fine, sim::continuousLaunch(p), *slot);
     const double upm = sim::unitspermetre(p);
     QString table = QStringLiteral("t x y z\n");
     int hint = 1;

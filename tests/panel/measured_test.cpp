@@ -26,23 +26,32 @@ using panel_test::WindowTest;
 
 class MeasuredTest : public WindowTest {
   protected:
-    // The flight of `launch` from the settings `p`, sampled at 60 per second for
-    // `seconds`, written as a 3-D table of t, X, Y, Z in metres (X along the box's y).
+    // The flight of `launch` from the settings `p` as the continuous model flies
+    // it (a 1 ms step), sampled at 60 per second for `seconds`, written as a 3-D
+    // table of t, X, Y, Z in metres (X along the box's y), or of t, X, Z for a side view.
     QString writeFlight(const sim::Parameters& p, const sim::ContinuousLaunch& launch,
-                        double seconds, const char* name = "meres.csv") {
+                        double seconds, const char* name = "meres.csv", bool side = false) {
+        sim::Parameters fine = p;
+        fine.idolepes = 1;
         auto slot = std::make_unique<sim::Slot>();
-        sim::flyWholeFlight(p, launch, *slot);
+        sim::flyWholeFlight(fine, launch, *slot);
         const double upm = sim::unitspermetre(p);
-        QString text = QStringLiteral("t;x;y;z\n");
+        QString text = side ? QStringLiteral("t;x;y\n") : QStringLiteral("t;x;y;z\n");
         int hint = 1;
         for (int i = 0; i <= int(seconds * 60); ++i) {
             const double t = i / 60.0;
             const sim::Vec3 at = measured::positionAt(*slot, t, upm, hint);
-            text += QStringLiteral("%1;%2;%3;%4\n")
-                        .arg(t, 0, 'g', 17)
-                        .arg((at.y - sim::center) / upm, 0, 'g', 17)
-                        .arg((at.x - sim::center) / upm, 0, 'g', 17)
-                        .arg((at.z - sim::center) / upm, 0, 'g', 17);
+            if (side)
+                text += QStringLiteral("%1;%2;%3\n")
+                            .arg(t, 0, 'g', 17)
+                            .arg((at.y - sim::center) / upm, 0, 'g', 17)
+                            .arg((at.z - sim::center) / upm, 0, 'g', 17);
+            else
+                text += QStringLiteral("%1;%2;%3;%4\n")
+                            .arg(t, 0, 'g', 17)
+                            .arg((at.y - sim::center) / upm, 0, 'g', 17)
+                            .arg((at.x - sim::center) / upm, 0, 'g', 17)
+                            .arg((at.z - sim::center) / upm, 0, 'g', 17);
         }
         return writeText(text, name);
     }
@@ -74,7 +83,8 @@ class MeasuredTest : public WindowTest {
 
     int markerCurves() const {
         int n = 0;
-        for (const plots::PlotCurve& c : w->plotCurves()) n += c.markers;
+        for (const plots::PlotCurve& c : w->plotCurves())
+            n += c.markers;
         return n;
     }
 
@@ -86,7 +96,8 @@ TEST_F(MeasuredTest, CrossesInBothScenesAndPlotsLeavingTheFlightsAlone) {
     w->applyExampleNamed("Foci 1");
     click(w->left->ujraindit);
     runFlight();
-    const std::string before = files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters()));
+    const std::string before =
+        files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters()));
     const QString readouts =
         w->left->Label40->text() + w->left->Label41->text() + w->left->Label48->text();
     EXPECT_EQ(pixelsOf(view::measuredColour), 0);
@@ -121,8 +132,8 @@ TEST_F(MeasuredTest, AnUnreadableTableIsNamedWithItsLineAndChangesNothing) {
     click(w->left->start);
     load(writeText(QStringLiteral("t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.2,2,0,0.8\n"), "jo.csv"));
     ASSERT_NE(w->measuredFlight(), nullptr);
-    const QString bad = writeText(QStringLiteral("t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.05,2,0,0.8\n"),
-                                  "rossz.csv");
+    const QString bad =
+        writeText(QStringLiteral("t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.05,2,0,0.8\n"), "rossz.csv");
     load(bad);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(bad)) << errors[0].toStdString();
@@ -179,12 +190,50 @@ TEST_F(MeasuredTest, TheFitFindsTheFlightAndAlkalmazSetsTheNearestBars) {
     EXPECT_FALSE(dialog->resultText->text().isEmpty());
     EXPECT_EQ(w->parameters(), p) << "the bars wait for \"Alkalmaz\"";
 
+    EXPECT_TRUE(dialog->resultText->text().contains(QStringLiteral("± : egy standard hiba")));
+    EXPECT_TRUE(dialog->resultText->text().contains(QStringLiteral("Kezdőpont X")));
+    EXPECT_TRUE(dialog->resultText->text().contains(QStringLiteral("illesztés RMS")));
+
+    // The bars that fly closest at the settings' step: the nearest ones, or one
+    // position beside them where that flies closer.
     click(dialog->alkalmazButton);
-    EXPECT_EQ(w->settings->vy0->value(), int(std::lround(truth.velocity.y)) + 50);
-    EXPECT_EQ(w->settings->w0z->value(), int(std::lround(truth.spin.z)) + 100);
-    EXPECT_EQ(w->settings->vx0->value(), p.vx0);
-    EXPECT_TRUE(dialog->message->text().contains(QStringLiteral("0,300 m/s")))
+    EXPECT_LE(std::abs(w->settings->vy0->value() - (int(std::lround(truth.velocity.y)) + 50)), 1);
+    EXPECT_LE(std::abs(w->settings->w0z->value() - (int(std::lround(truth.spin.z)) + 100)), 1);
+    EXPECT_LE(std::abs(w->settings->vx0->value() - p.vx0), 1);
+    EXPECT_TRUE(dialog->message->text().contains(QStringLiteral("mentett sávok RMS")))
         << dialog->message->text().toStdString();
+    // The measured points stand at the fitted origin.
+    EXPECT_EQ(w->measuredFlight()->origin, dialog->result()->origin);
+    click(dialog->closeButton);
+}
+
+TEST_F(MeasuredTest, ASideViewsFitNamesWhatItsPlaneCannotShow) {
+    click(w->left->start);
+    w->applyExampleNamed("Foci 1");
+    w->sorfal->trigger();
+    const sim::Parameters p = w->parameters();
+    sim::ContinuousLaunch truth = sim::continuousLaunch(p);
+    truth.velocity.y += 1.1;
+    w->askPlane = [] { return std::optional<measured::Plane>(measured::Plane::Side); };
+    load(writeFlight(p, truth, 1.0, "oldal.csv", true));
+    w->illesztesClick();
+    panel::FitDialog* dialog = w->fitDialog;
+    ASSERT_NE(dialog, nullptr);
+    const QString notFitted = QStringLiteral("nem illesztett (a síkban nem látszik)");
+    for (const int q : {measured::Vx, measured::Wy, measured::Wz}) {
+        EXPECT_FALSE(dialog->freeBoxes[q]->isEnabled()) << q;
+        EXPECT_FALSE(dialog->freeBoxes[q]->isChecked()) << q;
+        EXPECT_TRUE(dialog->freeBoxes[q]->text().contains(notFitted)) << q;
+    }
+    EXPECT_TRUE(dialog->freeBoxes[measured::Vy]->isChecked());
+    click(dialog->illesztesButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->fitting(); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->result().has_value(); }, 5000));
+    ASSERT_TRUE(dialog->result());
+    EXPECT_NEAR(dialog->result()->values[measured::Vy], truth.velocity.y, 1e-5);
+    const QString text = dialog->resultText->text();
+    EXPECT_EQ(text.count(notFitted), 4) << text.toStdString(); // three rows and the summary
+    EXPECT_TRUE(text.contains(QStringLiteral("A síkban"))) << text.toStdString();
     click(dialog->closeButton);
 }
 
