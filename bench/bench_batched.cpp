@@ -2,6 +2,7 @@
 // the same launches in the same run. Foci 1 at 1 ms steps, its launch spread
 // over the velocity along the pitch (Vox) and the spin about the vertical (ωz).
 #include "alloc_counter.h"
+#include "map/outcomemap.h"
 #include "session/examples.h"
 #include "session/settings.h"
 #include "sim/batch.h"
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -86,6 +88,32 @@ void BM_FociOne_BatchedOnEveryCore(benchmark::State& state) {
 BENCHMARK(BM_FociOne_BatchedOnEveryCore)
     ->Arg(1)
     ->Arg(25)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The outcome map of Foci 1 over Vox (the velocity along the pitch) and ωz, on
+// every core (wall time); the goals: 200 x 200 within 0.25 s at the 25 ms
+// step, 1.5 s at 1 ms. The 1000 x 1000 map tells the process's peak memory
+// (the goal: under 200 MB).
+void BM_MapFociOne(benchmark::State& state) {
+    const sim::Parameters p = fociOne(int(state.range(0)));
+    const int side = int(state.range(1));
+    const map::MapRequest request{
+        {map::Quantity::vy0, 5, 35}, {map::Quantity::w0z, -60, 60}, side, side};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(map::computeMap(p, request));
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+}
+BENCHMARK(BM_MapFociOne)
+    ->Args({25, 200})
+    ->Args({1, 200})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_MapFociOne)
+    ->Args({25, 1000})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

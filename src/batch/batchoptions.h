@@ -20,6 +20,16 @@ enum ExitStatus {
     exitOutputFailed = 4,       // an output file or the report could not be written
 };
 
+// The outcome map's two axes and grid (--map, --grid), as the command line
+// gives them.
+struct MapAxes {
+    std::string across, down; // bar names
+    double acrossLow = 0, acrossHigh = 0, downLow = 0, downHigh = 0;
+};
+struct MapGrid {
+    int columns = 200, rows = 200;
+};
+
 // The largest picture side, in pixels: 8192 x 8192 is already a 256 MB bitmap.
 inline constexpr int maxPictureSide = 8192;
 
@@ -54,6 +64,11 @@ struct Options {
     std::string plane = "side";           // --plane: how a 2-D table was filmed, side or top
     bool fit = false;                     // --fit
     std::string freeText;                 // --free as given (its meaning depends on the mode)
+    // The outcome map instead of a flight.
+    std::optional<MapAxes> map; // --map
+    std::optional<MapGrid> grid; // --grid
+    std::string mapPng;          // --map-png
+    std::string mapCsv;          // --map-csv ("-": standard output)
 
     bool csvToStandardOutput() const { return csvFile == "-"; }
 };
@@ -76,7 +91,9 @@ inline constexpr const char* usageLine =
     "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --aim AIM --free BARS "
     "[--limits speed=M/S,spin=1/S|off] [--tolerance M] [--bounce] [--save-settings FILE]\n"
     "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --measured FILE [--plane side|top] "
-    "[--fit --free QUANTITIES [--save-settings FILE]] [--video FILE ...]";
+    "[--fit --free QUANTITIES [--save-settings FILE]] [--video FILE ...]\n"
+    "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --map NAME=LO:HI,NAME=LO:HI "
+    "[--grid WxH] [--map-png FILE] [--map-csv FILE]";
 
 std::string helpText();
 
