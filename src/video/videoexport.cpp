@@ -24,9 +24,10 @@ namespace video {
 namespace {
 
 // Encodes on a helper thread while the caller draws the next picture (the
-// colour conversion and the encoder take about as long as the drawing). Three
-// pictures go round: one being encoded, the last one handed over (kept to
-// compare the next one with), and the one being drawn.
+// colour conversion and the encoder take about as long as the drawing). Two
+// pictures go round: the last one handed over (being encoded, and kept to
+// compare the next one with) and the one being drawn. A third would only even
+// out the two threads' pace, for 64 MB more at 4096 x 4096.
 class EncodingThread {
   public:
     explicit EncodingThread(VideoEncoder& encoder)
@@ -116,8 +117,8 @@ class EncodingThread {
     VideoEncoder& encoder_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::array<QImage, 3> pictures_;
-    std::array<bool, 3> busy_{};
+    std::array<QImage, 2> pictures_;
+    std::array<bool, 2> busy_{};
     QImage* last_ = nullptr;
     std::deque<QImage*> queue_;
     bool closing_ = false;
