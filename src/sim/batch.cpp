@@ -33,7 +33,7 @@ namespace sim {
 
 namespace {
 
-constexpr int lanes = 8; // one AVX-512 register, two AVX ones, four SSE2 ones
+constexpr int lanes = 4; // one AVX register, two SSE2 ones
 using Lanes = double __attribute__((vector_size(lanes * sizeof(double))));
 using Mask = decltype(Lanes{} < Lanes{});
 
@@ -111,9 +111,20 @@ void stepLanes(Block& b, const Scene& s) {
     // Lying on the pitch: exactly at ground level with no vertical velocity.
     const Mask onGround = s.pitch ? (b.z == groundZ) & (vz == 0) : Mask{};
     // The rolling friction, against each horizontal component that is not 0.
-    const Lanes absX = vx < 0 ? -vx : vx, absY = vy < 0 ? -vy : vy;
-    const Lanes frictionX = vx == 0 ? zero : -rollingDeceleration * (vx / absX);
-    const Lanes frictionY = vy == 0 ? zero : -rollingDeceleration * (vy / absY);
+    // Divisions are the step's slowest instructions: those that no lane
+    // needs are left out.
+    const auto any = [](Mask m) {
+        bool found = false;
+        for (int i = 0; i < lanes; ++i)
+            found = found || m[i] != 0;
+        return found;
+    };
+    Lanes frictionX = zero, frictionY = zero;
+    if (any(onGround)) {
+        const Lanes absX = vx < 0 ? -vx : vx, absY = vy < 0 ? -vy : vy;
+        frictionX = vx == 0 ? zero : -rollingDeceleration * (vx / absX);
+        frictionY = vy == 0 ? zero : -rollingDeceleration * (vy / absY);
+    }
     const Lanes baseX = onGround ? frictionX : zero;
     const Lanes baseY = onGround ? frictionY : zero;
     const Lanes baseZ = onGround ? zero : b.g;
@@ -141,11 +152,15 @@ void stepLanes(Block& b, const Scene& s) {
     const Stage k1 = evaluate(vx, vy, vz, wx, wy, wz);
     Lanes h = zero + s.step;
     const Lanes a1 = norm3(k1.ax, k1.ay, k1.az);
-    const Lanes shortA = h * shorteningThreshold / a1;
-    h = a1 > shorteningThreshold ? shortA : h;
+    if (any(a1 > shorteningThreshold)) {
+        const Lanes shortA = h * shorteningThreshold / a1;
+        h = a1 > shorteningThreshold ? shortA : h;
+    }
     const Lanes b1 = norm3(k1.bx, k1.by, k1.bz);
-    const Lanes shortB = h * shorteningThreshold / b1;
-    h = b1 > shorteningThreshold ? shortB : h;
+    if (any(b1 > shorteningThreshold)) {
+        const Lanes shortB = h * shorteningThreshold / b1;
+        h = b1 > shorteningThreshold ? shortB : h;
+    }
 
     Stage sum = k1;
     const auto add = [&sum](const Stage& st, double weight) {
