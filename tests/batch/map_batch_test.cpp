@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -69,6 +70,7 @@ TEST(MapBatch, CsvCellsAreTheirOwnSingleFlights) {
     EXPECT_EQ(lines[0], "vy0 (m/s),w0z (1/s),ending,end X (m),end Y (m),end Z (m),time (s)");
     auto slot = std::make_unique<sim::Slot>();
     std::set<QString> endings;
+    std::vector<QString> cellEndings;
     for (int i = 1; i < lines.size(); ++i) {
         SCOPED_TRACE(lines[i].toStdString());
         const QStringList f = lines[i].split(',');
@@ -90,15 +92,26 @@ TEST(MapBatch, CsvCellsAreTheirOwnSingleFlights) {
         EXPECT_NEAR(f[5].toDouble(), (last.z - sim::center) / upm, 1e-6);
         EXPECT_NEAR(f[6].toDouble(), slot->time[n], 1e-9);
         endings.insert(f[2]);
+        cellEndings.push_back(f[2]);
     }
     EXPECT_GE(endings.size(), 3u); // the grid is no single colour
 
-    // A square of 600 / 7 = 85 pixels a cell, the second quantity upwards.
+    // A square of 600 / 7 = 85 pixels a cell, the second quantity upwards; one
+    // colour an ending, a different colour each.
     const QImage png(pngPath);
     ASSERT_FALSE(png.isNull());
     EXPECT_EQ(png.width(), 7 * 85);
     EXPECT_EQ(png.height(), 5 * 85);
-    EXPECT_NE(png.pixel(10, 10), png.pixel(10, png.height() - 10)); // ωz -60 and 60 end apart
+    std::map<QString, QRgb> colourOf;
+    std::set<QRgb> colours;
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 7; ++column) {
+            const QRgb colour = png.pixel(column * 85 + 42, (4 - row) * 85 + 42);
+            const QString& ending = cellEndings[std::size_t(row * 7 + column)];
+            if (colourOf.emplace(ending, colour).second) colours.insert(colour);
+            EXPECT_EQ(colourOf[ending], colour) << ending.toStdString();
+        }
+    EXPECT_EQ(colours.size(), colourOf.size());
 }
 
 TEST(MapBatch, RefusesBadNamesRangesAndGridsWithExitTwo) {

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 
 namespace {
@@ -168,12 +169,12 @@ TEST(OutcomeMap, FillsCoarseToFineWithProgressAndStopsWhenCancelled) {
     const map::MapRequest request{{Quantity::vy0, 5, 35}, {Quantity::w0z, -60, 60}, 50, 30};
     std::vector<long> flownPerPass;
     long lastDone = 0, lastTotal = 0;
-    bool monotonic = true;
     map::MapControl control;
     control.threads = 2;
+    std::mutex heard;
     control.progress = [&](long done, long total) {
-        // From the worker threads; the counter itself only grows.
-        if (done < lastDone) monotonic = false;
+        // From the worker threads.
+        const std::lock_guard lock(heard);
         lastDone = std::max(lastDone, done);
         lastTotal = total;
     };
