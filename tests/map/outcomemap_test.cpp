@@ -101,29 +101,17 @@ TEST(OutcomeMap, FreeKickCellsEndAsTheirOwnFlightsWithEveryEndingOfAFreeKick) {
         EXPECT_TRUE(seen.count(e)) << map::endingEnglish(e);
 }
 
-TEST(OutcomeMap, BoxCellsNameTheTargetOrTheFaceTheBallLeftBy) {
-    sim::Parameters p = example("Térben1");
-    p.celpont = true;
-    // The target where the example's own flight passes after a while.
-    {
-        auto slot = std::make_unique<sim::Slot>();
-        const sim::FlightOutcome flown = sim::flyWholeFlight(p, *slot);
-        const int k = flown.points / 2;
-        p.x0cel = int(std::lround(slot->trackx[k]));
-        p.y0cel = int(std::lround(slot->tracky[k]));
-        p.z0cel = int(std::lround(slot->trackz[k]));
-    }
-    const sim::BatchLaunch own = sim::batchLaunch(p);
-    // Around the example's own velocity along the box's x and z: the middle cell is its own kick.
-    const map::MapRequest request{
-        {Quantity::vx0, own.launch.velocity.x - 20, own.launch.velocity.x + 20},
-        {Quantity::vz0, own.launch.velocity.z - 20, own.launch.velocity.z + 20},
-        21,
-        21};
-    ASSERT_EQ(map::checkRequest(p, request), "");
-    const auto cells = map::computeMap(p, request);
-    ASSERT_TRUE(cells);
+// Every cell of a box map against its own flight: the target, or the face
+// its last point lies on. Returns the endings met.
+std::set<Ending> expectBoxCellsAsTheirFlights(const sim::Parameters& p,
+                                              const map::MapRequest& request) {
     std::set<Ending> seen;
+    EXPECT_EQ(map::checkRequest(p, request), "");
+    const auto cells = map::computeMap(p, request);
+    if (!cells) {
+        ADD_FAILURE() << "no map";
+        return seen;
+    }
     for (int row = 0; row < request.rows; ++row)
         for (int column = 0; column < request.columns; ++column) {
             SCOPED_TRACE(std::to_string(column) + "," + std::to_string(row));
@@ -160,8 +148,43 @@ TEST(OutcomeMap, BoxCellsNameTheTargetOrTheFaceTheBallLeftBy) {
                 EXPECT_EQ(s.outcome.end, sim::FlightEnd::BoxFace);
             }
         }
+    return seen;
+}
+
+TEST(OutcomeMap, BoxCellsNameTheTargetOrTheFaceTheBallLeftBy) {
+    sim::Parameters p = example("Térben1");
+    p.celpont = true;
+    // The target where the example's own flight passes after a while.
+    {
+        auto slot = std::make_unique<sim::Slot>();
+        const sim::FlightOutcome flown = sim::flyWholeFlight(p, *slot);
+        const int k = flown.points / 2;
+        p.x0cel = int(std::lround(slot->trackx[k]));
+        p.y0cel = int(std::lround(slot->tracky[k]));
+        p.z0cel = int(std::lround(slot->trackz[k]));
+    }
+    const sim::BatchLaunch own = sim::batchLaunch(p);
+    // Around the example's own velocity along the box's x and z: the middle cell is its own kick.
+    const map::MapRequest request{
+        {Quantity::vx0, own.launch.velocity.x - 20, own.launch.velocity.x + 20},
+        {Quantity::vz0, own.launch.velocity.z - 20, own.launch.velocity.z + 20},
+        21,
+        21};
+    const std::set<Ending> seen = expectBoxCellsAsTheirFlights(p, request);
     EXPECT_TRUE(seen.count(Ending::Hit));
     EXPECT_GE(seen.size(), 3u);
+}
+
+// From the box's centre, level: fast kicks leave by the four side faces,
+// slow ones fall to the floor.
+TEST(OutcomeMap, BoxCellsNameEachSideFaceAndTheFloor) {
+    sim::Parameters p;
+    p.focipalya = false;
+    p.befoglalokocka = true;
+    const map::MapRequest request{{Quantity::vx0, -40, 40}, {Quantity::vy0, -40, 40}, 9, 9};
+    const std::set<Ending> seen = expectBoxCellsAsTheirFlights(p, request);
+    EXPECT_EQ(seen, (std::set<Ending>{Ending::FaceXLow, Ending::FaceXHigh, Ending::FaceYLow,
+                                      Ending::FaceYHigh, Ending::Floor}));
 }
 
 TEST(OutcomeMap, FillsCoarseToFineWithProgressAndStopsWhenCancelled) {
