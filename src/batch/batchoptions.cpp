@@ -1,5 +1,6 @@
 #include "batch/batchoptions.h"
 
+#include "batch/maprun.h"
 #include "batch/videooptions.h"
 #include "measured/fit.h"
 
@@ -192,6 +193,32 @@ const ValueOption valueOptions[] = {
          o.language = value == "en" ? sim::TextLanguage::English : sim::TextLanguage::Hungarian;
          return {};
      }},
+    {"--map", "NAME=LO:HI,NAME=LO:HI",
+     "the outcome map instead of a flight: every kick of a grid\n"
+     "over two launch quantities, each named by its bar as --free\n"
+     "names it (vx0 vy0 vz0 in m/s, w0x w0y w0z in 1/s) or the\n"
+     "launch point's x0 y0 z0 (metres from the box centre, put on\n"
+     "the nearest box unit), with its range; the first runs along\n"
+     "the grid's rows. Prints how many cells end which way",
+     [](const std::string& value, Options& o) {
+         std::string error;
+         o.map = parseMapAxes(value, error);
+         return o.map ? std::string() : error;
+     }},
+    {"--grid", "WxH", "the map's cells, 1 to 1000 on each side (default 200x200)",
+     [](const std::string& value, Options& o) {
+         std::string error;
+         o.grid = parseMapGrid(value, error);
+         return o.grid ? std::string() : error;
+     }},
+    {"--map-png", "FILE",
+     "write the map as a PNG picture, a cell a coloured square,\nthe second quantity upwards",
+     [](const std::string& value, Options& o) { return fileName("--map-png", value, o.mapPng); }},
+    {"--map-csv", "FILE",
+     "write the map as CSV, one row per cell: the two values, the\n"
+     "ending, the end point X, Y, Z in metres by the window's\n"
+     "axes, the flight's time; \"-\" writes it to standard output",
+     [](const std::string& value, Options& o) { return fileName("--map-csv", value, o.mapCsv); }},
     {"--size", "WxH", "the picture's size in pixels, 1 to 8192 on each side\n(default 1920x1080)",
      [](const std::string& value, Options& o) { return parseSize(value, o); }},
 };
@@ -263,6 +290,21 @@ std::string checkAimOptions(const Options& options) {
     return {};
 }
 
+// The map's options go together, and with nothing that flies one flight.
+std::string checkMapOptions(const Options& options) {
+    if (!options.map)
+        return options.grid || !options.mapPng.empty() || !options.mapCsv.empty()
+                   ? "--grid, --map-png and --map-csv go with --map"
+                   : "";
+    if (options.aimRequest || !options.measuredFile.empty() || !options.freeText.empty() ||
+        !options.csvFile.empty() || !options.bmpFile.empty() || !options.plotFile.empty() ||
+        !options.videoFile.empty() || options.compare || options.legend || options.thickLines ||
+        options.aimRulesGiven || !options.saveSettings.empty())
+        return "--map flies a grid of kicks, not one flight: it takes only --grid, --map-png "
+               "and --map-csv";
+    return {};
+}
+
 } // namespace
 
 ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
@@ -321,6 +363,7 @@ ParsedArguments parseArguments(const std::vector<std::string>& arguments) {
     if (options.help) return {options, {}};
     if (options.settingsFile.empty() == options.example.empty())
         return fail("give either a settings file or --example NAME");
+    if (const std::string error = checkMapOptions(options); !error.empty()) return fail(error);
     if (const std::string error = readFree(options); !error.empty()) return fail(error);
     if (const std::string error = checkMeasuredOptions(options); !error.empty()) return fail(error);
     if (const std::string error = checkAimOptions(options); !error.empty()) return fail(error);
@@ -394,12 +437,20 @@ std::string helpText() {
             "--video it also writes the video of the settings' flight with the measured points\n"
             "drawn as crosses (placed at the fitted origin after a fit).\n"
             "\n"
+            "With --map the run flies every kick of the grid (on every core) and prints how\n"
+            "many cells end which way: on the pitch goal, wide, over, wall, at rest or out, in\n"
+            "the box hit (the target), at rest, or the face the ball left by (X-, X+, Y-, Y+,\n"
+            "floor, top, by the window's axes); none for a flight stopped by the acceleration\n"
+            "or the point limit. Every other setting stays as the settings give it.\n"
+            "\n"
             "Exit status:\n"
             "  0  done\n"
             "  1  the settings file or the measured table could not be read\n"
-            "  2  bad arguments (also: --free names a quantity that a 2-D table cannot show)\n"
+            "  2  bad arguments (also: --free names a quantity that a 2-D table cannot show;\n"
+            "     for --map a name or range the scene's bars do not have)\n"
             "  3  with --aim: only a miss was found; with --fit: the fit did not converge\n"
-            "  4  an output file (--csv, --bmp, --plot, --video, --save-settings) or the report\n"
+            "  4  an output file (--csv, --bmp, --plot, --video, --save-settings, --map-png,\n"
+            "     --map-csv) or the report\n"
             "     could not be written\n";
     return text;
 }

@@ -20,6 +20,16 @@ enum ExitStatus {
     exitOutputFailed = 4,       // an output file or the report could not be written
 };
 
+// The outcome map's two axes and grid (--map, --grid), as the command line
+// gives them.
+struct MapAxes {
+    std::string across, down; // bar names
+    double acrossLow = 0, acrossHigh = 0, downLow = 0, downHigh = 0;
+};
+struct MapGrid {
+    int columns = 200, rows = 200;
+};
+
 // The largest picture side, in pixels: 8192 x 8192 is already a 256 MB bitmap.
 inline constexpr int maxPictureSide = 8192;
 
@@ -45,7 +55,7 @@ struct Options {
     std::optional<double> tolerance;                      // --tolerance, m; else the default
     bool bounce = false;                                  // --bounce
     std::optional<aim::Ranking> ranking; // --rank; else quickest for a corner, change otherwise
-    bool aimRulesGiven = false; // --limits, --tolerance, --bounce or --rank was given
+    bool aimRulesGiven = false;          // --limits, --tolerance, --bounce or --rank was given
     // A video of the flight (--video), with its frame rate and playback speed.
     std::string videoFile;
     std::optional<int> fps;      // --fps
@@ -56,6 +66,11 @@ struct Options {
     bool fit = false;           // --fit
     bool fixOrigin = false;     // --fix-origin: the track's first row is the launch point
     std::string freeText;       // --free as given (its meaning depends on the mode)
+    // The outcome map instead of a flight.
+    std::optional<MapAxes> map;  // --map
+    std::optional<MapGrid> grid; // --grid
+    std::string mapPng;          // --map-png
+    std::string mapCsv;          // --map-csv ("-": standard output)
 
     bool csvToStandardOutput() const { return csvFile == "-"; }
 };
@@ -78,7 +93,9 @@ inline constexpr const char* usageLine =
     "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --aim AIM --free BARS "
     "[--limits speed=M/S,spin=1/S|off] [--tolerance M] [--bounce] [--save-settings FILE]\n"
     "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --measured FILE [--plane side|top] "
-    "[--fit --free QUANTITIES [--fix-origin] [--save-settings FILE]] [--video FILE ...]";
+    "[--fit --free QUANTITIES [--fix-origin] [--save-settings FILE]] [--video FILE ...]\n"
+    "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --map NAME=LO:HI,NAME=LO:HI "
+    "[--grid WxH] [--map-png FILE] [--map-csv FILE]";
 
 std::string helpText();
 

@@ -1,6 +1,7 @@
 #include "batch/batchrun.h"
 
 #include "batch/filemessages.h"
+#include "batch/maprun.h"
 #include "batch/reportpoint.h"
 #include "batch/runnerwords.h"
 #include "files/diskio.h"
@@ -140,6 +141,7 @@ int run(const Options& options, char* programName, const FullParts* full) {
     }
 
     if (options.aimRequest) return full->aim(settings, options);
+    if (options.map) return runMap(settings.parameters(), options);
     // A measured flight is reported on its own; a video of it shows the
     // settings' flight (as given, before any fit) beside its points.
     const sim::Parameters p = settings.parameters();

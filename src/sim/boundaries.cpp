@@ -18,9 +18,8 @@ constexpr double stopAfterBounce = 0.1; // m/s
 // A step that crossed the wall's line below its top ends the flight where it is.
 // A wall that is not standing (start too close to the goal, or not on the pitch)
 // stops nothing.
-bool testWall(const Parameters& p, const BallState& ball) {
+bool testWall(const Parameters& p, const WallGeometry& wall, const BallState& ball) {
     if (!p.sorfal || !pitchMode(p)) return false;
-    const WallGeometry wall = wallGeometry(p);
     if (!wall.stands) return false;
     const double Dx = ball.x - ball.xo, Dy = ball.y - ball.yo;
     const double Ex = wall.wallx2 - wall.wallx1, Ey = wall.wally2 - wall.wally1;
@@ -136,13 +135,18 @@ bool testGround(const Parameters& p, Vec3 P, BallState& b) {
 
 FlightEnd applyBoundaries(const Parameters& p, Vec3 start, double h, BallState& ball, Readouts& out,
                           int& finished) {
+    return applyBoundaries(p, wallGeometry(p), start, ball, out, finished);
+}
+
+FlightEnd applyBoundaries(const Parameters& p, const WallGeometry& wall, Vec3 start,
+                          BallState& ball, Readouts& out, int& finished) {
     FlightEnd end = FlightEnd::None;
     const auto ends = [&](FlightEnd kind) {
         if (kind == FlightEnd::None) return;
         finished = 1;
         if (end == FlightEnd::None) end = kind;
     };
-    ends(testWall(p, ball) ? FlightEnd::Wall : FlightEnd::None);
+    ends(testWall(p, wall, ball) ? FlightEnd::Wall : FlightEnd::None);
     ends(measureDistance(p, ball, out) ? FlightEnd::Target : FlightEnd::None);
     ends(testBoxFaces(p, start, h, ball));
     ends(testGround(p, start, ball) ? FlightEnd::AtRest : FlightEnd::None);

@@ -5,6 +5,7 @@
 #include "sim/readouts.h"
 #include "sim/rk4.h"
 #include "sim/vec3.h"
+#include "sim/wall.h"
 
 namespace sim {
 
@@ -24,5 +25,9 @@ namespace sim {
 // Returns the first of these that ended the flight, FlightEnd::None if none did.
 FlightEnd applyBoundaries(const Parameters& p, Vec3 start, double h, BallState& ball, Readouts& out,
                           int& finished);
+// The same with the wall's geometry worked out beforehand (it depends only on
+// the launch point and the wall's bars, so a flight needs it once).
+FlightEnd applyBoundaries(const Parameters& p, const WallGeometry& wall, Vec3 start,
+                          BallState& ball, Readouts& out, int& finished);
 
 } // namespace sim

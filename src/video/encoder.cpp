@@ -13,6 +13,7 @@ extern "C" {
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 namespace video {
 
@@ -200,6 +201,9 @@ VideoEncoder::open(const VideoRequest& request, const std::vector<Palette::Pictu
     if (e.format->oformat->flags & AVFMT_GLOBALHEADER)
         e.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
 
+    // The encoders' own threads, one a core: they work while the next frame is drawn.
+    e.codec->thread_count = int(std::max(1u, std::thread::hardware_concurrency()));
+
     AVDictionary* options = nullptr;
     switch (request.container) {
     case Container::Mp4:
@@ -213,6 +217,9 @@ VideoEncoder::open(const VideoRequest& request, const std::vector<Palette::Pictu
         av_dict_set(&options, "crf", "24", 0);
         av_dict_set(&options, "b", "0", 0);
         av_dict_set(&options, "row-mt", "1", 0);
+        // No frames held back to look ahead: a realtime encoder makes no use
+        // of them, and at 4096 x 4096 each is 24 MB.
+        av_dict_set(&options, "lag-in-frames", "0", 0);
         break;
     case Container::Gif:
         break;
@@ -282,8 +289,17 @@ bool VideoEncoder::add(const Frame& picture) {
         const int strides[1] = {picture.stride};
         sws_scale(e.scale, planes, strides, 0, e.request.height, e.frame->data, e.frame->linesize);
     }
+    return send();
+}
+
+bool VideoEncoder::repeat() {
+    return send();
+}
+
+bool VideoEncoder::send() {
+    Impl& e = *impl_;
     e.frame->pts = e.nextPts++;
-    r = avcodec_send_frame(e.codec, e.frame);
+    int r = avcodec_send_frame(e.codec, e.frame);
     if (r >= 0) r = e.drain();
     if (r < 0) {
         error_ = ffmpegError("cannot encode a frame", r);

@@ -35,6 +35,8 @@ class VideoEncoder {
 
     // Encodes the next frame; false with error() set when the encoder fails.
     bool add(const Frame& frame);
+    // Encodes the last frame added once more (its colours already converted).
+    bool repeat();
     // Drains the encoder and closes the container.
     bool finish();
 
@@ -46,6 +48,7 @@ class VideoEncoder {
 
   private:
     explicit VideoEncoder(std::unique_ptr<Impl> impl);
+    bool send();
     std::unique_ptr<Impl> impl_;
     std::string error_;
 };

@@ -11,10 +11,122 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace video {
+
+namespace {
+
+// Encodes on a helper thread while the caller draws the next picture (the
+// colour conversion and the encoder take about as long as the drawing). Two
+// pictures go round: the last one handed over (being encoded, and kept to
+// compare the next one with) and the one being drawn. A third would only even
+// out the two threads' pace, for 64 MB more at 4096 x 4096.
+class EncodingThread {
+  public:
+    explicit EncodingThread(VideoEncoder& encoder)
+        : encoder_(encoder), thread_([this] { run(); }) {}
+    ~EncodingThread() { abandon(); }
+    EncodingThread(const EncodingThread&) = delete;
+    EncodingThread& operator=(const EncodingThread&) = delete;
+
+    // A picture to draw the next frame into; null once the encoder has failed.
+    QImage* canvas() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            if (failed_) return nullptr;
+            for (std::size_t i = 0; i < pictures_.size(); ++i)
+                if (!busy_[i] && &pictures_[i] != last_) return &pictures_[i];
+            changed_.wait(lock);
+        }
+    }
+
+    // Whether `picture` shows exactly what the last picture handed over shows.
+    bool sameAsLast(const QImage& picture) const {
+        // last_ is written only by this thread; the helper only reads it.
+        return last_ && last_->size() == picture.size() &&
+               last_->bytesPerLine() == picture.bytesPerLine() &&
+               std::memcmp(last_->constBits(), picture.constBits(),
+                           std::size_t(picture.sizeInBytes())) == 0;
+    }
+
+    // Hands over the next frame: a picture from canvas(), or null for the last
+    // one again.
+    void hand(QImage* picture) {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return failed_ || queue_.size() < queueLimit; });
+        if (failed_) return;
+        if (picture) {
+            busy_[std::size_t(picture - pictures_.data())] = true;
+            last_ = picture;
+        }
+        queue_.push_back(picture);
+        changed_.notify_all();
+    }
+
+    // Waits until every frame handed over is encoded; false when the encoder failed.
+    bool finish() {
+        stop(false);
+        return !failed_;
+    }
+    // Stops at once, dropping what is not encoded yet.
+    void abandon() { stop(true); }
+
+  private:
+    static constexpr std::size_t queueLimit = 8; // frames waiting, most of them repeats
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            QImage* picture = queue_.front();
+            queue_.pop_front();
+            lock.unlock();
+            const bool ok = picture
+                                ? encoder_.add({picture->constBits(), int(picture->bytesPerLine())})
+                                : encoder_.repeat();
+            lock.lock();
+            if (picture) busy_[std::size_t(picture - pictures_.data())] = false;
+            if (!ok) {
+                failed_ = true;
+                queue_.clear();
+                busy_ = {};
+            }
+            changed_.notify_all();
+            if (failed_) return;
+        }
+    }
+
+    void stop(bool dropQueued) {
+        {
+            std::lock_guard lock(mutex_);
+            closing_ = true;
+            if (dropQueued) queue_.clear();
+            changed_.notify_all();
+        }
+        if (thread_.joinable()) thread_.join();
+    }
+
+    VideoEncoder& encoder_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::array<QImage, 2> pictures_;
+    std::array<bool, 2> busy_{};
+    QImage* last_ = nullptr;
+    std::deque<QImage*> queue_;
+    bool closing_ = false;
+    bool failed_ = false;
+    std::thread thread_; // last: starts when everything above is made
+};
+
+} // namespace
 
 sim::Outcome flyLaunch(VideoScene& scene) {
     sim::Slot& slot = scene.tracks->current();
@@ -78,6 +190,11 @@ VideoFrames::VideoFrames(const VideoScene& scene, int width, int height, sim::Ou
 VideoFrames::~VideoFrames() = default;
 
 const QImage& VideoFrames::draw(double t, bool atEnd) {
+    draw(t, atEnd, image_);
+    return image_;
+}
+
+void VideoFrames::draw(double t, bool atEnd, QImage& into) {
     sim::BallState ball;
     sim::TrackStore& tracks = replay_.at(t, ball);
     frame::Comparisons comparisons;
@@ -90,18 +207,17 @@ const QImage& VideoFrames::draw(double t, bool atEnd) {
     // canvas, into the same memory frame after frame (a new picture each frame
     // would cost its page faults each time).
     const QImage& drawn = canvas_->image();
-    if (image_.size() != drawn.size() || image_.format() != drawn.format())
-        image_ = view::largeImage(drawn.width(), drawn.height());
-    if (image_.isNull()) image_ = drawn.copy();
-    else if (image_.bytesPerLine() == drawn.bytesPerLine())
-        std::memcpy(image_.bits(), drawn.constBits(), std::size_t(drawn.sizeInBytes()));
+    if (into.size() != drawn.size() || into.format() != drawn.format())
+        into = view::largeImage(drawn.width(), drawn.height());
+    if (into.isNull())
+        into = drawn.copy();
+    else if (into.bytesPerLine() == drawn.bytesPerLine())
+        std::memcpy(into.bits(), drawn.constBits(), std::size_t(drawn.sizeInBytes()));
     else
         for (int y = 0; y < drawn.height(); ++y)
-            std::memcpy(image_.scanLine(y), drawn.constScanLine(y),
+            std::memcpy(into.scanLine(y), drawn.constScanLine(y),
                         std::size_t(drawn.bytesPerLine()));
-    drawCaption(image_,
-                captionText(t, scene_.caption, outcome_, atEnd || t >= duration()));
-    return image_;
+    drawCaption(into, captionText(t, scene_.caption, outcome_, atEnd || t >= duration()));
 }
 
 VideoProblem checkForFlight(const VideoRequest& request, double duration) {
@@ -143,30 +259,39 @@ ExportResult exportVideo(const VideoScene& scene, sim::Outcome outcome, const Vi
         result.encoderError = error;
         return result;
     }
+    const auto failed = [&] {
+        result.status = ExportStatus::EncoderFailed;
+        result.encoderError = encoder->error();
+        return result;
+    };
     const int total = plan.total();
+    EncodingThread encoding(*encoder);
     for (int k = 0; k < total; ++k) {
         if (cancelled()) {
+            encoding.abandon();
             result.status = ExportStatus::Cancelled;
             return result;
         }
         const bool atEnd = k >= plan.movingFrames;
-        // The held end is one picture: drawn once and kept. A moving frame is
-        // encoded where it was drawn.
-        if (atEnd && last.isNull()) last = frames.draw(duration, true).copy();
-        const QImage& image =
-            atEnd ? last : frames.draw(frameTime(plan, k, request.fps, request.speed, duration), false);
-        if (!encoder->add({image.constBits(), int(image.bytesPerLine())})) {
-            result.status = ExportStatus::EncoderFailed;
-            result.encoderError = encoder->error();
-            return result;
+        // The held end is one picture, drawn once. A picture the same as the
+        // one before (a slow motion moves the ball less than a pixel a frame)
+        // is encoded as that one again, without converting its colours.
+        if (atEnd && k > plan.movingFrames) {
+            encoding.hand(nullptr);
+        } else {
+            QImage* picture = encoding.canvas();
+            if (!picture) break;
+            if (atEnd)
+                frames.draw(duration, true, *picture);
+            else
+                frames.draw(frameTime(plan, k, request.fps, request.speed, duration), false,
+                            *picture);
+            encoding.hand(encoding.sameAsLast(*picture) ? nullptr : picture);
         }
         if (control.progress) control.progress(k + 1, total);
     }
-    if (!encoder->finish()) {
-        result.status = ExportStatus::EncoderFailed;
-        result.encoderError = encoder->error();
-        return result;
-    }
+    if (!encoding.finish()) return failed();
+    if (!encoder->finish()) return failed();
     if (cancelled()) {
         result.status = ExportStatus::Cancelled;
         return result;

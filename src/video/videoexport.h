@@ -41,8 +41,8 @@ CaptionWords hungarianCaptionWords();
 // Everything a video is drawn from, copied from the window or the runner, so
 // that it can be made on another thread while the window goes on.
 struct VideoScene {
-    sim::Parameters parameters;                   // the launch, the scene, the view bars
-    frame::DisplayOptions options;                // what the "Ábrázolás" menu shows, legend words included
+    sim::Parameters parameters;    // the launch, the scene, the view bars
+    frame::DisplayOptions options; // what the "Ábrázolás" menu shows, legend words included
     std::shared_ptr<sim::TrackStore> tracks;      // kept flights below the current slot
     std::shared_ptr<const sim::Slot> withoutSpin; // comparison flights, when shown
     std::shared_ptr<const sim::Slot> withoutMedium;
@@ -75,6 +75,9 @@ class VideoFrames {
     // `atEnd`) with the outcome in the caption. The next draw paints over it:
     // copy it to keep it.
     const QImage& draw(double t, bool atEnd);
+    // The same picture drawn into `into`, a picture of the frames' size and
+    // format (made anew when it is not).
+    void draw(double t, bool atEnd, QImage& into);
 
   private:
     const VideoScene& scene_;

@@ -1,10 +1,10 @@
-#include "aim/workers.h"
+#include "sim/workers.h"
 
 #include <atomic>
 #include <thread>
 #include <vector>
 
-namespace aim {
+namespace sim {
 
 unsigned threadCount(unsigned threads) {
     if (threads > 0) return threads;
@@ -12,11 +12,11 @@ unsigned threadCount(unsigned threads) {
     return cores > 0 ? cores : 1;
 }
 
-void forEachIndex(std::size_t count, unsigned threads, const SearchControl& control,
+void forEachIndex(std::size_t count, unsigned threads, const std::function<bool()>& cancelled,
                   const std::function<void(std::size_t, unsigned)>& task) {
     std::atomic<std::size_t> next{0};
     const auto work = [&](unsigned worker) {
-        while (!control.cancelled()) {
+        while (!(cancelled && cancelled())) {
             const std::size_t index = next.fetch_add(1, std::memory_order_relaxed);
             if (index >= count) return;
             task(index, worker);
@@ -31,4 +31,4 @@ void forEachIndex(std::size_t count, unsigned threads, const SearchControl& cont
         helper.join();
 }
 
-} // namespace aim
+} // namespace sim

@@ -1,0 +1,187 @@
+#include "batch/maprun.h"
+
+#include "batch/filemessages.h"
+#include "files/diskio.h"
+#include "sim/numberformat.h"
+#include "view/picturefile.h"
+
+#include <QImage>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <unistd.h>
+
+namespace batch {
+
+namespace {
+
+// NAME=LO:HI
+bool parseAxis(std::string_view text, std::string& name, double& low, double& high) {
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) return false;
+    const std::size_t colon = text.find(':', equals);
+    if (colon == std::string_view::npos) return false;
+    name = std::string(text.substr(0, equals));
+    const std::optional<double> lo = sim::parseNumber(text.substr(equals + 1, colon - equals - 1));
+    const std::optional<double> hi = sim::parseNumber(text.substr(colon + 1));
+    if (!lo || !hi) return false;
+    low = *lo;
+    high = *hi;
+    return true;
+}
+
+constexpr const char* mapAxesText =
+    "--map needs two quantities with their ranges, NAME=LO:HI,NAME=LO:HI, for example "
+    "vy0=5:35,w0z=-60:60; the names are vx0 vy0 vz0 (m/s), w0x w0y w0z (1/s) and the "
+    "launch point's x0 y0 z0 (m)";
+
+// Colours that viewers with any common colour blindness tell apart (Okabe and
+// Ito's eight), by map::Ending; the box's faces share the lighter tones.
+constexpr std::array<QRgb, map::endingCount> endingColours = {
+    qRgb(255, 255, 255), // none
+    qRgb(0, 158, 115),   // goal: bluish green
+    qRgb(230, 159, 0),   // wide: orange
+    qRgb(86, 180, 233),  // over: sky blue
+    qRgb(213, 94, 0),    // wall: vermillion
+    qRgb(240, 228, 66),  // at rest: yellow
+    qRgb(0, 0, 0),       // out: black
+    qRgb(0, 114, 178),   // hit: blue
+    qRgb(204, 121, 167), // X-: reddish purple
+    qRgb(230, 159, 0),   // X+: orange
+    qRgb(86, 180, 233),  // Y-: sky blue
+    qRgb(0, 158, 115),   // Y+: bluish green
+    qRgb(128, 128, 128), // floor: grey
+    qRgb(0, 0, 0),       // top: black
+};
+
+// The map as a picture: the first quantity to the right, the second upwards.
+QImage mapPicture(const map::MapRequest& request, const std::vector<map::Cell>& cells) {
+    const int side = std::max(request.columns, request.rows);
+    const int scale = std::max(1, 600 / side);
+    QImage image(request.columns * scale, request.rows * scale, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    for (int y = 0; y < image.height(); ++y) {
+        const int row = request.rows - 1 - y / scale;
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = endingColours[std::size_t(
+                cells[std::size_t(row) * std::size_t(request.columns) + std::size_t(x / scale)]
+                    .ending)];
+    }
+    return image;
+}
+
+int badMap(const std::string& message) {
+    std::fprintf(stderr, "csavarlabda-batch: %s\n", message.c_str());
+    return exitBadArguments;
+}
+
+} // namespace
+
+std::optional<MapAxes> parseMapAxes(const std::string& text, std::string& error) {
+    const std::size_t comma = text.find(',');
+    MapAxes axes;
+    if (comma == std::string::npos ||
+        !parseAxis(std::string_view(text).substr(0, comma), axes.across, axes.acrossLow,
+                   axes.acrossHigh) ||
+        !parseAxis(std::string_view(text).substr(comma + 1), axes.down, axes.downLow,
+                   axes.downHigh)) {
+        error = mapAxesText;
+        return std::nullopt;
+    }
+    for (const std::string* name : {&axes.across, &axes.down})
+        if (!map::quantityNamed(*name)) {
+            error = "--map: no quantity named \"" + *name +
+                    "\"; the names are vx0 vy0 vz0, "
+                    "w0x w0y w0z and x0 y0 z0";
+            return std::nullopt;
+        }
+    return axes;
+}
+
+std::optional<MapGrid> parseMapGrid(const std::string& text, std::string& error) {
+    const std::size_t x = text.find('x');
+    const auto number = [&](std::size_t from, std::size_t to, int& into) {
+        if (from == to) return false;
+        for (std::size_t i = from; i < to; ++i)
+            if (text[i] < '0' || text[i] > '9') return false;
+        const auto result = std::from_chars(text.data() + from, text.data() + to, into);
+        if (result.ec == std::errc::result_out_of_range) into = map::maximumSide + 1;
+        return true;
+    };
+    MapGrid grid;
+    if (x == std::string::npos || !number(0, x, grid.columns) ||
+        !number(x + 1, text.size(), grid.rows)) {
+        error = "--grid needs WIDTHxHEIGHT, for example 200x200";
+        return std::nullopt;
+    }
+    if (grid.columns < 1 || grid.rows < 1 || grid.columns > map::maximumSide ||
+        grid.rows > map::maximumSide) {
+        error = "--grid " + text + ": each side must be 1 to " + std::to_string(map::maximumSide) +
+                " cells";
+        return std::nullopt;
+    }
+    return grid;
+}
+
+int runMap(const sim::Parameters& p, const Options& options) {
+    const MapAxes& axes = *options.map;
+    map::MapRequest request;
+    request.across = {*map::quantityNamed(axes.across), axes.acrossLow, axes.acrossHigh};
+    request.down = {*map::quantityNamed(axes.down), axes.downLow, axes.downHigh};
+    if (options.grid) {
+        request.columns = options.grid->columns;
+        request.rows = options.grid->rows;
+    }
+    if (const std::string problem = map::checkRequest(p, request); !problem.empty())
+        return badMap("--map " + problem);
+
+    const std::optional<std::vector<map::Cell>> cells = map::computeMap(p, request);
+    if (!cells) return badMap("the map was not finished"); // nothing cancels it here
+
+    bool reportToStandardError = false;
+    if (options.mapCsv == "-") {
+        reportToStandardError = true;
+        const std::string csv = map::mapCsv(p, request, *cells);
+        if (const int error = files::writeAll(STDOUT_FILENO, csv,
+                                              [](int fd, const void* buffer, std::size_t size) {
+                                                  return ::write(fd, buffer, size);
+                                              }))
+            return outputFailed("standard output", {files::errorFromErrno(error), error, true});
+    } else if (!options.mapCsv.empty()) {
+        reportToStandardError = files::reachesStandardOutput(options.mapCsv);
+        const files::SaveOutcome saved =
+            files::saveFile(options.mapCsv, map::mapCsv(p, request, *cells));
+        if (!saved.ok()) return outputFailed(options.mapCsv, saved);
+    }
+    if (!options.mapPng.empty()) {
+        reportToStandardError =
+            reportToStandardError || files::reachesStandardOutput(options.mapPng);
+        const QImage picture = mapPicture(request, *cells);
+        const QByteArray png =
+            picture.isNull() ? QByteArray() : view::pictureBytes(picture, "map.png");
+        if (png.isEmpty())
+            return outputFailed(options.mapPng, {files::FileError::DiskFull, ENOMEM, true});
+        const files::SaveOutcome saved = files::saveFile(
+            options.mapPng, std::string_view(png.constData(), std::size_t(png.size())));
+        if (!saved.ok()) return outputFailed(options.mapPng, saved);
+    }
+
+    std::array<long, map::endingCount> counts{};
+    for (const map::Cell& cell : *cells)
+        ++counts[std::size_t(cell.ending)];
+    std::FILE* report = reportToStandardError ? stderr : stdout;
+    std::fprintf(report, "%dx%d cells", request.columns, request.rows);
+    for (int e = 1; e <= map::endingCount; ++e) {
+        const auto ending = map::Ending(e % map::endingCount); // none last
+        if (counts[std::size_t(ending)] > 0)
+            std::fprintf(report, ", %s %ld", map::endingEnglish(ending),
+                         counts[std::size_t(ending)]);
+    }
+    std::fputc('\n', report);
+    return reportWritten(report) ? exitDone : exitOutputFailed;
+}
+
+} // namespace batch
