@@ -31,14 +31,6 @@ namespace batch {
 
 namespace {
 
-// Whether any output that the options ask for lands on standard output.
-bool outputOnStandardOutput(const Options& options) {
-    if (options.csvToStandardOutput()) return true;
-    for (const std::string* name : {&options.csvFile, &options.bmpFile, &options.plotFile})
-        if (!name->empty() && files::reachesStandardOutput(*name)) return true;
-    return false;
-}
-
 // The final frame, drawn as the window draws it after the flight's last tick,
 // into a bitmap of exactly the asked size, with the comparison flights asked for.
 // A name ending with ".png" gives a PNG file, any other a BMP file. A picture
@@ -96,8 +88,13 @@ int runnerMain(int argc, char** argv, const FullParts* full) {
         return exitBadArguments;
     }
     if (parsed.options->help) {
-        std::fputs(helpText().c_str(), stdout);
-        return reportWritten(stdout) ? exitDone : exitOutputFailed;
+        // Written straight on the stream, so a failure comes with its own reason.
+        if (const int error = files::writeAll(STDOUT_FILENO, helpText(),
+                                              [](int fd, const void* buffer, std::size_t size) {
+                                                  return ::write(fd, buffer, size);
+                                              }))
+            return outputFailed("standard output", {files::errorFromErrno(error), error, true});
+        return exitDone;
     }
     if (!full && needsFullParts(*parsed.options)) {
         // The same arguments to the runner that has every part.
@@ -196,7 +193,7 @@ int run(const Options& options, char* programName, const FullParts* full) {
     const int n = slot.stepcount;
     const bool pointLimit = flight.stoppedAtPointLimit();
     // With an output on standard output the report goes to standard error.
-    std::FILE* report = outputOnStandardOutput(options) ? stderr : stdout;
+    std::FILE* report = reportStream(options);
     const sim::Vec3 end =
         n >= 1 ? sim::Vec3{slot.trackx[n], slot.tracky[n], slot.trackz[n]}
                : sim::Vec3{sim::center, sim::center, sim::center};

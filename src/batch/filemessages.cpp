@@ -2,6 +2,8 @@
 
 #include "batch/batchoptions.h"
 
+#include "files/diskio.h"
+
 #include <cerrno>
 
 namespace batch {
@@ -26,6 +28,24 @@ int outputFailed(const std::string& name, const files::SaveOutcome& saved) {
 
 void shortFileLoaded(const std::string& name, int valuesRead) {
     say(filereports::shortFileMessage(name, valuesRead, filereports::english()));
+}
+
+std::FILE* reportStream(const Options& options) {
+    if (options.csvToStandardOutput()) return stderr;
+    for (const std::string* name :
+         {&options.csvFile, &options.bmpFile, &options.plotFile, &options.videoFile})
+        if (!name->empty() && files::reachesStandardOutput(*name)) return stderr;
+    return stdout;
+}
+
+int tableFailed(const measured::ReadProblem& problem) {
+    filereports::FileFailure failure{filereports::FileAction::Read, problem.file,
+                                     files::errorFromErrno(problem.systemCode), problem.systemCode};
+    if (problem.systemCode == 0) {
+        failure.error = files::FileError::InvalidNumericInput;
+        failure.cause = measured::problemWords(problem, sim::TextLanguage::English);
+    }
+    return fileFailed(exitUnreadableSettings, failure);
 }
 
 bool reportWritten(std::FILE* stream) {

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace batch {
 
@@ -16,7 +17,13 @@ std::string takeFps(const std::string& value, Options& options) {
 std::string takeSpeed(const std::string& value, Options& options) {
     double speed = 0;
     const char* end = value.data() + value.size();
-    const auto result = std::from_chars(value.data(), end, speed, std::chars_format::fixed);
+    // "1e-3" is a number as much as "0.001".
+    const auto result = std::from_chars(value.data(), end, speed, std::chars_format::general);
+    // Out of range: too large, or too small to tell from 0 ("1e-400").
+    if (result.ec == std::errc::result_out_of_range && result.ptr == end)
+        return "--speed needs a number above 0, such as 0.25 or 2: " + value +
+               (std::abs(std::strtod(value.c_str(), nullptr)) < 1 ? " is too small to tell from 0"
+                                                                  : " is too large for a number");
     if (value.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(speed) ||
         !(speed > 0))
         return "--speed needs a number above 0, such as 0.25 or 2, not " + value;

@@ -170,6 +170,10 @@ FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
     std::vector<int> freeIndex;
     for (int i = 0; i < quantityCount; ++i)
         if (free[i]) freeIndex.push_back(i);
+    if (!withinReach(flight)) {
+        result.outOfReach = true;
+        return result;
+    }
     ModelDistance model(p, flight);
     if (freeIndex.empty() || model.residualCount() <= int(freeIndex.size())) return result;
 
@@ -237,7 +241,11 @@ FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
     // Uncertainties: the covariance of the fit, (J^T J)^-1, scaled by the
     // residuals' own variance (the points' noise is not known beforehand).
     for (int i = 0; i < quantityCount; ++i) result.uncertainty[i] = free[i] ? nan : 0;
-    {
+    // Distances that overflow leave nothing for the covariance to work with.
+    if (!std::isfinite(result.rms) || !std::isfinite(best.cost)) {
+        result.undetermined = true;
+        result.converged = false;
+    } else {
         std::vector<double> x = best.x;
         ceres::Problem problem;
         addProblem(problem, {&model, result.values, freeIndex}, x);

@@ -58,6 +58,8 @@ struct FitResult {
     // (a Magnus factor with no spin, a component the camera cannot see): no
     // value is trusted, so the fit counts as not converged.
     bool undetermined = false;
+    // The points lie beyond what a flight can reach (withinReach): no fit was tried.
+    bool outOfReach = false;
     Quantities values{};      // the fitted values (the start's for fixed ones)
     Quantities uncertainty{}; // one standard deviation; 0 for fixed ones, NaN when unknown
     FreeQuantities free{};
