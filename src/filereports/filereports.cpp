@@ -45,7 +45,8 @@ QString causeText(files::FileError error, int systemCode, const Translate& langu
     case files::FileError::IsFolder:
         return language(QT_TRANSLATE_NOOP("files", "Ez mappa, nem fájl"));
     case files::FileError::NoReader:
-        return language(QT_TRANSLATE_NOOP("files", "A csővezetéket senki sem olvassa, vagy foglalat"));
+        return language(
+            QT_TRANSLATE_NOOP("files", "A csővezetéket senki sem olvassa, vagy foglalat"));
     case files::FileError::Other:
         break;
     }

@@ -79,7 +79,8 @@ TEST(FileReports, EnglishHasTheProgramsEnglishWords) {
         {{FileAction::Save, "b.csv", FileError::DiskFull, ENOSPC},
          "Cannot save \"b.csv\": Disk full (No space left on device)."},
         {{FileAction::Save, "p", FileError::NoReader, ENXIO},
-         "Cannot save \"p\": Nobody reads the pipe, or it is a socket (No such device or address)."},
+         "Cannot save \"p\": Nobody reads the pipe, or it is a socket (No such device or "
+         "address)."},
         {{FileAction::Save, "d.mp4", FileError::IsFolder, EISDIR},
          "Cannot save \"d.mp4\": It is a folder, not a file (Is a directory)."},
         // A measured table's line at fault: the cause in the caller's words.
