@@ -68,39 +68,50 @@ void BM_Terben1Flight(benchmark::State& state) {
 }
 BENCHMARK(BM_Terben1Flight)->Unit(benchmark::kMicrosecond);
 
-aim::SearchInput topLeftCorner() {
+// A top corner of the goal with velocity and spin free, within the human
+// limits, ranked as the window and the runner rank a corner: the quickest shot.
+aim::SearchInput topCorner(aim::Corner corner = aim::Corner::TopLeft,
+                           aim::Ranking ranking = aim::Ranking::Quickest) {
     const sim::Parameters p = foci1();
-    return {p,
-            aim::mouthGoal(aim::cornerPoint(aim::Corner::TopLeft)),
-            {true, true, true, true, true, true},
-            aim::defaultRanges(p)};
+    aim::SearchInput input{p,
+                           aim::mouthGoal(aim::cornerPoint(p, corner)),
+                           {true, true, true, true, true, true},
+                           aim::defaultRanges(p)};
+    input.ranking = ranking;
+    return input;
 }
 
-// The corner search with velocity and spin free, within the human limits (the
-// default), on 1 and on 2 threads.
+// The corner search on 1 and on 2 threads: the top-left corner, quickest
+// first; and the top-right one by the smallest change, the search as it was
+// before answers had to hold at 1 ms (the same corner, then named top-left).
 void BM_Foci1CornerSearch(benchmark::State& state) {
-    const aim::SearchInput input = topLeftCorner();
-    long flights = 0;
+    const aim::SearchInput input =
+        state.range(1) == 0 ? topCorner() : topCorner(aim::Corner::TopRight, aim::Ranking::Change);
+    long flights = 0, fineFlights = 0;
     for (auto _ : state) {
         aim::SearchControl control;
         const aim::SearchResult result = aim::findLaunch(input, control, unsigned(state.range(0)));
         if (!result.found()) state.SkipWithError("no solution");
         flights = result.flights;
+        fineFlights = result.fineFlights;
     }
     state.counters["flights"] = double(flights);
+    state.counters["fineFlights"] = double(fineFlights);
 }
 // CPU is the whole process's: on a shared machine the wall time shows the machine
 // more than the search, while the CPU time shows what the threads cost.
 BENCHMARK(BM_Foci1CornerSearch)
-    ->Arg(1)
-    ->Arg(2)
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({1, 1})
+    ->Args({2, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
 
 // From "Mégse" to the search's return, cancelled a third of the way in.
 void BM_CancelLatency(benchmark::State& state) {
-    const aim::SearchInput input = topLeftCorner();
+    const aim::SearchInput input = topCorner();
     for (auto _ : state) {
         aim::SearchControl control;
         std::chrono::steady_clock::time_point returned;

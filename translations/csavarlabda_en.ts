@@ -170,10 +170,6 @@
         <translation>In space the search aims at the target: switch on “Target” in the View menu.</translation>
     </message>
     <message>
-        <source>A célpont a kapu torkában legyen: oldalt −3,75 és 3,75 m, magasságban 0 és 3 m között.</source>
-        <translation>The aim must lie in the goal mouth: between −3.75 and 3.75 m sideways and between 0 and 3 m high.</translation>
-    </message>
-    <message>
         <source>Jelöljön be legalább egy szabad csúszkát.</source>
         <translation>Tick at least one free bar.</translation>
     </message>
@@ -195,14 +191,6 @@
             <numerusform>%n solution, best first.</numerusform>
             <numerusform>%n solutions, best first.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Nincs megoldás; a legközelebbi próbálkozás:</source>
-        <translation>No solution; the nearest try:</translation>
-    </message>
-    <message>
-        <source>Bal és jobb úgy, ahogy a rúgó játékos látja a kaput. Oldalt a kapu közepétől −3,75 … 3,75 m (negatív: a bal kapufa felé), magasság 0 … 3 m.</source>
-        <translation>Left and right as the kicker sees the goal. Sideways from the goal&apos;s centre −3.75 … 3.75 m (negative: towards the left post), height 0 … 3 m.</translation>
     </message>
     <message>
         <source>Célpont elhelyezése</source>
@@ -256,6 +244,65 @@
         <source>A mostani indítás (%1 m/s, %2 1/s) a korlátokon kívül esik; a keresés a korlátokon belül keresett. %3</source>
         <translation>The current launch (%1 m/s, %2 1/s) lies outside the limits; the search looked inside them. %3</translation>
     </message>
+    <message>
+        <source>Rangsor:</source>
+        <translation>Ranking:</translation>
+    </message>
+    <message>
+        <source>Leggyorsabb lövés</source>
+        <translation>Quickest shot</translation>
+    </message>
+    <message>
+        <source>Elöl az a lövés, amely a leghamarabb ér a gólvonalhoz, egyenlő időnél a laposabb: a kapusnak ez hagyja a legkevesebb időt.</source>
+        <translation>First the shot that reaches the goal line soonest, the lower one when as quick: it leaves a goalkeeper the least time.</translation>
+    </message>
+    <message>
+        <source>Legkisebb változtatás</source>
+        <translation>Smallest change</translation>
+    </message>
+    <message>
+        <source>Elöl az az indítás, amely a legkevesebb csúszkát mozdítja el a mostani beállításokhoz képest, és azokat a legkevésbé.</source>
+        <translation>First the launch that moves the fewest bars from the current settings, and those the least.</translation>
+    </message>
+    <message>
+        <source>Bal és jobb úgy, ahogy a rúgó játékos látja a kaput. Oldalt a kapu közepétől −%1 … %1 m; a pozitív érték a játékos bal keze felőli kapufa felé mutat (a nagyobb Y felé; a rúgó mögül nézve a képen balra). Magasság 0 … %2 m.</source>
+        <translation>Left and right as the kicker sees the goal. Sideways from the goal&apos;s centre −%1 … %1 m; positive points to the post on the kicker&apos;s left (towards the larger Y; on the left of the picture seen from behind the kicker). Height 0 … %2 m.</translation>
+    </message>
+    <message>
+        <source>A célpont a kapu torkában legyen: oldalt −%1 és %1 m, magasságban 0 és %2 m között.</source>
+        <translation>The aim must lie in the goal mouth: between −%1 and %1 m sideways and between 0 and %2 m high.</translation>
+    </message>
+    <message>
+        <source>%1 m-re a céltól</source>
+        <translation>%1 m off</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pattanás</source>
+        <translation>
+            <numerusform>%n bounce</numerusform>
+            <numerusform>%n bounces</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>megállította a sorfal</source>
+        <translation>stopped by the wall</translation>
+    </message>
+    <message>
+        <source>nem ért a gólvonalig</source>
+        <translation>did not reach the goal line</translation>
+    </message>
+    <message>
+        <source>nem találta el a célpontot</source>
+        <translation>did not hit the target</translation>
+    </message>
+    <message>
+        <source>%1 ms-os lépéssel: %2</source>
+        <translation>at a %1 ms step: %2</translation>
+    </message>
+    <message>
+        <source>Nincs megoldás; a legközelebbi próbálkozás (%1):</source>
+        <translation>No solution; the nearest try (%1):</translation>
+    </message>
 </context>
 <context>
     <name>panel::AimResultTable</name>
@@ -292,6 +339,12 @@ m</translation>
 csúszka</source>
         <translation>Bars
 moved</translation>
+    </message>
+    <message>
+        <source>Eltérés
+1 ms-mal, m</source>
+        <translation>Miss
+at 1 ms, m</translation>
     </message>
 </context>
 <context>

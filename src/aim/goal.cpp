@@ -11,66 +11,105 @@ namespace {
 
 constexpr double cornerInset = 0.4; // m inside the posts, above the ground, under the bar
 
-Judgement judgeMouth(const sim::Parameters& p, const Goal& goal, const sim::Slot& track,
-                     const sim::FlightOutcome& outcome) {
-    const int n = outcome.points;
-    const sim::Vec3 end{track.trackx[n], track.tracky[n], track.trackz[n]};
-    const double miss = sim::norm(end - mouthBoxPoint(goal.point)) / goalBoxUnitsPerMetre;
-    const int bounces = groundTouches(p, track, n);
-    const bool success = outcome.end == sim::FlightEnd::GoalLine && miss <= goal.tolerance &&
-                         sim::judgeGoalCrossing(end) == sim::GoalCrossing::Goal &&
-                         (goal.mayBounce || bounces == 0);
-    return {success, miss, bounces};
+Judgement judgeMouth(const sim::Parameters& p, const Goal& goal, const FlightSummary& flight) {
+    const double miss =
+        sim::norm(flight.endPoint - mouthBoxPoint(p, goal.point)) / sim::unitspermetre(p);
+    const bool atGoalLine = flight.end == sim::FlightEnd::GoalLine;
+    const bool inGoal =
+        atGoalLine && sim::judgeGoalCrossing(flight.endPoint) == sim::GoalCrossing::Goal;
+    const bool bouncedAway = !goal.mayBounce && flight.bounces > 0;
+    MissReason why = MissReason::None;
+    if (flight.end == sim::FlightEnd::Wall)
+        why = MissReason::Wall;
+    else if (!atGoalLine)
+        why = MissReason::NoGoalLine;
+    else if (bouncedAway)
+        why = MissReason::Bounced;
+    else if (!inGoal || !(miss <= goal.tolerance))
+        why = MissReason::OffBy;
+    return {why == MissReason::None, miss, flight.bounces, why};
 }
 
-Judgement judgeTarget(const sim::Parameters& p, const sim::Slot& track,
-                      const sim::FlightOutcome& outcome) {
-    const sim::Vec3 target = sim::targetPosition(p);
+Judgement judgeTarget(const sim::Parameters& p, const FlightSummary& flight) {
     const double upm = sim::unitspermetre(p);
-    if (outcome.end == sim::FlightEnd::Target) {
-        const int n = outcome.points;
-        return {true,
-                sim::norm(sim::Vec3{track.trackx[n], track.tracky[n], track.trackz[n]} - target) /
-                    upm};
-    }
+    if (flight.end == sim::FlightEnd::Target)
+        return {true, sim::norm(flight.endPoint - sim::targetPosition(p)) / upm};
     // The hit test sees only the ends of the steps, so the nearest recorded
     // point is how close the flight came to a hit.
-    double nearest =
-        sim::norm(sim::Vec3{track.trackx[1], track.tracky[1], track.trackz[1]} - target);
-    for (int k = 2; k <= outcome.points; ++k)
-        nearest = std::min(
-            nearest,
-            sim::norm(sim::Vec3{track.trackx[k], track.tracky[k], track.trackz[k]} - target));
-    return {false, nearest / upm};
+    return {false, flight.nearestToTarget / upm, 0, MissReason::NoHit};
 }
 
 } // namespace
 
-MouthPoint cornerPoint(Corner corner) {
-    const double side = goalHalfWidth - cornerInset;
-    const double top = goalHeight - cornerInset;
+MouthSize mouthSize(const sim::Parameters& p) {
+    const double upm = sim::unitspermetre(p);
+    return {sim::goalHalfWidth / upm, sim::goalHeight / upm};
+}
+
+MouthPoint cornerPoint(const sim::Parameters& p, Corner corner) {
+    // Positive sideways is the kicker's left: the larger box x, which the
+    // picture shows on the left from behind the kicker.
+    const MouthSize mouth = mouthSize(p);
+    const double left = mouth.halfWidth - cornerInset;
+    const double top = mouth.height - cornerInset;
     switch (corner) {
     case Corner::TopLeft:
-        return {-side, top};
+        return {left, top};
     case Corner::TopRight:
-        return {side, top};
+        return {-left, top};
     case Corner::BottomLeft:
-        return {-side, cornerInset};
+        return {left, cornerInset};
     case Corner::BottomRight:
-        return {side, cornerInset};
+        return {-left, cornerInset};
     }
     return {};
 }
 
-bool insideMouth(MouthPoint point) {
+bool insideMouth(const sim::Parameters& p, MouthPoint point) {
     // Written so that NaN is outside.
-    return point.sideways >= -goalHalfWidth && point.sideways <= goalHalfWidth &&
-           point.height >= 0 && point.height <= goalHeight;
+    const MouthSize mouth = mouthSize(p);
+    return point.sideways >= -mouth.halfWidth && point.sideways <= mouth.halfWidth &&
+           point.height >= 0 && point.height <= mouth.height;
 }
 
-sim::Vec3 mouthBoxPoint(MouthPoint point) {
-    return {sim::goalCentreX + point.sideways * goalBoxUnitsPerMetre, sim::goalLineY,
-            sim::groundZ + point.height * goalBoxUnitsPerMetre};
+sim::Vec3 mouthBoxPoint(const sim::Parameters& p, MouthPoint point) {
+    const double upm = sim::unitspermetre(p);
+    return {sim::goalCentreX + point.sideways * upm, sim::goalLineY,
+            sim::groundZ + point.height * upm};
+}
+
+SummaryBuilder::SummaryBuilder(const sim::Parameters& p)
+    : pitch_(sim::pitchMode(p)), target_(sim::targetPosition(p)) {}
+
+void SummaryBuilder::add(int point, sim::Vec3 at, double time) {
+    const bool onGround = at.z <= sim::groundZ;
+    const double toTarget = sim::norm(at - target_);
+    if (point == 1) {
+        s_.top = at.z;
+        s_.nearestToTarget = toTarget;
+    } else {
+        s_.top = std::max(s_.top, at.z);
+        s_.nearestToTarget = std::min(s_.nearestToTarget, toTarget);
+        if (pitch_ && onGround && (point == 2 || !lastOnGround_)) ++s_.bounces;
+    }
+    lastOnGround_ = onGround;
+    s_.endPoint = at;
+    s_.time = time;
+}
+
+FlightSummary SummaryBuilder::finish(const sim::FlightOutcome& outcome) const {
+    FlightSummary s = s_;
+    s.end = outcome.end;
+    s.pointLimit = outcome.pointLimit;
+    return s;
+}
+
+FlightSummary summarise(const sim::Parameters& p, const sim::Slot& track,
+                        const sim::FlightOutcome& outcome) {
+    SummaryBuilder builder(p);
+    for (int k = 1; k <= outcome.points; ++k)
+        builder.add(k, {track.trackx[k], track.tracky[k], track.trackz[k]}, track.time[k]);
+    return builder.finish(outcome);
 }
 
 int groundTouches(const sim::Parameters& p, const sim::Slot& track, int points) {
@@ -89,10 +128,17 @@ double highestPoint(const sim::Parameters& p, const sim::Slot& track, int points
     return (top - sim::groundZ) / sim::unitspermetre(p);
 }
 
+double highestPoint(const sim::Parameters& p, const FlightSummary& flight) {
+    return (flight.top - sim::groundZ) / sim::unitspermetre(p);
+}
+
+Judgement judge(const sim::Parameters& p, const Goal& goal, const FlightSummary& flight) {
+    return goal.kind == Goal::Kind::Mouth ? judgeMouth(p, goal, flight) : judgeTarget(p, flight);
+}
+
 Judgement judge(const sim::Parameters& p, const Goal& goal, const sim::Slot& track,
                 const sim::FlightOutcome& outcome) {
-    return goal.kind == Goal::Kind::Mouth ? judgeMouth(p, goal, track, outcome)
-                                          : judgeTarget(p, track, outcome);
+    return judge(p, goal, summarise(p, track, outcome));
 }
 
 } // namespace aim

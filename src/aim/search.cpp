@@ -9,15 +9,20 @@
 //     launches beyond the limits are passed over, so the spread flies as many
 //     launches inside them as it would without. Each point is one whole
 //     flight through the core, judged against the goal.
-//  2. The best few of the spread (successes first, then flights that did not
-//     touch the ground when that is not allowed, then the smallest miss;
-//     distinct positions) each start an integer pattern search: from the
+//     A flight that succeeds at the settings' step (or passes the target
+//     closely) is flown again at 1 ms (fineflight.h); it succeeds only if it
+//     succeeds at both steps, its miss is the larger of the two, and its
+//     flight time and apex are the fine flight's.
+//  2. The best few of the spread (successes first, the quicker first when the
+//     quickest shot is asked for; then flights that did not touch the ground
+//     when that is not allowed, then the smallest miss; distinct positions)
+//     each start an integer pattern search: from the
 //     current point try one step up and one step down on every free bar, move
 //     to the best of these when it is better and keep going in that direction
 //     while that helps; when no step helps, halve the steps, down to one
 //     position. The first steps are half the spread's spacing. A step never
 //     leaves the limits.
-//  3. Every success met on the way, and each pattern search's nearest miss,
+//  3. Every success met on the way, and the nearest miss of everything flown,
 //     are ranked by rankedBefore; the answers are the best of them and the
 //     next ones that are no near-copy of an answer before, flown once more
 //     for their details.
@@ -27,6 +32,7 @@
 // same for any number of threads.
 #include "aim/search.h"
 
+#include "aim/fineflight.h"
 #include "aim/workers.h"
 #include "sim/flight.h"
 #include "sim/trackstore.h"
@@ -55,6 +61,10 @@ constexpr std::array<long, barCount + 1> spreadSize = {0, 201, 1200, 1500, 2500,
 
 constexpr int velocityZero = 50, spinZero = 100; // the bars' positions of 0 m/s and 0 1/s
 
+// A throw that passes the target this much farther than a hit is flown at
+// the fine step too: the two steps' flights lie some tenths of a metre apart.
+constexpr double targetMargin = 0.5; // m
+
 double squaredNorm(const LaunchBars& bars, std::size_t first, int zero) {
     double sum = 0;
     for (std::size_t i = first; i < first + 3; ++i) {
@@ -81,11 +91,15 @@ double changeOf(const LaunchBars& bars, const LaunchBars& start, const BarRanges
 }
 
 // The ranking as one key. A miss that is not a number ranks last.
-auto rankKey(bool success, double miss, int changed, double change, double flightTime,
-             const LaunchBars& bars) {
-    if (success) return std::make_tuple(false, 0.0, changed, change, flightTime, bars);
+auto rankKey(Ranking ranking, bool success, double miss, int changed, double change,
+             double flightTime, double highest, const LaunchBars& bars) {
+    if (success) {
+        if (ranking == Ranking::Quickest)
+            return std::make_tuple(false, flightTime, highest, double(changed), change, bars);
+        return std::make_tuple(false, double(changed), change, flightTime, 0.0, bars);
+    }
     const double by = std::isnan(miss) ? std::numeric_limits<double>::infinity() : miss;
-    return std::make_tuple(true, by, 0, 0.0, 0.0, bars);
+    return std::make_tuple(true, by, 0.0, 0.0, 0.0, bars);
 }
 
 // The answers from `all`, ranked by `before`: the best; when it succeeds, the
@@ -108,26 +122,36 @@ std::vector<T> pickVariedBy(std::vector<T> all, Before before) {
     return picked;
 }
 
-// A launch the search has flown, judged.
+// A launch the search has flown, judged at the settings' step and, when it
+// succeeded there, at the fine step too.
 struct Candidate {
     LaunchBars bars{};
-    bool success = false;
+    bool success = false;         // at both steps
     bool forbiddenBounce = false; // it touched the ground where the goal does not allow it
-    double miss = std::numeric_limits<double>::infinity();
-    double flightTime = 0;
+    double miss = std::numeric_limits<double>::infinity(); // m, at the fine step when flown
+    double flightTime = 0;                                 // s, likewise
+    double highest = 0;                                    // m, likewise
     int changed = 0;
     double change = 0;
 };
 
-bool rankedFirst(const Candidate& a, const Candidate& b) {
-    return rankKey(a.success, a.miss, a.changed, a.change, a.flightTime, a.bars) <
-           rankKey(b.success, b.miss, b.changed, b.change, b.flightTime, b.bars);
-}
+// The order of the candidates, as rankedBefore orders solutions.
+struct RankedFirst {
+    Ranking ranking;
+    bool operator()(const Candidate& a, const Candidate& b) const {
+        return rankKey(ranking, a.success, a.miss, a.changed, a.change, a.flightTime, a.highest,
+                       a.bars) < rankKey(ranking, b.success, b.miss, b.changed, b.change,
+                                         b.flightTime, b.highest, b.bars);
+    }
+};
 
-// The pattern search's comparison: successes first, then flights that keep to
-// the goal's rule about the ground, then the exact miss.
-bool nearer(const Candidate& a, const Candidate& b) {
+// The pattern search's comparison: successes first (the quicker for the
+// quickest shot, else the nearer to the aim), then flights that keep to the
+// goal's rule about the ground, then the exact miss.
+bool nearer(const Candidate& a, const Candidate& b, Ranking ranking) {
     if (a.success != b.success) return a.success;
+    if (a.success && ranking == Ranking::Quickest && a.flightTime != b.flightTime)
+        return a.flightTime < b.flightTime;
     if (a.forbiddenBounce != b.forbiddenBounce) return !a.forbiddenBounce;
     return a.miss < b.miss;
 }
@@ -163,6 +187,8 @@ class Search {
             if (input.free[std::size_t(i)]) freeBars_.push_back(i);
         for (unsigned t = 0; t < threads_; ++t)
             slots_.push_back(std::make_unique<sim::Slot>());
+        nearestMiss_.resize(threads_);
+        fineFlights_.assign(threads_, 0);
     }
 
     SearchResult run() {
@@ -176,12 +202,14 @@ class Search {
         std::vector<std::vector<Candidate>> refined(seeds.size());
         std::vector<long> refinedFlights(seeds.size(), 0);
         forEachIndex(seeds.size(), threads_, control_, [&](std::size_t i, unsigned worker) {
-            refined[i] = refine(seeds[i], *slots_[worker], refinedFlights[i]);
+            refined[i] = refine(seeds[i], worker, refinedFlights[i]);
             control_.refinementDone();
         });
         result.flights = spreadFlights_;
         for (long n : refinedFlights)
             result.flights += n;
+        for (long n : fineFlights_)
+            result.fineFlights += n;
         if (control_.cancelled()) {
             result.cancelled = true;
             return result;
@@ -197,19 +225,46 @@ class Search {
         return !input_.limits || withinLimits(bars, *input_.limits);
     }
 
-    Candidate fly(const LaunchBars& bars, sim::Slot& slot) const {
+    // Flies one launch and judges it: the search's one way of flying a
+    // candidate. Remembers the worker's nearest miss.
+    Candidate fly(const LaunchBars& bars, unsigned worker) {
         const sim::Parameters p = withLaunchBars(input_.start, bars);
+        sim::Slot& slot = *slots_[worker];
         const sim::FlightOutcome outcome = sim::flyWholeFlight(p, slot);
-        const Judgement j = judge(p, input_.goal, slot, outcome);
+        FlightSummary flight = summarise(p, slot, outcome);
+        Judgement j = judge(p, input_.goal, flight);
         Candidate c;
         c.bars = bars;
         c.success = j.success;
         c.forbiddenBounce = !input_.goal.mayBounce && j.bounces > 0;
         c.miss = j.miss;
-        c.flightTime = slot.time[outcome.points];
+        if (j.success || nearAim(p, j)) {
+            // A success must hold at the fine step too. Both flights count:
+            // the larger miss, so that the pattern searches steer towards
+            // launches that succeed at both steps.
+            flight = flyFine(p);
+            const Judgement fine = judge(p, input_.goal, flight);
+            c.success = j.success && fine.success;
+            c.forbiddenBounce = c.forbiddenBounce || (!input_.goal.mayBounce && fine.bounces > 0);
+            c.miss = std::max(j.miss, fine.miss);
+            fineFlights_[worker] += 1;
+        }
+        c.flightTime = flight.time;
+        c.highest = highestPoint(p, flight);
         c.changed = changedBars(bars, startBars_);
         c.change = changeOf(bars, startBars_, input_.ranges);
+        std::optional<Candidate>& nearest = nearestMiss_[worker];
+        if (!c.success && (!nearest || rankedFirst_(c, *nearest))) nearest = c;
         return c;
+    }
+
+    // Whether a miss at the settings' step may yet succeed at the fine step.
+    // The target counts a hit only within a box unit of a step's end, so a
+    // throw that passes it closely at one step may hit it at another: such a
+    // throw is flown at the fine step too. On the pitch only successes are.
+    bool nearAim(const sim::Parameters& p, const Judgement& j) const {
+        return input_.goal.kind == Goal::Kind::Target &&
+               j.miss <= 1 / sim::unitspermetre(p) + targetMargin;
     }
 
     int positions(int bar) const {
@@ -269,7 +324,7 @@ class Search {
         spread_.assign(spread.size(), Candidate{});
         std::atomic<long> flown{0};
         forEachIndex(spread.size(), threads_, control_, [&](std::size_t i, unsigned worker) {
-            spread_[i] = fly(spread[i], *slots_[worker]);
+            spread_[i] = fly(spread[i], worker);
             flown.fetch_add(1, std::memory_order_relaxed);
             control_.spreadFlown(1);
         });
@@ -285,7 +340,7 @@ class Search {
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = i;
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return nearer(spread[a], spread[b]);
+            return nearer(spread[a], spread[b], input_.ranking);
         });
         std::vector<Candidate> seeds;
         for (std::size_t i : order) {
@@ -298,8 +353,8 @@ class Search {
         return seeds;
     }
 
-    // One pattern search; returns every success it met and its nearest miss.
-    std::vector<Candidate> refine(const Candidate& seed, sim::Slot& slot, long& flights) const {
+    // One pattern search; returns every success it met.
+    std::vector<Candidate> refine(const Candidate& seed, unsigned worker, long& flights) {
         const int k = int(freeBars_.size());
         const double perBar = std::pow(double(spreadSize[std::size_t(k)]), 1.0 / k);
         std::array<int, barCount> step{};
@@ -307,14 +362,10 @@ class Search {
             step[std::size_t(bar)] = std::max(1, int(positions(bar) / (2 * perBar)));
 
         std::vector<Candidate> met;
-        Candidate nearestMiss = seed;
         const auto tryBars = [&](const LaunchBars& bars) {
             ++flights;
-            const Candidate c = fly(bars, slot);
-            if (c.success)
-                met.push_back(c);
-            else if (rankedFirst(c, nearestMiss))
-                nearestMiss = c;
+            const Candidate c = fly(bars, worker);
+            if (c.success) met.push_back(c);
             return c;
         };
         const auto moved = [&](const LaunchBars& from, int bar, int by, LaunchBars& to) {
@@ -336,7 +387,7 @@ class Search {
                     if (by == 0 || !moved(here.bars, bar, by, bars)) continue;
                     if (control_.cancelled() || flights >= refinementFlightLimit) break;
                     const Candidate c = tryBars(bars);
-                    if (nearer(c, next)) {
+                    if (nearer(c, next, input_.ranking)) {
                         next = c;
                         nextBar = bar;
                         nextBy = by;
@@ -358,11 +409,10 @@ class Search {
             for (LaunchBars bars; flights < refinementFlightLimit && !control_.cancelled() &&
                                   moved(here.bars, nextBar, nextBy, bars);) {
                 const Candidate c = tryBars(bars);
-                if (!nearer(c, here)) break;
+                if (!nearer(c, here, input_.ranking)) break;
                 here = c;
             }
         }
-        if (!nearestMiss.success) met.push_back(nearestMiss);
         return met;
     }
 
@@ -371,19 +421,20 @@ class Search {
         std::vector<Candidate> all;
         for (const Candidate& c : spread_)
             if (c.success) all.push_back(c);
-        if (!spread_.empty()) {
-            // The spread's nearest miss, for when nothing succeeds.
-            all.push_back(*std::min_element(spread_.begin(), spread_.end(), rankedFirst));
-        }
         for (const std::vector<Candidate>& list : refined)
             all.insert(all.end(), list.begin(), list.end());
+        // The nearest miss of everything flown, for when nothing succeeds:
+        // each worker's nearest, and the nearest of those by the same order,
+        // whichever worker flew what.
+        for (const std::optional<Candidate>& nearest : nearestMiss_)
+            if (nearest) all.push_back(*nearest);
         // The same launch met twice is judged the same: keep one.
-        std::sort(all.begin(), all.end(), rankedFirst);
+        std::sort(all.begin(), all.end(), rankedFirst_);
         all.erase(
             std::unique(all.begin(), all.end(),
                         [](const Candidate& a, const Candidate& b) { return a.bars == b.bars; }),
             all.end());
-        return pickVariedBy(std::move(all), rankedFirst);
+        return pickVariedBy(std::move(all), rankedFirst_);
     }
 
     const SearchInput& input_;
@@ -393,7 +444,10 @@ class Search {
     const BarRanges ranges_; // the free bars' ranges, narrowed by the limits
     std::vector<int> freeBars_;
     std::vector<std::unique_ptr<sim::Slot>> slots_;
+    const RankedFirst rankedFirst_{input_.ranking};
     std::vector<Candidate> spread_;
+    std::vector<std::optional<Candidate>> nearestMiss_; // per worker
+    std::vector<long> fineFlights_;                     // per worker
     long spreadFlights_ = 0;
 };
 
@@ -418,7 +472,7 @@ InputError checkInput(const SearchInput& input) {
     const bool pitch = sim::pitchMode(input.start);
     if (input.goal.kind == Goal::Kind::Mouth) {
         if (!pitch) return InputError::MouthInSpace;
-        if (!insideMouth(input.goal.point)) return InputError::OutsideMouth;
+        if (!insideMouth(input.start, input.goal.point)) return InputError::OutsideMouth;
         if (!(input.goal.tolerance > 0)) return InputError::BadTolerance;
     } else {
         if (pitch) return InputError::TargetOnPitch;
@@ -445,37 +499,54 @@ SearchResult findLaunch(const SearchInput& input, SearchControl& control, unsign
     return Search(input, control, threads).run();
 }
 
-bool rankedBefore(const Solution& a, const Solution& b) {
-    return rankKey(a.success, a.miss, a.changed, a.change, a.flightTime, a.bars) <
-           rankKey(b.success, b.miss, b.changed, b.change, b.flightTime, b.bars);
+bool rankedBefore(const Solution& a, const Solution& b, Ranking ranking) {
+    // A success held at both steps; a miss ranks by the larger of its two misses.
+    const auto key = [ranking](const Solution& s) {
+        return rankKey(ranking, s.success, std::max(s.miss, s.fine.miss), s.changed, s.change,
+                       s.fine.flightTime, s.fine.highest, s.bars);
+    };
+    return key(a) < key(b);
 }
 
-std::vector<Solution> pickVaried(std::vector<Solution> solutions) {
-    return pickVariedBy(std::move(solutions), rankedBefore);
+std::vector<Solution> pickVaried(std::vector<Solution> solutions, Ranking ranking) {
+    return pickVariedBy(std::move(solutions), [ranking](const Solution& a, const Solution& b) {
+        return rankedBefore(a, b, ranking);
+    });
 }
 
 Solution solutionFor(const SearchInput& input, const LaunchBars& bars) {
     const sim::Parameters p = withLaunchBars(input.start, bars);
     const auto slot = std::make_unique<sim::Slot>();
     const sim::FlightOutcome outcome = sim::flyWholeFlight(p, *slot);
-    const Judgement j = judge(p, input.goal, *slot, outcome);
+    const FlightSummary flight = summarise(p, *slot, outcome);
+    const Judgement j = judge(p, input.goal, flight);
+    const FlightSummary fineFlight = flyFine(p);
+    const Judgement fine = judge(p, input.goal, fineFlight);
     const LaunchBars start = launchBars(input.start);
     Solution s;
     s.bars = bars;
-    s.success = j.success;
+    s.success = j.success && fine.success;
     s.miss = j.miss;
+    s.why = j.why;
     s.velocity = sim::launchVelocity(p);
     s.spin = sim::launchSpin(p);
     s.speed = sim::norm(s.velocity);
-    const int n = outcome.points;
-    s.flightTime = slot->time[n];
+    s.flightTime = flight.time;
     s.end = outcome.end;
     s.pointLimit = outcome.pointLimit;
-    s.endPoint = {slot->trackx[n], slot->tracky[n], slot->trackz[n]};
-    s.highest = highestPoint(p, *slot, n);
+    s.endPoint = flight.endPoint;
+    s.highest = highestPoint(p, flight);
     s.bounces = j.bounces;
     s.changed = changedBars(bars, start);
     s.change = changeOf(bars, start, input.ranges);
+    s.fine = {fine.success,
+              fine.miss,
+              fine.why,
+              fineFlight.time,
+              highestPoint(p, fineFlight),
+              fine.bounces,
+              fineFlight.end,
+              fineFlight.pointLimit};
     return s;
 }
 

@@ -24,6 +24,17 @@ inline constexpr Limits humanLimits{};
 // Whether the launch of `bars` keeps within `limits`.
 bool withinLimits(const LaunchBars& bars, const Limits& limits);
 
+// How the answers that succeed are ranked.
+enum class Ranking {
+    // "Leggyorsabb lövés": the shortest time to the goal line (or the hit),
+    // then the lowest apex: what leaves a goalkeeper the least time. The
+    // default for a corner of the goal.
+    Quickest,
+    // "Legkisebb változtatás": the fewest bars moved from the current
+    // settings, then the smallest move, then the shortest flight.
+    Change,
+};
+
 struct SearchInput {
     sim::Parameters start; // the current settings; the search moves only the free bars
     Goal goal;
@@ -31,6 +42,7 @@ struct SearchInput {
     BarRanges ranges{}; // the free bars stay inside these (the window's ranges)
     // Launches outside these are never flown; none means any launch the bars allow.
     std::optional<Limits> limits = humanLimits;
+    Ranking ranking = Ranking::Change;
 };
 
 // Why a search would not start.
@@ -46,15 +58,17 @@ enum class InputError {
 };
 InputError checkInput(const SearchInput& input);
 
-// One launch that the search offers.
+// One launch that the search offers. Its flight at the settings' step, and
+// the same launch at the fine step (fineflight.h): it succeeds only when both do.
 struct Solution {
     LaunchBars bars{}; // all six launch bars' positions
     bool success = false;
-    double miss = 0;       // m, see Judgement
-    double speed = 0;      // launch speed, m/s
-    sim::Vec3 velocity;    // launch velocity, m/s
-    sim::Vec3 spin;        // launch spin, 1/s
-    double flightTime = 0; // s from the launch to the last point
+    double miss = 0;                   // m, see Judgement
+    MissReason why = MissReason::None; // at the settings' step
+    double speed = 0;                  // launch speed, m/s
+    sim::Vec3 velocity;                // launch velocity, m/s
+    sim::Vec3 spin;                    // launch spin, 1/s
+    double flightTime = 0;             // s from the launch to the last point
     sim::FlightEnd end = sim::FlightEnd::None;
     bool pointLimit = false; // the flight filled its 2501 points
     sim::Vec3 endPoint;      // the last point, box units
@@ -62,6 +76,17 @@ struct Solution {
     int bounces = 0;         // see groundTouches
     int changed = 0;         // bars moved from the current settings
     double change = 0;       // how far they moved: the sum of each move over its bar's range
+    // The same launch at the fine step.
+    struct Fine {
+        bool success = false;
+        double miss = 0; // m
+        MissReason why = MissReason::None;
+        double flightTime = 0; // s
+        double highest = 0;    // m
+        int bounces = 0;
+        sim::FlightEnd end = sim::FlightEnd::None;
+        bool pointLimit = false;
+    } fine;
 };
 
 inline constexpr int maxSolutions = 5;
@@ -78,7 +103,8 @@ struct SearchResult {
     // or refused.
     std::vector<Solution> solutions;
     bool cancelled = false;
-    long flights = 0; // flights flown
+    long flights = 0;     // flights flown at the settings' step
+    long fineFlights = 0; // of them, flown again at the fine step
     // The current settings' launch lies outside the limits; the search looked inside them.
     bool startOutsideLimits = false;
 
@@ -91,16 +117,17 @@ struct SearchResult {
 // is cancelled. The input must pass checkInput.
 SearchResult findLaunch(const SearchInput& input, SearchControl& control, unsigned threads = 0);
 
-// The order of the solutions: successes first; among them the fewer bars
-// moved from the current settings, then the smaller change, then the shorter
-// flight. Misses follow, the nearest first. What is still equal is ordered by
-// the bars' positions, so the order is total and the same on any thread.
-bool rankedBefore(const Solution& a, const Solution& b);
+// The order of the solutions: successes first, by `ranking` (for the quickest
+// shot the fine step's flight time and apex count). Misses follow, the
+// nearest first by the larger of their two misses. What is still equal is
+// ordered by the bars' positions, so the order is total and the same on any
+// thread.
+bool rankedBefore(const Solution& a, const Solution& b, Ranking ranking);
 
 // Picks the answers from `solutions`: the best first, then, in rank order, up
 // to five successes that are no near-copy of one picked before; when the best
 // is a miss, only it.
-std::vector<Solution> pickVaried(std::vector<Solution> solutions);
+std::vector<Solution> pickVaried(std::vector<Solution> solutions, Ranking ranking);
 
 // The solution that flying `bars` from `start` gives.
 Solution solutionFor(const SearchInput& input, const LaunchBars& bars);

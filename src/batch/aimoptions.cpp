@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -21,7 +22,7 @@ std::optional<double> number(const std::string& text) {
 } // namespace
 
 std::optional<AimRequest> parseAim(const std::string& text, std::string& error) {
-    if (text == "target") return AimRequest{true, {}};
+    if (text == "target") return AimRequest{true, std::nullopt, {}};
     const std::array<std::pair<const char*, aim::Corner>, 4> corners = {{
         {"corner:top-left", aim::Corner::TopLeft},
         {"corner:top-right", aim::Corner::TopRight},
@@ -29,7 +30,7 @@ std::optional<AimRequest> parseAim(const std::string& text, std::string& error) 
         {"corner:bottom-right", aim::Corner::BottomRight},
     }};
     for (const auto& [name, corner] : corners)
-        if (text == name) return AimRequest{false, aim::cornerPoint(corner)};
+        if (text == name) return AimRequest{false, corner, {}};
     const std::size_t comma = text.find(',');
     const std::optional<double> sideways =
         comma == std::string::npos ? std::nullopt : number(text.substr(0, comma));
@@ -40,12 +41,29 @@ std::optional<AimRequest> parseAim(const std::string& text, std::string& error) 
                 "corner:bottom-right, S,H in metres (sideways, height), or target";
         return std::nullopt;
     }
-    const aim::MouthPoint point{*sideways, *height};
-    if (!aim::insideMouth(point)) {
-        error = mouthRangesText;
-        return std::nullopt;
-    }
-    return AimRequest{false, point};
+    return AimRequest{false, std::nullopt, {*sideways, *height}};
+}
+
+aim::MouthPoint mouthPoint(const AimRequest& request, const sim::Parameters& p) {
+    return request.corner ? aim::cornerPoint(p, *request.corner) : request.point;
+}
+
+std::optional<aim::Ranking> parseRanking(const std::string& text, std::string& error) {
+    if (text == "quickest") return aim::Ranking::Quickest;
+    if (text == "change") return aim::Ranking::Change;
+    error = "--rank needs quickest or change";
+    return std::nullopt;
+}
+
+std::string mouthRangesText(const sim::Parameters& p) {
+    const aim::MouthSize mouth = aim::mouthSize(p);
+    char text[300];
+    std::snprintf(text, sizeof text,
+                  "the aim must lie in the goal mouth: sideways %g to %g m from the goal's centre "
+                  "(positive towards the post on the kicker's left, the larger Y), height 0 to "
+                  "%g m",
+                  -mouth.halfWidth, mouth.halfWidth, mouth.height);
+    return text;
 }
 
 std::optional<std::optional<aim::Limits>> parseLimits(const std::string& text, std::string& error) {

@@ -83,11 +83,13 @@ const ValueOption valueOptions[] = {
     {"--aim", "AIM",
      "search the launch that reaches AIM instead of flying:\n"
      "corner:top-left, corner:top-right, corner:bottom-left,\n"
-     "corner:bottom-right (0.4 m inside the posts, above the\n"
+     "corner:bottom-right (left and right as the kicker facing\n"
+     "the goal sees them; 0.4 m inside the posts, above the\n"
      "ground or under the bar), S,H (metres sideways from the\n"
-     "goal's centre, -3.75..3.75, negative towards the left post,\n"
-     "the smaller Y, and up, 0..3), or target (the target of\n"
-     "\"Célpont\")",
+     "goal's centre and up: positive S towards the post on the\n"
+     "kicker's left, the larger Y, which the picture shows on\n"
+     "the left from behind the kicker; -3.75..3.75 and 0..3 at\n"
+     "the scale of 100 m), or target (the target of \"Célpont\")",
      [](const std::string& value, Options& o) {
          std::string error;
          o.aimRequest = parseAim(value, error);
@@ -127,6 +129,18 @@ const ValueOption valueOptions[] = {
          o.tolerance = *tolerance;
          o.aimRulesGiven = true;
          return std::string();
+     }},
+    {"--rank", "HOW",
+     "how the successes are ranked: quickest (the shortest\n"
+     "time to the goal line, then the lowest apex; the default\n"
+     "for a corner) or change (the fewest bars moved, then the\n"
+     "smallest move, then the shortest flight; the default\n"
+     "otherwise)",
+     [](const std::string& value, Options& o) {
+         std::string error;
+         o.ranking = parseRanking(value, error);
+         o.aimRulesGiven = true;
+         return o.ranking ? std::string() : error;
      }},
     {"--save-settings", "FILE", "write the best launch found as a settings file",
      [](const std::string& value, Options& o) {
@@ -227,7 +241,8 @@ std::string checkAimOptions(const Options& options) {
     const bool aimOnly =
         aim::anyFree(options.free) || !options.saveSettings.empty() || options.aimRulesGiven;
     if (!options.aimRequest)
-        return aimOnly ? "--free, --limits, --tolerance, --bounce and --save-settings go with --aim"
+        return aimOnly ? "--free, --limits, --tolerance, --bounce, --rank and --save-settings go "
+                         "with --aim"
                        : "";
     if (options.aimRequest->target && (options.bounce || options.tolerance))
         return "--tolerance and --bounce are for the goal mouth: a target is hit or not";
@@ -341,14 +356,17 @@ std::string helpText() {
             "final frame is drawn only when --bmp asks for it.\n"
             "\n"
             "With --aim the search prints up to five varied launches that reach the aim, one a\n"
-            "line (or the nearest miss when none does). A success crosses the goal line within\n"
-            "the tolerance of the aim, inside the mouth, not stopped by the wall, and straight in\n"
-            "unless --bounce; the best changes the fewest bars, then the least, then flies the\n"
-            "shortest time. Each line gives the dialog's columns: how far off, the launch speed,\n"
-            "the velocity (Vox Voy Voz) and spin (ωx ωy ωz) by the window's axes, the flight\n"
-            "time, the highest point above the ground, the bounces and the bars changed; then\n"
-            "how and where it ended, and the bar positions. When the settings' own launch lies\n"
-            "outside the limits, standard error says so and the search looks inside them.\n"
+            "line (or the nearest miss of all it flew when none does, with why it missed: how\n"
+            "far off, how many bounces, or stopped by the wall). A success crosses the goal\n"
+            "line within the tolerance of the aim, inside the mouth, not stopped by the wall,\n"
+            "and straight in unless --bounce, both at the settings' time step and at a 1 ms\n"
+            "step (a spinning ball's flight changes with the step). The best is ranked by\n"
+            "--rank. Each line gives the dialog's columns: how far off at both steps, the\n"
+            "launch speed, the velocity (Vox Voy Voz) and spin (ωx ωy ωz) by the window's axes,\n"
+            "the flight time at both steps, the highest point above the ground, the bounces\n"
+            "and the bars changed; then how and where it ended, and the bar positions. When the\n"
+            "settings' own launch lies outside the limits, standard error says so and the\n"
+            "search looks inside them.\n"
             "\n"
             "With --measured the run reads the table and prints how far the settings' flight\n"
             "passes from its points; with --fit --free it fits the chosen quantities (in a 2-D\n"

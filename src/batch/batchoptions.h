@@ -44,7 +44,8 @@ struct Options {
     std::optional<aim::Limits> limits = aim::humanLimits; // --limits
     std::optional<double> tolerance;                      // --tolerance, m; else the default
     bool bounce = false;                                  // --bounce
-    bool aimRulesGiven = false; // --limits, --tolerance or --bounce was given
+    std::optional<aim::Ranking> ranking; // --rank; else quickest for a corner, change otherwise
+    bool aimRulesGiven = false; // --limits, --tolerance, --bounce or --rank was given
     // A video of the flight (--video), with its frame rate and playback speed.
     std::string videoFile;
     std::optional<int> fps;      // --fps

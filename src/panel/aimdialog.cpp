@@ -1,5 +1,6 @@
 #include "panel/aimdialog.h"
 
+#include "aim/fineflight.h"
 #include "panel/aimresulttable.h"
 #include "panel/tform1.h"
 #include "panel/translatedtexts.h"
@@ -113,15 +114,14 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
     typed->addWidget(height);
     typed->addWidget(translatedLabel(mouthBox, QT_TR_NOOP("m")));
     mouth->addLayout(typed, 3, 0, 1, 2);
-    auto* hint = translatedLabel(mouthBox, QT_TR_NOOP("Bal és jobb úgy, ahogy a rúgó játékos látja "
-                                                      "a kaput. Oldalt a kapu közepétől −3,75 … "
-                                                      "3,75 m (negatív: a bal kapufa felé), "
-                                                      "magasság 0 … 3 m."));
-    hint->setWordWrap(true);
-    mouth->addWidget(hint, 4, 0, 1, 2);
+    mouthHint = new QLabel(mouthBox);
+    mouthHint->setWordWrap(true);
+    mouth->addWidget(mouthHint, 4, 0, 1, 2);
     const auto typedEdited = [this] { typedPoint->setChecked(true); };
     connect(sideways, &QLineEdit::textEdited, this, typedEdited);
     connect(height, &QLineEdit::textEdited, this, typedEdited);
+    for (QRadioButton* aimChoice : {topLeft, topRight, bottomLeft, bottomRight, typedPoint})
+        connect(aimChoice, &QRadioButton::toggled, this, [this] { followAim(); });
     layout->addWidget(mouthBox);
 
     targetText = new QLabel(this);
@@ -181,6 +181,25 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
     translate(pattanhat, "text", QT_TR_NOOP("Pattanhat"));
     translate(pattanhat, "toolTip", QT_TR_NOOP("A labda a gólvonal előtt a földet is érheti."));
     rules->addWidget(pattanhat, 2, 2, 1, 2);
+    rules->addWidget(translatedLabel(rulesBox, QT_TR_NOOP("Rangsor:")), 3, 0);
+    quickest = new QRadioButton(rulesBox);
+    translate(quickest, "text", QT_TR_NOOP("Leggyorsabb lövés"));
+    translate(quickest, "toolTip",
+              QT_TR_NOOP("Elöl az a lövés, amely a leghamarabb ér a gólvonalhoz, egyenlő időnél "
+                         "a laposabb: a kapusnak ez hagyja a legkevesebb időt."));
+    leastChange = new QRadioButton(rulesBox);
+    translate(leastChange, "text", QT_TR_NOOP("Legkisebb változtatás"));
+    translate(leastChange, "toolTip",
+              QT_TR_NOOP("Elöl az az indítás, amely a legkevesebb csúszkát mozdítja el a "
+                         "mostani beállításokhoz képest, és azokat a legkevésbé."));
+    auto* ranking = new QButtonGroup(rulesBox);
+    ranking->addButton(quickest);
+    ranking->addButton(leastChange);
+    quickest->setChecked(true);
+    rules->addWidget(quickest, 3, 1, 1, 2);
+    rules->addWidget(leastChange, 3, 3, 1, 2);
+    // Once clicked, the user's choice stays whatever the aim.
+    connect(ranking, &QButtonGroup::buttonClicked, this, [this] { rankingChosen_ = true; });
     rules->setColumnStretch(4, 1);
     layout->addWidget(rulesBox);
     loadRules();
@@ -258,6 +277,24 @@ void AimDialog::writeTargetText() {
                                        "helyére a célpont csúszkáival."));
 }
 
+void AimDialog::writeMouthHint() {
+    const aim::MouthSize mouth = aim::mouthSize(form_.parameters());
+    const QLocale locale;
+    mouthHint->setText(
+        tr("Bal és jobb úgy, ahogy a rúgó játékos látja a kaput. Oldalt a kapu "
+           "közepétől −%1 … %1 m; a pozitív érték a játékos bal keze felőli kapufa "
+           "felé mutat (a nagyobb Y felé; a rúgó mögül nézve a képen balra). "
+           "Magasság 0 … %2 m.")
+            .arg(locale.toString(mouth.halfWidth, 'g', 4), locale.toString(mouth.height, 'g', 4)));
+}
+
+void AimDialog::followAim() {
+    if (rankingChosen_) return;
+    // A corner is aimed at by a shot; a typed point or the target keeps to the settings.
+    const bool corner = sim::pitchMode(form_.parameters()) && !typedPoint->isChecked();
+    (corner ? quickest : leastChange)->setChecked(true);
+}
+
 void AimDialog::say(std::function<QString()> text) {
     messageText_ = std::move(text);
     message->setText(messageText_ ? messageText_() : QString());
@@ -265,6 +302,7 @@ void AimDialog::say(std::function<QString()> text) {
 
 void AimDialog::retranslateShown() {
     writeTargetText();
+    writeMouthHint();
     solutionTable->retranslate();
     solutionTable->writeNumbersAgain();
     message->setText(messageText_ ? messageText_() : QString());
@@ -296,6 +334,8 @@ void AimDialog::prepare() {
     targetText->setVisible(!pitch);
     placeTarget->setVisible(!pitch && !p.celpont);
     writeTargetText();
+    writeMouthHint();
+    followAim();
     result_ = {};
     solutionTable->clearSolutions();
     say(nullptr);
@@ -314,9 +354,12 @@ std::optional<aim::SearchInput> AimDialog::readInput(std::function<QString()>& r
     for (std::size_t i = 0; i < bars.size(); ++i)
         input.ranges[i] = {bars[i]->minimum(), bars[i]->maximum()};
 
-    const auto mouthRanges = [] {
-        return tr("A célpont a kapu torkában legyen: oldalt −3,75 és 3,75 m, "
-                  "magasságban 0 és 3 m között.");
+    const aim::MouthSize mouth = aim::mouthSize(input.start);
+    const auto mouthRanges = [mouth] {
+        const QLocale locale;
+        return tr("A célpont a kapu torkában legyen: oldalt −%1 és %1 m, "
+                  "magasságban 0 és %2 m között.")
+            .arg(locale.toString(mouth.halfWidth, 'g', 4), locale.toString(mouth.height, 'g', 4));
     };
     if (!sim::pitchMode(input.start)) {
         input.goal = aim::targetGoal();
@@ -333,13 +376,14 @@ std::optional<aim::SearchInput> AimDialog::readInput(std::function<QString()>& r
                                    : topRight->isChecked()   ? aim::Corner::TopRight
                                    : bottomLeft->isChecked() ? aim::Corner::BottomLeft
                                                              : aim::Corner::BottomRight;
-        input.goal =
-            aim::mouthGoal(aim::cornerPoint(corner), tolerance->value(), pattanhat->isChecked());
+        input.goal = aim::mouthGoal(aim::cornerPoint(input.start, corner), tolerance->value(),
+                                    pattanhat->isChecked());
     }
     if (limited->isChecked())
         input.limits = aim::Limits{speedLimit->value(), spinLimit->value()};
     else
         input.limits.reset();
+    input.ranking = quickest->isChecked() ? aim::Ranking::Quickest : aim::Ranking::Change;
 
     switch (aim::checkInput(input)) {
     case aim::InputError::None:
@@ -433,12 +477,38 @@ void AimDialog::showResult() {
     updateButtons();
 }
 
+QString AimDialog::missText(const aim::Solution& s) {
+    const auto why = [](aim::MissReason reason, double miss, int bounces) -> QString {
+        switch (reason) {
+        case aim::MissReason::None:
+            break;
+        case aim::MissReason::OffBy:
+            return tr("%1 m-re a céltól").arg(QLocale().toString(miss, 'f', 2));
+        case aim::MissReason::Bounced:
+            return tr("%n pattanás", nullptr, bounces);
+        case aim::MissReason::Wall:
+            return tr("megállította a sorfal");
+        case aim::MissReason::NoGoalLine:
+            return tr("nem ért a gólvonalig");
+        case aim::MissReason::NoHit:
+            return tr("nem találta el a célpontot");
+        }
+        return {};
+    };
+    if (s.why != aim::MissReason::None) return why(s.why, s.miss, s.bounces);
+    // It succeeded at the settings' step only.
+    return tr("%1 ms-os lépéssel: %2")
+        .arg(aim::fineStepMs)
+        .arg(why(s.fine.why, s.fine.miss, s.fine.bounces));
+}
+
 QString AimDialog::resultMessage() const {
     QString text;
     if (result_.found())
         text = tr("%n megoldás, a legjobb elöl.", nullptr, int(result_.solutions.size()));
     else if (!result_.solutions.empty())
-        text = tr("Nincs megoldás; a legközelebbi próbálkozás:");
+        text = tr("Nincs megoldás; a legközelebbi próbálkozás (%1):")
+                   .arg(missText(result_.solutions.front()));
     else
         text = tr("Nincs megoldás.");
     if (result_.startOutsideLimits) {
@@ -474,6 +544,8 @@ void AimDialog::updateButtons() {
     spinLimit->setEnabled(!busy && limited->isChecked());
     tolerance->setEnabled(!busy && pitch);
     pattanhat->setEnabled(!busy && pitch);
+    quickest->setEnabled(!busy);
+    leastChange->setEnabled(!busy);
     mouthBox->setEnabled(!busy);
     placeTarget->setEnabled(!busy);
 }

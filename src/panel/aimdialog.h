@@ -63,6 +63,10 @@ class AimDialog : public QDialog {
     QDoubleSpinBox* spinLimit = nullptr;  // 1/s
     QDoubleSpinBox* tolerance = nullptr;  // m, on the pitch
     QCheckBox* pattanhat = nullptr;       // "Pattanhat": the ball may touch the ground
+    // How the successes are ranked; the quickest shot for a corner of the goal
+    // until the user chooses.
+    QRadioButton* quickest = nullptr;     // "Leggyorsabb lövés"
+    QRadioButton* leastChange = nullptr;  // "Legkisebb változtatás"
     QPushButton* keresesButton = nullptr; // "Keresés"
     QPushButton* megseButton = nullptr;   // "Mégse": stops the search
     QProgressBar* progress = nullptr;
@@ -70,6 +74,7 @@ class AimDialog : public QDialog {
     QPushButton* alkalmazButton = nullptr; // "Alkalmaz"
     QPushButton* closeButton = nullptr;    // "Bezárás"
     QLabel* message = nullptr;             // why a search was refused, or how it ended
+    QLabel* mouthHint = nullptr;           // which way is left, and the mouth's ranges
 
     bool searching() const { return worker_.joinable(); }
     const aim::SearchResult& result() const { return result_; }
@@ -85,12 +90,15 @@ class AimDialog : public QDialog {
     // The search's input, or nothing and why not (in the language of the moment).
     std::optional<aim::SearchInput> readInput(std::function<QString()>& refusal) const;
     void writeTargetText(); // the space box's aim, from the target's bars
+    void writeMouthHint();  // the mouth's ranges at the scale in force
+    void followAim();       // the ranking that suits the aim, unless the user chose one
     // Shows a message and keeps how to write it, so that a language switch
     // writes it again in the new language; nullptr clears it.
     void say(std::function<QString()> text);
-    QString resultMessage() const; // how the last search ended
-    void retranslateShown();        // the texts made from the dialog's state, anew
-    void loadRules(); // the remembered limits, tolerance and bounces
+    QString resultMessage() const;                   // how the last search ended
+    static QString missText(const aim::Solution& s); // why a launch missed
+    void retranslateShown();                         // the texts made from the dialog's state, anew
+    void loadRules();                                // the remembered limits, tolerance and bounces
     void storeRules() const;
     void watch();      // the timer's look at the running search
     void stopSearch(); // cancels and waits for the search's threads
@@ -105,6 +113,7 @@ class AimDialog : public QDialog {
     aim::SearchInput input_;
     aim::SearchResult result_;
     std::function<QString()> messageText_;
+    bool rankingChosen_ = false; // the user picked the ranking in this dialog
 };
 
 } // namespace panel

@@ -58,6 +58,7 @@ void AimResultTable::retranslate() {
     setHorizontalHeaderLabels({
         QStringLiteral("#"),
         tr("Eltérés\nm"),
+        tr("Eltérés\n1 ms-mal, m"),
         tr("Sebesség\nm/s"),
         QStringLiteral("Vox\nm/s"),
         QStringLiteral("Voy\nm/s"),
@@ -82,11 +83,21 @@ void AimResultTable::showSolutions(const std::vector<aim::Solution>& solutions) 
     for (int row = 0; row < int(solutions.size()); ++row) {
         const aim::Solution& s = solutions[std::size_t(row)];
         const sim::WindowVector v = sim::inWindowAxes(s.velocity), w = sim::inWindowAxes(s.spin);
-        const double values[ColumnCount] = {
-            double(row + 1), s.miss, s.speed,      v.X,       v.Y,       v.Z,
-            w.X,             w.Y,    w.Z,          s.flightTime, s.highest, double(s.bounces),
-            double(s.changed)};
-        const int decimals[ColumnCount] = {0, 2, 1, 0, 0, 0, 0, 0, 0, 2, 1, 0, 0};
+        const double values[ColumnCount] = {double(row + 1),
+                                            s.miss,
+                                            s.fine.miss,
+                                            s.speed,
+                                            v.X,
+                                            v.Y,
+                                            v.Z,
+                                            w.X,
+                                            w.Y,
+                                            w.Z,
+                                            s.flightTime,
+                                            s.highest,
+                                            double(s.bounces),
+                                            double(s.changed)};
+        const int decimals[ColumnCount] = {0, 2, 2, 1, 0, 0, 0, 0, 0, 0, 2, 1, 0, 0};
         for (int column = 0; column < ColumnCount; ++column) {
             auto* item = new NumberItem(values[column], decimals[column]);
             item->setData(solutionRole, row);

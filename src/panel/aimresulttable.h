@@ -8,17 +8,18 @@
 
 namespace panel {
 
-// The aim search's answers, one a row: rank, miss, speed, the launch
-// velocity's and spin's components by the panel's names, flight time,
-// highest point, bounces and changed bars. A click on a header sorts by that
-// column (numerically); the rank column brings back the search's order.
+// The aim search's answers, one a row: rank, miss (at the settings' step and at 1 ms), speed, the
+// launch velocity's and spin's components by the panel's names, flight time, highest point, bounces
+// and changed bars. A click on a header sorts by that column (numerically); the rank column brings
+// back the search's order.
 class AimResultTable : public QTableWidget {
     Q_OBJECT
 
   public:
     enum Column {
         Rank,
-        Miss,
+        Miss,     // at the settings' step
+        FineMiss, // the same launch at a 1 ms step
         Speed,
         VelocityX, // "Vox": the panel's X row, the velocity's y component
         VelocityY, // "Voy": the x component

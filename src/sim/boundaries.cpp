@@ -62,20 +62,29 @@ double fractionTo(double from, double to, double face) {
 }
 
 // Puts the ball back on the face it crossed, moving the other two coordinates
-// back along the straight line from P.
-void stopOnFace(double& crossed, double face, double pCrossed, double& q1, double p1, double& q2,
-                double p2) {
+// back along the straight line from P. Returns the share of the way from P
+// that the ball keeps.
+double putOnFace(double& crossed, double face, double pCrossed, double& q1, double p1, double& q2,
+                 double p2) {
     const double t = fractionTo(pCrossed, crossed, face);
     crossed = face;
     q1 = p1 + t * (q1 - p1);
     q2 = p2 + t * (q2 - p2);
+    return t;
 }
 
 // A step may cross several faces. Each face still crossed after the earlier
 // corrections pulls the ball back further along the step, so the ball ends on
-// the face it met first: the last face corrected names the end.
-FlightEnd testBoxFaces(const Parameters& p, Vec3 P, BallState& b) {
+// the face it met first: the last face corrected names the end. The ball's
+// time goes back with it: it crossed the face that share of the step after
+// the step's start (`h` long), taking the step as straight and even.
+FlightEnd testBoxFaces(const Parameters& p, Vec3 P, double h, BallState& b) {
     FlightEnd end = FlightEnd::None;
+    double along = 1; // the share of the step the ball keeps
+    const auto stopOnFace = [&along](double& crossed, double face, double pCrossed, double& q1,
+                                     double p1, double& q2, double p2) {
+        along *= putOnFace(crossed, face, pCrossed, q1, p1, q2, p2);
+    };
     const auto crossed = [&end](FlightEnd kind) { end = kind; };
     if (b.x < 0) {
         stopOnFace(b.x, 0, P.x, b.y, P.y, b.z, P.z);
@@ -102,6 +111,7 @@ FlightEnd testBoxFaces(const Parameters& p, Vec3 P, BallState& b) {
         stopOnFace(b.z, 0, P.z, b.x, P.x, b.y, P.y);
         crossed(FlightEnd::BoxFace);
     }
+    if (end != FlightEnd::None) b.t -= (1 - along) * h;
     return end;
 }
 
@@ -124,7 +134,7 @@ bool testGround(const Parameters& p, Vec3 P, BallState& b) {
 
 } // namespace
 
-FlightEnd applyBoundaries(const Parameters& p, Vec3 start, BallState& ball, Readouts& out,
+FlightEnd applyBoundaries(const Parameters& p, Vec3 start, double h, BallState& ball, Readouts& out,
                           int& finished) {
     FlightEnd end = FlightEnd::None;
     const auto ends = [&](FlightEnd kind) {
@@ -134,7 +144,7 @@ FlightEnd applyBoundaries(const Parameters& p, Vec3 start, BallState& ball, Read
     };
     ends(testWall(p, ball) ? FlightEnd::Wall : FlightEnd::None);
     ends(measureDistance(p, ball, out) ? FlightEnd::Target : FlightEnd::None);
-    ends(testBoxFaces(p, start, ball));
+    ends(testBoxFaces(p, start, h, ball));
     ends(testGround(p, start, ball) ? FlightEnd::AtRest : FlightEnd::None);
     return end;
 }

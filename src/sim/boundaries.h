@@ -15,13 +15,14 @@ namespace sim {
 //  2. the distance readout d (goal-line centre on the pitch, else the target),
 //     and a target hit closer than 1 box unit ("Talált!");
 //  3. the box faces: a crossed face ends the flight, the ball is put on the face
-//     and its other two coordinates are moved back along the line from `start`;
+//     and its other two coordinates are moved back along the line from `start`,
+//     and its time back to when it crossed (the step, `h` long, taken as even);
 //  4. the ground on the pitch: the ball is put back where the step met it and
 //     bounces, keeping 85 % of its horizontal and 80 % of its vertical speed;
 //     below 1 m/s vertically it rolls, below 0.1 m/s it has stopped.
 // `start` is where the step began (the last recorded point).
 // Returns the first of these that ended the flight, FlightEnd::None if none did.
-FlightEnd applyBoundaries(const Parameters& p, Vec3 start, BallState& ball, Readouts& out,
+FlightEnd applyBoundaries(const Parameters& p, Vec3 start, double h, BallState& ball, Readouts& out,
                           int& finished);
 
 } // namespace sim

@@ -137,7 +137,7 @@ StepResult RK4(const Parameters& p, const ForceCoefficients& f, Vec3 start, Ball
         if (result.end == FlightEnd::None) result.end = FlightEnd::AccelerationLimit;
     }
 
-    const FlightEnd met = applyBoundaries(p, start, ball, out, finished);
+    const FlightEnd met = applyBoundaries(p, start, h, ball, out, finished);
     if (result.end == FlightEnd::None) result.end = met;
     return result;
 }

@@ -22,13 +22,19 @@ TEST(GoalBoundary, PostsAndBarAreOutsideAHairInsideIsAGoal) {
         C crossing;
     } cases[] = {
         {200, 200, C::Goal},
-        {215, 205, C::Wide},        {185, 205, C::Wide},            // exactly at a post
-        {215 - hair, 205, C::Goal}, {185 + hair, 205, C::Goal},     // a hair inside
-        {215 + hair, 205, C::Wide}, {185 - hair, 205, C::Wide},     // a hair outside
-        {200, 212, C::Over},        {200, 212 - hair, C::Goal},     // at the bar, under it
+        {215, 205, C::Wide},
+        {185, 205, C::Wide}, // exactly at a post
+        {215 - hair, 205, C::Goal},
+        {185 + hair, 205, C::Goal}, // a hair inside
+        {215 + hair, 205, C::Wide},
+        {185 - hair, 205, C::Wide}, // a hair outside
+        {200, 212, C::Over},
+        {200, 212 - hair, C::Goal}, // at the bar, under it
         {200, 212 + hair, C::Over},
-        {215, 212, C::Wide},        {215 - hair, 212 - hair, C::Goal}, // the corner
-        {nan, 205, C::Wide},        {200, nan, C::Over},
+        {215, 212, C::Wide},
+        {215 - hair, 212 - hair, C::Goal}, // the corner
+        {nan, 205, C::Wide},
+        {200, nan, C::Over},
     };
     for (const auto& c : cases) {
         const sim::Vec3 at{c.x, sim::goalLineY, c.z};
@@ -46,21 +52,26 @@ TEST(GoalBoundary, PostsAndBarAreOutsideAHairInsideIsAGoal) {
         slot->tracky[1] = sim::goalLineY;
         slot->trackz[1] = c.z;
         slot->stepcount = 1;
-        const aim::MouthPoint aimed{(c.x - sim::goalCentreX) / aim::goalBoxUnitsPerMetre,
-                                    (c.z - sim::groundZ) / aim::goalBoxUnitsPerMetre};
-        const aim::Judgement judged = aim::judge(pitch, aim::mouthGoal(aimed), *slot,
-                                                 {1, sim::FlightEnd::GoalLine, false});
+        const double upm = sim::unitspermetre(pitch);
+        const aim::MouthPoint aimed{(c.x - sim::goalCentreX) / upm, (c.z - sim::groundZ) / upm};
+        const aim::Judgement judged =
+            aim::judge(pitch, aim::mouthGoal(aimed), *slot, {1, sim::FlightEnd::GoalLine, false});
         EXPECT_EQ(judged.success, c.crossing == C::Goal) << c.x << ", " << c.z;
     }
 }
 
-TEST(GoalBoundary, TheMetreSizesAreTheBoxSizesAtFourUnitsAMetre) {
-    EXPECT_EQ(aim::goalHalfWidth, 3.75);
-    EXPECT_EQ(aim::goalHeight, 3);
-    const sim::Vec3 post = aim::mouthBoxPoint({aim::goalHalfWidth, aim::goalHeight});
-    EXPECT_EQ(post.x, 215);
-    EXPECT_EQ(post.y, 400);
-    EXPECT_EQ(post.z, 212);
+TEST(GoalBoundary, TheMouthInMetresIsTheGoalsBoxSizeAtTheScaleInForce) {
+    for (const int scale : {100, 200}) {
+        sim::Parameters p;
+        p.leptek = scale;
+        const aim::MouthSize mouth = aim::mouthSize(p);
+        EXPECT_DOUBLE_EQ(mouth.halfWidth, 3.75 * scale / 100);
+        EXPECT_DOUBLE_EQ(mouth.height, 3.0 * scale / 100);
+        const sim::Vec3 post = aim::mouthBoxPoint(p, {mouth.halfWidth, mouth.height});
+        EXPECT_DOUBLE_EQ(post.x, 215);
+        EXPECT_EQ(post.y, 400);
+        EXPECT_DOUBLE_EQ(post.z, 212);
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "aim/search.h"
 
+#include "aim/fineflight.h"
+
 #include "settings.h"
 #include "sim/flight.h"
 #include "sim/trackstore.h"
@@ -23,7 +25,7 @@ using aim::SearchInput;
 constexpr FreeBars allBars = {true, true, true, true, true, true};
 
 SearchInput cornerSearch(const sim::Parameters& p, Corner corner, FreeBars free) {
-    return {p, aim::mouthGoal(aim::cornerPoint(corner)), free, aim::defaultRanges(p)};
+    return {p, aim::mouthGoal(aim::cornerPoint(p, corner)), free, aim::defaultRanges(p)};
 }
 
 aim::SearchResult search(const SearchInput& input, unsigned threads = 0) {
@@ -54,23 +56,45 @@ void expectWithinRanges(const aim::SearchInput& input, const aim::Solution& s) {
     }
 }
 
-// How the launch of `bars` from `start` flies, apart from the search.
+// How the launch of `bars` from `start` flies, apart from the search: at the
+// settings' step, or at 1 ms (aim::flyFine, which is that flight, fineflight_test).
 struct Kick {
     double speed = 0, spin = 0; // m/s, 1/s
     Flown flown;
     bool touchedGround = false; // any point after the launch on the ground z = 200
+    double time = 0;            // s at the last point
+    double apex = 0;            // m above the ground (at 4 box units a metre)
 };
-Kick kick(const sim::Parameters& start, const aim::LaunchBars& bars) {
+Kick kick(const sim::Parameters& start, const aim::LaunchBars& bars, bool fine = false) {
     Kick k;
     k.speed = std::hypot(bars[0] - 50, bars[1] - 50, bars[2] - 50);
     k.spin = std::hypot(bars[3] - 100, bars[4] - 100, bars[5] - 100);
+    const sim::Parameters p = aim::withLaunchBars(start, bars);
+    if (fine) {
+        const aim::FlightSummary f = aim::flyFine(p);
+        k.flown = {{0, f.end, f.pointLimit}, f.endPoint};
+        k.time = f.time;
+        k.touchedGround = f.bounces > 0;
+        k.apex = (f.top - 200) / 4;
+        return k;
+    }
     const auto slot = std::make_unique<sim::Slot>();
-    k.flown.outcome = sim::flyWholeFlight(aim::withLaunchBars(start, bars), *slot);
+    k.flown.outcome = sim::flyWholeFlight(p, *slot);
     const int n = k.flown.outcome.points;
     k.flown.end = {slot->trackx[n], slot->tracky[n], slot->trackz[n]};
-    for (int i = 2; i <= n; ++i)
+    k.time = slot->time[n];
+    for (int i = 2; i <= n; ++i) {
         k.touchedGround = k.touchedGround || slot->trackz[i] <= 200;
+        k.apex = std::max(k.apex, (slot->trackz[i] - 200) / 4);
+    }
     return k;
+}
+
+// Whether a kick scores within `tolerance` of `aimPoint` (box units, 4 a metre), straight in.
+bool scores(const Kick& k, sim::Vec3 aimPoint, double tolerance = 0.3) {
+    return k.flown.outcome.end == sim::FlightEnd::GoalLine &&
+           sim::norm(k.flown.end - aimPoint) / 4 <= tolerance && !k.touchedGround &&
+           std::abs(k.flown.end.x - 200) < 15 && k.flown.end.z - 200 < 12;
 }
 
 // Free kicks that a player can make: with velocity and spin free, the first
@@ -89,7 +113,8 @@ TEST(AimSearch, TheFreeKicksGoStraightIntoEveryCornerWithinHumanLimits) {
             const aim::SearchResult result = search(input);
             ASSERT_TRUE(result.found());
             ASSERT_LE(result.solutions.size(), std::size_t(aim::maxSolutions));
-            const sim::Vec3 aimPoint = aim::mouthBoxPoint(aim::cornerPoint(corner));
+            const sim::Vec3 aimPoint =
+                aim::mouthBoxPoint(example.p, aim::cornerPoint(example.p, corner));
             for (std::size_t i = 0; i < result.solutions.size(); ++i) {
                 const aim::Solution& s = result.solutions[i];
                 expectWithinRanges(input, s);
@@ -101,6 +126,11 @@ TEST(AimSearch, TheFreeKicksGoStraightIntoEveryCornerWithinHumanLimits) {
                 EXPECT_FALSE(k.touchedGround);
                 EXPECT_LE(sim::norm(k.flown.end - aimPoint) / 4, 0.3);
                 EXPECT_EQ(s.bounces, 0);
+                // And it holds at a 1 ms step.
+                const Kick fine = kick(input.start, s.bars, true);
+                EXPECT_TRUE(scores(fine, aimPoint))
+                    << fine.time << " s, " << int(fine.flown.outcome.end) << " "
+                    << sim::norm(fine.flown.end - aimPoint) / 4 << " " << fine.touchedGround;
                 EXPECT_NEAR(s.speed, k.speed, 1e-12);
                 for (std::size_t j = 0; j < i; ++j) {
                     const Kick o = kick(input.start, result.solutions[j].bars);
@@ -119,16 +149,18 @@ TEST(AimSearch, FromTheCornerFlagTheSearchReportsWhatTheKicksDo) {
         const SearchInput input = cornerSearch(aim_test::foci3(), corner, allBars);
         const aim::SearchResult result = search(input);
         ASSERT_FALSE(result.solutions.empty());
-        const sim::Vec3 aimPoint = aim::mouthBoxPoint(aim::cornerPoint(corner));
+        const sim::Vec3 aimPoint =
+            aim::mouthBoxPoint(input.start, aim::cornerPoint(input.start, corner));
         for (const aim::Solution& s : result.solutions) {
             const Kick k = kick(input.start, s.bars);
+            const Kick fine = kick(input.start, s.bars, true);
             EXPECT_LE(k.speed, 35);
             EXPECT_LE(k.spin, 100);
-            const double miss = sim::norm(k.flown.end - aimPoint) / 4;
-            EXPECT_NEAR(s.miss, miss, 1e-9);
+            EXPECT_NEAR(s.miss, sim::norm(k.flown.end - aimPoint) / 4, 1e-9);
+            EXPECT_NEAR(s.fine.miss, sim::norm(fine.flown.end - aimPoint) / 4, 1e-9);
             EXPECT_EQ(s.end, k.flown.outcome.end);
-            EXPECT_EQ(s.success, k.flown.outcome.end == sim::FlightEnd::GoalLine && miss <= 0.3 &&
-                                     !k.touchedGround);
+            EXPECT_EQ(s.fine.end, fine.flown.outcome.end);
+            EXPECT_EQ(s.success, scores(k, aimPoint) && scores(fine, aimPoint));
         }
     }
 }
@@ -144,7 +176,7 @@ TEST(AimSearch, LimitsKeepAnImpossibleKickOutEvenWhenItScoresAsItIs) {
     ASSERT_FALSE(asItIs.touchedGround);
     ASSERT_GT(asItIs.speed, 42);
     const aim::MouthPoint crossing{(asItIs.flown.end.x - 200) / 4, (asItIs.flown.end.z - 200) / 4};
-    ASSERT_TRUE(aim::insideMouth(crossing));
+    ASSERT_TRUE(aim::insideMouth(start, crossing));
 
     SearchInput input{start, aim::mouthGoal(crossing), allBars, aim::defaultRanges(start),
                       std::nullopt};
@@ -176,17 +208,20 @@ TEST(AimSearch, LimitsKeepAnImpossibleKickOutEvenWhenItScoresAsItIs) {
     }
 }
 
-// A hand-made answer: `changed` and `change` as the search would have worked
-// them out from the bars.
+// A hand-made answer, the same at both steps: `changed` and `change` as the
+// search would have worked them out from the bars.
 aim::Solution made(bool success, double miss, int changed, double change, double time,
-                   aim::LaunchBars bars = {50, 80, 60, 100, 100, 100}) {
+                   aim::LaunchBars bars = {50, 80, 60, 100, 100, 100}, double apex = 3) {
     aim::Solution s;
     s.success = success;
     s.miss = miss;
+    s.why = success ? aim::MissReason::None : aim::MissReason::OffBy;
     s.changed = changed;
     s.change = change;
     s.flightTime = time;
+    s.highest = apex;
     s.bars = bars;
+    s.fine = {success, miss, s.why, time, apex, 0, sim::FlightEnd::GoalLine, false};
     return s;
 }
 
@@ -210,8 +245,57 @@ TEST(AimRanking, SuccessesFirstByFewestChangesThenSmallestChangeThenShortestFlig
          made(true, 0.1, 1, 0.1, 1, {50, 80, 60, 100, 100, 101})},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(aim::rankedBefore(c.better, c.worse)) << c.what;
-        EXPECT_FALSE(aim::rankedBefore(c.worse, c.better)) << c.what;
+        EXPECT_TRUE(aim::rankedBefore(c.better, c.worse, aim::Ranking::Change)) << c.what;
+        EXPECT_FALSE(aim::rankedBefore(c.worse, c.better, aim::Ranking::Change)) << c.what;
+    }
+}
+
+TEST(AimRanking, TheQuickestShotFirstThenTheLowerApex) {
+    const aim::LaunchBars bars = {50, 80, 60, 100, 100, 100};
+    aim::Solution onlyCoarse = made(true, 0.2, 0, 0, 1.3);
+    onlyCoarse.success = false; // held at the settings' step, 0.41 m off at 1 ms
+    onlyCoarse.fine.success = false;
+    onlyCoarse.fine.why = aim::MissReason::OffBy;
+    onlyCoarse.fine.miss = 0.41;
+    struct Case {
+        const char* what;
+        aim::Solution better, worse;
+    } cases[] = {
+        {"a success beats a nearer miss", made(true, 0.29, 6, 3, 2.2), made(false, 0.01, 0, 0, 1)},
+        {"the quicker beats fewer changes", made(true, 0.2, 6, 3, 1.4), made(true, 0.0, 0, 0, 2.2)},
+        {"as quick: the lower apex", made(true, 0.2, 6, 3, 1.5, bars, 3.8),
+         made(true, 0.0, 0, 0, 1.5, bars, 9.5)},
+        {"as quick and high: the fewer changes", made(true, 0.2, 1, 3, 1.5, bars, 3.8),
+         made(true, 0.0, 2, 0, 1.5, bars, 3.8)},
+        {"a success at the settings' step only is a miss by its 1 ms miss",
+         made(false, 0.35, 0, 0, 1), onlyCoarse},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(aim::rankedBefore(c.better, c.worse, aim::Ranking::Quickest)) << c.what;
+        EXPECT_FALSE(aim::rankedBefore(c.worse, c.better, aim::Ranking::Quickest)) << c.what;
+    }
+}
+
+// A move counts by the share of its bar's range it takes: on the pitch Voz
+// (vz0) spans 50 positions (0..50 m/s), Voy (vx0) 100, ωz (w0z) 200.
+TEST(AimRanking, TheChangeIsMeasuredRelativeToEachBarsRange) {
+    const sim::Parameters start = aim_test::foci1(); // vx0 38, vz0 60, w0z 115
+    const SearchInput input = cornerSearch(start, Corner::TopLeft, allBars);
+    struct Case {
+        aim::LaunchBars bars;
+        int changed;
+        double change;
+    } cases[] = {
+        {{38, 90, 70, 100, 100, 115}, 1, 0.2},      // vz0 +10 of 50
+        {{48, 90, 60, 100, 100, 115}, 1, 0.1},      // vx0 +10 of 100
+        {{38, 90, 60, 100, 100, 125}, 1, 0.05},     // w0z +10 of 200
+        {{28, 90, 60, 100, 100, 95}, 2, 0.1 + 0.1}, // vx0 -10, w0z -20
+        {{38, 90, 60, 100, 100, 115}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const aim::Solution s = aim::solutionFor(input, c.bars);
+        EXPECT_EQ(s.changed, c.changed);
+        EXPECT_NEAR(s.change, c.change, 1e-12);
     }
 }
 
@@ -237,7 +321,7 @@ TEST(AimRanking, NearCopiesAreLeftOutAndAtMostFiveAnswersKept) {
         made(true, 0.1, 2, 0.16, 1, varied(0, 20)),
         made(true, 0.1, 2, 0.17, 1, varied(0, 40)), // a sixth: one too many
     };
-    const std::vector<aim::Solution> picked = aim::pickVaried(all);
+    const std::vector<aim::Solution> picked = aim::pickVaried(all, aim::Ranking::Change);
     const std::vector<aim::LaunchBars> expected = {first, varied(2, 0), varied(0, 10),
                                                    varied(0, -10), varied(0, 20)};
     ASSERT_EQ(picked.size(), expected.size());
@@ -246,21 +330,87 @@ TEST(AimRanking, NearCopiesAreLeftOutAndAtMostFiveAnswersKept) {
 
     // When nothing succeeds, the nearest miss alone.
     const std::vector<aim::Solution> misses = aim::pickVaried(
-        {made(false, 0.6, 0, 0, 1, varied(0, 40)), made(false, 0.5, 3, 1, 1, varied(5, 0))});
+        {made(false, 0.6, 0, 0, 1, varied(0, 40)), made(false, 0.5, 3, 1, 1, varied(5, 0))},
+        aim::Ranking::Change);
     ASSERT_EQ(misses.size(), 1u);
     EXPECT_EQ(misses.front().bars, varied(5, 0));
 }
 
-TEST(AimSearch, TheThrowFromTerben1HitsTheTargetWithOnlyTheVelocityFree) {
-    const sim::Parameters start = aim_test::terben1WithTarget();
-    const SearchInput input{start, aim::targetGoal(), aim::velocityBars, aim::defaultRanges(start)};
-    const aim::SearchResult result = search(input);
-    ASSERT_TRUE(result.found());
-    for (const aim::Solution& s : result.solutions) {
-        expectWithinRanges(input, s);
-        const Flown flown = fly(start, s.bars);
-        EXPECT_EQ(flown.outcome.end, sim::FlightEnd::Target); // "Talált!"
-        EXPECT_LT(sim::norm(flown.end - sim::Vec3{200, 200, 200}), 1);
+// The reproduction: "Foci 1" on a pitch of 200 m (2 box units a
+// metre), aimed 1.5 m up the goal's centre with the velocity free. The miss
+// the search claims is the distance from where the flight itself ends, in
+// that scale's metres.
+TEST(AimSearch, TheAimAndTheMissAreInTheMetresOfTheScaleInForce) {
+    for (const int scale : {100, 200}) {
+        SCOPED_TRACE(scale);
+        sim::Parameters start = aim_test::foci1();
+        start.leptek = scale;
+        const double upm = 400.0 / scale;
+        // 60 m from the goal at 200 m, over a wall 4 m high: beyond a player's kick.
+        const SearchInput input{start, aim::mouthGoal({0, 1.5}), aim::velocityBars,
+                                aim::defaultRanges(start), std::nullopt};
+        const aim::SearchResult result = search(input);
+        ASSERT_FALSE(result.solutions.empty());
+        for (const aim::Solution& s : result.solutions) {
+            const Kick k = kick(start, s.bars);
+            const double sideways = (k.flown.end.x - 200) / upm, up = (k.flown.end.z - 200) / upm;
+            EXPECT_NEAR(s.miss, std::hypot(sideways, up - 1.5, (k.flown.end.y - 400) / upm), 1e-9);
+            if (s.success) {
+                EXPECT_EQ(k.flown.outcome.end, sim::FlightEnd::GoalLine);
+                EXPECT_LE(std::hypot(sideways, up - 1.5), 0.3);
+            }
+        }
+        EXPECT_TRUE(result.found());
+    }
+}
+
+// For each of "Foci 1"'s top corners, within the human limits, the quickest
+// shot is a driven kick: it reaches the goal line in at most 1.6 s, and
+// scores there at a 1 ms step too.
+TEST(AimSearch, TheQuickestShotIntoATopCornerIsADrivenKick) {
+    const sim::Parameters start = aim_test::foci1();
+    for (Corner corner : {Corner::TopLeft, Corner::TopRight}) {
+        SCOPED_TRACE(int(corner));
+        SearchInput input = cornerSearch(start, corner, allBars);
+        input.ranking = aim::Ranking::Quickest;
+        const aim::SearchResult result = search(input);
+        ASSERT_TRUE(result.found());
+        const aim::Solution& first = result.solutions.front();
+        const Kick fine = kick(start, first.bars, true);
+        const sim::Vec3 aimPoint = aim::mouthBoxPoint(start, aim::cornerPoint(start, corner));
+        EXPECT_TRUE(scores(fine, aimPoint));
+        EXPECT_LE(fine.time, 1.6);
+        EXPECT_LE(kick(start, first.bars).time, 1.6);
+        EXPECT_LE(fine.speed, 35);
+        EXPECT_LE(fine.spin, 100);
+        // The answers after it are no quicker.
+        for (const aim::Solution& s : result.solutions)
+            EXPECT_GE(s.fine.flightTime, first.fine.flightTime);
+    }
+}
+
+// "Térben1" curls hard (Magnus factor 10): at its 25 ms step no throw within
+// the human limits hits the target at 1 ms as well, so none is offered as a
+// hit; at a 10 ms step, with the velocity free and no limits, throws hit at
+// both steps.
+TEST(AimSearch, TheThrowFromTerben1HitsTheTargetAtBothStepsOrIsNoHit) {
+    for (const int step : {25, 10}) {
+        SCOPED_TRACE(step);
+        sim::Parameters start = aim_test::terben1WithTarget();
+        start.idolepes = step;
+        SearchInput input{start, aim::targetGoal(), aim::velocityBars, aim::defaultRanges(start)};
+        if (step == 10) input.limits.reset();
+        const aim::SearchResult result = search(input);
+        ASSERT_FALSE(result.solutions.empty());
+        EXPECT_EQ(result.found(), step == 10);
+        for (const aim::Solution& s : result.solutions) {
+            expectWithinRanges(input, s);
+            const Flown flown = fly(start, s.bars);
+            const aim::FlightSummary fine = aim::flyFine(aim::withLaunchBars(start, s.bars));
+            EXPECT_EQ(s.success, flown.outcome.end == sim::FlightEnd::Target && // "Talált!"
+                                     fine.end == sim::FlightEnd::Target);
+            if (s.success) EXPECT_LT(sim::norm(flown.end - sim::Vec3{200, 200, 200}), 1);
+        }
     }
 }
 
@@ -284,49 +434,50 @@ TEST(AimSearch, AnAimOutOfReachEndsWithTheNearestMiss) {
 }
 
 // With one free bar the search flies every position, so it must return the
-// best of all of them, by the ranking's own rules, computed here apart.
+// best of all of them, by the ranking's own rules, computed here apart: a
+// success scores at the settings' step and at 1 ms; when none does, the
+// nearest miss of all of them by the larger of its two misses.
 TEST(AimSearch, WithOneFreeBarTheBestPositionOfAllIsFound) {
     const sim::Parameters start = aim_test::foci1();
     struct Case {
         aim::MouthPoint aimPoint;
         double tolerance;
-    } cases[] = {{{-2.0, 1.5}, 0.3}, {{-1.0, 2.0}, 1.0}};
+        bool found;
+    } cases[] = {{{-3.0, 2.3}, 0.3, true}, {{-2.5, 2.35}, 0.3, true}, {{-2.0, 1.5}, 0.3, false}};
     for (const Case& c : cases) {
         const SearchInput input{start,
                                 aim::mouthGoal(c.aimPoint, c.tolerance),
                                 {false, false, false, false, false, true},
                                 aim::defaultRanges(start),
                                 std::nullopt};
-        const sim::Vec3 target = aim::mouthBoxPoint(c.aimPoint);
+        const sim::Vec3 target = aim::mouthBoxPoint(start, c.aimPoint);
         // Successes: the start's own position first (no bar changed), then the
-        // nearest to it, then the shorter flight, then the lower position.
-        // Misses: the nearest, then the lower position.
+        // nearest to it, then the shorter flight (at 1 ms), then the lower
+        // position. Misses: the nearest, then the lower position.
         std::tuple<bool, int, int, double, double, int> best{};
         bool first = true;
         for (int w0z = 0; w0z <= 200; ++w0z) {
             aim::LaunchBars bars = aim::launchBars(start);
             bars[5] = w0z;
-            const auto slot = std::make_unique<sim::Slot>();
-            const sim::FlightOutcome outcome =
-                sim::flyWholeFlight(aim::withLaunchBars(start, bars), *slot);
-            const int n = outcome.points;
+            const Kick coarse = kick(start, bars);
+            // The search flies at 1 ms what succeeds at the settings' step.
+            const Kick fine =
+                scores(coarse, target, c.tolerance) ? kick(start, bars, true) : coarse;
+            const bool success =
+                scores(coarse, target, c.tolerance) && scores(fine, target, c.tolerance);
             const double miss =
-                sim::norm(sim::Vec3{slot->trackx[n], slot->tracky[n], slot->trackz[n]} - target) /
+                std::max(sim::norm(coarse.flown.end - target), sim::norm(fine.flown.end - target)) /
                 4;
-            bool touched = false;
-            for (int i = 2; i <= n; ++i)
-                touched = touched || slot->trackz[i] <= 200;
-            const bool scores =
-                outcome.end == sim::FlightEnd::GoalLine && miss <= c.tolerance && !touched;
-            const auto key =
-                scores ? std::make_tuple(false, w0z == start.w0z ? 0 : 1, std::abs(w0z - start.w0z),
-                                         slot->time[n], 0.0, w0z)
-                       : std::make_tuple(true, 0, 0, 0.0, miss, w0z);
+            const auto key = success
+                                 ? std::make_tuple(false, w0z == start.w0z ? 0 : 1,
+                                                   std::abs(w0z - start.w0z), fine.time, 0.0, w0z)
+                                 : std::make_tuple(true, 0, 0, 0.0, miss, w0z);
             if (first || key < best) best = key;
             first = false;
         }
         const aim::SearchResult result = search(input);
         ASSERT_FALSE(result.solutions.empty());
+        EXPECT_EQ(result.found(), c.found);
         EXPECT_EQ(result.found(), !std::get<0>(best));
         EXPECT_EQ(result.solutions.front().bars[5], std::get<5>(best));
         EXPECT_EQ(result.flights, 201);
@@ -408,7 +559,7 @@ TEST(AimSearch, InputThatCannotBeSearchedIsRefused) {
     const sim::Parameters space = aim_test::terben1WithTarget();
     sim::Parameters noTarget = space;
     noTarget.celpont = false;
-    const aim::Goal corner = aim::mouthGoal(aim::cornerPoint(Corner::TopLeft));
+    const aim::Goal corner = aim::mouthGoal(aim::cornerPoint(pitch, Corner::TopLeft));
     struct Case {
         sim::Parameters p;
         aim::Goal goal;
@@ -439,7 +590,7 @@ TEST(AimSearch, InputThatCannotBeSearchedIsRefused) {
 TEST(AimSearch, LimitsThatLeaveNoLaunchAreRefused) {
     using aim::InputError;
     const sim::Parameters pitch = aim_test::foci1();
-    const aim::Goal corner = aim::mouthGoal(aim::cornerPoint(Corner::TopLeft));
+    const aim::Goal corner = aim::mouthGoal(aim::cornerPoint(pitch, Corner::TopLeft));
     struct Case {
         const char* what;
         aim::Limits limits;

@@ -27,9 +27,8 @@ TEST(BatchAimArguments, TheAimAndTheFreeBarsGoTogether) {
         {{"--aim", "corner:bottom-right", "--free", "w0z"}, true, ""},
         {{"--aim", "-3.75,3", "--free", "spin"}, true, ""},
         {{"--aim", "target", "--free", "vx0,vy0", "--save-settings", "b.txt"}, true, ""},
-        {{"--aim", "3.76,1", "--free", "spin"}, false, "-3.75 to 3.75 m"},
-        {{"--aim", "0,3.1", "--free", "spin"}, false, "height 0 to 3 m"},
-        {{"--aim", "0,-0.1", "--free", "spin"}, false, "height 0 to 3 m"},
+        // Whether S,H lies in the mouth is a matter of the settings' scale: checked with them.
+        {{"--aim", "7.2,5", "--free", "spin"}, true, ""},
         {{"--aim", "corner:middle", "--free", "spin"}, false, "corner:top-left"},
         {{"--aim", "1;2", "--free", "spin"}, false, "S,H"},
         {{"--aim", "corner:top-left"}, false, "no free bar"},
@@ -55,6 +54,12 @@ TEST(BatchAimArguments, TheAimAndTheFreeBarsGoTogether) {
         {{"--aim", "corner:top-left", "--free", "spin", "--tolerance", "nan"}, false, "above 0"},
         {{"--aim", "target", "--free", "spin", "--bounce"}, false, "for the goal mouth"},
         {{"--aim", "target", "--free", "spin", "--tolerance", "0.3"}, false, "for the goal mouth"},
+        {{"--aim", "corner:top-left", "--free", "spin", "--rank", "quickest"}, true, ""},
+        {{"--aim", "corner:top-left", "--free", "spin", "--rank", "change"}, true, ""},
+        {{"--aim", "corner:top-left", "--free", "spin", "--rank", "fast"},
+         false,
+         "quickest or change"},
+        {{"--rank", "change"}, false, "go with --aim"},
         {{"--limits", "off"}, false, "go with --aim"},
         {{"--bounce"}, false, "go with --aim"},
     };
@@ -70,8 +75,8 @@ TEST(BatchAimArguments, TheAimAndTheFreeBarsGoTogether) {
              .options;
     ASSERT_TRUE(options.aimRequest);
     EXPECT_FALSE(options.aimRequest->target);
-    EXPECT_DOUBLE_EQ(options.aimRequest->point.sideways, -3.35);
-    EXPECT_DOUBLE_EQ(options.aimRequest->point.height, 2.6);
+    EXPECT_EQ(options.aimRequest->corner, aim::Corner::TopLeft);
+    EXPECT_FALSE(options.ranking) << "the ranking follows the aim unless given";
     EXPECT_EQ(options.free, (aim::FreeBars{true, true, true, false, false, true}));
     // A player's kick, straight in, within 0.3 m, unless told otherwise.
     ASSERT_TRUE(options.limits);
@@ -94,33 +99,54 @@ TEST(BatchAimArguments, TheAimAndTheFreeBarsGoTogether) {
                      .options->limits);
 }
 
-// "N. hit: …, S m/s, Vox X Voy Y Voz Z m/s, ωx … 1/s, T s, highest H m, B bounces, C bars changed,
-// …"
+// "N. hit: M m off (M1 m at 1 ms), S m/s, Vox X Voy Y Voz Z m/s, ωx … 1/s, T s (T1 s at 1 ms),
+// highest H m, B bounces, C bars changed, …"; a miss says why: "N. miss (why): …"
 struct AnswerLine {
     bool matched = false;
-    double speed = 0, vox = 0, voy = 0, voz = 0, wx = 0, wy = 0, wz = 0, highest = 0;
+    QString verdict; // "hit", or "miss (…)"
+    double miss = 0, fineMiss = 0, speed = 0, vox = 0, voy = 0, voz = 0, wx = 0, wy = 0, wz = 0;
+    double time = 0, fineTime = 0, highest = 0;
     int bounces = -1, changed = -1;
 };
 AnswerLine answerLine(const QString& line) {
     static const QRegularExpression form(QStringLiteral(
-        R"(^\d+\. (hit|miss): [\d.]+ m off, ([\d.]+) m/s, Vox (-?\d+) Voy (-?\d+) Voz (-?\d+) m/s, )"
-        R"(ωx (-?\d+) ωy (-?\d+) ωz (-?\d+) 1/s, [\d.]+ s, highest (-?[\d.]+) m, (\d+) bounces, )"
+        R"(^\d+\. (hit|miss \([^)]+\)): ([\d.]+) m off \(([\d.]+) m at 1 ms\), ([\d.]+) m/s, )"
+        R"(Vox (-?\d+) Voy (-?\d+) Voz (-?\d+) m/s, ωx (-?\d+) ωy (-?\d+) ωz (-?\d+) 1/s, )"
+        R"(([\d.]+) s \(([\d.]+) s at 1 ms\), highest (-?[\d.]+) m, (\d+) bounces, )"
         R"((\d) bars changed, ended: )"));
     const QRegularExpressionMatch m = form.match(line);
     AnswerLine a;
     if (!m.hasMatch()) return a;
     a.matched = true;
-    a.speed = m.captured(2).toDouble();
-    a.vox = m.captured(3).toDouble();
-    a.voy = m.captured(4).toDouble();
-    a.voz = m.captured(5).toDouble();
-    a.wx = m.captured(6).toDouble();
-    a.wy = m.captured(7).toDouble();
-    a.wz = m.captured(8).toDouble();
-    a.highest = m.captured(9).toDouble();
-    a.bounces = m.captured(10).toInt();
-    a.changed = m.captured(11).toInt();
+    a.verdict = m.captured(1);
+    a.miss = m.captured(2).toDouble();
+    a.fineMiss = m.captured(3).toDouble();
+    a.speed = m.captured(4).toDouble();
+    a.vox = m.captured(5).toDouble();
+    a.voy = m.captured(6).toDouble();
+    a.voz = m.captured(7).toDouble();
+    a.wx = m.captured(8).toDouble();
+    a.wy = m.captured(9).toDouble();
+    a.wz = m.captured(10).toDouble();
+    a.time = m.captured(11).toDouble();
+    a.fineTime = m.captured(12).toDouble();
+    a.highest = m.captured(13).toDouble();
+    a.bounces = m.captured(14).toInt();
+    a.changed = m.captured(15).toInt();
     return a;
+}
+
+// Where a line says the flight ended, in metres by the window's axes.
+struct AnswerEnd {
+    bool atGoalLine = false;
+    double x = 0, y = 0, z = 0;
+};
+AnswerEnd answerEnd(const QString& line) {
+    static const QRegularExpression end(
+        QStringLiteral(R"(ended: goal line,? at X=(-?[\d.]+) Y=(-?[\d.]+) Z=(-?[\d.]+) m)"));
+    const QRegularExpressionMatch m = end.match(line);
+    if (!m.hasMatch()) return {};
+    return {true, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()};
 }
 
 // "ended: goal line at X=… Y=… Z=… m" in a solution line or the flight report,
@@ -132,9 +158,10 @@ bool endsInTheCorner(const QString& line) {
     if (!m.hasMatch()) return false;
     const double x = m.captured(1).toDouble(), y = m.captured(2).toDouble(),
                  z = m.captured(3).toDouble();
-    // The goal line is 50 m along X from the centre; the top-left corner 3.35 m
-    // towards the left post (the smaller Y) and 2.6 m up.
-    return std::abs(x - 50) < 1e-9 && std::hypot(y + 3.35, z - 2.6) <= 0.3;
+    // The goal line is 50 m along X from the centre; the top-left corner, as the
+    // kicker facing the goal sees it, 3.35 m towards the post on the kicker's
+    // left (the larger Y) and 2.6 m up.
+    return std::abs(x - 50) < 1e-9 && std::hypot(y - 3.35, z - 2.6) <= 0.3;
 }
 
 TEST(BatchAim, TheCornerIsFoundSavedAndFlownFromTheSavedFile) {
@@ -160,7 +187,12 @@ TEST(BatchAim, TheCornerIsFoundSavedAndFlownFromTheSavedFile) {
         EXPECT_EQ(a.bounces, 0);
         EXPECT_GT(a.highest, 2.6 - 0.3) << "it passes the corner's height at the least";
         EXPECT_GE(a.changed, 1);
+        // Within the tolerance at both steps.
+        EXPECT_LE(a.miss, 0.3);
+        EXPECT_LE(a.fineMiss, 0.3);
     }
+    // For a corner the quickest shot comes first: a driven kick, not a lob.
+    EXPECT_LE(answerLine(lines[0]).fineTime, 1.6) << lines[0].toStdString();
 
     // The file holds the first line's bars, and the rest of "Foci 1".
     QFile file(best);
@@ -202,10 +234,9 @@ TEST(BatchAim, TheLimitsAndTheToleranceGivenAreKept) {
         ASSERT_TRUE(a.matched) << line.toStdString();
         EXPECT_LE(a.speed, 28) << line.toStdString();
         EXPECT_LE(std::hypot(a.wx, a.wy, a.wz), 60) << line.toStdString();
-        const QRegularExpressionMatch off =
-            QRegularExpression(R"(^\d+\. hit: ([\d.]+) m off)").match(line);
-        ASSERT_TRUE(off.hasMatch()) << line.toStdString();
-        EXPECT_LE(off.captured(1).toDouble(), 0.1) << line.toStdString();
+        EXPECT_EQ(a.verdict, "hit");
+        EXPECT_LE(a.miss, 0.1) << line.toStdString();
+        EXPECT_LE(a.fineMiss, 0.1) << line.toStdString();
     }
 }
 
@@ -222,8 +253,35 @@ TEST(BatchAim, OnlyAMissEndsWithStatusThree) {
     EXPECT_EQ(run.exitCode, 3);
     const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 1);
-    EXPECT_TRUE(lines[0].startsWith("1. miss: ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith("1. miss (did not reach the goal line): "))
+        << lines[0].toStdString();
     EXPECT_TRUE(lines[0].contains("bars vx0=50 vy0=55 vz0=50 ")) << "the velocity stays";
+}
+
+// The issue's reproduction: a pitch of 200 m (2 box units a metre), aimed 1.5 m
+// up the goal's centre with the velocity free. 60 m from the goal and over a
+// wall 4 m high no kick of a player goes straight in; the nearest one bounces,
+// and the miss it claims is where its own flight ends, in metres.
+TEST(BatchAim, OnAPitchOf200MetresTheMissIsInItsMetres) {
+    QTemporaryDir dir;
+    const QString wide = dir.filePath("wide.txt");
+    QFile file(wide);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    // "Foci 1" with the scale (entry 4) at 200.
+    file.write("-1\r\n25\r\n1\r\n200\r\n5\r\n10\r\n210\r\n280\r\n200\r\n38\r\n90\r\n60\r\n100\r\n"
+               "100\r\n115\r\n50\r\n50\r\n50\r\n129\r\n75\r\n11\r\n5\r\n-1\r\n-1\r\n-1\r\n");
+    file.close();
+    const BatchRun run = runBatch({wide, "--aim", "0,1.5", "--free", "velocity"});
+    const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+    EXPECT_EQ(run.exitCode, 3);
+    const AnswerLine a = answerLine(lines[0]);
+    ASSERT_TRUE(a.matched) << lines[0].toStdString();
+    EXPECT_TRUE(a.verdict.startsWith("miss (")) << lines[0].toStdString();
+    const AnswerEnd end = answerEnd(lines[0]);
+    ASSERT_TRUE(end.atGoalLine) << lines[0].toStdString();
+    EXPECT_EQ(end.x, 100) << "the goal line is 100 m from the centre at this scale";
+    EXPECT_NEAR(a.miss, std::hypot(end.y, end.z - 1.5), 0.006) << lines[0].toStdString();
 }
 
 TEST(BatchAim, AnAimThatDoesNotFitTheSceneIsRefused) {
@@ -239,6 +297,10 @@ TEST(BatchAim, AnAimThatDoesNotFitTheSceneIsRefused) {
          "the limits leave no launch"},
         {{"--example", "Foci 1", "--aim", "corner:top-left", "--free", "spin"},
          "the limits leave no launch"},
+        {{"--example", "Foci 1", "--aim", "3.76,1", "--free", "spin"}, "-3.75 to 3.75 m"},
+        {{"--example", "Foci 1", "--aim", "0,3.1", "--free", "spin"}, "height 0 to 3 m"},
+        {{"--example", "Foci 1", "--aim", "0,-0.1", "--free", "spin"}, "height 0 to 3 m"},
+        {{"--example", "Foci 1", "--aim", "7.2,5", "--free", "spin"}, "-3.75 to 3.75 m"},
     };
     for (const Case& c : cases) {
         const BatchRun run = runBatch(c.arguments);
@@ -270,8 +332,8 @@ TEST(BatchAim, OutputsThatCannotBeWrittenFail) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     // Without the limits: Foci 1 is kicked faster than a player could, and only
     // its spin is free.
-    const QStringList search = {"--example", "Foci 1", "--aim", "corner:top-left",
-                                "--free", "w0z", "--limits", "off"};
+    const QStringList search = {"--example", "Foci 1", "--aim",    "corner:top-left",
+                                "--free",    "w0z",    "--limits", "off"};
     const BatchRun unread = runBatch(search + QStringList{"--save-settings", fifo});
     EXPECT_EQ(unread.exitCode, 4);
     EXPECT_EQ(unread.err, QString("csavarlabda-batch: Cannot save \"%1\": Nobody reads the pipe, or it is a socket "

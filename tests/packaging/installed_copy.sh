@@ -54,7 +54,7 @@ run=$root/run
 mkdir "$run"
 report=$(cd "$run" && "$usr/bin/csavarlabda-batch" --example "Foci 1" --legend --bmp f.png --size 64x48) \
   || fail "the installed runner failed a handed-over run"
-case "$report" in "48 points, 1.1750 s, ended: goal line"*"outcome: goal") ;;
+case "$report" in "48 points, 1.1549 s, ended: goal line"*"outcome: goal") ;; # crossed within the 48th step
   *) fail "the installed runner reported: $report" ;; esac
 [ -s "$run/f.png" ] || fail "the handed-over run drew no picture"
 

@@ -91,6 +91,13 @@ TEST_F(AimTest, Foci1OverTheWallOfFiveScoresInTheTopLeftCorner) {
     dialog->topLeft->setChecked(true);
     for (QCheckBox* free : dialog->freeBars)
         EXPECT_TRUE(free->isChecked()) << "velocity and spin are free";
+    // A typed point keeps to the settings; a corner is aimed at by the quickest shot.
+    dialog->typedPoint->setChecked(true);
+    EXPECT_TRUE(dialog->leastChange->isChecked());
+    dialog->topLeft->setChecked(true);
+    EXPECT_TRUE(dialog->quickest->isChecked());
+    EXPECT_TRUE(dialog->mouthHint->text().contains("bal keze felőli kapufa"))
+        << dialog->mouthHint->text().toStdString();
     click(dialog->keresesButton);
     EXPECT_FALSE(dialog->keresesButton->isEnabled());
     EXPECT_TRUE(dialog->megseButton->isEnabled());
@@ -109,6 +116,9 @@ TEST_F(AimTest, Foci1OverTheWallOfFiveScoresInTheTopLeftCorner) {
     EXPECT_TRUE(table->horizontalHeaderItem(Column::SpinY)->text().startsWith("ωy"));
     // Best first, in the panel's names: Vox is the velocity's y component.
     EXPECT_EQ(table->item(0, Column::Miss)->text(), QLocale().toString(found[0].miss, 'f', 2));
+    EXPECT_EQ(table->item(0, Column::FineMiss)->text(),
+              QLocale().toString(found[0].fine.miss, 'f', 2));
+    EXPECT_LE(found[0].fine.flightTime, 1.6) << "the quickest shot first: a driven kick";
     EXPECT_EQ(table->item(0, Column::VelocityX)->text(),
               QLocale().toString(found[0].velocity.y, 'f', 0));
     EXPECT_EQ(table->item(0, Column::Bounces)->text(), "0");
@@ -147,9 +157,9 @@ TEST_F(AimTest, Foci1OverTheWallOfFiveScoresInTheTopLeftCorner) {
     click(w->left->ujraindit);
     runFlight();
     // It ends on the goal line, not at the wall, within 0.3 m of the corner
-    // 0.4 m inside the left post (smaller x) and under the bar.
+    // 0.4 m inside the post on the kicker's left (the larger x) and under the bar.
     EXPECT_EQ(w->flightEnd(), sim::FlightEnd::GoalLine);
-    const sim::Vec3 corner{200 - 3.35 * 4, 400, 200 + 2.6 * 4};
+    const sim::Vec3 corner{200 + 3.35 * 4, 400, 200 + 2.6 * 4};
     EXPECT_LE(sim::norm(lastPoint() - corner) / 4, 0.3);
 }
 
@@ -165,6 +175,13 @@ TEST_F(AimTest, Terben1HitsTheTargetWithTheVelocityFree) {
     EXPECT_TRUE(dialog->targetText->text().contains("célpont"));
     for (int i = 3; i < 6; ++i)
         dialog->freeBars[std::size_t(i)]->setChecked(false);
+    EXPECT_TRUE(dialog->leastChange->isChecked()) << "the target keeps to the settings";
+    // "Térben1" curls so hard that at its 25 ms step no throw of a player hits
+    // at 1 ms as well; at 10 ms and without the limits, throws do.
+    dialog->close();
+    w->left->idolepes->setValue(10);
+    dialog = openAim();
+    dialog->limited->setChecked(false);
     const sim::Parameters before = w->parameters();
     click(dialog->keresesButton);
     waitForSearch(dialog);

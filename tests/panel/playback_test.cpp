@@ -157,6 +157,20 @@ TEST_F(PlaybackTest, TheSimulatedTimeOfThePointShownStandsBesideTheIterationCoun
     }
 }
 
+// "Foci 1" crosses the goal line about 1.155 s after the kick, within its
+// 48th step of 25 ms: the ended flight's "t=" shows when it crossed, not the
+// step's end (1.175 s).
+TEST_F(PlaybackTest, TheEndedFlightShowsWhenItCrossedTheGoalLine) {
+    click(w->left->start);
+    w->Foci1Click();
+    click(w->left->ujraindit);
+    for (int i = 0; i < 100 && w->flightEnd() == sim::FlightEnd::None; ++i)
+        w->tick();
+    EXPECT_EQ(w->flightEnd(), sim::FlightEnd::GoalLine);
+    EXPECT_EQ(w->left->Label22->text(), QString::fromUtf8("Iterációszám=47"));
+    EXPECT_EQ(w->left->szimulaltido->text(), QString::fromUtf8("t= 1,155 s"));
+}
+
 TEST_F(PlaybackTest, ThePlaybackSpeedIsShownWhileAFlightPlaysOnTheClock) {
     click(w->left->start);
     w->setPlaybackRate(0); // the refresh period's pace

@@ -17,16 +17,20 @@ struct StepResult {
     FlightEnd end = FlightEnd::None;
 };
 
+// The step's length, and the ball's time at its end.
+constexpr double stepLength = 0.04, stepEnd = 1;
+
 // A step from `start` that ended at `end` (with xo, yo at the start).
 StepResult step(const Parameters& p, Vec3 start, Vec3 end, Vec3 velocity = {}) {
     StepResult o;
     o.ball = ballAt(end.x, end.y, end.z);
+    o.ball.t = stepEnd;
     o.ball.xo = start.x;
     o.ball.yo = start.y;
     o.ball.vx = velocity.x;
     o.ball.vy = velocity.y;
     o.ball.vz = velocity.z;
-    o.end = applyBoundaries(p, start, o.ball, o.out, o.finished);
+    o.end = applyBoundaries(p, start, stepLength, o.ball, o.out, o.finished);
     return o;
 }
 
@@ -39,19 +43,24 @@ TEST(BoxFaces, ExitIsPutOnTheFaceAlongTheStep) {
     EXPECT_DOUBLE_EQ(o.ball.z, 255);
 }
 
+// The ball is put where the step crossed the face, and its time goes back to
+// when it crossed: the share of the step it kept, the step taken as even.
 TEST(BoxFaces, EachFaceInTheOrderOfTheTable) {
     struct Case {
         Vec3 from, to, expected;
+        double share; // of the step, from its start to the crossing
     } cases[] = {
-        {{10, 100, 100}, {-10, 120, 100}, {0, 110, 100}},
-        {{100, 10, 100}, {110, -10, 100}, {105, 0, 100}},
-        {{100, 390, 100}, {100, 410, 120}, {100, 400, 110}},
-        {{100, 100, 390}, {120, 100, 410}, {110, 100, 400}},
-        {{100, 100, 10}, {100, 140, -30}, {100, 110, 0}},
+        {{10, 100, 100}, {-10, 120, 100}, {0, 110, 100}, 0.5},
+        {{100, 10, 100}, {110, -10, 100}, {105, 0, 100}, 0.5},
+        {{100, 390, 100}, {100, 410, 120}, {100, 400, 110}, 0.5},
+        {{100, 100, 390}, {120, 100, 410}, {110, 100, 400}, 0.5},
+        {{100, 100, 10}, {100, 140, -30}, {100, 110, 0}, 0.25},
         // Two faces in one step: x first; the y test then sees the corrected y.
-        {{390, 380, 100}, {410, 410, 100}, {400, 395, 100}},
+        {{390, 380, 100}, {410, 410, 100}, {400, 395, 100}, 0.5},
         // When the corrected y is still beyond its face, y is corrected in turn.
-        {{399, 390, 100}, {401, 420, 100}, {399 + 2.0 / 3, 400, 100}},
+        {{399, 390, 100}, {401, 420, 100}, {399 + 2.0 / 3, 400, 100}, 1.0 / 3},
+        // Already on the face at the start: it crossed at once.
+        {{0, 100, 100}, {-5, 100, 100}, {0, 100, 100}, 0},
     };
     for (const Case& c : cases) {
         const StepResult o = step(spaceMode(), c.from, c.to);
@@ -59,11 +68,13 @@ TEST(BoxFaces, EachFaceInTheOrderOfTheTable) {
         EXPECT_NEAR(o.ball.x, c.expected.x, 1e-12);
         EXPECT_NEAR(o.ball.y, c.expected.y, 1e-12);
         EXPECT_NEAR(o.ball.z, c.expected.z, 1e-12);
+        EXPECT_NEAR(o.ball.t, stepEnd - stepLength * (1 - c.share), 1e-15);
     }
-    // Inside the box nothing happens.
+    // Inside the box nothing happens, and the time is the step's end.
     const StepResult inside = step(spaceMode(), {100, 100, 100}, {101, 102, 0});
     EXPECT_EQ(inside.finished, 0);
     EXPECT_EQ(inside.ball.z, 0);
+    EXPECT_EQ(inside.ball.t, stepEnd);
 }
 
 TEST(BoxFaces, TheGoalLineEndsAKick) {
@@ -73,6 +84,7 @@ TEST(BoxFaces, TheGoalLineEndsAKick) {
     EXPECT_EQ(o.end, FlightEnd::GoalLine);
     EXPECT_DOUBLE_EQ(o.ball.y, 400);
     EXPECT_DOUBLE_EQ(o.ball.z, 205);
+    EXPECT_DOUBLE_EQ(o.ball.t, stepEnd - stepLength / 2);
 }
 
 // A step across the goal line and a side face ends on the face it met first,
@@ -159,7 +171,8 @@ TEST(Wall, StopsABallCrossingBelowItsTop) {
         {205, 203.7, 0}, // beside the wall
     };
     for (const Case& c : cases) {
-        const StepResult o = step(pitch, {c.xEnd, 430 - 200, 204}, {c.xEnd, 240, c.zEnd}, {0, 20, 1});
+        const StepResult o =
+            step(pitch, {c.xEnd, 430 - 200, 204}, {c.xEnd, 240, c.zEnd}, {0, 20, 1});
         EXPECT_EQ(o.finished, c.finished) << c.zEnd << " " << c.xEnd;
         EXPECT_EQ(o.end, c.finished ? FlightEnd::Wall : FlightEnd::None);
         EXPECT_EQ(o.ball.z, c.zEnd) << "the wall leaves the ball where the step put it";

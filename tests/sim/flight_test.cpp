@@ -43,10 +43,23 @@ TEST(WholeFlight, WithoutMediumFollowsTheVacuumParabola) {
             const double t = track->time[k];
             EXPECT_NEAR(track->trackx[k], p.x0 + v0.x * t * upm, 1e-9) << k;
             EXPECT_NEAR(track->tracky[k], p.y0 + v0.y * t * upm, 1e-9) << k;
-            EXPECT_NEAR(track->trackz[k], p.z0 + (v0.z * t - 9.81 * t * t / 2) * upm, 1e-9)
-                << k;
+            EXPECT_NEAR(track->trackz[k], p.z0 + (v0.z * t - 9.81 * t * t / 2) * upm, 1e-9) << k;
             EXPECT_NEAR(track->velz[k], v0.z - 9.81 * t, 1e-9) << k;
         }
+        // The last point is where the ball crossed a face, at the time it
+        // crossed: across the pitch and the box the vacuum flight is uniform,
+        // so there it lies on the line to the bit; upward the chord of the
+        // step departs from the parabola by at most g h^2 / 8.
+        ASSERT_TRUE(outcome.end == sim::FlightEnd::GoalLine ||
+                    outcome.end == sim::FlightEnd::BoxFace);
+        const int n = outcome.points;
+        const double t = track->time[n], h = sim::timeStep(p);
+        EXPECT_GE(t, track->time[n - 1]); // equal when the step before ended on the face
+        EXPECT_LT(t, track->time[n - 1] + h);
+        EXPECT_NEAR(track->trackx[n], p.x0 + v0.x * t * upm, 1e-9);
+        EXPECT_NEAR(track->tracky[n], p.y0 + v0.y * t * upm, 1e-9);
+        EXPECT_NEAR(track->trackz[n], p.z0 + (v0.z * t - 9.81 * t * t / 2) * upm,
+                    9.81 * h * h / 8 * upm + 1e-9);
     }
 }
 

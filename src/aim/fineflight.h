@@ -1,0 +1,22 @@
+#pragma once
+
+#include "aim/goal.h"
+#include "sim/parameters.h"
+
+// An answer must hold as the step shrinks. The step takes the Magnus force
+// from the spin at its start, so a spinning ball's flight converges only to
+// first order in the step: at 25 ms a curling kick may end 0.1 to 0.5 m from
+// where the same launch ends at 1 ms. Every success at the settings' step is
+// therefore flown again at 1 ms.
+
+namespace aim {
+
+inline constexpr int fineStepMs = 1;
+
+// The launch of `p` flown at the fine step, point by point as the window's
+// ticks would fly it, but kept only as the judge reads it. It may fly as long
+// as a full slot does at the settings' step (2500 steps of it). Allocates
+// nothing: safe on any thread.
+FlightSummary flyFine(const sim::Parameters& p);
+
+} // namespace aim
