@@ -1,12 +1,17 @@
 // The fit to a measured flight: six quantities (launch velocity and spin) of a
 // 1.2 s flight sampled at 60 per second with 2 cm of noise. Goal: within 1 s.
 #include "measured/fit.h"
+#include "measured/table.h"
 #include "sim/flight.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 #include <random>
+#include <string>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,5 +50,43 @@ void BM_SixQuantityFit(benchmark::State& state) {
     state.counters["flights"] = flights;
 }
 BENCHMARK(BM_SixQuantityFit)->Unit(benchmark::kMillisecond);
+
+// Reading hostile tables: 16 MiB of blank lines around two rows, and one
+// 10 MB line of commas. Goal: the memory at most a few times the file's size
+// and never above 64 MB. "peak_MiB" is the process's peak resident memory,
+// which only grows: run one of them alone (--benchmark_filter) to read it.
+std::string tableFile(const std::string& name, const std::string& text) {
+    const std::string path = "/tmp/csl-bench-" + std::to_string(::getpid()) + "-" + name;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+    return path;
+}
+
+void readHostile(benchmark::State& state, const std::string& text) {
+    const std::string path = tableFile("table.csv", text);
+    for (auto _ : state) {
+        const measured::ReadResult read = measured::readTable(path);
+        benchmark::DoNotOptimize(read.table.rows.data());
+    }
+    ::unlink(path.c_str());
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["file_MiB"] = double(text.size()) / (1 << 20);
+    state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024;
+}
+
+void BM_ReadBlankLines(benchmark::State& state) {
+    std::string text = "0,0,0\n";
+    text.resize(measured::maxFileBytes - 8, '\n');
+    text += "1,1,1\n";
+    readHostile(state, text);
+}
+BENCHMARK(BM_ReadBlankLines)->Unit(benchmark::kMillisecond);
+
+void BM_ReadCommaLine(benchmark::State& state) {
+    readHostile(state, "0,0,0\n" + std::string(10000000, ',') + "\n");
+}
+BENCHMARK(BM_ReadCommaLine)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,6 +10,7 @@ packages=(
   libavcodec-dev libavformat-dev libavutil-dev libswscale-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libceres-dev
+  clang libclang-rt-14-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2
 )
 

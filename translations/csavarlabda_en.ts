@@ -36,6 +36,18 @@
         <translation>File too large: a settings file is at most 1 MiB</translation>
     </message>
     <message>
+        <source>A mappában nem hozható létre új fájl, ezért a fájl nem írható felül biztonságosan: egy félbeszakadt mentés kettévágná</source>
+        <translation>The folder takes no new file, so the file cannot be rewritten safely: a save cut short would tear it</translation>
+    </message>
+    <message>
+        <source>Ez mappa, nem fájl</source>
+        <translation>It is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>A csővezetéket senki sem olvassa, vagy foglalat</source>
+        <translation>Nobody reads the pipe, or it is a socket</translation>
+    </message>
+    <message>
         <source>%1. számú I/O-hiba</source>
         <translation>I/O error %1</translation>
     </message>
@@ -493,6 +505,14 @@ at 1 ms, m</translation>
 </context>
 <context>
     <name>panel::TForm1</name>
+    <message>
+        <source>Mért pálya beolvasása…</source>
+        <translation>Reading the measured flight…</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
     <message>
         <source>Valóban ki akar lépni a programból?</source>
         <translation>Do you really want to quit the program?</translation>

@@ -262,6 +262,8 @@ std::string checkMeasuredOptions(const Options& options) {
                    ? "--fit, --fix-origin and --plane go with --measured"
                    : "";
     if (options.aimRequest) return "--measured and --aim cannot be given together";
+    if (options.aimRulesGiven)
+        return "--limits, --tolerance and --bounce go with --aim, not with --measured";
     if (!options.csvFile.empty() || !options.bmpFile.empty() || !options.plotFile.empty() ||
         options.compare)
         return "--measured flies nothing: it takes no --csv, --bmp, --plot or --compare";

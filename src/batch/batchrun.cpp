@@ -14,8 +14,8 @@
 #include "sim/outcome.h"
 #include "sim/world.h"
 #include "view/bmpfile.h"
-#include "view/picturefile.h"
 #include "view/imagecanvas.h"
+#include "view/picturefile.h"
 
 #include <QGuiApplication>
 
@@ -31,14 +31,6 @@
 namespace batch {
 
 namespace {
-
-// Whether any output that the options ask for lands on standard output.
-bool outputOnStandardOutput(const Options& options) {
-    if (options.csvToStandardOutput()) return true;
-    for (const std::string* name : {&options.csvFile, &options.bmpFile, &options.plotFile})
-        if (!name->empty() && files::reachesStandardOutput(*name)) return true;
-    return false;
-}
 
 // The final frame, drawn as the window draws it after the flight's last tick,
 // into a bitmap of exactly the asked size, with the comparison flights asked for.
@@ -97,8 +89,13 @@ int runnerMain(int argc, char** argv, const FullParts* full) {
         return exitBadArguments;
     }
     if (parsed.options->help) {
-        std::fputs(helpText().c_str(), stdout);
-        return reportWritten(stdout) ? exitDone : exitOutputFailed;
+        // Written straight on the stream, so a failure comes with its own reason.
+        if (const int error = files::writeAll(STDOUT_FILENO, helpText(),
+                                              [](int fd, const void* buffer, std::size_t size) {
+                                                  return ::write(fd, buffer, size);
+                                              }))
+            return outputFailed("standard output", {files::errorFromErrno(error), error, true});
+        return exitDone;
     }
     if (!full && needsFullParts(*parsed.options)) {
         // The same arguments to the runner that has every part.
@@ -106,8 +103,9 @@ int runnerMain(int argc, char** argv, const FullParts* full) {
         std::fflush(nullptr);
         ::execv(path.c_str(), argv);
         const int error = errno;
-        std::fprintf(stderr, "csavarlabda-batch: cannot start %s, which writes videos, plots, "
-                             "measured flights and the aim search: %s\n",
+        std::fprintf(stderr,
+                     "csavarlabda-batch: cannot start %s, which writes videos, plots, "
+                     "measured flights and the aim search: %s\n",
                      path.c_str(), std::strerror(error));
         return exitOutputFailed;
     }
@@ -122,9 +120,9 @@ int run(const Options& options, char* programName, const FullParts* full) {
     if (!options.settingsFile.empty()) {
         const files::ReadResult read = files::readSettingsFile(options.settingsFile);
         if (!read.ok())
-            return fileFailed(exitUnreadableSettings,
-                              {filereports::FileAction::Read, options.settingsFile, read.error,
-                               read.systemCode});
+            return fileFailed(
+                exitUnreadableSettings,
+                {filereports::FileAction::Read, options.settingsFile, read.error, read.systemCode});
         settings.applyRecord(read.values);
         if (!read.complete()) shortFileLoaded(options.settingsFile, read.valuesRead);
     } else {
@@ -159,7 +157,8 @@ int run(const Options& options, char* programName, const FullParts* full) {
     flight.load(p);
     flight.flyToEnd(p);
     flight.updateComparisons(p, options.compare, options.compare);
-    const session::ComparisonFlights compared = flight.comparisons(options.compare, options.compare);
+    const session::ComparisonFlights compared =
+        flight.comparisons(options.compare, options.compare);
 
     const sim::TrackStore& tracks = flight.tracks();
     const sim::Slot& slot = tracks.current();
@@ -198,10 +197,9 @@ int run(const Options& options, char* programName, const FullParts* full) {
     const int n = slot.stepcount;
     const bool pointLimit = flight.stoppedAtPointLimit();
     // With an output on standard output the report goes to standard error.
-    std::FILE* report = outputOnStandardOutput(options) ? stderr : stdout;
-    const sim::Vec3 end =
-        n >= 1 ? sim::Vec3{slot.trackx[n], slot.tracky[n], slot.trackz[n]}
-               : sim::Vec3{sim::center, sim::center, sim::center};
+    std::FILE* report = reportStream(options);
+    const sim::Vec3 end = n >= 1 ? sim::Vec3{slot.trackx[n], slot.tracky[n], slot.trackz[n]}
+                                 : sim::Vec3{sim::center, sim::center, sim::center};
     std::fprintf(report, "%d points, %.4f s, ended: %s, at %s, outcome: %s\n", n,
                  n >= 1 ? slot.time[n] : 0.0,
                  sim::endWords(flight.flightEnd(), pointLimit, sim::TextLanguage::English),

@@ -2,6 +2,8 @@
 
 #include "batch/batchoptions.h"
 
+#include "files/diskio.h"
+
 #include <cerrno>
 
 namespace batch {
@@ -28,14 +30,31 @@ void shortFileLoaded(const std::string& name, int valuesRead) {
     say(filereports::shortFileMessage(name, valuesRead, filereports::english()));
 }
 
+std::FILE* reportStream(const Options& options) {
+    if (options.csvToStandardOutput()) return stderr;
+    for (const std::string* name :
+         {&options.csvFile, &options.bmpFile, &options.plotFile, &options.videoFile})
+        if (!name->empty() && files::reachesStandardOutput(*name)) return stderr;
+    return stdout;
+}
+
+int tableFailed(const measured::ReadProblem& problem) {
+    filereports::FileFailure failure{filereports::FileAction::Read, problem.file,
+                                     files::errorFromErrno(problem.systemCode), problem.systemCode};
+    if (problem.systemCode == 0) {
+        failure.error = files::FileError::InvalidNumericInput;
+        failure.cause = measured::problemWords(problem, sim::TextLanguage::English);
+    }
+    return fileFailed(exitUnreadableSettings, failure);
+}
+
 bool reportWritten(std::FILE* stream) {
     errno = 0;
     if (std::fflush(stream) == 0 && !std::ferror(stream)) return true;
     const int error = errno != 0 ? errno : EIO;
-    fileFailed(exitOutputFailed,
-               {filereports::FileAction::Save,
-                stream == stderr ? "standard error" : "standard output",
-                files::errorFromErrno(error), error});
+    fileFailed(exitOutputFailed, {filereports::FileAction::Save,
+                                  stream == stderr ? "standard error" : "standard output",
+                                  files::errorFromErrno(error), error});
     return false;
 }
 

@@ -33,8 +33,8 @@ std::unique_ptr<QGuiApplication> makeApplication(char* programName) {
     return app;
 }
 
-int savePlots(const sim::TrackStore& tracks, const session::ComparisonFlights& compared,
-              double upm, const Options& options) {
+int savePlots(const sim::TrackStore& tracks, const session::ComparisonFlights& compared, double upm,
+              const Options& options) {
     // The name as the bytes given, never decoded into text and back.
     const plots::SaveOutcome outcome =
         plots::savePlots(plots::plotCurves(tracks, compared.withoutSpin, compared.withoutMedium),

@@ -25,7 +25,9 @@ const char* quantityName(measured::Quantity q) {
 constexpr const char* units[measured::quantityCount] = {"m/s", "m/s", "m/s",   "1/s",
                                                         "1/s", "1/s", "kg/m3", ""};
 
-void printDistances(const std::vector<double>& residuals, const measured::Displacements& flight) {
+// False when the distances overflow, which only points beyond reach can make.
+bool printDistances(std::FILE* report, const std::vector<double>& residuals,
+                    const measured::Displacements& flight) {
     double sum = 0;
     std::size_t worst = 0;
     for (std::size_t i = 0; i < residuals.size(); ++i) {
@@ -33,10 +35,16 @@ void printDistances(const std::vector<double>& residuals, const measured::Displa
         if (residuals[i] > residuals[worst]) worst = i;
     }
     const double rms = residuals.empty() ? 0 : std::sqrt(sum / residuals.size());
-    std::printf("RMS distance %.4f m, largest %.4f m (line %d, t = %.4f s)\n", rms,
-                residuals.empty() ? 0.0 : residuals[worst],
-                flight.lines.empty() ? 0 : flight.lines[worst],
-                flight.time.empty() ? 0.0 : flight.time[worst]);
+    if (!std::isfinite(rms)) {
+        std::fprintf(stderr, "csavarlabda-batch: the model's distances from the points are not "
+                             "finite numbers\n");
+        return false;
+    }
+    std::fprintf(report, "RMS distance %.4f m, largest %.4f m (line %d, t = %.4f s)\n", rms,
+                 residuals.empty() ? 0.0 : residuals[worst],
+                 flight.lines.empty() ? 0 : flight.lines[worst],
+                 flight.time.empty() ? 0.0 : flight.time[worst]);
+    return true;
 }
 
 constexpr const char* barNames[measured::quantityCount] = {"vx0", "vy0", "vz0",          "w0x",
@@ -69,10 +77,9 @@ std::string speedAndSpin(const measured::FitResult& fit, measured::Plane plane) 
 int runMeasured(session::Settings& settings, const Options& options,
                 measured::Displacements& points) {
     const measured::ReadResult read = measured::readTable(options.measuredFile);
-    if (!read.ok()) {
-        std::fprintf(stderr, "csavarlabda-batch: %s\n", measured::describe(read.problem).c_str());
-        return exitUnreadableSettings;
-    }
+    if (!read.ok()) return tableFailed(read.problem);
+    // Beside a video on standard output the report goes to standard error.
+    std::FILE* report = reportStream(options);
     const measured::Plane plane =
         options.plane == "top" ? measured::Plane::Top : measured::Plane::Side;
     measured::Displacements flight = measured::displacements(read.table, plane);
@@ -80,14 +87,17 @@ int runMeasured(session::Settings& settings, const Options& options,
     const char* kind = flight.plane == measured::Plane::Space  ? "3-D"
                        : flight.plane == measured::Plane::Side ? "2-D side view"
                                                                : "2-D top view";
-    std::printf("measured: %zu points, %s, %.4f s\n", flight.time.size(), kind, flight.time.back());
+    std::fprintf(report, "measured: %zu points, %s, %.4f s\n", flight.time.size(), kind,
+                 flight.time.back());
 
     const sim::Parameters p = settings.parameters();
     if (!options.fit) {
-        printDistances(
-            measured::residualDistances(p, flight, measured::quantitiesOf(p), {}, sim::timeStep(p)),
-            flight);
-        return exitDone;
+        if (!printDistances(report,
+                            measured::residualDistances(p, flight, measured::quantitiesOf(p), {},
+                                                        sim::timeStep(p)),
+                            flight))
+            return exitFitNotConverged;
+        return reportWritten(report) ? exitDone : exitOutputFailed;
     }
 
     const measured::FreeQuantities free =
@@ -104,7 +114,13 @@ int runMeasured(session::Settings& settings, const Options& options,
     const measured::FitResult fit = measured::fitFlight(
         p, flight, free, {},
         options.fixOrigin ? measured::Origin::FirstRow : measured::Origin::Fitted);
+    if (fit.outOfReach) {
+        std::fprintf(stderr, "csavarlabda-batch: the points lie beyond what a flight can reach; "
+                             "no value is changed\n");
+        return exitFitNotConverged;
+    }
     if (!fit.converged) {
+        if (!reportWritten(report)) return exitOutputFailed;
         std::fprintf(stderr,
                      "csavarlabda-batch: the fit did not converge (%d flights)%s; "
                      "no value is changed\n",
@@ -112,43 +128,49 @@ int runMeasured(session::Settings& settings, const Options& options,
                      fit.undetermined ? ": the points do not determine the free quantities" : "");
         return exitFitNotConverged;
     }
-    std::printf("fit converged after %d flights (the model flown at a 1 ms step); "
-                "+- is one standard error\n",
-                fit.evaluations);
+    std::fprintf(report,
+                 "fit converged after %d flights (the model flown at a 1 ms step); "
+                 "+- is one standard error\n",
+                 fit.evaluations);
     for (const measured::Quantity i : measured::panelOrder) {
         if (!visible[i] && i <= measured::Wz) {
-            std::printf("%s %s\n", quantityName(i), notFittedText);
+            std::fprintf(report, "%s %s\n", quantityName(i), notFittedText);
         } else if (fit.undeterminedFree[i]) {
-            std::printf("%s undetermined: %s; held at the bars' %.6g %s\n", quantityName(i),
-                        i == measured::Magnus && fit.magnusTimesSpin
-                            ? "only the product of the Magnus factor and the spin is seen"
-                            : "the points do not pin it down",
-                        fit.values[i], units[i]);
+            std::fprintf(report, "%s undetermined: %s; held at the bars' %.6g %s\n",
+                         quantityName(i),
+                         i == measured::Magnus && fit.magnusTimesSpin
+                             ? "only the product of the Magnus factor and the spin is seen"
+                             : "the points do not pin it down",
+                         fit.values[i], units[i]);
         } else if (fit.free[i]) {
-            std::printf("%s = %.6g +- %.2g %s\n", quantityName(i), fit.values[i],
-                        fit.uncertainty[i], units[i]);
+            std::fprintf(report, "%s = %.6g +- %.2g %s\n", quantityName(i), fit.values[i],
+                         fit.uncertainty[i], units[i]);
         }
     }
     if (fit.originFitted) {
         const measured::SeenAxes seen = measured::seenAxes(flight.plane);
         // The window's axes: its X runs along the box's y, its Y along the box's x.
         if (seen.y)
-            std::printf("origin X = %.4f +- %.2g m\n", fit.origin.y, fit.originUncertainty.y);
+            std::fprintf(report, "origin X = %.4f +- %.2g m\n", fit.origin.y,
+                         fit.originUncertainty.y);
         if (seen.x)
-            std::printf("origin Y = %.4f +- %.2g m\n", fit.origin.x, fit.originUncertainty.x);
+            std::fprintf(report, "origin Y = %.4f +- %.2g m\n", fit.origin.x,
+                         fit.originUncertainty.x);
         if (seen.z)
-            std::printf("origin Z = %.4f +- %.2g m\n", fit.origin.z, fit.originUncertainty.z);
+            std::fprintf(report, "origin Z = %.4f +- %.2g m\n", fit.origin.z,
+                         fit.originUncertainty.z);
     } else {
-        std::printf("origin held at the first row\n");
+        std::fprintf(report, "origin held at the first row\n");
     }
-    std::printf("%s\n", speedAndSpin(fit, flight.plane).c_str());
-    printDistances(fit.residuals, flight);
+    std::fprintf(report, "%s\n", speedAndSpin(fit, flight.plane).c_str());
+    if (!printDistances(report, fit.residuals, flight)) return exitFitNotConverged;
     points.origin = fit.origin;
 
     // The bars that fly closest to the points at the settings' step: what
     // "Alkalmaz" sets and --save-settings saves.
     const measured::SavedBars bars = measured::savedBars(p, flight, fit);
-    std::printf("fit RMS %.2g m; saved bars RMS %.2g m\n", bars.fitRms, bars.rms);
+    std::fprintf(report, "fit RMS %.2g m; saved bars RMS %.2g m\n", bars.fitRms, bars.rms);
+    if (!reportWritten(report)) return exitOutputFailed;
     if (!options.saveSettings.empty()) {
         settings.applyLaunch(bars.parameters);
         settings.setPosition(session::BarId::kozegsuruseg, bars.parameters.kozegsuruseg);

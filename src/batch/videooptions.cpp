@@ -4,6 +4,7 @@
 #include "video/videorequest.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace batch {
 

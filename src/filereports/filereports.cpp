@@ -38,6 +38,15 @@ QString causeText(files::FileError error, int systemCode, const Translate& langu
     case files::FileError::TooLarge:
         return language(
             QT_TRANSLATE_NOOP("files", "Túl nagy fájl: egy beállításfájl legfeljebb 1 MiB"));
+    case files::FileError::NoSafeRewrite:
+        return language(QT_TRANSLATE_NOOP(
+            "files", "A mappában nem hozható létre új fájl, ezért a fájl nem írható felül "
+                     "biztonságosan: egy félbeszakadt mentés kettévágná"));
+    case files::FileError::IsFolder:
+        return language(QT_TRANSLATE_NOOP("files", "Ez mappa, nem fájl"));
+    case files::FileError::NoReader:
+        return language(
+            QT_TRANSLATE_NOOP("files", "A csővezetéket senki sem olvassa, vagy foglalat"));
     case files::FileError::Other:
         break;
     }
@@ -69,6 +78,7 @@ QString failurePattern(const FileFailure& failure, const Translate& language) {
 }
 
 QString causeWithDetail(const FileFailure& failure, const Translate& language) {
+    if (!failure.cause.empty()) return QString::fromStdString(failure.cause);
     QString cause = causeText(failure.error, failure.systemCode, language);
     // The system's own words, in the language of the C library's messages.
     if (failure.systemCode != 0)

@@ -31,6 +31,10 @@ struct FileFailure {
     std::string name;
     files::FileError error = files::FileError::Other;
     int systemCode = 0;
+    // The cause in words (UTF-8, already in the language shown) where the
+    // file's content is at fault, such as a measured table's line; it stands
+    // instead of the error's words.
+    std::string cause{};
 };
 
 // The one message for a failure, whatever the file is for (settings, CSV,

@@ -16,15 +16,20 @@ namespace {
 // nothing there and cannot write there.
 const QString nowhere = QStringLiteral("/dev/null/csavarlabda");
 
-// The files that QSettings reads in the native format from the folder `base`.
+// The files that QSettings reads in the native format from the folder `base`,
+// each with the lock file that it opens beside it before it writes (and whose
+// content it reads when another holds the lock).
 QStringList filesUnder(const QString& base) {
     const QString organisation = QCoreApplication::organizationName();
     const QString application = QCoreApplication::applicationName();
-    QStringList names;
+    QStringList settingsFiles;
     if (!application.isEmpty())
-        names << base + QLatin1Char('/') + organisation + QLatin1Char('/') + application +
-                     QStringLiteral(".conf");
-    names << base + QLatin1Char('/') + organisation + QStringLiteral(".conf");
+        settingsFiles << base + QLatin1Char('/') + organisation + QLatin1Char('/') + application +
+                             QStringLiteral(".conf");
+    settingsFiles << base + QLatin1Char('/') + organisation + QStringLiteral(".conf");
+    QStringList names;
+    for (const QString& name : settingsFiles)
+        names << name << name + QStringLiteral(".lock");
     return names;
 }
 

@@ -4,12 +4,15 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace files {
 
@@ -79,8 +82,10 @@ void lockAsOurs(int fd) {
 }
 
 // Removes the temporary files of `prefix` in `folder` that no living save
-// holds: those that a killed save left behind. Only regular files are touched.
-void removeStaleTemporaries(const std::string& folder, const std::string& prefix) {
+// holds: those that a killed save left behind. Only regular files of this
+// user or of `owner` (the saved file's, which a save by root gives them) are
+// touched.
+void removeStaleTemporaries(const std::string& folder, const std::string& prefix, uid_t owner) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
     while (const dirent* entry = ::readdir(dir)) {
@@ -93,7 +98,8 @@ void removeStaleTemporaries(const std::string& folder, const std::string& prefix
             ::open(stale.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat info {};
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+            (info.st_uid == ::geteuid() || info.st_uid == owner) &&
             ::flock(fd, LOCK_EX | LOCK_NB) == 0)
             ::unlink(stale.c_str());
         ::close(fd);
@@ -172,11 +178,13 @@ SaveOutcome writeSpecialFile(const std::string& target, std::string_view data,
     return error == 0 ? SaveOutcome{} : failed(error, true);
 }
 
-// A regular file rewritten where it is, for a folder that takes no new file.
-// The new size is reserved first, so a full disk is found before the old
-// content is touched (where the file system can reserve space).
-SaveOutcome rewriteInPlace(const std::string& target, std::string_view data,
-                           const WriteCall& writeCall) {
+// A regular file rewritten where it is, from the complete new file `copy`
+// beside it: a kill while the old bytes are overwritten leaves the new content
+// whole in the copy, which is removed only once the file holds it. The new
+// size is reserved first, so a full disk is found before the old content is
+// touched (where the file system can reserve space).
+SaveOutcome rewriteFromCopy(const std::string& target, std::string_view data,
+                            const WriteCall& writeCall, const std::string& copy) {
     const int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return failed(errno, false);
     if (!data.empty() && ::fallocate(fd, 0, 0, off_t(data.size())) != 0 && errno != EOPNOTSUPP) {
@@ -188,7 +196,31 @@ SaveOutcome rewriteInPlace(const std::string& target, std::string_view data,
     if (error == 0 && ::ftruncate(fd, off_t(data.size())) != 0) error = errno;
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
+    // On failure too: what is left of the old content is no use to keep the
+    // copy for, and a later save writes the whole file again.
+    if (error == 0) ::unlink(copy.c_str());
     return error == 0 ? SaveOutcome{} : failed(error, true);
+}
+
+// Gives the new file the extended attributes of the old one (its access
+// control list among them). False when one of them cannot be given.
+bool copyAttributes(const std::string& from, int to) {
+    const ssize_t size = ::listxattr(from.c_str(), nullptr, 0);
+    if (size == 0) return true;
+    if (size < 0) return errno == ENOTSUP;
+    std::vector<char> names(std::size_t(size) + 1, '\0');
+    const ssize_t got = ::listxattr(from.c_str(), names.data(), names.size() - 1);
+    if (got < 0) return false;
+    for (const char* name = names.data(); name < names.data() + got;
+         name += std::strlen(name) + 1) {
+        const ssize_t length = ::getxattr(from.c_str(), name, nullptr, 0);
+        if (length < 0) return false;
+        std::vector<char> value(std::size_t(length) + 1);
+        const ssize_t read = ::getxattr(from.c_str(), name, value.data(), value.size());
+        if (read < 0 || ::fsetxattr(to, name, value.data(), std::size_t(read), 0) != 0)
+            return false;
+    }
+    return true;
 }
 
 // Writes on one of our own standard streams, which stays open.
@@ -273,6 +305,9 @@ SaveOutcome saveFile(const std::string& path, std::string_view data, const Write
     bool exists = false;
     if (const int error = resolveLinks(path, target, info, exists)) return failed(error, false);
 
+    // A file that is rewritten in place rather than replaced: the new content
+    // goes beside it first, and is copied over it only once it is complete.
+    bool inPlace = false;
     if (exists) {
         if (S_ISDIR(info.st_mode)) return failed(EISDIR, false);
         if (!S_ISREG(info.st_mode)) return writeSpecialFile(target, data, writeCall);
@@ -280,7 +315,7 @@ SaveOutcome saveFile(const std::string& path, std::string_view data, const Write
         if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
             return failed(errno, false);
         // Replacing one name of several would split it off from the others.
-        if (info.st_nlink > 1) return rewriteInPlace(target, data, writeCall);
+        inPlace = info.st_nlink > 1;
     }
 
     // Until it gets the old file's permissions the new file is this user's alone.
@@ -288,15 +323,21 @@ SaveOutcome saveFile(const std::string& path, std::string_view data, const Write
     const std::string prefix = temporaryPrefix(nameOf(target));
     const mode_t mode = exists ? 0600 : 0666;
     // A save killed while its file had a name left that file behind: this
-    // save clears away any that an earlier one of this name left.
-    removeStaleTemporaries(folder, prefix);
+    // save clears away any that an earlier one of this name left, also one
+    // that had already been given the file's owner.
+    removeStaleTemporaries(folder, prefix, exists ? info.st_uid : ::geteuid());
     NewFile file;
-    if (temporary == TemporaryFile::Unnamed) file.fd = createUnnamedTemporary(folder, mode);
+    // The copy for a rewrite in place has a name from the start: a kill while
+    // the file is overwritten must leave it.
+    if (temporary == TemporaryFile::Unnamed && !inPlace)
+        file.fd = createUnnamedTemporary(folder, mode);
     if (file.fd < 0) file.fd = createNamedTemporary(folder, prefix, mode, file.name);
     if (file.fd < 0) {
         const int error = errno;
+        // Without a new file beside it the old one could only be overwritten
+        // where it is, and a save cut short would tear it: refused.
         if (exists && (error == EACCES || error == EPERM))
-            return rewriteInPlace(target, data, writeCall);
+            return {FileError::NoSafeRewrite, error, false};
         return failed(error, false);
     }
     bool ownerGiven = false;
@@ -307,23 +348,26 @@ SaveOutcome saveFile(const std::string& path, std::string_view data, const Write
         if (!file.name.empty()) ::unlink(file.name.c_str());
     };
 
-    if (exists) {
-        // The replaced file stays its owner's: a save by root does not take
-        // it over. Where the owner cannot be kept, the file is rewritten instead.
+    if (exists && !inPlace) {
+        // The replaced file stays its owner's: a save by root does not take it
+        // over. Where the owner cannot be kept, or an extended attribute (an
+        // access control list) cannot be given to the new file, the file is
+        // rewritten in place instead, keeping all it has.
         struct stat created {};
         if (::fstat(file.fd, &created) != 0) {
-            discard();
-            return rewriteInPlace(target, data, writeCall);
+            inPlace = true;
+        } else if (created.st_uid != info.st_uid || created.st_gid != info.st_gid) {
+            if (::fchown(file.fd, info.st_uid, info.st_gid) != 0)
+                inPlace = true;
+            else
+                ownerGiven = true;
         }
-        if (created.st_uid != info.st_uid || created.st_gid != info.st_gid) {
-            if (::fchown(file.fd, info.st_uid, info.st_gid) != 0) {
-                discard();
-                return rewriteInPlace(target, data, writeCall);
-            }
-            ownerGiven = true;
+        if (!inPlace) {
+            // After the owner: a change of owner clears the set-user-ID bits.
+            // Before the attributes: an access control list sets the group's bits.
+            ::fchmod(file.fd, info.st_mode & 07777);
+            if (!copyAttributes(target, file.fd)) inPlace = true;
         }
-        // After the owner: a change of owner clears the set-user-ID bits.
-        ::fchmod(file.fd, info.st_mode & 07777);
     }
 
     int error = writeAll(file.fd, data, writeCall);
@@ -335,18 +379,30 @@ SaveOutcome saveFile(const std::string& path, std::string_view data, const Write
         discard();
         return saveFile(path, data, writeCall, TemporaryFile::Named);
     }
-    if (error == 0 && ::rename(file.name.c_str(), target.c_str()) != 0) {
+    if (error == 0 && !inPlace && ::rename(file.name.c_str(), target.c_str()) != 0) {
         error = errno;
         // In a sticky folder only the file's owner may replace it, though
         // others may be allowed to write it.
         if (exists && (error == EPERM || error == EACCES)) {
-            discard();
-            return rewriteInPlace(target, data, writeCall);
+            error = 0;
+            inPlace = true;
         }
     }
     if (error != 0) {
         discard();
         return failed(error, true);
+    }
+    if (inPlace) {
+        // The copy stays open, and so locked as a living save's, until it is
+        // removed: no other save takes it for a killed one's meanwhile.
+        // The copy is ours again: in a sticky folder only our own file may be removed.
+        if (ownerGiven) ::fchown(file.fd, ::geteuid(), ::getegid());
+        const SaveOutcome rewritten = rewriteFromCopy(target, data, writeCall, file.name);
+        if (!rewritten.ok() && !rewritten.whileWriting)
+            discard();
+        else
+            ::close(file.fd);
+        return rewritten;
     }
     // Closed only now: the lock marks the named file as ours until it is in
     // place. Its bytes are flushed already, so a late error loses nothing.

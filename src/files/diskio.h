@@ -41,12 +41,19 @@ struct SaveOutcome {
 //   the file system allows it, the new file has no name until it is complete,
 //   so even a killed save leaves nothing; elsewhere a later save of the same
 //   name removes what a killed one left;
-// - a file is rewritten in place, after its new size has been reserved on the
-//   disk, where replacing it would lose something or is refused: in a folder
-//   where no new file can be created, in a sticky folder (such as /tmp) where
-//   only the file's owner may replace it, when its owner or group could not be
-//   given to the new file, and when it has further hard links (which then stay
-//   one file).
+// - a file is rewritten in place where replacing it would lose something or is
+//   refused: in a sticky folder (such as /tmp) where only the file's owner may
+//   replace it, when its owner or group or one of its extended attributes
+//   (such as an access control list) could not be given to the new file, and
+//   when it has further hard links (which then stay one file). The new content
+//   is first written whole to a new file beside it, and only then copied over
+//   the old (after its size is reserved on the disk); the copy is removed once
+//   the file holds it. A save killed at any moment leaves the old content in
+//   the file, or the new content whole in the file or in the copy beside it,
+//   which the next save of that name removes;
+// - in a folder where no new file can be made, an existing file is not saved
+//   (NoSafeRewrite): overwriting it where it is, with nothing beside it, could
+//   tear it.
 SaveOutcome saveFile(const std::string& path, std::string_view data);
 
 // The same with the system's write(2) replaced, so tests can make the disk

@@ -21,13 +21,16 @@ FileError errorFromErrno(int errnoValue) {
     case EMFILE:
     case ENFILE:
         return FileError::TooManyOpenFiles;
-    // A folder chosen as the file is refused like a file without rights.
     case EACCES:
     case EPERM:
     case EROFS:
-    case EISDIR:
     case ETXTBSY:
         return FileError::AccessDenied;
+    case EISDIR:
+        return FileError::IsFolder;
+    // Opening a FIFO to write without waiting, when nobody reads it.
+    case ENXIO:
+        return FileError::NoReader;
     case ENOSPC:
     case EDQUOT:
         return FileError::DiskFull;

@@ -14,6 +14,9 @@ enum class FileError {
     InvalidNumericInput,
     NotRegularFile, // a folder, a device or a FIFO where a settings file was expected
     TooLarge,       // a settings file larger than any real one
+    NoSafeRewrite,  // a file that must be rewritten in place, in a folder that takes no new file
+    IsFolder,       // a folder where a file was named
+    NoReader,       // a FIFO or socket that nobody reads
     Other,
 };
 

@@ -415,6 +415,10 @@ FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
     if (result.originFitted)
         for (int a = 0; a < 3; ++a)
             if (a == 0 ? seen.x : a == 1 ? seen.y : seen.z) unknowns.originAxes.push_back(a);
+    if (!withinReach(flight)) {
+        result.outOfReach = true;
+        return result;
+    }
     ModelDistance model(p, flight, fitStep);
     if (unknowns.quantities.empty() || model.residualCount() <= unknowns.size()) return result;
 

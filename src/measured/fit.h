@@ -77,6 +77,8 @@ struct FitResult {
     // `undeterminedFree`, held at the bars' values, and the others are fitted
     // and reported without them.
     bool undetermined = false;
+    // The points lie beyond what a flight can reach (withinReach): no fit was tried.
+    bool outOfReach = false;
     FreeQuantities undeterminedFree{};
     // The Magnus factor and the spin were both free: only their product bends
     // the flight, so the Magnus factor is held at its bar's value.

@@ -4,6 +4,7 @@
 #include "sim/windowaxes.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace measured {
 
@@ -29,6 +30,17 @@ Displacements displacements(const Table& table, Plane plane) {
         out.lines.push_back(row.line);
     }
     return out;
+}
+
+bool withinReach(const Displacements& flight) {
+    const auto within = [](double value, double limit) { return std::abs(value) <= 2 * limit; };
+    for (const double t : flight.time)
+        if (!within(t, maxTime)) return false;
+    for (const sim::Vec3& d : flight.metres)
+        if (!within(d.x, maxCoordinate) || !within(d.y, maxCoordinate) ||
+            !within(d.z, maxCoordinate))
+            return false;
+    return flight.time.size() == flight.metres.size();
 }
 
 std::vector<sim::Vec3> placeAtLaunch(const Displacements& flight, const sim::Parameters& p) {

@@ -33,6 +33,12 @@ struct Displacements {
 // `plane` is ignored for a 3-D table; a 2-D table with Plane::Space is read as a side view.
 Displacements displacements(const Table& table, Plane plane);
 
+// Whether every time and displacement is a finite number within what a flight
+// in this program can reach (twice a table's bounds, since they are
+// differences of two of its values). A fit refuses a flight beyond them before
+// the solver: the model's distances from such points overflow.
+bool withinReach(const Displacements& flight);
+
 // The points in box units, the first one at `origin` from the launch point of `p`.
 std::vector<sim::Vec3> placeAtLaunch(const Displacements& flight, const sim::Parameters& p);
 

@@ -3,8 +3,10 @@
 // that cannot be read, and setting fitted values on the bars.
 #include "panel/tform1.h"
 
+#include "filereports/filereports.h"
 #include "measured/placedflight.h"
 #include "panel/fitdialog.h"
+#include "panel/language.h"
 #include "panel/picturepresenter.h"
 #include "panel/plotsdock.h"
 #include "panel/ticktimer.h"
@@ -12,72 +14,36 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <array>
+#include <atomic>
+#include <thread>
 
 namespace panel {
 
 namespace {
 
-// The message about a table that cannot be read, naming the file and the line.
-QString readProblemText(const measured::ReadProblem& problem, const QString& file) {
-    const QString line = QString::number(problem.line);
-    const QString field = QString::fromUtf8(problem.text.c_str());
-    switch (problem.error) {
-    case measured::ReadError::None:
-        break;
-    case measured::ReadError::CannotOpen:
-        return QCoreApplication::translate("panel::TForm1", "A(z) \"%1\" fájl nem nyitható meg.")
-            .arg(file);
-    case measured::ReadError::NotRegularFile:
-        return QCoreApplication::translate(
-                   "panel::TForm1", "A(z) \"%1\" nem közönséges fájl (mappa, FIFO vagy eszköz).")
-            .arg(file);
-    case measured::ReadError::TooLarge:
-        return QCoreApplication::translate("panel::TForm1", "A(z) \"%1\" fájl nagyobb 16 MiB-nál.")
-            .arg(file);
-    case measured::ReadError::ReadFailed:
-        return QCoreApplication::translate("panel::TForm1", "A(z) \"%1\" fájl nem olvasható.")
-            .arg(file);
-    case measured::ReadError::NoRows:
-        return QCoreApplication::translate("panel::TForm1",
-                                           "A(z) \"%1\" fájlban nincs számokból álló sor.")
-            .arg(file);
-    case measured::ReadError::OneRow:
-        return QCoreApplication::translate(
-                   "panel::TForm1",
-                   "\"%1\", %2. sor: egyetlen mért pont, egy pályához legalább kettő kell.")
-            .arg(file, line);
-    case measured::ReadError::TooManyRows:
-        return QCoreApplication::translate("panel::TForm1",
-                                           "\"%1\", %2. sor: több mint 100 000 sor.")
-            .arg(file, line);
-    case measured::ReadError::NotANumber:
-        return QCoreApplication::translate("panel::TForm1",
-                                           "\"%1\", %2. sor: szám helyett szöveg: \"%3\".")
-            .arg(file, line, field);
-    case measured::ReadError::NotFinite:
-        return QCoreApplication::translate("panel::TForm1",
-                                           "\"%1\", %2. sor: nem véges szám: \"%3\".")
-            .arg(file, line, field);
-    case measured::ReadError::MissingColumn:
-        return QCoreApplication::translate("panel::TForm1", "\"%1\", %2. sor: hiányzik egy oszlop.")
-            .arg(file, line);
-    case measured::ReadError::NoTimeColumn:
-        return QCoreApplication::translate("panel::TForm1", "\"%1\", %2. sor: nincs t oszlop.")
-            .arg(file, line);
-    case measured::ReadError::TimeNotForward:
-        return QCoreApplication::translate(
-                   "panel::TForm1", "\"%1\", %2. sor: az idő nem nagyobb, mint az előző soré.")
-            .arg(file, line);
+// The message about a table that cannot be read, naming the file and why,
+// as every file that cannot be read is told.
+QString readProblemText(const measured::ReadProblem& problem) {
+    filereports::FileFailure failure{filereports::FileAction::Read, problem.file,
+                                     files::errorFromErrno(problem.systemCode), problem.systemCode};
+    if (problem.systemCode == 0) {
+        failure.error = files::FileError::InvalidNumericInput;
+        failure.cause = measured::problemWords(problem, currentLanguage() == Language::English
+                                                            ? sim::TextLanguage::English
+                                                            : sim::TextLanguage::Hungarian);
     }
-    return {};
+    return filereports::failureText(failure, filereports::windowLanguage());
 }
 
 } // namespace
@@ -124,9 +90,10 @@ void TForm1::merespalyabetoltesClick() {
 }
 
 bool TForm1::loadMeasuredFile(const QString& path) {
-    const measured::ReadResult read = measured::readTable(QFile::encodeName(path).toStdString());
+    const measured::ReadResult read = readMeasuredTable(path);
+    if (read.problem.error == measured::ReadError::Cancelled) return false;
     if (!read.ok()) {
-        showError(readProblemText(read.problem, path));
+        showError(readProblemText(read.problem));
         return false;
     }
     measured::Plane plane = measured::Plane::Space;
@@ -144,6 +111,38 @@ bool TForm1::loadMeasuredFile(const QString& path) {
     rajzolasvezerlo();
     plotsDock->refresh();
     return true;
+}
+
+measured::ReadResult TForm1::readMeasuredTable(const QString& path) {
+    // Read on a thread of its own: a large table takes seconds, and the window
+    // keeps drawing meanwhile. The progress shows (with a way to cancel) when
+    // it takes longer than a moment; the window takes no other command until
+    // the table is read.
+    const std::string name = QFile::encodeName(path).toStdString();
+    std::atomic<bool> cancel{false};
+    std::atomic<int> permille{0};
+    measured::ReadResult read;
+    QProgressDialog progress(tr("Mért pálya beolvasása…"), tr("Mégse"), 0, 1000, this);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    QEventLoop loop;
+    QTimer watch;
+    watch.setInterval(50);
+    connect(&watch, &QTimer::timeout, &progress, [&] { progress.setValue(permille.load()); });
+    connect(&progress, &QProgressDialog::canceled, &loop, [&] { cancel = true; });
+    std::thread reader([&] {
+        read = measured::readTable(name, [&](double done) {
+            permille = int(done * 1000);
+            return !cancel.load();
+        });
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    watch.start();
+    loop.exec();
+    reader.join();
+    return read;
 }
 
 void TForm1::merespalyatorlesClick() {

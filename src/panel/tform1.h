@@ -298,6 +298,8 @@ class TForm1 : public QMainWindow {
     // Reads the measured flight at `path` as "Mért pálya betöltése…" does,
     // without the file dialog. A failure is shown and changes nothing.
     bool loadMeasuredFile(const QString& path);
+    // Reads a measured table off the user-interface thread, with progress.
+    measured::ReadResult readMeasuredTable(const QString& path);
     // The measured flight shown, or null.
     const measured::Displacements* measuredFlight() const;
     // Sets the launch velocity, spin, medium density and Magnus bars to those

@@ -4,6 +4,7 @@
 #include "sim/world.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace video {
@@ -12,6 +13,13 @@ FramePlan planFrames(double duration, int fps, double speed) {
     FramePlan plan;
     plan.heldFrames = fps;
     const double frames = std::max(0.0, duration) * fps / speed;
+    // A count beyond what an int holds (a tiny speed) stays the largest one:
+    // far too long for any video, never a wrapped-around negative count.
+    const double mostFrames = double(INT_MAX - fps);
+    if (!(frames < mostFrames)) {
+        plan.movingFrames = int(mostFrames);
+        return plan;
+    }
     // A duration that is a whole number of frames, up to rounding, is taken as one.
     const double nearest = std::round(frames);
     plan.movingFrames = int(std::abs(frames - nearest) < 1e-9 ? nearest : std::ceil(frames));

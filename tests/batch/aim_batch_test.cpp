@@ -336,7 +336,7 @@ TEST(BatchAim, OutputsThatCannotBeWrittenFail) {
                                 "--free",    "w0z",    "--limits", "off"};
     const BatchRun unread = runBatch(search + QStringList{"--save-settings", fifo});
     EXPECT_EQ(unread.exitCode, 4);
-    EXPECT_EQ(unread.err, QString("csavarlabda-batch: Cannot save \"%1\": I/O error 6 "
+    EXPECT_EQ(unread.err, QString("csavarlabda-batch: Cannot save \"%1\": Nobody reads the pipe, or it is a socket "
                                   "(No such device or address).\n")
                               .arg(fifo));
 

@@ -285,12 +285,12 @@ TEST(BatchRunner, OutputsAreWrittenAsAskedOrTheFailureIsNamed) {
         {{"--example", "foci1", "--csv", "nowhere/a.csv"},
          "Cannot save \"nowhere/a.csv\": File not found (No such file or directory)."},
         {{"--example", "foci1", "--bmp", "folder.bmp", "--size", "8x8"},
-         "Cannot save \"folder.bmp\": File access denied (Is a directory)."},
+         "Cannot save \"folder.bmp\": It is a folder, not a file (Is a directory)."},
         // A FIFO that nobody reads, whichever output is sent there.
         {{"--example", "foci1", "--csv", "fifo.csv"},
-         "Cannot save \"fifo.csv\": I/O error 6 (No such device or address)."},
+         "Cannot save \"fifo.csv\": Nobody reads the pipe, or it is a socket (No such device or address)."},
         {{"--example", "foci1", "--bmp", "fifo.csv", "--size", "8x8"},
-         "Cannot save \"fifo.csv\": I/O error 6 (No such device or address)."},
+         "Cannot save \"fifo.csv\": Nobody reads the pipe, or it is a socket (No such device or address)."},
         {{"--example", "foci1", "--plot", "nowhere/p.png", "--size", "8x8"},
          "Cannot save \"nowhere/p.png\": File not found (No such file or directory)."},
         {{"--example", "foci1", "--plot", "loop.png", "--size", "8x8"},
@@ -516,7 +516,7 @@ TEST_F(BatchAgainstWindow, TheSameFailureInTheSameWords) {
     for (int i = 0; i < 4; ++i) {
         const QString file = base + QLatin1String(i == 0 ? ".txt" : i == 1 ? ".csv" : i == 2 ? ".bmp" : ".png");
         EXPECT_EQ(errors[i],
-                  QStringLiteral("Cannot save \"%1\": I/O error 6 (No such device or address).")
+                  QStringLiteral("Cannot save \"%1\": Nobody reads the pipe, or it is a socket (No such device or address).")
                       .arg(file));
     }
     const auto runnerSays = [](const QStringList& arguments) {

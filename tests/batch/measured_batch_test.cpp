@@ -42,6 +42,14 @@ TEST(BatchMeasuredArguments, TheFitOptionsGoWithTheMeasuredFlight) {
          "cannot be given together"},
         {{"--measured", "m.csv", "--csv", "out.csv"}, false, "takes no --csv"},
         {{"--fit", "--free", "spin"}, false, "go with --measured"},
+        // The aim search's rules do nothing beside a fit: refused, as alone.
+        {{"--measured", "m.csv", "--fit", "--free", "spin", "--limits", "off"},
+         false,
+         "go with --aim"},
+        {{"--measured", "m.csv", "--fit", "--free", "spin", "--tolerance", "0.1"},
+         false,
+         "go with --aim"},
+        {{"--measured", "m.csv", "--bounce"}, false, "go with --aim"},
         {{"--plane", "top"}, false, "go with --measured"},
     };
     for (const Case& c : cases) {
@@ -196,7 +204,83 @@ TEST(BatchMeasured, AnUnreadableTableNamesTheFileAndTheLine) {
     const BatchRun run = runBatch(
         {QStringLiteral("--example"), QStringLiteral("foci1"), QStringLiteral("--measured"), path});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.err.contains(path + QStringLiteral(", line 3"))) << run.err.toStdString();
+    EXPECT_EQ(run.err,
+              QStringLiteral("csavarlabda-batch: Cannot read \"") + path +
+                  QStringLiteral("\": line 3: a value that is not a finite number: \"nan\".\n"));
+}
+
+QString written(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
+    const QString path = dir.filePath(QString::fromUtf8(name));
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    return path;
+}
+
+// What cannot be read is told as every file that cannot be read: the file's
+// name, why (the system's reason too), what was expected, and bytes from the
+// file only as printable text.
+TEST(BatchMeasured, AnUnreadableTableSaysWhyAsEveryFileDoes) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("nincs.csv"));
+    const QString escape = written(dir, "escape.csv", "0,0,0\n0.1,\x1b]0;owned\x07\x1b[2J,1\n");
+    const QString huge =
+        written(dir, "x.txt", "t,x,y,z\n0,0,0,0\n0.025,1,0,0.2\n0.05,1e200,0,0.4\n0.075,3,0,0.5\n");
+    const QString utf16 = written(dir, "u.csv",
+                                  QByteArray("\xff\xfe"
+                                             "0\0,\0"
+                                             "0\0\n\0",
+                                             10));
+    const struct {
+        QString file;
+        QString message;
+    } cases[] = {
+        {missing,
+         QStringLiteral("Cannot read \"%1\": File not found (No such file or directory).")},
+        {escape, QStringLiteral("Cannot read \"%1\": line 2: text where a number belongs: "
+                                "\"\\x1B]0;owned\\x07\\x1B[2J\".")},
+        {huge, QStringLiteral("Cannot read \"%1\": line 4: a value beyond what a flight in this "
+                              "program can reach (coordinates within 10000 m, times within "
+                              "1000000 s): \"1e200\".")},
+        {utf16, QStringLiteral("Cannot read \"%1\": not text in UTF-8 (UTF-16 or binary bytes): a "
+                               "table is read as UTF-8 or ASCII text.")},
+    };
+    for (const auto& c : cases) {
+        // With --fit too: the table is refused before the fit (which once crashed on 1e200).
+        const BatchRun run =
+            runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"),
+                      QStringLiteral("--measured"), c.file, QStringLiteral("--fit"),
+                      QStringLiteral("--free"), QStringLiteral("velocity")});
+        EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+        EXPECT_EQ(run.err, QStringLiteral("csavarlabda-batch: ") + c.message.arg(c.file) +
+                               QLatin1Char('\n'));
+    }
+}
+
+// A report that cannot be written is a failure (status 4), also when the
+// fit or the distances were found; so is the help's.
+TEST(BatchMeasured, ALostReportEndsWithStatusFour) {
+    QTemporaryDir dir;
+    const QString table =
+        written(dir, "m.csv", "t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.2,2,0,0.8\n0.3,3,0,1\n");
+    const QStringList runs[] = {
+        {QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--measured"),
+         table},
+        {QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--measured"), table,
+         QStringLiteral("--fit"), QStringLiteral("--free"), QStringLiteral("velocity")},
+        {QStringLiteral("--help")},
+    };
+    for (const QStringList& arguments : runs) {
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(CSAVARLABDA_BATCH), arguments);
+        ASSERT_TRUE(process.waitForFinished(120000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), 4) << arguments.join(' ').toStdString() << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("Cannot save \"standard output\": Disk full "
+                                                "(No space left on device).")))
+            << err.toStdString();
+    }
 }
 
 } // namespace

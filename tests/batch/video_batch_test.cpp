@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -89,6 +90,63 @@ TEST(BatchVideo, SlowMotionOfAnExample) {
     EXPECT_EQ(v.height, 120);
     EXPECT_NEAR(v.fps, 30, 1e-6);
     EXPECT_NEAR(double(v.frames.size()), std::ceil(duration * 30 / 0.25) + 30, 1.0);
+}
+
+// So slow a motion that its frames outnumber an int: refused as too long,
+// and the video already there stays as it was.
+TEST(BatchVideo, ATinySpeedIsRefusedAndKeepsTheVideoThere) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kick.mp4"));
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an earlier video");
+    old.close();
+    const BatchRun run =
+        runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--video"),
+                  path, QStringLiteral("--speed"), QStringLiteral("0.00000001"),
+                  QStringLiteral("--size"), QStringLiteral("64x48")});
+    EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("longer than 10 minutes")))
+        << run.err.toStdString();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("an earlier video"));
+}
+
+// A video written on standard output (through a link to /dev/stdout) gets
+// nothing else there: the report goes to standard error, also with a
+// measured flight.
+TEST(BatchVideo, AVideoOnStandardOutputKeepsTheReportOut) {
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("so.gif"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/stdout"), link));
+    const QString table = dir.filePath(QStringLiteral("m.csv"));
+    QFile t(table);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.2,2,0,0.8\n");
+    t.close();
+    for (const bool withTable : {false, true}) {
+        const QString out = dir.filePath(QStringLiteral("out%1.gif").arg(int(withTable)));
+        QStringList arguments = {QStringLiteral("--example"), QStringLiteral("Foci 1"),
+                                 QStringLiteral("--video"),   link,
+                                 QStringLiteral("--size"),    QStringLiteral("64x48"),
+                                 QStringLiteral("--speed"),   QStringLiteral("4")};
+        if (withTable) arguments << QStringLiteral("--measured") << table;
+        QProcess process;
+        process.setStandardOutputFile(out);
+        process.start(QStringLiteral(CSAVARLABDA_BATCH), arguments);
+        ASSERT_TRUE(process.waitForFinished(120000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+        QFile video(out);
+        ASSERT_TRUE(video.open(QIODevice::ReadOnly));
+        const QByteArray bytes = video.readAll();
+        EXPECT_TRUE(bytes.startsWith("GIF89a")) << withTable;
+        EXPECT_TRUE(bytes.endsWith(";")) << "the GIF's trailer ends the file: " << withTable;
+        EXPECT_FALSE(bytes.contains("points,")) << withTable;
+        EXPECT_TRUE(err.contains(QStringLiteral("points,"))) << err.toStdString();
+        if (withTable)
+            EXPECT_TRUE(err.contains(QStringLiteral("measured: 3 points"))) << err.toStdString();
+    }
 }
 
 TEST(BatchVideo, AnUnwritableFolderLeavesNothing) {

@@ -39,23 +39,24 @@ TEST(FileReports, TheNameIsKeptAsGiven) {
 // One message a cause: what was done, the name, the cause in the program's
 // words and, after a failed system call, the system's words for it.
 TEST(FileReports, TheMessageNamesTheFileTheCauseAndTheSystemsWords) {
-    const FileFailure fifo{FileAction::Save, "p.csv", FileError::Other, ENXIO};
-    EXPECT_EQ(filereports::failureText(fifo, asWritten),
-              QStringLiteral("\u201ep.csv\u201d nem menthet\u0151: 6. sz\u00e1m\u00fa I/O-hiba "
-                             "(No such device or address)."));
+    const FileFailure io{FileAction::Save, "p.csv", FileError::Other, EIO};
+    EXPECT_EQ(filereports::failureText(io, asWritten),
+              QStringLiteral("\u201ep.csv\u201d nem menthet\u0151: 5. sz\u00e1m\u00fa I/O-hiba "
+                             "(Input/output error)."));
     const FileFailure numbers{FileAction::Read, "a.txt", FileError::InvalidNumericInput, 0};
     EXPECT_EQ(filereports::failureText(numbers, asWritten),
               QStringLiteral("\u201ea.txt\u201d nem olvashat\u00f3 be: \u00c9rv\u00e9nytelen "
                              "sz\u00e1madat."));
     // The bytes and the screen's text say the same.
-    EXPECT_EQ(filereports::failureMessage(fifo, asWritten),
-              filereports::failureText(fifo, asWritten).toStdString());
+    EXPECT_EQ(filereports::failureMessage(io, asWritten),
+              filereports::failureText(io, asWritten).toStdString());
     // Every kind has words of its own.
     QStringList seen;
     for (const FileError error :
          {FileError::FileNotFound, FileError::InvalidFilename, FileError::TooManyOpenFiles,
           FileError::AccessDenied, FileError::DiskFull, FileError::InvalidNumericInput,
-          FileError::NotRegularFile, FileError::TooLarge, FileError::Other}) {
+          FileError::NotRegularFile, FileError::TooLarge, FileError::NoSafeRewrite,
+          FileError::IsFolder, FileError::NoReader, FileError::Other}) {
         const QString text = filereports::failureText({FileAction::Read, "a", error, 0}, asWritten);
         EXPECT_FALSE(seen.contains(text)) << text.toStdString();
         seen << text;
@@ -77,8 +78,14 @@ TEST(FileReports, EnglishHasTheProgramsEnglishWords) {
          "Cannot save \"b.csv\": File access denied (Permission denied)."},
         {{FileAction::Save, "b.csv", FileError::DiskFull, ENOSPC},
          "Cannot save \"b.csv\": Disk full (No space left on device)."},
-        {{FileAction::Save, "p", FileError::Other, ENXIO},
-         "Cannot save \"p\": I/O error 6 (No such device or address)."},
+        {{FileAction::Save, "p", FileError::NoReader, ENXIO},
+         "Cannot save \"p\": Nobody reads the pipe, or it is a socket (No such device or "
+         "address)."},
+        {{FileAction::Save, "d.mp4", FileError::IsFolder, EISDIR},
+         "Cannot save \"d.mp4\": It is a folder, not a file (Is a directory)."},
+        // A measured table's line at fault: the cause in the caller's words.
+        {{FileAction::Read, "m.csv", FileError::InvalidNumericInput, 0, "line 3: no t column"},
+         "Cannot read \"m.csv\": line 3: no t column."},
     };
     for (const auto& c : cases)
         EXPECT_EQ(filereports::failureMessage(c.failure, english), c.message);

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <linux/capability.h>
 #include <optional>
 #include <sched.h>
 #include <string>
@@ -18,8 +19,10 @@
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -200,6 +203,8 @@ const Situation situations[] = {
                     (fs::perms::owner_read | fs::perms::group_read) &&
                 onlyNames(d, {"a.txt"});
      }},
+    // Nothing can be written beside it, so a save could only overwrite it
+    // where it is, and a kill meanwhile would tear it: refused, kept whole.
     {"writable file in a read-only folder",
      [](const fs::path& d) {
          fs::create_directory(d / "ro");
@@ -209,7 +214,7 @@ const Situation situations[] = {
          fs::permissions(d / "ro", fs::perms::owner_read | fs::perms::owner_exec);
          return (d / "ro" / "a.txt").string();
      },
-     FileError::None, "ro/a.txt", "new",
+     FileError::NoSafeRewrite, "ro/a.txt", oldContent,
      [](const fs::path& d) {
          return fs::status(d / "ro" / "a.txt").permissions() ==
                     (fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read) &&
@@ -228,14 +233,14 @@ const Situation situations[] = {
          fs::create_directory(d / "a.txt");
          return (d / "a.txt").string();
      },
-     FileError::AccessDenied, nullptr, nullptr,
+     FileError::IsFolder, nullptr, nullptr,
      [](const fs::path& d) { return fs::is_directory(d / "a.txt") && onlyNames(d, {"a.txt"}); }},
     {"FIFO that nobody reads", // refused at once rather than waiting for a reader
      [](const fs::path& d) {
          ::mkfifo((d / "pipe").c_str(), 0600);
          return (d / "pipe").string();
      },
-     FileError::Other, nullptr, nullptr,
+     FileError::NoReader, nullptr, nullptr,
      [](const fs::path& d) { return fs::is_fifo(d / "pipe") && onlyNames(d, {"pipe"}); }},
 };
 
@@ -622,6 +627,196 @@ TEST_F(DiskIo, AKilledSaveLeavesNothingBehind) {
     std::vector<std::string> expected = {"a.txt", others, living};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(left, expected);
+}
+
+// Drops, for the rest of this (child) process, the capabilities that let root
+// write any file, act as any file's owner and give files away. False where
+// they cannot be dropped.
+bool dropRootRights() {
+    if (::geteuid() != 0) return true;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER, CAP_CHOWN})
+        data[cap / 32].effective &= ~(1u << (cap % 32));
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+// A file that is rewritten in place, each way it comes to be: a kill while
+// its old bytes are overwritten leaves the new content whole beside it, and
+// the next save leaves the folder as it was.
+struct InPlaceCase {
+    const char* name;
+    bool needsRoot;
+    // Lays out the folder and returns the file to save.
+    std::string (*setUp)(const fs::path& dir);
+};
+
+const InPlaceCase inPlaceCases[] = {
+    {"hard links", false,
+     [](const fs::path& d) {
+         put(d / "a.txt", oldContent);
+         fs::create_hard_link(d / "a.txt", d / "b.txt");
+         return (d / "a.txt").string();
+     }},
+    {"another's file in a sticky folder", true,
+     [](const fs::path& d) {
+         const fs::path sticky = d / "sticky";
+         fs::create_directory(sticky);
+         ::chmod(sticky.c_str(), 01777);
+         ::chown(sticky.c_str(), nobody, nogroup);
+         put(sticky / "a.txt", oldContent);
+         ::chown((sticky / "a.txt").c_str(), nobody, nogroup);
+         ::chmod((sticky / "a.txt").c_str(), 0666);
+         return (sticky / "a.txt").string();
+     }},
+    {"an owner that cannot be kept", true,
+     [](const fs::path& d) {
+         put(d / "a.txt", oldContent);
+         ::chown((d / "a.txt").c_str(), nobody, nogroup);
+         ::chmod((d / "a.txt").c_str(), 0666);
+         return (d / "a.txt").string();
+     }},
+};
+
+class InPlaceSave : public DiskIo, public testing::WithParamInterface<InPlaceCase> {};
+
+TEST_P(InPlaceSave, AKillWhileOverwritingLeavesTheNewContentWhole) {
+    const InPlaceCase& c = GetParam();
+    if (c.needsRoot && ::geteuid() != 0)
+        GTEST_SKIP() << "only root can make a file of another user";
+    const std::string target = c.setUp(folder);
+    const fs::path dir = fs::path(target).parent_path();
+    struct stat before {};
+    ASSERT_EQ(::stat(target.c_str(), &before), 0);
+    const std::string newContent(200000, '7');
+
+    // Killed halfway through the writing into the file itself.
+    const int status = inChild([&] {
+        if (!dropRootRights()) return 3;
+        const auto dieInTheFile = [&](int fd, const void* buffer, std::size_t size) -> ssize_t {
+            struct stat written {};
+            if (::fstat(fd, &written) == 0 && written.st_ino == before.st_ino) {
+                [[maybe_unused]] const ssize_t half = ::write(fd, buffer, size / 2);
+                ::kill(::getpid(), SIGKILL);
+            }
+            return ::write(fd, buffer, size);
+        };
+        const files::SaveOutcome saved = saveFile(target, newContent, dieInTheFile);
+        return saved.ok() ? 2 : 1; // the file was replaced, not overwritten
+    });
+    if (status == 3) GTEST_SKIP() << "cannot lay down root's rights";
+    ASSERT_EQ(status, -1) << "the save never wrote into the file itself";
+    const std::string left = fileText(target);
+    bool whole = left == oldContent || left == newContent;
+    for (const auto& entry : fs::directory_iterator(dir))
+        whole = whole || fileText(entry.path().string()) == newContent;
+    EXPECT_TRUE(whole) << "neither the old nor the new content is whole anywhere";
+
+    // The next save completes the file and clears away the killed one's copy.
+    std::vector<std::string> namesBefore;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().rfind(".csavarlabda-", 0) != 0)
+            namesBefore.push_back(entry.path().filename().string());
+    EXPECT_EQ(inChild([&] {
+                  if (!dropRootRights()) return 3;
+                  return saveFile(target, settingsText).ok() ? 0 : 1;
+              }),
+              0);
+    EXPECT_EQ(fileText(target), settingsText);
+    struct stat after {};
+    ASSERT_EQ(::stat(target.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_TRUE(onlyNames(dir, namesBefore));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, InPlaceSave, ::testing::ValuesIn(inPlaceCases),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char c : std::string(info.param.name))
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
+                         });
+
+// A save by root of another user's file that was killed after its new file
+// had been given that user leaves a file of that user behind: root's next
+// save of the file removes it all the same.
+TEST_F(DiskIo, RootsNextSaveRemovesWhatAKilledSaveOfAnothersFileLeft) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a file of another user";
+    put(path("a.txt"), oldContent);
+    ASSERT_EQ(::chown(path("a.txt").c_str(), nobody, nogroup), 0);
+    EXPECT_EQ(inChild([&] {
+                  const auto dieHalfway = [](int fd, const void* buffer, std::size_t size) {
+                      const ssize_t written = ::write(fd, buffer, size / 2);
+                      ::kill(::getpid(), SIGKILL);
+                      return written;
+                  };
+                  saveFile(path("a.txt"), std::string(1000, '7'), dieHalfway,
+                           files::TemporaryFile::Named);
+                  return 0;
+              }),
+              -1);
+    ASSERT_EQ(names().size(), 2u) << "the killed save's file is left";
+    ASSERT_TRUE(saveFile(path("a.txt"), settingsText).ok());
+    EXPECT_EQ(names(), std::vector<std::string>{"a.txt"});
+    EXPECT_EQ(contentOf("a.txt"), settingsText);
+}
+
+// A raw POSIX access control list: the owner rw-, the user nobody rw-, the
+// group r--, the mask rw-, others r--.
+std::string accessList() {
+    std::string acl;
+    const auto u16 = [&](unsigned v) {
+        acl += char(v & 0xff);
+        acl += char(v >> 8);
+    };
+    const auto u32 = [&](unsigned v) {
+        u16(v & 0xffff);
+        u16(v >> 16);
+    };
+    u32(2); // the format's version
+    const unsigned entries[][3] = {{0x01, 6, 0xffffffff},
+                                   {0x02, 6, nobody},
+                                   {0x04, 4, 0xffffffff},
+                                   {0x10, 6, 0xffffffff},
+                                   {0x20, 4, 0xffffffff}};
+    for (const auto& e : entries) {
+        u16(e[0]);
+        u16(e[1]);
+        u32(e[2]);
+    }
+    return acl;
+}
+
+// The file's access control list and its other extended attributes stay
+// with it, and its group gains no rights.
+TEST_F(DiskIo, ASaveKeepsTheAccessControlListAndExtendedAttributes) {
+    put(path("f.csv"), oldContent);
+    ::chmod(path("f.csv").c_str(), 0644);
+    const std::string acl = accessList();
+    if (::setxattr(path("f.csv").c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) !=
+        0)
+        GTEST_SKIP() << "this file system keeps no access control lists";
+    const bool userAttributes = ::setxattr(path("f.csv").c_str(), "user.csl", "kept", 4, 0) == 0;
+    struct stat before {};
+    ASSERT_EQ(::stat(path("f.csv").c_str(), &before), 0);
+
+    ASSERT_TRUE(saveFile(path("f.csv"), settingsText).ok());
+    EXPECT_EQ(contentOf("f.csv"), settingsText);
+    char value[256];
+    const ssize_t length =
+        ::getxattr(path("f.csv").c_str(), "system.posix_acl_access", value, sizeof value);
+    ASSERT_GT(length, 0) << "the access control list is gone";
+    EXPECT_EQ(std::string(value, std::size_t(length)), acl);
+    if (userAttributes) {
+        const ssize_t got = ::getxattr(path("f.csv").c_str(), "user.csl", value, sizeof value);
+        EXPECT_EQ(std::string(value, std::size_t(std::max<ssize_t>(got, 0))), "kept");
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(path("f.csv").c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+    EXPECT_EQ(names(), std::vector<std::string>{"f.csv"});
 }
 
 // The sound behaviours of the ordinary save hold with named temporary files too.

@@ -414,6 +414,43 @@ TEST(Fit, NothingFreeOrTooFewPointsDoesNotConverge) {
     EXPECT_FALSE(fitFlight(p, two, all).converged); // 6 numbers for 8 unknowns
 }
 
+// Points beyond what a flight can reach are refused before the solver: a
+// coordinate of 1e200 m or a time of 1e308 s once overflowed the covariance
+// and crashed. Points at the edge of reach still make a fit that ends.
+TEST(Fit, PointsBeyondReachAreRefusedBeforeTheSolver) {
+    const sim::Parameters p = kickSettings();
+    const FreeQuantities velocity = velocityQuantities(Plane::Space);
+    const Displacements good = sampled(p, kickTruth(), Plane::Space, 0);
+    const auto with = [&](auto change) {
+        Displacements d = good;
+        change(d);
+        return d;
+    };
+    const Displacements beyond[] = {
+        with([](Displacements& d) { d.metres[2].y = 1e200; }),
+        with([](Displacements& d) { d.metres[2].z = -1e154; }),
+        with([](Displacements& d) { d.time.back() = 1e308; }),
+        with([](Displacements& d) { d.metres[1].x = std::nan(""); }),
+        with([](Displacements& d) { d.time[1] = INFINITY; }),
+    };
+    for (const Displacements& d : beyond) {
+        EXPECT_FALSE(withinReach(d));
+        const FitResult fit = fitFlight(p, d, velocity);
+        EXPECT_TRUE(fit.outOfReach);
+        EXPECT_FALSE(fit.converged);
+        EXPECT_EQ(fit.evaluations, 0);
+    }
+    // The farthest a table may reach: the fit ends, with finite numbers.
+    const Displacements edge = with([](Displacements& d) {
+        d.metres[2].y = 2 * maxCoordinate;
+        d.time.back() = 2 * maxTime;
+    });
+    EXPECT_TRUE(withinReach(edge));
+    const FitResult fit = fitFlight(p, edge, velocity);
+    EXPECT_FALSE(fit.outOfReach);
+    EXPECT_TRUE(std::isfinite(fit.rms) || !fit.converged);
+}
+
 TEST(FreeQuantities, ReadFromTheRunnersList) {
     EXPECT_EQ(*parseFreeQuantities("velocity,spin,medium,magnus", Plane::Space),
               (FreeQuantities{true, true, true, true, true, true, true, true}));

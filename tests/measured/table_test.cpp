@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace measured {
@@ -23,7 +26,7 @@ class TableFormats : public testing::TestWithParam<FileCase> {};
 TEST_P(TableFormats, ReadsTheSameFlight) {
     const FileCase c = GetParam();
     const ReadResult r = readTable(std::string(MEASURED_DATA_DIR) + "/" + c.file);
-    ASSERT_TRUE(r.ok()) << describe(r.problem);
+    ASSERT_TRUE(r.ok()) << problemWords(r.problem, sim::TextLanguage::English);
     EXPECT_EQ(r.table.threeD, c.threeD);
     ASSERT_EQ(r.table.rows.size(), 4u);
     const double t[] = {0, 0.1, 0.2, 0.3}, x[] = {0, 2, 4, 6}, y[] = {0, 0.5, 0.9, 1.2},
@@ -50,21 +53,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Table, ByteOrderMarkBeforeTheHeaderIsNoPartOfIt) {
     const ReadResult r = parseTable("\xEF\xBB\xBFt;x;y\r\n0;0;0\r\n0,5;1;2\r\n", "excel.csv");
-    ASSERT_TRUE(r.ok()) << describe(r.problem);
+    ASSERT_TRUE(r.ok()) << problemWords(r.problem, sim::TextLanguage::English);
     ASSERT_EQ(r.table.rows.size(), 2u);
     EXPECT_DOUBLE_EQ(r.table.rows[1].t, 0.5);
 }
 
 TEST(Table, HeaderMaySeparateItsNamesOtherwiseThanTheRows) {
     const ReadResult r = parseTable("t,y,x\n0 0 5\n0.5 1 2\n", "vegyes.txt");
-    ASSERT_TRUE(r.ok()) << describe(r.problem);
+    ASSERT_TRUE(r.ok()) << problemWords(r.problem, sim::TextLanguage::English);
     EXPECT_DOUBLE_EQ(r.table.rows[1].a, 2); // x
     EXPECT_DOUBLE_EQ(r.table.rows[1].b, 1); // y
 }
 
 TEST(Table, RowsKeepTheirLinesAfterSkippedHeaderLines) {
     const ReadResult r = parseTable("exported\n\nt,x,y\n0,0,0\n\n0.5,1,2\n", "a.csv");
-    ASSERT_TRUE(r.ok()) << describe(r.problem);
+    ASSERT_TRUE(r.ok()) << problemWords(r.problem, sim::TextLanguage::English);
     ASSERT_EQ(r.table.rows.size(), 2u);
     EXPECT_EQ(r.table.rows[0].line, 4);
     EXPECT_EQ(r.table.rows[1].line, 6);
@@ -111,14 +114,63 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"ZMissingInA3DRow", "t,x,y,z\n0,0,0,0\n0.1,1,1\n", ReadError::MissingColumn, 3},
         BadCase{"HeaderWithoutY", "t,x,z\n0,0,0\n0.1,1,1\n", ReadError::MissingColumn, 1},
         BadCase{"HeaderWithoutT", "x,y\n0,0\n1,1\n", ReadError::NoTimeColumn, 1},
-        BadCase{"TooManyRows", manyRows(200000), ReadError::TooManyRows, 100002}),
+        BadCase{"TooManyRows", manyRows(200000), ReadError::TooManyRows, 100002},
+        // Beyond what a flight can reach: the fit's distances would overflow.
+        BadCase{"HugeCoordinate", "t,x,y,z\n0,0,0,0\n0.05,1e200,0,0.4\n", ReadError::OutOfReach, 3},
+        BadCase{"JustBeyondReach", "0;0;0\n0,1;10000,5;0\n", ReadError::OutOfReach, 2},
+        BadCase{"HugeFirstTime", "-1e308,0,0\n0.1,1,1\n", ReadError::OutOfReach, 1},
+        BadCase{"HugeLastTime", "0,0,0\n1e308,1,1\n", ReadError::OutOfReach, 2},
+        // UTF-16, with its byte order mark or without: no text this reader knows.
+        BadCase{"Utf16",
+                std::string("\xFF\xFE"
+                            "0\0,\0"
+                            "0\0,\0"
+                            "0\0\n\0",
+                            14),
+                ReadError::NotText, 0},
+        BadCase{"Utf16WithoutMark",
+                std::string("0\0,\0"
+                            "0\0,\0"
+                            "0\0\n\0",
+                            12),
+                ReadError::NotText, 0}),
     [](const testing::TestParamInfo<BadCase>& info) { return info.param.name; });
 
-TEST(Table, DescriptionNamesTheFileAndTheLine) {
-    const ReadResult r = parseTable("0,0,0\n0.1,x,1\n", "/tmp/rugas.csv");
-    const std::string text = describe(r.problem);
-    EXPECT_NE(text.find("/tmp/rugas.csv"), std::string::npos) << text;
-    EXPECT_NE(text.find("line 2"), std::string::npos) << text;
+// At the edge of reach a value is still read; a value too small to tell from
+// 0 is read as 0, and old Mac line ends (a CR alone) end lines too.
+TEST(Table, ReadsTheEdgesOfWhatItTakes) {
+    const ReadResult edge = parseTable("0,0,0\n1000000,-10000,10000\n", "a.csv");
+    ASSERT_TRUE(edge.ok()) << problemWords(edge.problem, sim::TextLanguage::English);
+    EXPECT_EQ(edge.table.rows[1].a, -10000);
+
+    const ReadResult tiny = parseTable("0,0,0\n0.1,1e-400,1\n", "a.csv");
+    ASSERT_TRUE(tiny.ok()) << problemWords(tiny.problem, sim::TextLanguage::English);
+    EXPECT_EQ(tiny.table.rows[1].a, 0);
+
+    const ReadResult mac = parseTable("t,x,y\r0,0,0\r0.1,1,2\r\r0.2,2,3\r", "a.csv");
+    ASSERT_TRUE(mac.ok()) << problemWords(mac.problem, sim::TextLanguage::English);
+    ASSERT_EQ(mac.table.rows.size(), 3u);
+    EXPECT_EQ(mac.table.rows[2].b, 3);
+    EXPECT_EQ(mac.table.rows[2].line, 5);
+}
+
+// The words say what was found and what was expected, with the line, in the
+// language's own quotes; bytes from the file come out as printable text only.
+TEST(Table, ProblemWordsShowTheFileBytesOnlyAsPrintableText) {
+    const ReadResult r =
+        parseTable("0,0,0\n0.1,\x1B]0;owned\x07\x1B[2J\xC2\x9B\xFF\xC3\xA9\\,1\n", "a.csv");
+    ASSERT_EQ(r.problem.error, ReadError::NotANumber);
+    EXPECT_EQ(r.problem.text, "\\x1B]0;owned\\x07\\x1B[2J\\xC2\\x9B\\xFF\xC3\xA9\\\\");
+    EXPECT_EQ(problemWords(r.problem, sim::TextLanguage::English),
+              "line 2: text where a number belongs: \"" + r.problem.text + "\"");
+    EXPECT_EQ(problemWords(r.problem, sim::TextLanguage::Hungarian),
+              "2. sor: szám helyett szöveg: \u201E" + r.problem.text + "\u201D");
+    for (const char c : r.problem.text)
+        EXPECT_FALSE(c >= 0 && c < 0x20) << int(c);
+
+    const ReadResult none = parseTable("t x y\n", "a.csv");
+    EXPECT_NE(problemWords(none.problem, sim::TextLanguage::English).find("t, x, y"),
+              std::string::npos);
 }
 
 class TableFiles : public testing::Test {
@@ -129,10 +181,15 @@ class TableFiles : public testing::Test {
     void TearDown() override { std::filesystem::remove_all(dir); }
 };
 
-TEST_F(TableFiles, MissingFileCannotBeOpened) {
+// The system's reason comes with a file that cannot be opened.
+TEST_F(TableFiles, MissingFileCannotBeOpenedAndSaysWhy) {
     const ReadResult r = readTable((dir / "nincs.csv").string());
     EXPECT_EQ(r.problem.error, ReadError::CannotOpen);
+    EXPECT_EQ(r.problem.systemCode, ENOENT);
     EXPECT_EQ(r.problem.file, (dir / "nincs.csv").string());
+    const std::string loop = (dir / "hurok.csv").string();
+    std::filesystem::create_symlink(loop, loop);
+    EXPECT_EQ(readTable(loop).problem.systemCode, ELOOP);
 }
 
 TEST_F(TableFiles, FifoIsRefusedWithoutWaitingForAWriter) {
@@ -141,9 +198,17 @@ TEST_F(TableFiles, FifoIsRefusedWithoutWaitingForAWriter) {
     EXPECT_EQ(readTable(fifo).problem.error, ReadError::NotRegularFile);
 }
 
-TEST_F(TableFiles, DevicesAndFoldersAreRefused) {
+TEST_F(TableFiles, DevicesFoldersAndSocketsAreRefused) {
     EXPECT_EQ(readTable("/dev/zero").problem.error, ReadError::NotRegularFile);
     EXPECT_EQ(readTable(dir.string()).problem.error, ReadError::NotRegularFile);
+    const std::string socketPath = (dir / "s").string();
+    const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(s, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    EXPECT_EQ(readTable(socketPath).problem.error, ReadError::NotRegularFile);
+    ::close(s);
 }
 
 TEST_F(TableFiles, GigabyteFileIsRefusedBeforeReading) {

@@ -16,6 +16,7 @@
 #include <QLineSeries>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <cmath>
 #include <memory>
@@ -140,6 +141,44 @@ TEST_F(MeasuredTest, AnUnreadableTableIsNamedWithItsLineAndChangesNothing) {
     EXPECT_TRUE(errors[0].contains(QStringLiteral("4. sor"))) << errors[0].toStdString();
     ASSERT_NE(w->measuredFlight(), nullptr);
     EXPECT_EQ(w->measuredFlight()->time.size(), 3u); // the table read before stays
+}
+
+// The message names the file in the window's quotes, with the line and what
+// was expected; a missing file says the system's reason, as a settings file does.
+TEST_F(MeasuredTest, AnUnreadableTableIsToldAsEveryUnreadableFile) {
+    const QString missing = folder.filePath(QStringLiteral("nincs.csv"));
+    load(missing);
+    const QString bad = writeText(QStringLiteral("t,x,y\n0,0,0\n0.1,abc,1\n"), "szoveg.csv");
+    load(bad);
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors[0], QStringLiteral("\u201e%1\u201d nem olvasható be: A fájl nem található "
+                                        "(No such file or directory).")
+                             .arg(missing));
+    EXPECT_EQ(errors[1], QStringLiteral("\u201e%1\u201d nem olvasható be: 3. sor: szám helyett "
+                                        "szöveg: \u201eabc\u201d.")
+                             .arg(bad));
+    EXPECT_EQ(w->measuredFlight(), nullptr);
+}
+
+// A large table is read off the user-interface thread: the window goes on
+// handling its events while it reads, and the table arrives whole.
+TEST_F(MeasuredTest, ALargeTableIsReadWhileTheWindowGoesOn) {
+    QString text = QStringLiteral("t,x,y,z\n");
+    for (int i = 0; i < 20000; ++i)
+        text += QStringLiteral("%1,%2,0,0.5\n").arg(i * 0.001).arg(i * 0.01);
+    text += QString(6 * 1024 * 1024, QLatin1Char('\n')); // blank lines to read through
+    const QString path = writeText(text, "nagy.csv");
+    bool loading = true;
+    int ticksWhileLoading = 0;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&] { ticksWhileLoading += loading; });
+    tick.start();
+    load(path);
+    loading = false;
+    EXPECT_GT(ticksWhileLoading, 0) << "the window stood still while the table was read";
+    ASSERT_NE(w->measuredFlight(), nullptr);
+    EXPECT_EQ(w->measuredFlight()->time.size(), 20000u);
 }
 
 TEST_F(MeasuredTest, ATwoDimensionalTableAsksForItsPlane) {

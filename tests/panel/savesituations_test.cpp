@@ -96,15 +96,19 @@ TEST_F(SaveSituations, AllThreeSavesKeepLinksAndRights) {
         EXPECT_EQ(text(locked), "old") << ext;
         EXPECT_EQ(fs::status(locked).permissions(), fs::perms::owner_read | fs::perms::group_read);
 
-        // A writable file in a folder that takes no new file: written in place.
+        // A writable file in a folder that takes no new file: nothing could
+        // hold the new content while the file is overwritten, so the save is
+        // refused and says why, and the file stays whole.
         const fs::path folder = d / ("ro" + ext);
         fs::create_directory(folder);
         put(folder / ("a" + ext), "old");
         fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
         errors.clear();
         save(c, folder / "a");
-        EXPECT_TRUE(errors.isEmpty()) << ext << " " << errors.join(' ').toStdString();
-        EXPECT_GT(text(folder / ("a" + ext)).size(), 3u) << ext;
+        ASSERT_EQ(errors.size(), 1) << ext;
+        EXPECT_TRUE(errors[0].contains(QStringLiteral("nem írható felül biztonságosan")))
+            << errors[0].toStdString();
+        EXPECT_EQ(text(folder / ("a" + ext)), "old") << ext;
         // ... and a new file there is refused.
         errors.clear();
         save(c, folder / "b");

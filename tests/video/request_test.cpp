@@ -90,4 +90,15 @@ TEST(FramePlan, OneFramePerStartedFrameTimeThenOneSecondHeld) {
     }
 }
 
+// A slow motion so slow that its frames outnumber an int: the count stays
+// the largest there is, so the length check refuses it; a wrapped-around
+// negative count would pass that check and write an empty video.
+TEST(FramePlan, ATinySpeedGivesTooManyFramesNeverANegativeCount) {
+    for (const double speed : {1e-8, 1e-12, 4.9e-324}) {
+        const video::FramePlan plan = video::planFrames(3.2, 30, speed);
+        EXPECT_GT(plan.movingFrames, 0) << speed;
+        EXPECT_GT(double(plan.total()) / 30, video::maximumSeconds) << speed;
+    }
+}
+
 } // namespace
