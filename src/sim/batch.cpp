@@ -97,6 +97,7 @@ struct Block {
     // Written by the step: where it started, its magnitudes, and which lanes
     // came to rest, passed the acceleration limit or may have met something.
     Lanes startX{}, startY{}, startZ{}, v{}, a{};
+    Lanes h{}; // the step's length, shortened or not
     Mask rest{}, overLimit{}, meets{};
 };
 
@@ -213,6 +214,7 @@ void stepLanes(Block& b, const Scene& s) {
     b.wy = spinStops ? zero : nwy;
     b.wz = spinStops ? zero : nwz;
     b.t = b.t + h;
+    b.h = h;
 
     b.rest = (b.v < restThreshold) & (b.a < restThreshold);
     b.overLimit = b.a > accelerationLimit;
@@ -369,10 +371,13 @@ class Batch {
             ball.yo = b_.startY[l];
             ball.v = b_.v[l];
             ball.a = b_.a[l];
+            ball.t = b_.t[l];
             Readouts out;
             int finished = 0;
-            const FlightEnd met = applyBoundaries(
-                p_, wall_[l], {b_.startX[l], b_.startY[l], b_.startZ[l]}, ball, out, finished);
+            const FlightEnd met =
+                applyBoundaries(p_, wall_[l], {b_.startX[l], b_.startY[l], b_.startZ[l]}, b_.h[l],
+                                ball, out, finished);
+            b_.t[l] = ball.t;
             b_.x[l] = ball.x;
             b_.y[l] = ball.y;
             b_.z[l] = ball.z;

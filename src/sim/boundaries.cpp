@@ -135,10 +135,10 @@ bool testGround(const Parameters& p, Vec3 P, BallState& b) {
 
 FlightEnd applyBoundaries(const Parameters& p, Vec3 start, double h, BallState& ball, Readouts& out,
                           int& finished) {
-    return applyBoundaries(p, wallGeometry(p), start, ball, out, finished);
+    return applyBoundaries(p, wallGeometry(p), start, h, ball, out, finished);
 }
 
-FlightEnd applyBoundaries(const Parameters& p, const WallGeometry& wall, Vec3 start,
+FlightEnd applyBoundaries(const Parameters& p, const WallGeometry& wall, Vec3 start, double h,
                           BallState& ball, Readouts& out, int& finished) {
     FlightEnd end = FlightEnd::None;
     const auto ends = [&](FlightEnd kind) {

@@ -27,7 +27,7 @@ FlightEnd applyBoundaries(const Parameters& p, Vec3 start, double h, BallState& 
                           int& finished);
 // The same with the wall's geometry worked out beforehand (it depends only on
 // the launch point and the wall's bars, so a flight needs it once).
-FlightEnd applyBoundaries(const Parameters& p, const WallGeometry& wall, Vec3 start,
+FlightEnd applyBoundaries(const Parameters& p, const WallGeometry& wall, Vec3 start, double h,
                           BallState& ball, Readouts& out, int& finished);
 
 } // namespace sim

@@ -179,8 +179,7 @@ TEST(OutcomeMap, BoxCellsNameTheTargetOrTheFaceTheBallLeftBy) {
 // slow ones fall to the floor.
 TEST(OutcomeMap, BoxCellsNameEachSideFaceAndTheFloor) {
     sim::Parameters p;
-    p.focipalya = false;
-    p.befoglalokocka = true;
+    p.scene = sim::Scene::Space;
     const map::MapRequest request{{Quantity::vx0, -40, 40}, {Quantity::vy0, -40, 40}, 9, 9};
     const std::set<Ending> seen = expectBoxCellsAsTheirFlights(p, request);
     EXPECT_EQ(seen, (std::set<Ending>{Ending::FaceXLow, Ending::FaceXHigh, Ending::FaceYLow,

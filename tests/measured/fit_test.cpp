@@ -546,8 +546,7 @@ TEST(NearestBars, EveryFreeQuantityOnItsOwnInsideAndAtTheEndsOfItsBarInEachScene
         SCOPED_TRACE(testing::Message() << (c.pitch ? "pitch " : "space ") << "quantity " << c.q
                                         << " value " << c.value);
         sim::Parameters p; // every bar at its start position
-        p.focipalya = c.pitch;
-        p.befoglalokocka = !c.pitch;
+        p.scene = c.pitch ? sim::Scene::Pitch : sim::Scene::Space;
         FitResult fit;
         fit.free[c.q] = true;
         fit.values = quantitiesOf(p);

@@ -38,8 +38,7 @@ double uniformReal(std::mt19937_64& random, double low, double high) {
 Case randomCase(std::mt19937_64& random, bool pitch, int flights) {
     Case c;
     Parameters& p = c.scene;
-    p.focipalya = pitch;
-    p.befoglalokocka = !pitch;
+    p.scene = pitch ? sim::Scene::Pitch : sim::Scene::Space;
     p.leptek = pitch ? 100 : uniform(random, 1, 400);
     p.idolepes = uniform(random, 1, 25);
     p.kozegsuruseg = uniform(random, 0, 3) == 0 ? uniform(random, 0, 1000) : 129;
@@ -92,7 +91,7 @@ Case randomCase(std::mt19937_64& random, bool pitch, int flights) {
 
 // Some targets on a flight's way, so that flights hit them.
 void putTargetOnTheWay(Case& c, std::mt19937_64& random) {
-    if (c.scene.focipalya || !c.scene.celpont) return;
+    if (c.scene.scene == sim::Scene::Pitch || !c.scene.celpont) return;
     auto slot = std::make_unique<sim::Slot>();
     const sim::FlightOutcome flown = sim::flyWholeFlight(c.scene, c.launches[0].launch, *slot);
     (void)flown;

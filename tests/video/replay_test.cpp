@@ -81,8 +81,7 @@ TEST(FlightReplay, BetweenRecordedPointsTheBallFollowsTheFlight) {
 // recorded step, yet below the rates at which a step is shortened.
 TEST(FlightReplay, BetweenRecordedPointsEveryQuantityFollowsTheFlight) {
     sim::Parameters p;
-    p.focipalya = false;
-    p.befoglalokocka = true;
+    p.scene = sim::Scene::Space;
     p.kozegsuruseg = 1000; // 10 kg/m3
     p.labdasuruseg = 50;
     p.sugar = 10;
