@@ -24,7 +24,8 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 class ModelDistance {
   public:
     ModelDistance(const sim::Parameters& p, const Displacements& flight)
-        : p_(p), flight_(flight), seen_(seenAxes(flight.plane)), slot_(std::make_unique<sim::Slot>()) {}
+        : p_(p), flight_(flight), seen_(seenAxes(flight.plane)),
+          slot_(std::make_unique<sim::Slot>()) {}
 
     int seenCount() const { return int(seen_.x) + int(seen_.y) + int(seen_.z); }
     int residualCount() const { return int(flight_.time.size()) * seenCount(); }
@@ -39,7 +40,8 @@ class ModelDistance {
         const sim::Vec3 launch = sim::launchPosition(p_);
         int hint = 1;
         for (std::size_t i = 0; i < flight_.time.size(); ++i) {
-            const sim::Vec3 model = (positionAt(*slot_, flight_.time[i], upm, hint) - launch) * (1 / upm);
+            const sim::Vec3 model =
+                (positionAt(*slot_, flight_.time[i], upm, hint) - launch) * (1 / upm);
             const sim::Vec3 d = model - flight_.metres[i];
             if (seen_.x) *out++ = d.x;
             if (seen_.y) *out++ = d.y;
@@ -65,7 +67,8 @@ struct Residuals {
 
     bool operator()(double const* const* parameters, double* residuals) const {
         Quantities q = fixed;
-        for (std::size_t i = 0; i < freeIndex.size(); ++i) q[freeIndex[i]] = parameters[0][i];
+        for (std::size_t i = 0; i < freeIndex.size(); ++i)
+            q[freeIndex[i]] = parameters[0][i];
         return model->differences(q, residuals);
     }
 };
@@ -76,7 +79,8 @@ class ProgressCallback : public ceres::IterationCallback {
         : progress_(progress), from_(from), share_(share), cancelled_(cancelled) {}
     ceres::CallbackReturnType operator()(const ceres::IterationSummary& summary) override {
         if (!progress_) return ceres::SOLVER_CONTINUE;
-        const double done = from_ + share_ * std::min(1.0, double(summary.iteration) / maxIterations);
+        const double done =
+            from_ + share_ * std::min(1.0, double(summary.iteration) / maxIterations);
         if (progress_(done)) return ceres::SOLVER_CONTINUE;
         cancelled_ = true;
         return ceres::SOLVER_ABORT;
@@ -131,8 +135,14 @@ sim::Vec3 velocityFromPoints(const Displacements& flight) {
 
 Quantities quantitiesOf(const sim::Parameters& p) {
     const sim::ContinuousLaunch l = sim::continuousLaunch(p);
-    return {l.velocity.x, l.velocity.y, l.velocity.z, l.spin.x, l.spin.y, l.spin.z,
-            l.kozegsuruseg * sim::densityScale, l.kmagnus};
+    return {l.velocity.x,
+            l.velocity.y,
+            l.velocity.z,
+            l.spin.x,
+            l.spin.y,
+            l.spin.z,
+            l.kozegsuruseg * sim::densityScale,
+            l.kmagnus};
 }
 
 sim::ContinuousLaunch launchOf(const Quantities& q) {
@@ -149,7 +159,8 @@ std::vector<double> residualDistances(const sim::Parameters& p, const Displaceme
     out.reserve(flight.time.size());
     for (std::size_t i = 0; i < flight.time.size(); ++i) {
         double sum = 0;
-        for (int a = 0; a < seen; ++a) sum += d[i * seen + a] * d[i * seen + a];
+        for (int a = 0; a < seen; ++a)
+            sum += d[i * seen + a] * d[i * seen + a];
         out.push_back(std::sqrt(sum));
     }
     return out;
@@ -195,7 +206,8 @@ FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
     bool cancelled = false;
     for (std::size_t s = 0; s < starts.size() && !cancelled; ++s) {
         std::vector<double> x;
-        for (int i : freeIndex) x.push_back(starts[s][i]);
+        for (int i : freeIndex)
+            x.push_back(starts[s][i]);
         ceres::Problem problem;
         addProblem(problem, {&model, starts[s], freeIndex}, x);
 
@@ -207,13 +219,15 @@ FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
         options.parameter_tolerance = 1e-12;
         options.num_threads = 1;
         options.logging_type = ceres::SILENT;
-        ProgressCallback callback(progress, double(s) / starts.size(), 1.0 / starts.size(), cancelled);
+        ProgressCallback callback(progress, double(s) / starts.size(), 1.0 / starts.size(),
+                                  cancelled);
         options.callbacks.push_back(&callback);
         ceres::Solver::Summary summary;
         ceres::Solve(options, &problem, &summary);
         if (cancelled) break;
         const bool converged = summary.termination_type == ceres::CONVERGENCE;
-        const bool finite = std::all_of(x.begin(), x.end(), [](double v) { return std::isfinite(v); });
+        const bool finite =
+            std::all_of(x.begin(), x.end(), [](double v) { return std::isfinite(v); });
         if (finite && std::isfinite(summary.final_cost) && summary.final_cost < best.cost)
             best = {x, summary.final_cost, converged};
     }
@@ -224,7 +238,8 @@ FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
     }
     if (best.x.empty()) return result;
 
-    for (std::size_t i = 0; i < freeIndex.size(); ++i) result.values[freeIndex[i]] = best.x[i];
+    for (std::size_t i = 0; i < freeIndex.size(); ++i)
+        result.values[freeIndex[i]] = best.x[i];
     result.converged = best.converged;
     result.residuals = residualDistances(p, flight, result.values);
     double sum = 0;
@@ -236,7 +251,8 @@ FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
 
     // Uncertainties: the covariance of the fit, (J^T J)^-1, scaled by the
     // residuals' own variance (the points' noise is not known beforehand).
-    for (int i = 0; i < quantityCount; ++i) result.uncertainty[i] = free[i] ? nan : 0;
+    for (int i = 0; i < quantityCount; ++i)
+        result.uncertainty[i] = free[i] ? nan : 0;
     {
         std::vector<double> x = best.x;
         ceres::Problem problem;
@@ -250,7 +266,8 @@ FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
             std::vector<double> c(std::size_t(n) * n);
             covariance.GetCovarianceBlock(x.data(), x.data(), c.data());
             const double variance = 2 * best.cost / (m - n);
-            for (int i = 0; i < n; ++i) result.uncertainty[freeIndex[i]] = std::sqrt(c[i * n + i] * variance);
+            for (int i = 0; i < n; ++i)
+                result.uncertainty[freeIndex[i]] = std::sqrt(c[i * n + i] * variance);
         } else {
             result.undetermined = true;
             result.converged = false;
@@ -275,8 +292,19 @@ NearestBars nearestBars(const sim::Parameters& p, const FitResult& fit) {
     if (fit.free[Medium]) b.kozegsuruseg = nearest(v[Medium] / sim::densityScale, 0, 0, 1000);
     if (fit.free[Magnus]) b.kmagnus = nearest(v[Magnus], 0, 0, 10);
     const Quantities barValues = quantitiesOf(b);
-    for (int i = 0; i < quantityCount; ++i) out.offBy[i] = fit.free[i] ? barValues[i] - v[i] : 0;
+    for (int i = 0; i < quantityCount; ++i)
+        out.offBy[i] = fit.free[i] ? barValues[i] - v[i] : 0;
     return out;
+}
+
+int decimalsForUncertainty(double uncertainty) {
+    if (!std::isfinite(uncertainty) || uncertainty <= 0) return 3;
+    // Rounded to two digits first: 0,0996 is written 0,10, with two decimals.
+    const int exponent = int(std::floor(std::log10(uncertainty)));
+    const double scale = std::pow(10.0, 1 - exponent);
+    const double rounded = std::round(uncertainty * scale) / scale;
+    const int digits = 1 - int(std::floor(std::log10(rounded)));
+    return std::clamp(digits, 0, 6);
 }
 
 } // namespace measured

@@ -28,8 +28,8 @@ enum Quantity { Vx, Vy, Vz, Wx, Wy, Wz, Medium, Magnus };
 inline constexpr int quantityCount = 8;
 // The quantities as the panels show them: the window's X row holds the box's
 // y component, its Y row the box's x component.
-inline constexpr std::array<Quantity, quantityCount> panelOrder = {
-    Vy, Vx, Vz, Wy, Wx, Wz, Medium, Magnus};
+inline constexpr std::array<Quantity, quantityCount> panelOrder = {Vy, Vx, Vz,     Wy,
+                                                                   Wx, Wz, Medium, Magnus};
 // The panel's caption of a velocity or spin component ("Vox" for Vy, "ωx" for
 // Wy, UTF-8); nullptr for the medium and the Magnus factor, which have words.
 const char* componentCaption(Quantity q);
@@ -61,10 +61,10 @@ struct FitResult {
     Quantities values{};      // the fitted values (the start's for fixed ones)
     Quantities uncertainty{}; // one standard deviation; 0 for fixed ones, NaN when unknown
     FreeQuantities free{};
-    double rms = 0;          // root-mean-square distance of the points from the model, m
-    double maxResidual = 0;  // the largest distance, m
+    double rms = 0;                // root-mean-square distance of the points from the model, m
+    double maxResidual = 0;        // the largest distance, m
     std::vector<double> residuals; // each point's distance, m, in the table's order
-    int evaluations = 0;     // whole flights flown
+    int evaluations = 0;           // whole flights flown
 };
 
 // Called now and then with the share done (0..1); returning false cancels the fit.
@@ -87,5 +87,10 @@ struct NearestBars {
     Quantities offBy{};
 };
 NearestBars nearestBars(const sim::Parameters& p, const FitResult& fit);
+
+// How many decimals a fitted value and its uncertainty are written with: as
+// many as give the uncertainty two significant digits (0,94 → 2, 0,012 → 3,
+// 12 → 0), at most 6; 3 when the uncertainty is not a positive number.
+int decimalsForUncertainty(double uncertainty);
 
 } // namespace measured

@@ -13,8 +13,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -149,7 +149,8 @@ void FitDialog::illesztes() {
     const measured::Displacements* flight = form_.measuredFlight();
     if (fitting() || !flight) return;
     measured::FreeQuantities free{};
-    for (int q = 0; q < measured::quantityCount; ++q) free[q] = freeBoxes[std::size_t(q)]->isChecked();
+    for (int q = 0; q < measured::quantityCount; ++q)
+        free[q] = freeBoxes[std::size_t(q)]->isChecked();
     if (std::none_of(free.begin(), free.end(), [](bool b) { return b; })) {
         say([] { return tr("Jelöljön ki legalább egy szabad mennyiséget."); });
         return;
@@ -217,12 +218,14 @@ void FitDialog::showResult() {
     QString text = QStringLiteral("<table>");
     for (const int q : measured::panelOrder) {
         if (!r.free[q]) continue;
+        // The value to the digit its uncertainty's second significant digit stands at.
+        const int decimals = measured::decimalsForUncertainty(r.uncertainty[q]);
         const QString uncertainty = std::isfinite(r.uncertainty[q])
-                                        ? locale.toString(r.uncertainty[q], 'g', 2)
+                                        ? locale.toString(r.uncertainty[q], 'f', decimals)
                                         : tr("nem meghatározható");
         text += QStringLiteral("<tr><td>%1</td><td>= %2</td><td>± %3%4</td></tr>")
-                    .arg(quantityCaption(q), locale.toString(r.values[q], 'f', 3), uncertainty,
-                         QString::fromUtf8(unitOf(q)));
+                    .arg(quantityCaption(q), locale.toString(r.values[q], 'f', decimals),
+                         uncertainty, QString::fromUtf8(unitOf(q)));
     }
     text += QStringLiteral("</table>");
     text += tr("RMS eltérés: %1 m, legnagyobb eltérés: %2 m")
@@ -264,8 +267,8 @@ void FitDialog::alkalmaz() {
         for (const int q : measured::panelOrder)
             if (free[q])
                 offsets << QStringLiteral("%1 %2%3").arg(quantityCaption(q),
-                                                       locale.toString(offBy[q], 'f', 3),
-                                                       QString::fromUtf8(unitOf(q)));
+                                                         locale.toString(offBy[q], 'f', 3),
+                                                         QString::fromUtf8(unitOf(q)));
         return tr("A sávok a legközelebbi állásba kerültek; eltérésük az illesztett "
                   "értékektől: %1")
             .arg(offsets.join(QStringLiteral(", ")));
@@ -293,7 +296,8 @@ void FitDialog::updateButtons() {
     illesztesButton->setEnabled(!busy);
     megseButton->setEnabled(busy);
     alkalmazButton->setEnabled(!busy && result_.has_value());
-    for (QCheckBox* box : freeBoxes) box->setEnabled(!busy);
+    for (QCheckBox* box : freeBoxes)
+        box->setEnabled(!busy);
 }
 
 } // namespace panel

@@ -3,8 +3,8 @@
 // that cannot be read, and setting fitted values on the bars.
 #include "panel/tform1.h"
 
-#include "panel/fitdialog.h"
 #include "measured/placedflight.h"
+#include "panel/fitdialog.h"
 #include "panel/picturepresenter.h"
 #include "panel/plotsdock.h"
 #include "panel/ticktimer.h"
@@ -33,38 +33,46 @@ QString readProblemText(const measured::ReadProblem& problem, const QString& fil
     case measured::ReadError::None:
         break;
     case measured::ReadError::CannotOpen:
-        return QCoreApplication::translate("panel::TForm1", "A(z) \"%1\" fájl nem nyitható meg.").arg(file);
+        return QCoreApplication::translate("panel::TForm1", "A(z) „%1” fájl nem nyitható meg.")
+            .arg(file);
     case measured::ReadError::NotRegularFile:
-        return QCoreApplication::translate("panel::TForm1",
-                                           "A(z) \"%1\" nem közönséges fájl (mappa, FIFO vagy eszköz).")
+        return QCoreApplication::translate(
+                   "panel::TForm1", "A(z) „%1” nem közönséges fájl (mappa, FIFO vagy eszköz).")
             .arg(file);
     case measured::ReadError::TooLarge:
-        return QCoreApplication::translate("panel::TForm1", "A(z) \"%1\" fájl nagyobb 16 MiB-nál.").arg(file);
+        return QCoreApplication::translate("panel::TForm1", "A(z) „%1” fájl nagyobb 16 MiB-nál.")
+            .arg(file);
     case measured::ReadError::ReadFailed:
-        return QCoreApplication::translate("panel::TForm1", "A(z) \"%1\" fájl nem olvasható.").arg(file);
+        return QCoreApplication::translate("panel::TForm1", "A(z) „%1” fájl nem olvasható.")
+            .arg(file);
     case measured::ReadError::NoRows:
-        return QCoreApplication::translate("panel::TForm1", "A(z) \"%1\" fájlban nincs számokból álló sor.")
+        return QCoreApplication::translate("panel::TForm1",
+                                           "A(z) „%1” fájlban nincs számokból álló sor.")
             .arg(file);
     case measured::ReadError::OneRow:
-        return QCoreApplication::translate("panel::TForm1", "\"%1\", %2. sor: egyetlen mért pont, egy pályához legalább kettő kell.")
+        return QCoreApplication::translate(
+                   "panel::TForm1",
+                   "„%1”, %2. sor: egyetlen mért pont, egy pályához legalább kettő kell.")
             .arg(file, line);
     case measured::ReadError::TooManyRows:
-        return QCoreApplication::translate("panel::TForm1", "\"%1\", %2. sor: több mint 100 000 sor.")
+        return QCoreApplication::translate("panel::TForm1", "„%1”, %2. sor: több mint 100 000 sor.")
             .arg(file, line);
     case measured::ReadError::NotANumber:
-        return QCoreApplication::translate("panel::TForm1", "\"%1\", %2. sor: szám helyett szöveg: \"%3\".")
+        return QCoreApplication::translate("panel::TForm1",
+                                           "„%1”, %2. sor: szám helyett szöveg: „%3”.")
             .arg(file, line, field);
     case measured::ReadError::NotFinite:
-        return QCoreApplication::translate("panel::TForm1", "\"%1\", %2. sor: nem véges szám: \"%3\".")
+        return QCoreApplication::translate("panel::TForm1", "„%1”, %2. sor: nem véges szám: „%3”.")
             .arg(file, line, field);
     case measured::ReadError::MissingColumn:
-        return QCoreApplication::translate("panel::TForm1", "\"%1\", %2. sor: hiányzik egy oszlop.")
+        return QCoreApplication::translate("panel::TForm1", "„%1”, %2. sor: hiányzik egy oszlop.")
             .arg(file, line);
     case measured::ReadError::NoTimeColumn:
-        return QCoreApplication::translate("panel::TForm1", "\"%1\", %2. sor: nincs t oszlop.").arg(file, line);
+        return QCoreApplication::translate("panel::TForm1", "„%1”, %2. sor: nincs t oszlop.")
+            .arg(file, line);
     case measured::ReadError::TimeNotForward:
         return QCoreApplication::translate("panel::TForm1",
-                                           "\"%1\", %2. sor: az idő nem nagyobb, mint az előző soré.")
+                                           "„%1”, %2. sor: az idő nem nagyobb, mint az előző soré.")
             .arg(file, line);
     }
     return {};
@@ -88,16 +96,16 @@ void TForm1::createMeasuredCommands() {
     connect(merespalyabetoltes, &QAction::triggered, this, [this] { merespalyabetoltesClick(); });
     connect(merespalyatorles, &QAction::triggered, this, [this] { merespalyatorlesClick(); });
     connect(illesztes, &QAction::triggered, this, [this] { illesztesClick(); });
-    // The file menu is hidden while a flight runs; the fit needs the settings shown.
-    connect(celzas, &QAction::changed, this, [this] { updateMeasuredCommands(); });
+    // The fit is there whenever a measured flight is loaded and no flight runs
+    // (applied, it reloads the launch and shows the settings).
+    connect(fajl, &QAction::changed, this, [this] { updateMeasuredCommands(); });
     askPlane = [this]() -> std::optional<measured::Plane> {
         const QStringList planes = {tr("Oldalnézet (a lövés iránya, X, és a magasság)"),
                                     tr("Felülnézet (a lövés iránya, X, és oldalirány, Y)")};
         bool ok = false;
-        const QString chosen =
-            QInputDialog::getItem(this, tr("Mért pálya betöltése…"),
-                                  tr("Kétdimenziós mérés: melyik síkban készült a felvétel?"),
-                                  planes, 0, false, &ok);
+        const QString chosen = QInputDialog::getItem(
+            this, tr("Mért pálya betöltése…"),
+            tr("Kétdimenziós mérés: melyik síkban készült a felvétel?"), planes, 0, false, &ok);
         if (!ok) return std::nullopt;
         return chosen == planes[1] ? measured::Plane::Top : measured::Plane::Side;
     };
@@ -106,7 +114,7 @@ void TForm1::createMeasuredCommands() {
 
 void TForm1::updateMeasuredCommands() {
     merespalyatorles->setEnabled(measured_ != nullptr);
-    illesztes->setEnabled(measured_ != nullptr && celzas->isEnabled());
+    illesztes->setEnabled(measured_ != nullptr && fajl->isEnabled() && !Timer1->isEnabled());
 }
 
 void TForm1::merespalyabetoltesClick() {
@@ -151,7 +159,7 @@ const measured::Displacements* TForm1::measuredFlight() const {
 }
 
 void TForm1::illesztesClick() {
-    if (!measured_ || !illesztes->isEnabled()) return;
+    if (!measured_ || Timer1->isEnabled()) return;
     if (!fitDialog) fitDialog = new FitDialog(*this);
     fitDialog->prepare();
     fitDialog->open();

@@ -18,6 +18,7 @@
 #include "sim/trackstore.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -148,6 +149,9 @@ class TForm1 : public QMainWindow {
     SideScroller* rightScroller = nullptr;
     void FormCreate();
     void FormResize();
+    // The part of the picture that no side panel (nor its scroll bar) covers,
+    // in the picture's pixels: the scene is centred on it.
+    QRect uncoveredPicture() const;
     void nevjegyClick();
     void Memo1Click();
     void kilepesClick();
@@ -361,7 +365,7 @@ class TForm1 : public QMainWindow {
     // --- "Súgó" (classroom.cpp) ---
     QMenu* sugoMenu = nullptr;
     QAction* sugo = nullptr;
-    QAction* kezikonyv = nullptr; // "Kézikönyv" (F1)
+    QAction* kezikonyv = nullptr;         // "Kézikönyv" (F1)
     ManualViewer* manualViewer = nullptr; // made at the first "Kézikönyv"
     void kezikonyvClick();
     // What the picture shows before its first frame, in the current language.
@@ -408,6 +412,9 @@ class TForm1 : public QMainWindow {
     void createPlots();
     void updateComparisons();
     QSize pictureArea() const;
+    // The scene's centre follows the uncovered part of the picture: after a
+    // resize, and whenever a side panel is shown or hidden.
+    void centreScene();
     void connectBars();
     using BarHandler = void (TForm1::*)();
     QScrollBar* barOf(session::BarId id) const;
@@ -432,12 +439,15 @@ class TForm1 : public QMainWindow {
 
     session::FlightSession session_; // the ball, the slots, the readouts, the comparison flights
     int batchDepth_ = 0;
-    bool framePending_ = false;        // a frame asked for inside a DrawingBatch
-    std::int64_t playbackStartNs_ = 0; // the clock when the ticks last started
-    double playbackStartTime_ = 0;     // the simulated time then, s
-    std::int64_t speedShownNs_ = 0;    // the clock when the speed was last written
+    bool framePending_ = false;           // a frame asked for inside a DrawingBatch
+    bool layingOut_ = false;              // inside FormResize, which asks for the frame itself
+    bool centreMoved_ = false;            // the scene's centre moved while laying out
+    std::vector<QObject*> panelWatchers_; // the side panels shown or hidden
+    std::int64_t playbackStartNs_ = 0;    // the clock when the ticks last started
+    double playbackStartTime_ = 0;        // the simulated time then, s
+    std::int64_t speedShownNs_ = 0;       // the clock when the speed was last written
     std::unique_ptr<measured::PlacedFlight> measured_; // null when none is shown
-    std::unique_ptr<TextForms> textForms_;        // translated once per language
+    std::unique_ptr<TextForms> textForms_;             // translated once per language
     std::vector<std::pair<const QScrollBar*, QLabel*>> valueLabels_;
     std::vector<std::pair<QScrollBar*, BarHandler>> barHandlers_; // every bar with its handler
     // Last, so that it goes first: its frame thread reads the session's flights.

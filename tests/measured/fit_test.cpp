@@ -87,7 +87,8 @@ TEST(Fit, NoiseFreeKickIsRecoveredExactly) {
     ASSERT_TRUE(fit.converged);
     const double expected[] = {truth.velocity.x, truth.velocity.y, truth.velocity.z,
                                truth.spin.x,     truth.spin.y,     truth.spin.z};
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(fit.values[i], expected[i], 1e-6) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_NEAR(fit.values[i], expected[i], 1e-6) << i;
     EXPECT_DOUBLE_EQ(fit.values[Medium], 1.29); // fixed quantities keep the bars' values
     EXPECT_DOUBLE_EQ(fit.values[Magnus], 1);
     EXPECT_LT(fit.rms, 1e-6);
@@ -108,7 +109,8 @@ TEST(Fit, NoisyKickIsRecoveredWithinTheNoise) {
     EXPECT_GE(fit.maxResidual, fit.rms);
     ASSERT_EQ(fit.residuals.size(), 73u);
     // The uncertainties are of the size of the errors.
-    for (int i = 0; i < 6; ++i) EXPECT_GT(fit.uncertainty[i], 0) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_GT(fit.uncertainty[i], 0) << i;
     EXPECT_LT(std::abs(fit.values[Vy] - truth.velocity.y), 4 * fit.uncertainty[Vy]);
     EXPECT_LT(std::abs(fit.values[Wz] - truth.spin.z), 4 * fit.uncertainty[Wz]);
     EXPECT_EQ(fit.uncertainty[Medium], 0);
@@ -226,7 +228,31 @@ TEST(NearestBars, RoundToTheBarsWithinTheirRangesAndSayHowFar) {
     EXPECT_EQ(near.parameters.kozegsuruseg, 123);
     EXPECT_EQ(near.parameters.kmagnus, 3);
     const double off[] = {0.3, 0.4, 3.0, -150.0, 0, 0.4, -0.004, 0.4};
-    for (int i = 0; i < quantityCount; ++i) EXPECT_NEAR(near.offBy[i], off[i], 1e-9) << i;
+    for (int i = 0; i < quantityCount; ++i)
+        EXPECT_NEAR(near.offBy[i], off[i], 1e-9) << i;
+}
+
+} // namespace
+} // namespace measured
+
+namespace measured {
+namespace {
+
+// A value is written to the digit where its uncertainty's second significant
+// digit stands: "−1,20 ± 0,94", "24,3 ± 1,2", "123 ± 12".
+TEST(DecimalsForUncertainty, TwoSignificantDigitsOfTheUncertainty) {
+    const struct {
+        double uncertainty;
+        int decimals;
+    } cases[] = {
+        {0.94, 2},  {1.2, 1},    {12, 0},           {150, 0},
+        {0.012, 3}, {0.0996, 2}, // rounds to 0,10: two digits with two decimals
+        {9.96, 0},               // rounds to 10
+        {1e-9, 6},               // no more than six decimals
+        {0, 3},     {-1, 3},     {std::nan(""), 3}, {INFINITY, 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decimalsForUncertainty(c.uncertainty), c.decimals) << c.uncertainty;
 }
 
 } // namespace

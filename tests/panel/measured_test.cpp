@@ -74,7 +74,8 @@ class MeasuredTest : public WindowTest {
 
     int markerCurves() const {
         int n = 0;
-        for (const plots::PlotCurve& c : w->plotCurves()) n += c.markers;
+        for (const plots::PlotCurve& c : w->plotCurves())
+            n += c.markers;
         return n;
     }
 
@@ -86,7 +87,8 @@ TEST_F(MeasuredTest, CrossesInBothScenesAndPlotsLeavingTheFlightsAlone) {
     w->applyExampleNamed("Foci 1");
     click(w->left->ujraindit);
     runFlight();
-    const std::string before = files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters()));
+    const std::string before =
+        files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters()));
     const QString readouts =
         w->left->Label40->text() + w->left->Label41->text() + w->left->Label48->text();
     EXPECT_EQ(pixelsOf(view::measuredColour), 0);
@@ -121,8 +123,8 @@ TEST_F(MeasuredTest, AnUnreadableTableIsNamedWithItsLineAndChangesNothing) {
     click(w->left->start);
     load(writeText(QStringLiteral("t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.2,2,0,0.8\n"), "jo.csv"));
     ASSERT_NE(w->measuredFlight(), nullptr);
-    const QString bad = writeText(QStringLiteral("t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.05,2,0,0.8\n"),
-                                  "rossz.csv");
+    const QString bad =
+        writeText(QStringLiteral("t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.05,2,0,0.8\n"), "rossz.csv");
     load(bad);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(bad)) << errors[0].toStdString();
@@ -143,6 +145,25 @@ TEST_F(MeasuredTest, ATwoDimensionalTableAsksForItsPlane) {
     ASSERT_NE(w->measuredFlight(), nullptr);
     EXPECT_EQ(w->measuredFlight()->plane, measured::Plane::Top);
     EXPECT_DOUBLE_EQ(w->measuredFlight()->metres[2].x, 0.9); // sideways: the box's x
+}
+
+// The fit is there whenever a measured flight is loaded and no flight runs:
+// also after a flight, with the settings hidden until "Beállítások".
+TEST_F(MeasuredTest, TheFitIsAvailableWheneverAMeasuredFlightIsLoaded) {
+    click(w->left->start);
+    EXPECT_FALSE(w->illesztes->isEnabled()) << "nothing measured yet";
+    load(writeText(QStringLiteral("t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.2,2,0,0.8\n"), "jo.csv"));
+    ASSERT_NE(w->measuredFlight(), nullptr);
+    EXPECT_TRUE(w->illesztes->isEnabled());
+    w->Foci1->trigger();
+    click(w->left->ujraindit);
+    w->illesztesClick();
+    EXPECT_EQ(w->fitDialog, nullptr) << "not while a flight runs";
+    runFlight();
+    EXPECT_FALSE(w->settings->Panel11->isVisible());
+    EXPECT_TRUE(w->illesztes->isEnabled()) << "after the flight, before \"Beállítások\"";
+    w->merespalyatorles->trigger();
+    EXPECT_FALSE(w->illesztes->isEnabled());
 }
 
 TEST_F(MeasuredTest, TheFitFindsTheFlightAndAlkalmazSetsTheNearestBars) {
