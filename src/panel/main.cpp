@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QScreen>
+#include <QTimer>
 
 #include <optional>
 
@@ -28,7 +29,15 @@ int main(int argc, char* argv[]) {
         QCoreApplication::translate("main", "FÁJL"),
         QCoreApplication::translate("main", "Beolvasandó beállításfájl (elhagyható)."),
         QCoreApplication::translate("main", "[FÁJL]"));
+    // For checking an installed copy: the window starts, shows itself and
+    // quits by itself after this many milliseconds. Not for users, so hidden.
+    QCommandLineOption quitAfter(QStringLiteral("quit-after"), QString(), QStringLiteral("ms"));
+    quitAfter.setFlags(QCommandLineOption::HiddenFromHelp);
+    arguments.addOption(quitAfter);
     arguments.process(app);
+    bool quitAfterNumber = false;
+    const int quitAfterMs = arguments.value(quitAfter).toInt(&quitAfterNumber);
+    if (arguments.isSet(quitAfter) && (!quitAfterNumber || quitAfterMs < 0)) arguments.showHelp(2);
 
     panel::TForm1 window;
     // Cover the screen also where no window manager maximises for us.
@@ -42,5 +51,6 @@ int main(int argc, char* argv[]) {
     if (!arguments.positionalArguments().isEmpty())
         window.openSettingsFile(
             panel::argumentBytes(argc, argv, arguments.positionalArguments().constFirst()));
+    if (arguments.isSet(quitAfter)) QTimer::singleShot(quitAfterMs, &app, &QCoreApplication::quit);
     return app.exec();
 }
