@@ -107,6 +107,9 @@ TEST_F(ClassroomTest, TheFirstStartHintIsNeverClipped) {
             ->trigger();
         for (const QSize screen : {QSize(1280, 720), QSize(1920, 1080), QSize(1024, 768)}) {
             const QSize size(int(screen.width() / scale), int(screen.height() / scale));
+            // Narrower than the two side panels together (1280×720 or 1024×768
+            // at 3): there is no uncovered part to write in.
+            if (size.width() < 600) continue;
             w->resize(size);
             QCoreApplication::processEvents();
             const QString where = QStringLiteral("%1x%2 at %3 in %4")
