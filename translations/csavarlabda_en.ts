@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Térben a célpontra céloz a keresés: kapcsolja be a „Célpont” menüpontot.</source>
-        <translation>In space the search aims at the target: switch on “Target” in the View menu.</translation>
+        <translation>In space the search aims at the target: switch on &quot;Target&quot; in the View menu.</translation>
     </message>
     <message>
         <source>Jelöljön be legalább egy szabad csúszkát.</source>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Térben a célpontra céloz a keresés, de nincs célpont: helyezze el („Célpont elhelyezése”), majd állítsa a helyére a célpont csúszkáival.</source>
-        <translation>In space the search aims at the target, but there is none: place it (“Place the target”), then move it with the target&apos;s bars.</translation>
+        <translation>In space the search aims at the target, but there is none: place it (&quot;Place the target&quot;), then move it with the target&apos;s bars.</translation>
     </message>
     <message>
         <source>A tűrés legyen nagyobb 0 m-nél.</source>
@@ -926,10 +926,10 @@ at 1 ms, m</translation>
         <translation>Manual</translation>
     </message>
     <message>
-        <source>Nyomja meg a „Beállítások” gombot a bal felső sarokban, állítsa be a rúgást, majd az „Indít” gombot; vagy válasszon egy kész példát a „Példák” menüből.
+        <source>Nyomja meg a „Beállítások” gombot a bal felső sarokban; utána válasszon egy kész példát a „Példák” menüből, vagy állítsa be a rúgást a csúszkákkal; végül nyomja meg az „Indít” gombot.
 
 Az F1 billentyű megnyitja a kézikönyvet.</source>
-        <translation>Press “Settings” in the top left corner, set up the kick, then press “Launch”; or choose a ready-made example from the “Examples” menu.
+        <translation>Press &quot;Settings&quot; in the top left corner; then choose a ready-made example from the &quot;Examples&quot; menu, or set up the kick with the sliders; finally press &quot;Launch&quot;.
 
 F1 opens the manual.</translation>
     </message>
@@ -958,51 +958,51 @@ F1 opens the manual.</translation>
         <translation>now</translation>
     </message>
     <message>
-        <source>A(z) &quot;%1&quot; fájl nem nyitható meg.</source>
+        <source>A(z) „%1” fájl nem nyitható meg.</source>
         <translation>Cannot open file &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>A(z) &quot;%1&quot; nem közönséges fájl (mappa, FIFO vagy eszköz).</source>
+        <source>A(z) „%1” nem közönséges fájl (mappa, FIFO vagy eszköz).</source>
         <translation>&quot;%1&quot; is not a regular file (a folder, a FIFO or a device).</translation>
     </message>
     <message>
-        <source>A(z) &quot;%1&quot; fájl nagyobb 16 MiB-nál.</source>
+        <source>A(z) „%1” fájl nagyobb 16 MiB-nál.</source>
         <translation>File &quot;%1&quot; is larger than 16 MiB.</translation>
     </message>
     <message>
-        <source>A(z) &quot;%1&quot; fájl nem olvasható.</source>
+        <source>A(z) „%1” fájl nem olvasható.</source>
         <translation>Cannot read file &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>A(z) &quot;%1&quot; fájlban nincs számokból álló sor.</source>
+        <source>A(z) „%1” fájlban nincs számokból álló sor.</source>
         <translation>File &quot;%1&quot; has no row of numbers.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, %2. sor: egyetlen mért pont, egy pályához legalább kettő kell.</source>
+        <source>„%1”, %2. sor: egyetlen mért pont, egy pályához legalább kettő kell.</source>
         <translation>&quot;%1&quot;, line %2: a single measured point; a flight needs at least two.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, %2. sor: több mint 100 000 sor.</source>
+        <source>„%1”, %2. sor: több mint 100 000 sor.</source>
         <translation>&quot;%1&quot;, line %2: more than 100,000 rows.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, %2. sor: szám helyett szöveg: &quot;%3&quot;.</source>
+        <source>„%1”, %2. sor: szám helyett szöveg: „%3”.</source>
         <translation>&quot;%1&quot;, line %2: text where a number belongs: &quot;%3&quot;.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, %2. sor: nem véges szám: &quot;%3&quot;.</source>
+        <source>„%1”, %2. sor: nem véges szám: „%3”.</source>
         <translation>&quot;%1&quot;, line %2: not a finite number: &quot;%3&quot;.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, %2. sor: hiányzik egy oszlop.</source>
+        <source>„%1”, %2. sor: hiányzik egy oszlop.</source>
         <translation>&quot;%1&quot;, line %2: a column is missing.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, %2. sor: nincs t oszlop.</source>
+        <source>„%1”, %2. sor: nincs t oszlop.</source>
         <translation>&quot;%1&quot;, line %2: there is no t column.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot;, %2. sor: az idő nem nagyobb, mint az előző soré.</source>
+        <source>„%1”, %2. sor: az idő nem nagyobb, mint az előző soré.</source>
         <translation>&quot;%1&quot;, line %2: the time is not later than the row before.</translation>
     </message>
     <message>

@@ -14,9 +14,9 @@
 #include "view/comparisoncurves.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
-#include <limits>
 
 namespace frame {
 
@@ -177,31 +177,42 @@ void drawLegend(const DisplayOptions& options, const sim::TrackStore& tracks,
         rows.push_back(
             {view::withoutMediumColour, view::PenStyle::psDot, options.legendWithoutMedium});
     if (rows.empty()) return;
-    constexpr int rowHeight = 16, sample = 24, boxWidth = 150, margin = 8;
-    const int height = int(rows.size()) * rowHeight + 8;
-    // The top right corner, clear of the settings panel on the right edge.
-    const int left = canvas.width() - boxWidth - margin - 200, top = margin;
+    // Each name written whole: the columns as wide as the longest name, and
+    // as many columns as the picture's height asks for.
+    constexpr int rowHeight = 16, sample = 24, margin = 8;
+    int textWidth = 0;
+    for (const Row& row : rows)
+        textWidth = std::max(textWidth, canvas.TextWidth(row.text.c_str()));
+    const int columnWidth = 12 + sample + textWidth + 8;
+    const int fitting = std::max(1, (canvas.height() - 2 * margin - 8) / rowHeight);
+    const int columns = (int(rows.size()) + fitting - 1) / fitting;
+    const int perColumn = (int(rows.size()) + columns - 1) / columns;
+    const int boxWidth = columns * columnWidth;
+    const int height = perColumn * rowHeight + 8;
+    // The top right corner of the part of the picture in view, clear of the
+    // settings panel on the window's right edge.
+    const int right = options.legendRight > 0 ? options.legendRight : canvas.width() - 200;
+    const int left = std::max(margin, right - boxWidth - margin), top = margin;
     canvas.setBrushColor(view::clWhite);
     canvas.setPenWidth(1);
     canvas.setPenStyle(view::PenStyle::psSolid);
     canvas.setPenColor(view::clBlack);
-    const view::ScreenPoint frame[] = {{left, top},
-                                       {left + boxWidth, top},
-                                       {left + boxWidth, top + height},
-                                       {left, top + height}};
+    const view::ScreenPoint frame[] = {
+        {left, top}, {left + boxWidth, top}, {left + boxWidth, top + height}, {left, top + height}};
     canvas.Polygon(frame, 4);
     const view::CurveLook look = options.curveLook();
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int y = top + 4 + int(i) * rowHeight;
+        const int x = left + int(i) / perColumn * columnWidth;
+        const int y = top + 4 + int(i) % perColumn * rowHeight;
         canvas.setPenWidth(look.width);
         canvas.setPenStyle(rows[i].style);
         canvas.setPenColor(rows[i].colour);
-        canvas.MoveTo(left + 6, y + rowHeight / 2);
-        canvas.LineTo(left + 6 + sample, y + rowHeight / 2);
+        canvas.MoveTo(x + 6, y + rowHeight / 2);
+        canvas.LineTo(x + 6 + sample, y + rowHeight / 2);
         canvas.setPenWidth(1);
         canvas.setPenStyle(view::PenStyle::psSolid);
         canvas.setPenColor(view::clBlack);
-        canvas.TextOut(left + 12 + sample, y + 1, rows[i].text.c_str());
+        canvas.TextOut(x + 12 + sample, y + 1, rows[i].text.c_str());
     }
 }
 

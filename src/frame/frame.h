@@ -29,6 +29,9 @@ struct DisplayOptions {
     std::string legendCurrent = "most";
     std::string legendWithoutSpin = "Pörgés nélkül";
     std::string legendWithoutMedium = "Légüres térben";
+    // The legend's right edge: the window puts it at the right of the part of
+    // the picture in view; 0 leaves it 200 pixels in from the picture's edge.
+    int legendRight = 0;
 
     // How the options draw the curves.
     view::CurveLook curveLook() const {

@@ -607,4 +607,14 @@ SavedBars savedBars(const sim::Parameters& p, const Displacements& flight, const
     return out;
 }
 
+int decimalsForUncertainty(double uncertainty) {
+    if (!std::isfinite(uncertainty) || uncertainty <= 0) return 3;
+    // Rounded to two digits first: 0,0996 is written 0,10, with two decimals.
+    const int exponent = int(std::floor(std::log10(uncertainty)));
+    const double scale = std::pow(10.0, 1 - exponent);
+    const double rounded = std::round(uncertainty * scale) / scale;
+    const int digits = 1 - int(std::floor(std::log10(rounded)));
+    return std::clamp(digits, 0, 6);
+}
+
 } // namespace measured

@@ -139,4 +139,9 @@ struct SavedBars {
 };
 SavedBars savedBars(const sim::Parameters& p, const Displacements& flight, const FitResult& fit);
 
+// How many decimals a fitted value and its uncertainty are written with: as
+// many as give the uncertainty two significant digits (0,94 → 2, 0,012 → 3,
+// 12 → 0), at most 6; 3 when the uncertainty is not a positive number.
+int decimalsForUncertainty(double uncertainty);
+
 } // namespace measured

@@ -34,12 +34,14 @@ void TForm1::createClassroomOptions() {
     connect(kezikonyv, &QAction::triggered, this, [this] { kezikonyvClick(); });
 
     Image->emptyHint = firstStartHint();
-    Image->hintLeft = left->Panel9->width();
 }
 
 QString TForm1::firstStartHint() const {
-    return tr("Nyomja meg a „Beállítások” gombot a bal felső sarokban, állítsa be a rúgást, "
-              "majd az „Indít” gombot; vagy válasszon egy kész példát a „Példák” menüből.\n\n"
+    // The steps in the order they work: the menus and the panels appear only
+    // after "Beállítások".
+    return tr("Nyomja meg a „Beállítások” gombot a bal felső sarokban; utána válasszon egy "
+              "kész példát a „Példák” menüből, vagy állítsa be a rúgást a csúszkákkal; "
+              "végül nyomja meg az „Indít” gombot.\n\n"
               "Az F1 billentyű megnyitja a kézikönyvet.");
 }
 

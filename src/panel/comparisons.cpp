@@ -2,8 +2,8 @@
 // and the plots are given of them, and the plots panel's place in the window.
 #include "panel/tform1.h"
 
-#include "panel/eventwatcher.h"
 #include "measured/placedflight.h"
+#include "panel/eventwatcher.h"
 #include "panel/picturepresenter.h"
 #include "panel/plotsdock.h"
 #include "view/measuredcrosses.h"
@@ -82,6 +82,10 @@ std::vector<plots::PlotCurve> TForm1::plotCurves() const {
         measured.markers = true; // the plots name it "Mért pálya" in their language
         curves.push_back(measured);
     }
+    // "Vastag vonalak" thickens the plots' lines as it does the picture's.
+    if (vastagvonalak && vastagvonalak->isChecked())
+        for (plots::PlotCurve& curve : curves)
+            curve.width = 3;
     return curves;
 }
 

@@ -294,10 +294,12 @@ void FitDialog::showResult() {
         } else if (r.undeterminedFree[q]) {
             row(quantityCaption(q), tr("nem meghatározott (a sáv értékén marad)"));
         } else if (r.free[q]) {
-            row(quantityCaption(q),
-                QStringLiteral("= %1 ± %2%3")
-                    .arg(locale.toString(r.values[q], 'f', 3),
-                         locale.toString(r.uncertainty[q], 'g', 2), QString::fromUtf8(unitOf(q))));
+            // The value to the digit its uncertainty's second significant digit stands at.
+            const int decimals = measured::decimalsForUncertainty(r.uncertainty[q]);
+            row(quantityCaption(q), QStringLiteral("= %1 ± %2%3")
+                                        .arg(locale.toString(r.values[q], 'f', decimals),
+                                             locale.toString(r.uncertainty[q], 'f', decimals),
+                                             QString::fromUtf8(unitOf(q))));
         }
     }
     // The origin by the window's axes: its X runs along the box's y.

@@ -1,11 +1,39 @@
 #include "panel/imageview.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 
 namespace panel {
+
+namespace {
+
+constexpr int hintFlags = Qt::AlignCenter | Qt::TextWordWrap;
+
+} // namespace
+
+QRect ImageView::hintBox() const {
+    const QRect area = hintArea.isEmpty() ? rect() : hintArea & rect();
+    // A margin from the panels, smaller in a small window.
+    const int margin = std::min({24, area.width() / 10, area.height() / 10});
+    return area.adjusted(margin, margin, -margin, -margin);
+}
+
+QFont ImageView::hintFont() const {
+    // Large enough to read from the back of a room where it fits; smaller, down
+    // to the panels' size, where the window leaves less room.
+    const QRect box = hintBox();
+    QFont chosen = font();
+    for (int size = 16; size >= 9; --size) {
+        chosen.setPixelSize(size);
+        const QRect needed = QFontMetrics(chosen).boundingRect(box, hintFlags, emptyHint);
+        if (box.contains(needed)) break;
+    }
+    return chosen;
+}
 
 ImageView::ImageView(QWidget* parent) : QWidget(parent) {
     // Every pixel of a repainted part comes from the picture or the background
@@ -19,12 +47,9 @@ void ImageView::paintEvent(QPaintEvent* event) {
     if (!image) {
         painter.fillRect(event->rect(), palette().window());
         if (!emptyHint.isEmpty()) {
-            const QRect area = rect().adjusted(hintLeft + 24, 24, -24, -24);
-            QFont large = font();
-            large.setPixelSize(16);
-            painter.setFont(large);
+            painter.setFont(hintFont());
             painter.setPen(palette().windowText().color());
-            painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, emptyHint);
+            painter.drawText(hintBox(), hintFlags, emptyHint);
         }
         return;
     }

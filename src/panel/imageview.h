@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -20,10 +22,14 @@ class ImageView : public QWidget {
 
     // Where the picture comes from; null while there is none.
     std::function<const QImage*()> picture;
-    // Shown before the first frame, centred in the part of the widget right
-    // of `hintLeft` pixels.
+    // Shown before the first frame, centred in `hintArea` (the part of the
+    // widget that no panel covers; the whole widget while it is empty),
+    // wrapped and made smaller where it would not fit whole.
     QString emptyHint;
-    int hintLeft = 0;
+    QRect hintArea;
+    // Where the hint is written and in which font, at the widget's present size.
+    QRect hintBox() const;
+    QFont hintFont() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 
 #include "measured/placedflight.h"
 
+#include "panel/eventwatcher.h"
 #include "panel/imageview.h"
 #include "panel/leftpanel.h"
 #include "panel/panelwidgets.h"
@@ -20,6 +21,7 @@
 #include "view/imagecanvas.h"
 
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
@@ -34,7 +36,6 @@
 #include <QSettings>
 #include <QTextBlockFormat>
 #include <QTextCursor>
-#include <QDockWidget>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -60,9 +61,7 @@ QAction* addCommand(QWidget* menu, const char* source) {
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent),
-      textForms_(std::make_unique<TextForms>()) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), textForms_(std::make_unique<TextForms>()) {
     textForms_->translate();
     setWindowTitle(QStringLiteral("Csavarlabda"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
@@ -103,7 +102,10 @@ TForm1::TForm1(QWidget* parent)
     picture_ = std::make_unique<PicturePresenter>(this, client, session_, std::move(inputs));
     Image = picture_->view();
     Image->setGeometry(105, 0, 217, 185);
-    Timer1->onRunning = [this](bool running) { picture_->pacer().setHolding(running); };
+    Timer1->onRunning = [this](bool running) {
+        picture_->pacer().setHolding(running);
+        if (illesztes) updateMeasuredCommands(); // the fit waits while a flight runs
+    };
     createMemo();
     createPanels();
     left->addOutcomeLine();
@@ -131,6 +133,8 @@ TForm1::~TForm1() {
     // The children outlive this body: a dock hidden or a panel resized while
     // QWidget takes them down must not call back into a window that is gone.
     if (plotsDock) plotsDock->disconnect(this);
+    // The panels are hidden as the window goes: the picture is gone by then.
+    qDeleteAll(panelWatchers_);
 }
 
 void TForm1::createMemo() {
@@ -187,6 +191,13 @@ void TForm1::createPanels() {
     settings = new SettingsPanel(centralWidget(), this);
     leftScroller = new SideScroller(left->Panel9, SideScroller::Side::Left, centralWidget());
     rightScroller = new SideScroller(settings->Panel11, SideScroller::Side::Right, centralWidget());
+    // A side panel shown or hidden uncovers or covers a part of the picture:
+    // the scene keeps to the middle of what is left.
+    for (QFrame* side : {left->Panel9, settings->Panel11}) {
+        panelWatchers_.push_back(
+            new EventWatcher(this, {QEvent::Show, QEvent::Hide}, [this] { centreScene(); }));
+        side->installEventFilter(panelWatchers_.back());
+    }
 }
 
 QAction* TForm1::addItem(QMenu* menu, const char* caption, void (TForm1::*handler)()) {
@@ -301,14 +312,57 @@ void TForm1::FormResize() {
     const int width = area.width();
     const int height = area.height();
     Image->setGeometry(0, 0, width, height);
-    // Its last pixel column lies just beyond the window's edge.
+    // Its last pixel column lies just beyond the window's edge. It is as high
+    // as its rows at least: scrolled up, its lowest rows are still painted.
     settings->Panel11->setGeometry(width + 1 - settings->Panel11->width(), settings->Panel11->y(),
-                                   settings->Panel11->width(), height);
+                                   settings->Panel11->width(),
+                                   std::max(height, rightScroller->contentHeight()));
     // Whatever of the side panels lies below the window is reached by scrolling.
     for (SideScroller* scroller : {leftScroller, rightScroller})
         scroller->fit(centralWidget()->height());
     // A new bitmap of the new size gets a frame with everything on it.
-    if (picture_->fitTo(width, height)) rajzolasvezerlo();
+    const bool resized = picture_->fitTo(width, height);
+    layingOut_ = true;
+    centreScene();
+    layingOut_ = false;
+    if (resized || centreMoved_) rajzolasvezerlo();
+    centreMoved_ = false;
+}
+
+QRect TForm1::uncoveredPicture() const {
+    // The picture lies at the central widget's origin; what shows of it is
+    // the central widget's area.
+    const QWidget* area = centralWidget();
+    int from = 0;
+    int to = area->width();
+    if (!left->Panel9->isHidden()) {
+        from = left->Panel9->geometry().right() + 1;
+        if (leftScroller->covers()) from = leftScroller->bar()->geometry().right() + 1;
+    }
+    if (!settings->Panel11->isHidden()) {
+        to = std::min(to, settings->Panel11->x());
+        if (rightScroller->covers()) to = std::min(to, rightScroller->bar()->x());
+    }
+    // A window narrower than its panels: the whole picture, as before them.
+    if (to - from < 1) return QRect(QPoint(0, 0), area->size());
+    return QRect(from, 0, to - from, area->height());
+}
+
+void TForm1::centreScene() {
+    const QRect open = uncoveredPicture();
+    if (Image->hintArea != open) {
+        Image->hintArea = open;
+        if (!picture_->hasBitmap()) Image->update(); // the first start's hint moves with it
+    }
+    if (!layingOut_) drawPendingFrame(); // the frame asked for keeps the centre it was asked with
+    // Integer halves, as the whole picture's centre was: width div 2 beyond the left edge.
+    const QPoint centre(open.x() + open.width() / 2, open.y() + open.height() / 2);
+    // Before the first picture there is nothing to draw again.
+    if (!picture_->centreOn(centre) || !picture_->hasBitmap()) return;
+    if (layingOut_)
+        centreMoved_ = true;
+    else
+        rajzolasvezerlo();
 }
 
 void TForm1::nevjegyClick() {

@@ -201,7 +201,10 @@ void LeftPanel::showPlaybackSpeed(double speed, char decimalSeparator) {
 }
 
 void LeftPanel::writePlaybackSpeed(char decimalSeparator) {
-    const int decimals = shownSpeed_ >= 10 ? 0 : shownSpeed_ >= 1 ? 1 : 2;
+    // One form: three figures, the same number of decimals on either side
+    // of real time ("0,25×", "1,00×", "1,90×", "25,0×", "2926×"), so that a
+    // pace near 1× does not flicker between two forms.
+    const int decimals = shownSpeed_ >= 100 ? 0 : shownSpeed_ >= 10 ? 1 : 2;
     lejatszasiseb->setText(
         forms_.playbackSpeed.arg(withSeparator(shownSpeed_, decimals, decimalSeparator)));
 }

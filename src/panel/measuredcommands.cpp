@@ -64,8 +64,9 @@ void TForm1::createMeasuredCommands() {
     connect(merespalyabetoltes, &QAction::triggered, this, [this] { merespalyabetoltesClick(); });
     connect(merespalyatorles, &QAction::triggered, this, [this] { merespalyatorlesClick(); });
     connect(illesztes, &QAction::triggered, this, [this] { illesztesClick(); });
-    // The file menu is hidden while a flight runs; the fit needs the settings shown.
-    connect(celzas, &QAction::changed, this, [this] { updateMeasuredCommands(); });
+    // The fit is there whenever a measured flight is loaded and no flight runs
+    // (applied, it reloads the launch and shows the settings).
+    connect(fajl, &QAction::changed, this, [this] { updateMeasuredCommands(); });
     askPlane = [this]() -> std::optional<measured::Plane> {
         const QStringList planes = {tr("Oldalnézet (a lövés iránya, X, és a magasság)"),
                                     tr("Felülnézet (a lövés iránya, X, és oldalirány, Y)")};
@@ -81,7 +82,7 @@ void TForm1::createMeasuredCommands() {
 
 void TForm1::updateMeasuredCommands() {
     merespalyatorles->setEnabled(measured_ != nullptr);
-    illesztes->setEnabled(measured_ != nullptr && celzas->isEnabled());
+    illesztes->setEnabled(measured_ != nullptr && fajl->isEnabled() && !Timer1->isEnabled());
 }
 
 void TForm1::merespalyabetoltesClick() {
@@ -159,7 +160,7 @@ const measured::Displacements* TForm1::measuredFlight() const {
 }
 
 void TForm1::illesztesClick() {
-    if (!measured_ || !illesztes->isEnabled()) return;
+    if (!measured_ || Timer1->isEnabled()) return;
     if (!fitDialog) fitDialog = new FitDialog(*this);
     fitDialog->prepare();
     fitDialog->open();

@@ -34,9 +34,9 @@ void copyDrawnPoints(const sim::TrackStore& from, sim::TrackStore& to) {
 
 // Draws one whole frame and returns what it holds, on whichever thread.
 frame::FrameSummary drawFrame(const sim::Parameters& p, const frame::DisplayOptions& options,
-                       const sim::BallState& ball, sim::TrackStore& tracks,
-                       frame::FrameState& state, view::ImageCanvas& canvas,
-                       const frame::Comparisons& comparisons) {
+                              const sim::BallState& ball, sim::TrackStore& tracks,
+                              frame::FrameState& state, view::ImageCanvas& canvas,
+                              const frame::Comparisons& comparisons) {
     frame::rajzolasvezerlo(p, options, ball, tracks, state, canvas, comparisons);
     frame::FrameSummary summary = frame::summarise(p, options, tracks, state);
     // A comparison flight switched on or off changes the picture outside the ball's way.
@@ -100,9 +100,17 @@ void PicturePresenter::drawPendingFrame() {
     inputs_.frameDrawn();
 }
 
+bool PicturePresenter::centreOn(QPoint centre) {
+    takeFrameDrawnAside(); // it carries the centre it was drawn with
+    view::ViewState& view = frameState_.view;
+    if (view.cx == centre.x() && view.cy == centre.y()) return false;
+    view.cx = centre.x();
+    view.cy = centre.y();
+    screenSummary_ = frame::FrameSummary(); // the whole screen is repainted
+    return true;
+}
+
 bool PicturePresenter::fitTo(int width, int height) {
-    frameState_.view.cx = width / 2;
-    frameState_.view.cy = height / 2;
     // The bitmap follows the picture's size: made anew at the next frame, which
     // is asked for now with everything on it, kept flights included. A running
     // flight goes on ticking meanwhile.
@@ -158,7 +166,8 @@ void PicturePresenter::startDrawingAside() {
     frameThread_->start([this, &f] {
         f.summary = drawFrame(f.p, f.options, f.ball, *f.tracks, f.state, *f.canvas, f.comparisons);
         f.canvas->image(); // the last gathered line is painted here, not on the other thread
-        QMetaObject::invokeMethod(this, [this] { drawnAside(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { drawnAside(); }, Qt::QueuedConnection);
     });
 }
 

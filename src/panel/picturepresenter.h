@@ -1,13 +1,14 @@
 #pragma once
 
-#include "frame/frame.h"
 #include "frame/changedarea.h"
+#include "frame/frame.h"
 #include "session/flightsession.h"
 #include "sim/ballstate.h"
 #include "sim/parameters.h"
 #include "sim/trackstore.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 
 #include <functional>
@@ -69,14 +70,19 @@ class PicturePresenter : public QObject {
     bool takeFrameDrawnAside();
     // A new flight in the same slot: its whole curve is new on the screen.
     void forgetShownCurve() { frameSummary_.valid = false; }
-    // The view's centre follows the picture's size; the bitmap is made anew at
-    // the next frame when its size differs. True when a new frame is needed.
+    // The bitmap is made anew at the next frame when its size differs from
+    // the picture's. True when a new frame is needed.
     bool fitTo(int width, int height);
+    // The scene's centre (cx, cy) in the picture; true when it moved, and the
+    // whole picture changes with the next frame.
+    bool centreOn(QPoint centre);
 
     const frame::FrameState& frameState() {
         drawPendingFrame();
         return frameState_;
     }
+    // Whether there is a picture yet: the bitmap is made at the first frame drawn.
+    bool hasBitmap() const { return canvas_ != nullptr; }
     // The bitmap with the latest frame drawn, or null before the first frame.
     view::ImageCanvas* bitmap() {
         drawPendingFrame();
@@ -99,12 +105,12 @@ class PicturePresenter : public QObject {
 
     session::FlightSession& session_; // the frame writes its projections into the slots
     PictureInputs inputs_;
-    ImageView* view_ = nullptr;     // a child of the window's central widget
-    ScreenPacer* pacer_ = nullptr;  // a child of this
+    ImageView* view_ = nullptr;    // a child of the window's central widget
+    ScreenPacer* pacer_ = nullptr; // a child of this
     frame::FrameState frameState_;
     std::unique_ptr<view::ImageCanvas> canvas_;
-    bool frameDirty_ = false;    // a frame asked for but not drawn yet
-    sim::BallState frameBall_;   // the ball as it was when that frame was asked for
+    bool frameDirty_ = false;           // a frame asked for but not drawn yet
+    sim::BallState frameBall_;          // the ball as it was when that frame was asked for
     frame::FrameSummary frameSummary_;  // what the bitmap holds
     frame::FrameSummary screenSummary_; // what the screen was last given
     // A frame drawn on the drawing thread from a copy of the state; the

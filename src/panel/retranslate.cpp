@@ -1,6 +1,9 @@
 // The rewrite of every text of the window in the current language.
 #include "panel/tform1.h"
 
+#include "panel/picturepresenter.h"
+#include "panel/plotsdock.h"
+
 #include "panel/imageview.h"
 #include "panel/languagemenu.h"
 #include "panel/manualviewer.h"
@@ -38,6 +41,10 @@ void TForm1::retranslate() {
     // bar stays marked so.
     bars_->retranslateHints();
     showReadouts();
+    // The legends name the flights in the new language at once: the
+    // picture's (once there is a picture) and the plots'.
+    if (picture_->hasBitmap()) rajzolasvezerlo();
+    if (plotsDock) plotsDock->refresh();
     languageMenu->textsWritten();
     Q_EMIT retranslated();
 }

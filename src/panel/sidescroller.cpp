@@ -1,5 +1,7 @@
 #include "panel/sidescroller.h"
 
+#include <QAbstractSlider>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QScrollBar>
@@ -18,6 +20,12 @@ SideScroller::SideScroller(QFrame* panel, Side side, QWidget* area)
     QObject::connect(bar_, &QScrollBar::valueChanged, this,
                      [this](int offset) { panel_->move(panel_->x(), -offset); });
     panel_->installEventFilter(this);
+    // The bars and boxes in the panel would take the wheel for themselves
+    // (a turn over the zoom bar zooming); while the panel scrolls, the wheel
+    // over any of them scrolls the panel.
+    for (QWidget* control : panel_->findChildren<QWidget*>())
+        if (qobject_cast<QAbstractSlider*>(control) || qobject_cast<QComboBox*>(control))
+            control->installEventFilter(this);
 }
 
 int SideScroller::contentHeight() const {
@@ -27,13 +35,17 @@ int SideScroller::contentHeight() const {
     return lowest + 4;
 }
 
+bool SideScroller::covers() const {
+    return bar_->maximum() > 0 && !panel_->isHidden();
+}
+
 void SideScroller::fit(int visibleHeight) {
     visibleHeight_ = visibleHeight;
     const int beyond = std::max(0, contentHeight() - visibleHeight);
     bar_->setRange(0, beyond);
     bar_->setPageStep(std::max(1, visibleHeight));
     if (beyond == 0) panel_->move(panel_->x(), 0);
-    bar_->setVisible(beyond > 0 && !panel_->isHidden());
+    bar_->setVisible(covers());
     place();
 }
 
@@ -44,26 +56,28 @@ void SideScroller::place() {
     bar_->raise();
 }
 
+void SideScroller::scrollBy(const QWheelEvent* wheel) {
+    bar_->setValue(bar_->value() - wheel->angleDelta().y() / 3);
+}
+
 bool SideScroller::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == panel_) {
-        switch (event->type()) {
-        case QEvent::Show:
-        case QEvent::Hide:
-            bar_->setVisible(bar_->maximum() > 0 && !panel_->isHidden());
-            break;
-        case QEvent::Move:
-            place();
-            break;
-        case QEvent::Wheel:
-            if (bar_->maximum() > 0) {
-                const auto* wheel = static_cast<QWheelEvent*>(event);
-                bar_->setValue(bar_->value() - wheel->angleDelta().y() / 3);
-                return true;
-            }
-            break;
-        default:
-            break;
+    const bool scrolls = bar_->maximum() > 0;
+    switch (event->type()) {
+    case QEvent::Wheel:
+        if (scrolls) {
+            scrollBy(static_cast<QWheelEvent*>(event));
+            return true;
         }
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (watched == panel_) bar_->setVisible(covers());
+        break;
+    case QEvent::Move:
+        if (watched == panel_) place();
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }

@@ -4,6 +4,7 @@
 
 class QFrame;
 class QScrollBar;
+class QWheelEvent;
 class QWidget;
 
 namespace panel {
@@ -22,6 +23,9 @@ class SideScroller : public QObject {
     // of the window and whenever the panel is shown, hidden or moved sideways.
     void fit(int visibleHeight);
     QScrollBar* bar() const { return bar_; }
+    // Whether the bar stands beside the panel, covering that much more of the
+    // picture: the panel is shown and reaches below the area.
+    bool covers() const;
 
     // The lowest point of the panel's rows, shown or not, in the panel's coordinates.
     int contentHeight() const;
@@ -31,6 +35,7 @@ class SideScroller : public QObject {
 
   private:
     void place();
+    void scrollBy(const QWheelEvent* wheel);
 
     QFrame* panel_;
     Side side_;

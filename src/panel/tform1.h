@@ -20,6 +20,7 @@
 #include "sim/trackstore.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -150,6 +151,9 @@ class TForm1 : public QMainWindow {
     SideScroller* rightScroller = nullptr;
     void FormCreate();
     void FormResize();
+    // The part of the picture that no side panel (nor its scroll bar) covers,
+    // in the picture's pixels: the scene is centred on it.
+    QRect uncoveredPicture() const;
     void nevjegyClick();
     void Memo1Click();
     void kilepesClick();
@@ -383,6 +387,9 @@ class TForm1 : public QMainWindow {
     void bindBars();
     // What a move of the bar does to the run and the picture, by its row.
     void barMoved(session::BarId id);
+    // The scene's centre follows the uncovered part of the picture: after a
+    // resize, and whenever a side panel is shown or hidden.
+    void centreScene();
     QScrollBar* barOf(session::BarId id) const;
     // The scene's defaults taken by the model and shown on the bars.
     void applyDefaultBars(session::Scene scene);
@@ -416,6 +423,9 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<TextForms> textForms_;             // translated once per language
     session::Settings model_;                          // every bar's position and the scene's marks
     BarBinding* bars_ = nullptr; // the bars, typed values and value labels as views of model_
+    bool layingOut_ = false;     // inside FormResize, which asks for the frame itself
+    bool centreMoved_ = false;   // the scene's centre moved while laying out
+    std::vector<QObject*> panelWatchers_; // the side panels shown or hidden
     // Last, so that it goes first: its frame thread reads the session's flights.
     std::unique_ptr<PicturePresenter> picture_;
 };

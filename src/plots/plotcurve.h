@@ -19,6 +19,7 @@ struct PlotCurve {
     // A measured flight: crosses at its points and no line, named "Mért pálya";
     // it has no spin to plot.
     bool markers = false;
+    int width = 1; // pixels; 3 with "Vastag vonalak"
 };
 
 // The colour of slot s (1..10) in the plots: ten colours that tell the kept

@@ -113,11 +113,9 @@ PlotsWidget::PlotsWidget(QWidget* parent) : QWidget(parent) {
     for (int plot = 0; plot < plotCount; ++plot) {
         auto* chart = new QChart;
         chart->setAnimationOptions(QChart::NoAnimation);
-        // The first plot carries the legend of all four: the same curves in the same colours.
-        if (plot == 0)
-            chart->legend()->setAlignment(Qt::AlignBottom);
-        else
-            chart->legend()->hide();
+        // One legend below all four plots (the same curves in the same
+        // colours), which wraps its names instead of cutting them short.
+        chart->legend()->hide();
         chart->setMargins(QMargins(4, 4, 4, 4));
         Axes& axes = axes_[plot];
         axes.x = new QValueAxis;
@@ -134,6 +132,8 @@ PlotsWidget::PlotsWidget(QWidget* parent) : QWidget(parent) {
         views_[plot] = view;
         grid->addWidget(view, plot / 2, plot % 2);
     }
+    legend_ = new PlotsLegend(this);
+    grid->addWidget(legend_, 2, 0, 1, 2);
     retranslate();
 }
 
@@ -145,7 +145,18 @@ void PlotsWidget::retranslate() {
     }
     for (const Shown& shown : shown_)
         if (shown.curve.markers)
-            for (QLineSeries* series : shown.series) series->setName(tr("Mért pálya"));
+            for (QLineSeries* series : shown.series)
+                series->setName(tr("Mért pálya"));
+    updateLegend();
+}
+
+void PlotsWidget::updateLegend() {
+    std::vector<PlotsLegend::Entry> entries;
+    for (const Shown& shown : shown_)
+        entries.push_back({shown.curve.colour, shown.curve.dotted, shown.curve.markers,
+                           shown.curve.markers ? tr("Mért pálya") : shown.curve.name,
+                           shown.curve.width});
+    legend_->setEntries(std::move(entries));
 }
 
 void PlotsWidget::changeEvent(QEvent* event) {
@@ -186,10 +197,10 @@ void PlotsWidget::removeShown() {
 }
 
 void PlotsWidget::styleShown(Shown& shown) {
-    // One pixel wide: wider lines go through the path stroker, which costs
-    // many times as much for curves of thousands of points.
+    // One pixel wide unless thick lines are asked for: wider lines go through
+    // the path stroker, which costs many times as much.
     QPen pen(shown.curve.colour);
-    pen.setWidth(1);
+    pen.setWidth(std::max(1, shown.curve.width));
     pen.setCosmetic(true);
     pen.setStyle(shown.curve.dotted ? Qt::DotLine : Qt::SolidLine);
     if (shown.curve.markers) pen.setColor(Qt::transparent);
@@ -269,10 +280,11 @@ void PlotsWidget::setCurves(const std::vector<PlotCurve>& curves, double unitspe
                 series->setName(curve.name);
         }
         if (shown.curve.colour != curve.colour || shown.curve.dotted != curve.dotted ||
-            shown.curve.markers != curve.markers) {
+            shown.curve.markers != curve.markers || shown.curve.width != curve.width) {
             shown.curve.colour = curve.colour;
             shown.curve.dotted = curve.dotted;
             shown.curve.markers = curve.markers;
+            shown.curve.width = curve.width;
             styleShown(shown);
         }
         const int count = curve.flight ? std::clamp(curve.flight->stepcount, 0, sim::maxPoints) : 0;
@@ -298,6 +310,7 @@ void PlotsWidget::setCurves(const std::vector<PlotCurve>& curves, double unitspe
         }
     }
     fitAxes();
+    updateLegend();
 }
 
 void PlotsWidget::fitAxes() {

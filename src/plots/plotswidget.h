@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plots/plotcurve.h"
+#include "plots/plotslegend.h"
 #include "plots/quantities.h"
 
 #include <QList>
@@ -43,6 +44,8 @@ class PlotsWidget : public QWidget {
 
     QChart* chart(Plot plot) const;
     QLineSeries* series(Plot plot, int curve) const; // curve 0..curveCount()-1
+    // The legend below the plots, one entry a curve.
+    PlotsLegend* legend() const { return legend_; }
     int curveCount() const { return int(shown_.size()); }
 
     // "Grafikonok mentése" from the context menu.
@@ -87,10 +90,12 @@ class PlotsWidget : public QWidget {
     bool sameFlightUpTo(const Shown& shown, const sim::Slot& flight) const;
     void plotPoints(Shown& shown, int from, int to, bool replace);
     void fitAxes();
+    void updateLegend();
 
     std::array<QChartView*, plotCount> views_{};
     std::array<Axes, plotCount> axes_{};
     std::vector<Shown> shown_;
+    PlotsLegend* legend_ = nullptr;
 };
 
 } // namespace plots

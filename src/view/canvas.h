@@ -41,6 +41,14 @@ class Canvas {
     virtual void setAntialiased(bool) {}
     // UTF-8 text in the pen's colour with its top-left corner at (x, y).
     virtual void TextOut(int, int, const char*) {}
+    // The width in pixels that TextOut writes `text` in; a canvas without text
+    // counts a wide letter for each byte.
+    virtual int TextWidth(const char* text) const {
+        int bytes = 0;
+        while (text && text[bytes])
+            ++bytes;
+        return 8 * bytes;
+    }
 };
 
 } // namespace view

@@ -27,12 +27,14 @@ inline constexpr Color rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 }
 
 // The colour of flight slot s (1..10), the same in the plots and, with the
-// legend on, in the picture: ten colours that tell the kept flights apart.
+// legend on, in the picture: ten colours that tell the kept flights apart,
+// from each other and from the comparison flights' orange and sky blue and the
+// measured crosses' crimson, also for the eyes of a deuteranope or a
+// protanope, and that stand out on the pitch's green and on white.
 inline constexpr Color slotColor(int s) {
-    constexpr Color palette[10] = {rgb(31, 119, 180),  rgb(214, 39, 40),   rgb(44, 160, 44),
-                                   rgb(148, 103, 189), rgb(140, 86, 75),   rgb(227, 119, 194),
-                                   rgb(0, 0, 0),       rgb(188, 189, 34),  rgb(127, 127, 127),
-                                   rgb(0, 0, 128)};
+    constexpr Color palette[10] = {
+        rgb(68, 119, 221), rgb(136, 0, 68),  rgb(0, 170, 119), rgb(68, 0, 238),   rgb(0, 0, 0),
+        rgb(85, 221, 153), rgb(0, 102, 136), rgb(0, 0, 136),   rgb(51, 187, 187), rgb(0, 136, 119)};
     return palette[((s - 1) % 10 + 10) % 10];
 }
 

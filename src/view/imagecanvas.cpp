@@ -284,4 +284,8 @@ void ImageCanvas::TextOut(int x, int y, const char* text) {
     painter_.drawText(x, y + metrics.ascent(), line);
 }
 
+int ImageCanvas::TextWidth(const char* text) const {
+    return painter_.fontMetrics().horizontalAdvance(QString::fromUtf8(text));
+}
+
 } // namespace view

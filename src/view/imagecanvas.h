@@ -56,6 +56,7 @@ class ImageCanvas final : public Canvas {
     void Ellipse(int left, int top, int right, int bottom) override;
     void setAntialiased(bool on) override;
     void TextOut(int x, int y, const char* text) override;
+    int TextWidth(const char* text) const override;
 
   private:
     struct PenKey {

@@ -3,6 +3,7 @@
 #include "../panel/window_fixture.h"
 #include "batchprocess.h"
 #include "files/trajectorycsv.h"
+#include "frame/frame.h"
 #include "panel/imageview.h"
 #include "panel/plotsdock.h"
 #include "view/imagecanvas.h"
@@ -22,6 +23,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -116,16 +118,15 @@ TEST(BatchRunner, ExitCodesAndMessages) {
 
     const BatchRun invalid = runBatch({bad});
     EXPECT_EQ(invalid.exitCode, 1);
-    EXPECT_EQ(invalid.err,
-              QStringLiteral("csavarlabda-batch: Cannot read \"%1\": Invalid numeric input.\n")
-                  .arg(bad));
+    EXPECT_EQ(
+        invalid.err,
+        QStringLiteral("csavarlabda-batch: Cannot read \"%1\": Invalid numeric input.\n").arg(bad));
 
     const BatchRun unknown = runBatch({QStringLiteral("--frobnicate")});
     EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("usage: csavarlabda-batch")));
 
-    const BatchRun noExample =
-        runBatch({QStringLiteral("--example"), QStringLiteral("Foci 9")});
+    const BatchRun noExample = runBatch({QStringLiteral("--example"), QStringLiteral("Foci 9")});
     EXPECT_EQ(noExample.exitCode, 2);
 
     const BatchRun help = runBatch({QStringLiteral("--help")});
@@ -158,8 +159,9 @@ RawRun runRaw(const std::string& folder, std::vector<std::string> arguments,
     const pid_t child = ::fork();
     if (child == 0) {
         if (::chdir(folder.c_str()) != 0) ::_exit(126);
-        const int out = standardOutput ? ::open(standardOutput, O_WRONLY)
-                                       : ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int out = standardOutput
+                            ? ::open(standardOutput, O_WRONLY)
+                            : ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(out, STDOUT_FILENO);
         ::dup2(err, STDERR_FILENO);
@@ -199,9 +201,8 @@ TEST(BatchRunner, StandardOutputByNameIsStandardOutput) {
     QTemporaryDir dir;
     const std::string header = files::trajectoryCsvHeader;
     for (const char* name : {"/dev/stdout", "/proc/self/fd/1"}) {
-        const BatchRun piped = runBatch(
-            {QStringLiteral("--example"), QStringLiteral("foci1"), QStringLiteral("--csv"),
-             QString::fromUtf8(name)});
+        const BatchRun piped = runBatch({QStringLiteral("--example"), QStringLiteral("foci1"),
+                                         QStringLiteral("--csv"), QString::fromUtf8(name)});
         EXPECT_EQ(piped.exitCode, 0) << name << piped.err.toStdString();
         EXPECT_TRUE(piped.out.startsWith(QString::fromStdString(header))) << name;
         EXPECT_FALSE(piped.out.contains(QStringLiteral("ended:"))) << name;
@@ -213,7 +214,8 @@ TEST(BatchRunner, StandardOutputByNameIsStandardOutput) {
     EXPECT_EQ(picture.exitCode, 0);
     EXPECT_TRUE(picture.out.startsWith(QStringLiteral("BM")));
 
-    const RawRun toFile = runRaw(dir.path().toStdString(), {"--example", "foci1", "--csv", "/dev/stdout"});
+    const RawRun toFile =
+        runRaw(dir.path().toStdString(), {"--example", "foci1", "--csv", "/dev/stdout"});
     EXPECT_EQ(toFile.exitCode, 0) << toFile.err;
     EXPECT_EQ(toFile.out.substr(0, header.size()), header);
     EXPECT_EQ(toFile.out.find("ended:"), std::string::npos);
@@ -261,7 +263,8 @@ TEST(BatchRunner, OutputsAreWrittenAsAskedOrTheFailureIsNamed) {
     ASSERT_GT(pngBytes.size(), 24u);
     EXPECT_EQ(pngBytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     const auto bigEndian = [&](std::size_t at) {
-        return (int(std::uint8_t(pngBytes[at])) << 24) | (int(std::uint8_t(pngBytes[at + 1])) << 16) |
+        return (int(std::uint8_t(pngBytes[at])) << 24) |
+               (int(std::uint8_t(pngBytes[at + 1])) << 16) |
                (int(std::uint8_t(pngBytes[at + 2])) << 8) | int(std::uint8_t(pngBytes[at + 3]));
     };
     EXPECT_EQ(std::make_pair(bigEndian(16), bigEndian(20)), std::make_pair(12, 9)) << "IHDR size";
@@ -314,9 +317,9 @@ TEST(BatchRunner, OutputsAreWrittenAsAskedOrTheFailureIsNamed) {
 TEST(BatchRunner, WritesThePlots) {
     QTemporaryDir dir;
     const QString png = dir.filePath(QStringLiteral("plots.png"));
-    const BatchRun pngRun = runBatch(
-        {QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--plot"), png,
-         QStringLiteral("--compare"), QStringLiteral("--size"), QStringLiteral("640x480")});
+    const BatchRun pngRun = runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"),
+                                      QStringLiteral("--plot"), png, QStringLiteral("--compare"),
+                                      QStringLiteral("--size"), QStringLiteral("640x480")});
     ASSERT_EQ(pngRun.exitCode, 0) << pngRun.err.toStdString();
     const QImage image(png);
     EXPECT_EQ(image.size(), QSize(640, 480));
@@ -389,26 +392,43 @@ TEST(BatchRunner, RunsNeitherReadNorWriteThePreferences) {
     // Nor does a run need a temporary folder for them, which a killed run
     // would leave behind.
     environment.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("no-such-folder")));
-    EXPECT_EQ(runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1")}, environment).exitCode,
-              0);
+    EXPECT_EQ(
+        runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1")}, environment).exitCode, 0);
 }
 
-class BatchAgainstWindow : public panel_test::WindowTest {};
+class BatchAgainstWindow : public panel_test::WindowTest {
+  protected:
+    // The window's last frame as the runner draws it: the same flights and
+    // items, centred on the whole picture, as a picture without panels is
+    // (the window centres its scene between its panels).
+    QImage windowFrameWholeCentred() {
+        w->drawPendingFrame();
+        frame::FrameState state = w->frameState();
+        state.view.cx = w->Image->width() / 2;
+        state.view.cy = w->Image->height() / 2;
+        frame::DisplayOptions options = w->displayOptions();
+        options.legendRight = 0;
+        auto tracks = std::make_unique<sim::TrackStore>(w->tracks());
+        view::ImageCanvas canvas(w->Image->width(), w->Image->height());
+        frame::rajzolasvezerlo(w->parameters(), options, w->ball(), *tracks, state, canvas,
+                               w->comparisons());
+        return canvas.image().convertToFormat(QImage::Format_RGB32);
+    }
+};
 
 TEST_F(BatchAgainstWindow, SameFlightSameNumbers) {
     QTemporaryDir dir;
     const QString batchCsv = dir.filePath(QStringLiteral("batch.csv"));
     const QString batchBmp = dir.filePath(QStringLiteral("batch.bmp"));
-    const BatchRun run = runBatch(
-        {QStringLiteral("--example"), QStringLiteral("Térben1"), QStringLiteral("--csv"), batchCsv,
-         QStringLiteral("--bmp"), batchBmp, QStringLiteral("--size"), QStringLiteral("800x600")});
+    const BatchRun run = runBatch({QStringLiteral("--example"), QStringLiteral("Térben1"),
+                                   QStringLiteral("--csv"), batchCsv, QStringLiteral("--bmp"),
+                                   batchBmp, QStringLiteral("--size"), QStringLiteral("800x600")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QStringList words = run.out.trimmed().split(QLatin1Char(' '));
     ASSERT_GE(words.size(), 3);
     const int points = words[0].toInt();
     EXPECT_GT(points, 10);
-    EXPECT_TRUE(run.out.contains(QStringLiteral("ended: box face")))
-        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("ended: box face"))) << run.out.toStdString();
     EXPECT_TRUE(run.out.trimmed().endsWith(QStringLiteral("m, outcome: out of the box")))
         << run.out.toStdString();
     EXPECT_EQ(QImage(batchBmp).size(), QSize(800, 600));
@@ -434,10 +454,10 @@ TEST_F(BatchAgainstWindow, TheFinalFrameIsTheWindowsWithTheComparisonFlights) {
     QTemporaryDir dir;
     const QSize size(w->Image->width(), w->Image->height());
     const QString picture = dir.filePath(QStringLiteral("compared.bmp"));
-    const BatchRun run = runBatch(
-        {QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--compare"),
-         QStringLiteral("--bmp"), picture, QStringLiteral("--size"),
-         QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
+    const BatchRun run = runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"),
+                                   QStringLiteral("--compare"), QStringLiteral("--bmp"), picture,
+                                   QStringLiteral("--size"),
+                                   QStringLiteral("%1x%2").arg(size.width()).arg(size.height())});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QImage fromBatch = QImage(picture).convertToFormat(QImage::Format_RGB32);
 
@@ -447,7 +467,7 @@ TEST_F(BatchAgainstWindow, TheFinalFrameIsTheWindowsWithTheComparisonFlights) {
         if (!item->isChecked()) item->trigger();
     click(w->left->ujraindit);
     w->flyToEnd(); // as the runner flies
-    const QImage fromWindow = w->bitmap()->image().convertToFormat(QImage::Format_RGB32);
+    const QImage fromWindow = windowFrameWholeCentred();
     ASSERT_EQ(fromWindow.size(), fromBatch.size());
     int orange = 0, skyBlue = 0;
     for (int y = 0; y < fromBatch.height(); ++y)
@@ -472,9 +492,13 @@ TEST_F(BatchAgainstWindow, TheLegendAndThickLinesAsTheWindowDrawsThem) {
     for (const bool english : {false, true}) {
         SCOPED_TRACE(english ? "en" : "hu");
         const QString picture = dir.filePath(QStringLiteral("legend.bmp"));
-        QStringList arguments{QStringLiteral("--example"), QStringLiteral("Foci 1"),
-                              QStringLiteral("--compare"), QStringLiteral("--legend"),
-                              QStringLiteral("--thick-lines"), QStringLiteral("--bmp"), picture,
+        QStringList arguments{QStringLiteral("--example"),
+                              QStringLiteral("Foci 1"),
+                              QStringLiteral("--compare"),
+                              QStringLiteral("--legend"),
+                              QStringLiteral("--thick-lines"),
+                              QStringLiteral("--bmp"),
+                              picture,
                               QStringLiteral("--size"),
                               QStringLiteral("%1x%2").arg(size.width()).arg(size.height())};
         if (english) arguments << QStringLiteral("--lang") << QStringLiteral("en");
@@ -485,7 +509,7 @@ TEST_F(BatchAgainstWindow, TheLegendAndThickLinesAsTheWindowDrawsThem) {
         (english ? w->languageMenu->angol : w->languageMenu->magyar)->trigger();
         click(w->left->ujraindit);
         w->flyToEnd();
-        const QImage fromWindow = w->bitmap()->image().convertToFormat(QImage::Format_RGB32);
+        const QImage fromWindow = windowFrameWholeCentred();
         ASSERT_EQ(fromWindow.size(), fromBatch.size());
         EXPECT_TRUE(fromBatch == fromWindow);
     }
@@ -503,7 +527,8 @@ TEST_F(BatchAgainstWindow, TheSameFailureInTheSameWords) {
     click(w->left->start);
     const QString base = dir.filePath(QStringLiteral("p"));
     for (const char* extension : {".txt", ".csv", ".bmp", ".png"})
-        ASSERT_EQ(::mkfifo(QFile::encodeName(base + QLatin1String(extension)).constData(), 0600), 0);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(base + QLatin1String(extension)).constData(), 0600),
+                  0);
     saveName = base;
     for (QAction* item : {w->adatmentes, w->palyaadatmentes, w->kepmentes})
         item->trigger();
@@ -514,14 +539,15 @@ TEST_F(BatchAgainstWindow, TheSameFailureInTheSameWords) {
     panel::installLanguage(panel::Language::Hungarian);
     ASSERT_EQ(errors.size(), 5) << errors.join(QLatin1Char('|')).toStdString();
     for (int i = 0; i < 4; ++i) {
-        const QString file = base + QLatin1String(i == 0 ? ".txt" : i == 1 ? ".csv" : i == 2 ? ".bmp" : ".png");
+        const QString file = base + QLatin1String(i == 0   ? ".txt"
+                                                  : i == 1 ? ".csv"
+                                                  : i == 2 ? ".bmp"
+                                                           : ".png");
         EXPECT_EQ(errors[i],
                   QStringLiteral("Cannot save \"%1\": Nobody reads the pipe, or it is a socket (No such device or address).")
                       .arg(file));
     }
-    const auto runnerSays = [](const QStringList& arguments) {
-        return runBatch(arguments).err;
-    };
+    const auto runnerSays = [](const QStringList& arguments) { return runBatch(arguments).err; };
     const QString example = QStringLiteral("--example"), foci = QStringLiteral("foci1");
     const QString size = QStringLiteral("--size"), small = QStringLiteral("8x8");
     const QString prefix = QStringLiteral("csavarlabda-batch: ");

@@ -563,5 +563,22 @@ TEST(NearestBars, EveryFreeQuantityOnItsOwnInsideAndAtTheEndsOfItsBarInEachScene
     }
 }
 
+// A value is written to the digit where its uncertainty's second significant
+// digit stands: "−1,20 ± 0,94", "24,3 ± 1,2", "123 ± 12".
+TEST(DecimalsForUncertainty, TwoSignificantDigitsOfTheUncertainty) {
+    const struct {
+        double uncertainty;
+        int decimals;
+    } cases[] = {
+        {0.94, 2},  {1.2, 1},    {12, 0},           {150, 0},
+        {0.012, 3}, {0.0996, 2}, // rounds to 0,10: two digits with two decimals
+        {9.96, 0},               // rounds to 10
+        {1e-9, 6},               // no more than six decimals
+        {0, 3},     {-1, 3},     {std::nan(""), 3}, {INFINITY, 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decimalsForUncertainty(c.uncertainty), c.decimals) << c.uncertainty;
+}
+
 } // namespace
 } // namespace measured

@@ -8,6 +8,7 @@
 #include "view/imagecanvas.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeySequence>
 #include <QMenu>
@@ -51,11 +52,13 @@ class ClassroomTest : public WindowTest {
         click(f.left->start);
         f.Foci1->trigger();
         click(f.left->ujraindit);
-        while (f.Timer1->isEnabled()) f.tick();
+        while (f.Timer1->isEnabled())
+            f.tick();
         f.tarolas->trigger();
         f.settings->vx0->setValue(f.settings->vx0->value() + 8);
         click(f.left->ujraindit);
-        while (f.Timer1->isEnabled()) f.tick();
+        while (f.Timer1->isEnabled())
+            f.tick();
     }
 
     QImage picture(panel::TForm1& f) { return f.bitmap()->image().copy(); }
@@ -63,9 +66,19 @@ class ClassroomTest : public WindowTest {
 
 TEST_F(ClassroomTest, TheEmptyPictureSaysHowToStartInTheWindowsLanguage) {
     EXPECT_EQ(w->bitmap(), nullptr);
-    for (const QString& word : {QStringLiteral("„Beállítások”"), QStringLiteral("„Példák”"),
-                                QStringLiteral("F1")})
-        EXPECT_TRUE(w->Image->emptyHint.contains(word)) << word.toStdString();
+    // The steps in the order they work: "Példák" appears only after "Beállítások".
+    const auto inOrder = [this](const QStringList& words) {
+        qsizetype last = -1;
+        for (const QString& word : words) {
+            const qsizetype at = w->Image->emptyHint.indexOf(word);
+            if (at <= last) return false;
+            last = at;
+        }
+        return true;
+    };
+    EXPECT_TRUE(inOrder({QStringLiteral("„Beállítások”"), QStringLiteral("„Példák”"),
+                         QStringLiteral("„Indít”"), QStringLiteral("F1")}))
+        << w->Image->emptyHint.toStdString();
     // The hint is painted right of the left panel: dark text on the grey.
     const QImage shown = w->Image->grab().toImage();
     const QRect right(w->left->Panel9->width() + 30, 0,
@@ -73,8 +86,62 @@ TEST_F(ClassroomTest, TheEmptyPictureSaysHowToStartInTheWindowsLanguage) {
     EXPECT_GT(countPixels(shown.copy(right), [](QRgb c) { return qGray(c) < 100; }), 200);
 
     w->languageMenu->angol->trigger();
-    EXPECT_TRUE(w->Image->emptyHint.contains(QStringLiteral("Settings")));
-    EXPECT_TRUE(w->Image->emptyHint.contains(QStringLiteral("Examples")));
+    EXPECT_TRUE(inOrder({QStringLiteral("\"Settings\""), QStringLiteral("\"Examples\""),
+                         QStringLiteral("\"Launch\""), QStringLiteral("F1")}))
+        << w->Image->emptyHint.toStdString();
+    w->languageMenu->magyar->trigger();
+
+    // It goes with the first picture.
+    click(w->left->start);
+    const QImage picture = w->Image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(picture == w->bitmap()->image().convertToFormat(QImage::Format_RGB32));
+}
+
+// On the screens of a classroom, at every scale factor (the tests run again
+// at 1.5, 2 and 3): the hint is written whole, in the part of the picture
+// that no panel covers, in both languages.
+TEST_F(ClassroomTest, TheFirstStartHintIsNeverClipped) {
+    const double scale = w->devicePixelRatioF();
+    for (const Language language : {Language::Hungarian, Language::English}) {
+        (language == Language::English ? w->languageMenu->angol : w->languageMenu->magyar)
+            ->trigger();
+        for (const QSize screen : {QSize(1280, 720), QSize(1920, 1080), QSize(1024, 768)}) {
+            const QSize size(int(screen.width() / scale), int(screen.height() / scale));
+            // Narrower than the two side panels together (1280×720 or 1024×768
+            // at 3): there is no uncovered part to write in.
+            if (size.width() < 600) continue;
+            w->resize(size);
+            QCoreApplication::processEvents();
+            const QString where = QStringLiteral("%1x%2 at %3 in %4")
+                                      .arg(screen.width())
+                                      .arg(screen.height())
+                                      .arg(scale)
+                                      .arg(language == Language::English ? "en" : "hu");
+            const QRect box = w->Image->hintBox();
+            const QFont font = w->Image->hintFont();
+            const QRect needed = QFontMetrics(font).boundingRect(
+                box, Qt::AlignCenter | Qt::TextWordWrap, w->Image->emptyHint);
+            EXPECT_TRUE(box.contains(needed)) << where.toStdString();
+            EXPECT_GE(font.pixelSize(), 9) << where.toStdString();
+            // The box lies clear of both panels.
+            const QRect leftPanel(w->left->Panel9->mapTo(w->centralWidget(), QPoint(0, 0)),
+                                  w->left->Panel9->size());
+            const QRect rightPanel(w->settings->Panel11->mapTo(w->centralWidget(), QPoint(0, 0)),
+                                   w->settings->Panel11->size());
+            EXPECT_FALSE(box.intersects(leftPanel)) << where.toStdString();
+            if (w->settings->Panel11->isVisible())
+                EXPECT_FALSE(box.intersects(rightPanel)) << where.toStdString();
+            EXPECT_TRUE(w->Image->rect().contains(box)) << where.toStdString();
+            EXPECT_LE(box.bottom(), w->centralWidget()->height()) << where.toStdString();
+            // And the screen shows it there: dark writing in the box.
+            const QImage shown = w->grab().toImage();
+            EXPECT_GT(countPixels(shown.copy(QRect(w->Image->mapTo(w.get(), box.topLeft()) * scale,
+                                                   box.size() * scale)),
+                                  [](QRgb c) { return qGray(c) < 100; }),
+                      200)
+                << where.toStdString();
+        }
+    }
     w->languageMenu->magyar->trigger();
 }
 

@@ -21,10 +21,10 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QSignalSpy>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -79,6 +79,18 @@ QStringList placeholders(const QString& text) {
         found << m.captured();
     found.sort();
     return found;
+}
+
+// One quote style a language, in every text, error messages included: the
+// Hungarian „…”, the English plain "…".
+TEST(EnglishTranslation, OneQuoteStyleALanguage) {
+    for (const Message& m : readTranslationFile()) {
+        EXPECT_FALSE(m.source.contains(QLatin1Char('"')) || m.source.contains(QChar(0x201C)))
+            << m.source.toStdString();
+        EXPECT_FALSE(m.translation.contains(QChar(0x201C)) ||
+                     m.translation.contains(QChar(0x201D)) || m.translation.contains(QChar(0x201E)))
+            << m.translation.toStdString();
+    }
 }
 
 TEST(EnglishTranslation, EveryTextOfTheTranslationFileIsFinishedWithItsNumbers) {

@@ -195,6 +195,25 @@ TEST_F(MeasuredTest, ATwoDimensionalTableAsksForItsPlane) {
     EXPECT_DOUBLE_EQ(w->measuredFlight()->metres[2].x, 0.9); // sideways: the box's x
 }
 
+// The fit is there whenever a measured flight is loaded and no flight runs:
+// also after a flight, with the settings hidden until "Beállítások".
+TEST_F(MeasuredTest, TheFitIsAvailableWheneverAMeasuredFlightIsLoaded) {
+    click(w->left->start);
+    EXPECT_FALSE(w->illesztes->isEnabled()) << "nothing measured yet";
+    load(writeText(QStringLiteral("t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.2,2,0,0.8\n"), "jo.csv"));
+    ASSERT_NE(w->measuredFlight(), nullptr);
+    EXPECT_TRUE(w->illesztes->isEnabled());
+    w->Foci1->trigger();
+    click(w->left->ujraindit);
+    w->illesztesClick();
+    EXPECT_EQ(w->fitDialog, nullptr) << "not while a flight runs";
+    runFlight();
+    EXPECT_FALSE(w->settings->Panel11->isVisible());
+    EXPECT_TRUE(w->illesztes->isEnabled()) << "after the flight, before \"Beállítások\"";
+    w->merespalyatorles->trigger();
+    EXPECT_FALSE(w->illesztes->isEnabled());
+}
+
 TEST_F(MeasuredTest, TheFitFindsTheFlightAndAlkalmazSetsTheNearestBars) {
     click(w->left->start);
     w->applyExampleNamed("Foci 1");

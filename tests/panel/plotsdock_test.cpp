@@ -8,6 +8,7 @@
 #include "files/trajectorycsv.h"
 #include "panel/plotsdock.h"
 #include "panel/screenpacer.h"
+#include "panel/sidescroller.h"
 #include "plots/plotswidget.h"
 #include "sim/flight.h"
 #include "view/comparisoncurves.h"
@@ -161,7 +162,12 @@ TEST_F(PlotsDockTest, PanelShownAndHiddenFromTheMenu) {
     const int pictureWidth = w->centralWidget()->width();
     EXPECT_LT(pictureWidth, width);
     EXPECT_EQ(w->settings->Panel11->x(), pictureWidth + 1 - w->settings->Panel11->width());
-    EXPECT_EQ(w->frameState().view.cx, pictureWidth / 2);
+    // The scene keeps to the middle between the two side panels.
+    const QScrollBar* leftBar = w->leftScroller->bar();
+    const int from = w->left->Panel9->width() + (leftBar->isVisible() ? leftBar->width() : 0);
+    const int to = w->settings->Panel11->x();
+    ASSERT_FALSE(w->rightScroller->bar()->isVisible());
+    EXPECT_EQ(w->frameState().view.cx, from + (to - from) / 2);
     w->plotsDock->close();
     EXPECT_FALSE(w->plotsDock->grafikonok->isChecked());
     QCoreApplication::processEvents();
@@ -231,15 +237,19 @@ TEST_F(PlotsDockTest, PlotsHoldTheSlots) {
     ASSERT_EQ(w->plotsDock->plotsWidget->curveCount(), 3);
     const QLineSeries* vacuum = w->plotsDock->plotsWidget->series(plots::PlotsWidget::SpeedPlot, 2);
     // The legend names each curve: the kept flight by its number, the current
-    // one marked, the comparison by its item's name; once, on the first plot.
-    QChart* first = w->plotsDock->plotsWidget->chart(plots::PlotsWidget::HeightPlot);
-    EXPECT_TRUE(first->legend()->isVisible());
+    // one marked, the comparison by its item's name; once, below the plots.
+    const plots::PlotsLegend* legend = w->plotsDock->plotsWidget->legend();
+    EXPECT_TRUE(legend->isVisible());
     QStringList names;
-    for (const QLegendMarker* marker : first->legend()->markers()) names << marker->label();
+    for (const plots::PlotsLegend::Entry& entry : legend->entries())
+        names << entry.name;
     EXPECT_EQ(names, (QStringList{QStringLiteral("1"), QStringLiteral("2 (most)"),
                                   QStringLiteral("Légüres térben")}));
-    EXPECT_FALSE(
-        w->plotsDock->plotsWidget->chart(plots::PlotsWidget::SpinPlot)->legend()->isVisible());
+    EXPECT_TRUE(legend->entries()[2].dotted);
+    for (int plot = 0; plot < plots::PlotsWidget::plotCount; ++plot)
+        EXPECT_FALSE(w->plotsDock->plotsWidget->chart(plots::PlotsWidget::Plot(plot))
+                         ->legend()
+                         ->isVisible());
     EXPECT_EQ(vacuum->pen().style(), Qt::DotLine);
     EXPECT_EQ(vacuum->pen().color(), QColor(0, 190, 255));
     expectSpeeds(vacuum, *w->comparisons().withoutMedium);

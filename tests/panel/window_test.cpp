@@ -1,7 +1,11 @@
 #include "window_fixture.h"
 
 #include "panel/imageview.h"
+#include "panel/plotsdock.h"
+#include "panel/sidescroller.h"
+#include "pitch/goal.h"
 #include "view/imagecanvas.h"
+#include "view/projection.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -9,20 +13,42 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include <functional>
+
 namespace {
 
 using panel_test::WindowTest;
+
+// The scene's centre the window should have: the middle of what shows of the
+// picture between the side panels (and their scroll bars) that are shown.
+QPoint uncoveredCentre(panel::TForm1& f) {
+    const QWidget* area = f.centralWidget();
+    int from = 0, to = area->width();
+    if (f.left->Panel9->isVisible()) from = f.left->Panel9->x() + f.left->Panel9->width();
+    if (f.leftScroller->bar()->isVisible()) from += f.leftScroller->bar()->width();
+    if (f.settings->Panel11->isVisible()) to = f.settings->Panel11->x();
+    if (f.rightScroller->bar()->isVisible()) to -= f.rightScroller->bar()->width();
+    return {from + (to - from) / 2, area->height() / 2};
+}
+
+QPoint centre(panel::TForm1& f) {
+    return {f.frameState().view.cx, f.frameState().view.cy};
+}
 
 TEST_F(WindowTest, ThePictureCoversTheWholeWindowAndTheRightPanelFollowsItsEdge) {
     w->resize(1025, 700);
     QCoreApplication::processEvents();
     EXPECT_EQ(w->Image->geometry(), QRect(0, 0, 1025, 700));
-    EXPECT_EQ(w->frameState().view.cx, 512);
-    EXPECT_EQ(w->frameState().view.cy, 350);
+    // The scene is centred between the two panels, in the part of the picture
+    // above the window's lower edge.
+    EXPECT_EQ(centre(*w), uncoveredCentre(*w));
+    EXPECT_GT(w->frameState().view.cx, w->left->Panel9->width());
+    EXPECT_LT(w->frameState().view.cx, w->settings->Panel11->x());
+    EXPECT_EQ(w->frameState().view.cy, w->centralWidget()->height() / 2);
     // Both side panels are wider than their bars by the column of values
     // beside them; the right one still ends one pixel beyond the window's edge.
     EXPECT_EQ(w->settings->Panel11->x() + w->settings->Panel11->width(), 1026);
-    EXPECT_EQ(w->settings->Panel11->height(), 700);
+    EXPECT_GE(w->settings->Panel11->height(), 700);
     EXPECT_EQ(w->left->Panel9->geometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(w->left->Panel9->height(), 863);
     for (QScrollBar* bar : {w->left->Zbeta, w->left->idolepes, w->left->sorfaleltolas,
@@ -59,8 +85,7 @@ TEST_F(WindowTest, ThePictureIsMadeAnewAtTheWindowsNewSize) {
         w->resize(size);
         QCoreApplication::processEvents();
         ASSERT_EQ(w->bitmap()->image().size(), size);
-        EXPECT_EQ(w->frameState().view.cx, size.width() / 2);
-        EXPECT_EQ(w->frameState().view.cy, size.height() / 2);
+        EXPECT_EQ(centre(*w), uncoveredCentre(*w)) << size.width();
 
         panel::TForm1 fresh;
         fresh.setAttribute(Qt::WA_DontShowOnScreen);
@@ -76,12 +101,89 @@ TEST_F(WindowTest, ThePictureIsMadeAnewAtTheWindowsNewSize) {
     }
 }
 
+// Whether the window, as the screen shows it, has a pixel of `wanted` within
+// 3 pixels of the picture's point `p`, where the picture shows through.
+bool shownNear(panel::TForm1& f, const QImage& screen, QPoint p,
+               const std::function<bool(QRgb)>& wanted) {
+    const QImage picture = f.bitmap()->image();
+    const QPoint onScreen = f.Image->mapTo(&f, p);
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+            const QPoint q = onScreen + QPoint(dx, dy);
+            const QPoint inPicture = p + QPoint(dx, dy);
+            if (!screen.rect().contains(q) || !picture.rect().contains(inPicture)) continue;
+            const QRgb c = screen.pixel(q);
+            if (wanted(c) && c == picture.pixel(inPicture)) return true;
+        }
+    return false;
+}
+
+// The scene is centred on what no panel covers: the goal's posts and the ball
+// are on the screen, neither under the left panel nor under the settings, as
+// they are in the picture saved; with the plots open where the part left
+// between the panels and the plots is wide enough for the goal (at 1024×768
+// with the plots open it is about 210 pixels wide).
+TEST_F(WindowTest, TheGoalAndTheBallAreInViewBetweenThePanels) {
+    click(w->left->start);
+    w->Foci1->trigger();
+    const auto white = [](QRgb c) { return c == qRgb(255, 255, 255); };
+    const auto yellow = [](QRgb c) { return c == qRgb(255, 255, 0); };
+    const std::pair<QSize, bool> cases[] = {{QSize(1024, 768), false}, {QSize(1600, 900), true}};
+    for (const auto& [size, plotsOpen] : cases) {
+        if (w->plotsDock->isVisible() != plotsOpen) w->plotsDock->grafikonok->trigger();
+        w->resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(w->plotsDock->isVisible(), plotsOpen);
+        const view::ViewState& view = w->frameState().view;
+        const QImage screen = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(screen.size(), size);
+        for (const double side : {view::goalHalfWidth, -view::goalHalfWidth})
+            for (const double up : {0.0, -view::goalHeight}) {
+                const view::ScreenPoint post = view::projectpoint(view, side, view::goalLine, up);
+                EXPECT_TRUE(shownNear(*w, screen, {post.x, post.y}, white))
+                    << size.width() << "x" << size.height() << " post " << side << " " << up;
+            }
+        const sim::Slot& slot = w->tracks().current();
+        const view::ScreenPoint ball =
+            view::projectpoint(view, slot.trackx[1] - sim::center, slot.tracky[1] - sim::center,
+                               sim::center - slot.trackz[1]);
+        EXPECT_TRUE(shownNear(*w, screen, {ball.x, ball.y}, yellow)) << size.width();
+        // The picture itself still spans the window's picture area.
+        EXPECT_EQ(w->bitmap()->image().size(), w->Image->size());
+    }
+}
+
+// The centre follows the panels shown: a launch hides the settings and the
+// scene moves to the middle of the wider part left; "Beállítások" brings both back.
+TEST_F(WindowTest, TheSceneFollowsTheSettingsPanelShownOrHidden) {
+    click(w->left->start);
+    w->Foci1->trigger();
+    const QPoint withSettings = centre(*w);
+    EXPECT_EQ(withSettings, uncoveredCentre(*w));
+    click(w->left->ujraindit);
+    EXPECT_FALSE(w->settings->Panel11->isVisible());
+    EXPECT_EQ(centre(*w), uncoveredCentre(*w));
+    EXPECT_GT(centre(*w).x(), withSettings.x());
+    runFlight();
+    EXPECT_EQ(centre(*w), uncoveredCentre(*w));
+    click(w->left->start);
+    EXPECT_EQ(centre(*w), withSettings);
+    // The picture is drawn anew about it: the ball, back at the launch point,
+    // is where the centre puts it.
+    const sim::Slot& slot = w->tracks().current();
+    const view::ScreenPoint ball =
+        view::projectpoint(w->frameState().view, slot.trackx[1] - sim::center,
+                           slot.tracky[1] - sim::center, sim::center - slot.trackz[1]);
+    EXPECT_EQ(w->bitmap()->image().pixel(ball.x, ball.y), qRgb(255, 255, 0));
+}
+
 // A resize during a flight neither stops it nor loses a point of it.
 TEST_F(WindowTest, AResizeDuringAFlightLetsItGoOn) {
     click(w->left->start);
     w->Foci1->trigger();
     click(w->left->ujraindit);
-    for (int i = 0; i < 5; ++i) w->tick();
+    for (int i = 0; i < 5; ++i)
+        w->tick();
     const int before = w->tracks().current().stepcount;
     w->resize(900, 650);
     QCoreApplication::processEvents();
