@@ -90,7 +90,8 @@ TEST(MapBatch, CsvCellsAreTheirOwnSingleFlights) {
         EXPECT_NEAR(f[3].toDouble(), (last.y - sim::center) / upm, 1e-6);
         EXPECT_NEAR(f[4].toDouble(), (last.x - sim::center) / upm, 1e-6);
         EXPECT_NEAR(f[5].toDouble(), (last.z - sim::center) / upm, 1e-6);
-        EXPECT_NEAR(f[6].toDouble(), slot->time[n], 1e-9);
+        // nine significant digits of a crossing time
+        EXPECT_NEAR(f[6].toDouble(), slot->time[n], 1e-8);
         endings.insert(f[2]);
         cellEndings.push_back(f[2]);
     }

@@ -92,7 +92,7 @@ TEST(BatchVideo, SlowMotionOfAnExample) {
     EXPECT_NEAR(double(v.frames.size()), std::ceil(duration * 30 / 0.25) + 30, 1.0);
 }
 
-// So slow a motion that its frames outnumber an int: refused as too long,
+// So slow a motion that its frames would outnumber an int: refused, below the slowest speed,
 // and the video already there stays as it was.
 TEST(BatchVideo, ATinySpeedIsRefusedAndKeepsTheVideoThere) {
     QTemporaryDir dir;
@@ -106,7 +106,7 @@ TEST(BatchVideo, ATinySpeedIsRefusedAndKeepsTheVideoThere) {
                   path, QStringLiteral("--speed"), QStringLiteral("0.00000001"),
                   QStringLiteral("--size"), QStringLiteral("64x48")});
     EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("longer than 10 minutes")))
+    EXPECT_TRUE(run.err.contains(QStringLiteral("from 0.01 to 100")))
         << run.err.toStdString();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("an earlier video"));
