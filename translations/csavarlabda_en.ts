@@ -958,54 +958,6 @@ F1 opens the manual.</translation>
         <translation>now</translation>
     </message>
     <message>
-        <source>A(z) „%1” fájl nem nyitható meg.</source>
-        <translation>Cannot open file &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>A(z) „%1” nem közönséges fájl (mappa, FIFO vagy eszköz).</source>
-        <translation>&quot;%1&quot; is not a regular file (a folder, a FIFO or a device).</translation>
-    </message>
-    <message>
-        <source>A(z) „%1” fájl nagyobb 16 MiB-nál.</source>
-        <translation>File &quot;%1&quot; is larger than 16 MiB.</translation>
-    </message>
-    <message>
-        <source>A(z) „%1” fájl nem olvasható.</source>
-        <translation>Cannot read file &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>A(z) „%1” fájlban nincs számokból álló sor.</source>
-        <translation>File &quot;%1&quot; has no row of numbers.</translation>
-    </message>
-    <message>
-        <source>„%1”, %2. sor: egyetlen mért pont, egy pályához legalább kettő kell.</source>
-        <translation>&quot;%1&quot;, line %2: a single measured point; a flight needs at least two.</translation>
-    </message>
-    <message>
-        <source>„%1”, %2. sor: több mint 100 000 sor.</source>
-        <translation>&quot;%1&quot;, line %2: more than 100,000 rows.</translation>
-    </message>
-    <message>
-        <source>„%1”, %2. sor: szám helyett szöveg: „%3”.</source>
-        <translation>&quot;%1&quot;, line %2: text where a number belongs: &quot;%3&quot;.</translation>
-    </message>
-    <message>
-        <source>„%1”, %2. sor: nem véges szám: „%3”.</source>
-        <translation>&quot;%1&quot;, line %2: not a finite number: &quot;%3&quot;.</translation>
-    </message>
-    <message>
-        <source>„%1”, %2. sor: hiányzik egy oszlop.</source>
-        <translation>&quot;%1&quot;, line %2: a column is missing.</translation>
-    </message>
-    <message>
-        <source>„%1”, %2. sor: nincs t oszlop.</source>
-        <translation>&quot;%1&quot;, line %2: there is no t column.</translation>
-    </message>
-    <message>
-        <source>„%1”, %2. sor: az idő nem nagyobb, mint az előző soré.</source>
-        <translation>&quot;%1&quot;, line %2: the time is not later than the row before.</translation>
-    </message>
-    <message>
         <source>Mért pálya betöltése…</source>
         <translation>Load measured flight…</translation>
     </message>
@@ -1120,6 +1072,10 @@ Double-click to type a value</translation>
     <message>
         <source>A videót nem sikerült elkészíteni: %1.</source>
         <translation>The video could not be made: %1.</translation>
+    </message>
+    <message>
+        <source>A WebM videó (VP9) legfeljebb 3840×2160 képpontos lehet (%1): a nagyobb kódolásához egy gigabájtnál több memória kell; válasszon kisebb méretet vagy MP4-et.</source>
+        <translation>A WebM video (VP9) has at most 3840×2160 pixels (%1): a larger one needs more than a gigabyte of memory to encode; choose a smaller size or MP4.</translation>
     </message>
 </context>
 <context>

@@ -50,11 +50,10 @@ video::VideoScene videoSceneOf(TForm1& form) {
         scene.measured = std::make_shared<const std::vector<sim::Vec3>>(*comparisons.measured);
     // The caption speaks the window's language, as the readout panel does.
     const QString point = numberLocale(currentLanguage()).decimalPoint();
-    scene.caption = video::captionWords(point == QStringLiteral(",") ? ',' : '.',
-                                        [](const char* hungarian) {
-                                            return QCoreApplication::translate(
-                                                TForm1::staticMetaObject.className(), hungarian);
-                                        });
+    scene.caption =
+        video::captionWords(point == QStringLiteral(",") ? ',' : '.', [](const char* hungarian) {
+            return QCoreApplication::translate(TForm1::staticMetaObject.className(), hungarian);
+        });
     return scene;
 }
 
@@ -71,6 +70,11 @@ QString videoProblemText(video::VideoProblem problem) {
         return VideoCommand::tr("A videó oldalai %1 és %2 képpont közöttiek lehetnek.")
             .arg(video::minimumSide)
             .arg(video::maximumSide);
+    case VideoProblem::WebmTooLarge:
+        return VideoCommand::tr("A WebM videó (VP9) legfeljebb 3840×2160 képpontos lehet (%1): a "
+                                "nagyobb kódolásához egy gigabájtnál több memória kell; válasszon "
+                                "kisebb méretet vagy MP4-et.")
+            .arg(video::maximumWebmPixels);
     case VideoProblem::OddSize:
         return VideoCommand::tr(
             "Az MP4 videó (H.264) szélessége és magassága csak páros szám lehet.");
@@ -192,7 +196,8 @@ void VideoCommand::start(const QString& path, const video::VideoRequest& request
     progress_ = new QProgressDialog(form_);
     progress_->setRange(0, 1);
     // Beside the window while the video is made: a language switch rewrites it.
-    setTranslated(progress_, "labelText", staticMetaObject.className(), QT_TR_NOOP("Animáció mentése…"));
+    setTranslated(progress_, "labelText", staticMetaObject.className(),
+                  QT_TR_NOOP("Animáció mentése…"));
     auto* megse = new QPushButton(progress_);
     setTranslated(megse, "text", staticMetaObject.className(), QT_TR_NOOP("Mégse"));
     progress_->setCancelButton(megse);
@@ -250,10 +255,10 @@ void VideoCommand::done(const video::ExportResult& result, const QString& path) 
         break;
     case video::ExportStatus::SaveFailed:
         // The one wording of every file failure, naming the file.
-        form_->showError(filereports::failureText(
-            {filereports::FileAction::Save, QFile::encodeName(path).toStdString(),
-             result.saved.error, result.saved.systemCode},
-            filereports::windowLanguage()));
+        form_->showError(filereports::failureText({filereports::FileAction::Save,
+                                                   QFile::encodeName(path).toStdString(),
+                                                   result.saved.error, result.saved.systemCode},
+                                                  filereports::windowLanguage()));
         break;
     }
     Q_EMIT finished(result.status);

@@ -42,6 +42,9 @@ VideoProblem checkRequest(const VideoRequest& request) {
         return VideoProblem::SizeTooSmall;
     if (request.width > maximumSide || request.height > maximumSide)
         return VideoProblem::SizeTooLarge;
+    if (request.container == Container::WebM &&
+        static_cast<long long>(request.width) * request.height > maximumWebmPixels)
+        return VideoProblem::WebmTooLarge;
     if (request.container == Container::Mp4 && (request.width % 2 || request.height % 2))
         return VideoProblem::OddSize;
     if (!(request.speed >= minimumSpeed && request.speed <= maximumSpeed))
@@ -70,6 +73,10 @@ std::string problemEnglish(VideoProblem problem) {
     case VideoProblem::SizeTooSmall:
     case VideoProblem::SizeTooLarge:
         return "a video's sides must be " + sides + " pixels";
+    case VideoProblem::WebmTooLarge:
+        return "a WebM video (VP9) has at most 3840x2160 pixels (" +
+               std::to_string(maximumWebmPixels) +
+               "): a larger one needs more than a gigabyte to encode; choose a smaller size or MP4";
     case VideoProblem::OddSize:
         return "an MP4 video (H.264) needs an even width and height";
     case VideoProblem::BadSpeed:

@@ -30,6 +30,7 @@ enum class VideoProblem {
     UnknownFormat, // the name's extension is none of .mp4, .webm and .gif
     SizeTooSmall,  // a side below minimumSide
     SizeTooLarge,  // a side above maximumSide
+    WebmTooLarge,  // a WebM of more pixels than maximumWebmPixels
     OddSize,       // H.264's yuv420p halves both sides, so they must be even
     BadSpeed,      // outside minimumSpeed..maximumSpeed, or not a number
     BadFps,        // not one of frameRates
@@ -46,6 +47,10 @@ inline constexpr double maximumSpeed = 100;
 
 inline constexpr int minimumSide = 32;
 inline constexpr int maximumSide = 4096;
+// VP9's encoder holds many frames' worth of its own buffers: at 3840×2160 it
+// takes about 0.8 GB, at 4096×4096 1.5 GB. A WebM larger than 4K UHD is
+// refused rather than taking more than a gigabyte.
+inline constexpr long long maximumWebmPixels = 3840LL * 2160;
 // A video is at most this long, held second included: a slow motion of a long
 // flight would otherwise run for hours.
 inline constexpr double maximumSeconds = 600;

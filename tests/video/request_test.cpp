@@ -45,6 +45,12 @@ TEST(VideoRequest, BadSizesSpeedsAndRatesAreRefused) {
         {Container::Gif, 640, 0, 30, 1, VideoProblem::SizeTooSmall},
         {Container::Mp4, 9000, 9000, 30, 1, VideoProblem::SizeTooLarge},
         {Container::WebM, 640, 9000, 30, 1, VideoProblem::SizeTooLarge},
+        // VP9 at 4096x4096 takes 1.5 GB: a WebM stops at 4K UHD's pixels, an MP4 does not.
+        {Container::WebM, 3840, 2160, 30, 1, VideoProblem::None},
+        {Container::WebM, 2160, 3840, 30, 1, VideoProblem::None},
+        {Container::WebM, 3840, 2161, 30, 1, VideoProblem::WebmTooLarge},
+        {Container::WebM, 4096, 4096, 30, 1, VideoProblem::WebmTooLarge},
+        {Container::Mp4, 4096, 4096, 30, 1, VideoProblem::None},
         {Container::Mp4, 641, 480, 30, 1, VideoProblem::OddSize},
         {Container::Mp4, 640, 481, 30, 1, VideoProblem::OddSize},
         {Container::Mp4, 640, 480, 30, 0.01, VideoProblem::None},
