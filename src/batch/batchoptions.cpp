@@ -9,11 +9,8 @@
 
 namespace batch {
 
-namespace {
-
-// Reads WIDTHxHEIGHT: two whole numbers of decimal digits. Returns the error,
-// or an empty text.
-std::string parseSize(const std::string& text, Options& options) {
+std::optional<Sides> parseSides(const char* option, const std::string& text, int largest,
+                                const char* unit, const char* example, std::string& error) {
     const std::size_t x = text.find('x');
     const auto number = [&](std::size_t from, std::size_t to, int& into) {
         if (from == to) return false;
@@ -21,17 +18,34 @@ std::string parseSize(const std::string& text, Options& options) {
             if (text[i] < '0' || text[i] > '9') return false;
         const auto result = std::from_chars(text.data() + from, text.data() + to, into);
         // A number too long for an int is out of range, not malformed.
-        if (result.ec == std::errc::result_out_of_range) into = maxPictureSide + 1;
+        if (result.ec == std::errc::result_out_of_range) into = largest + 1;
         return true;
     };
-    int width = 0, height = 0;
-    if (x == std::string::npos || !number(0, x, width) || !number(x + 1, text.size(), height))
-        return "--size needs WIDTHxHEIGHT, for example 1920x1080";
-    if (width < 1 || height < 1 || width > maxPictureSide || height > maxPictureSide)
-        return "--size " + text + ": each side must be 1 to " + std::to_string(maxPictureSide) +
-               " pixels";
-    options.width = width;
-    options.height = height;
+    Sides sides;
+    if (x == std::string::npos || !number(0, x, sides.width) ||
+        !number(x + 1, text.size(), sides.height)) {
+        error = std::string(option) + " needs WIDTHxHEIGHT, for example " + example;
+        return std::nullopt;
+    }
+    if (sides.width < 1 || sides.height < 1 || sides.width > largest || sides.height > largest) {
+        error = std::string(option) + " " + text + ": each side must be 1 to " +
+                std::to_string(largest) + " " + unit;
+        return std::nullopt;
+    }
+    return sides;
+}
+
+namespace {
+
+// Reads WIDTHxHEIGHT: two whole numbers of decimal digits. Returns the error,
+// or an empty text.
+std::string parseSize(const std::string& text, Options& options) {
+    std::string error;
+    const std::optional<Sides> sides =
+        parseSides("--size", text, maxPictureSide, "pixels", "1920x1080", error);
+    if (!sides) return error;
+    options.width = sides->width;
+    options.height = sides->height;
     return {};
 }
 

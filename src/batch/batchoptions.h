@@ -99,6 +99,14 @@ inline constexpr const char* usageLine =
 
 std::string helpText();
 
+// WIDTHxHEIGHT, two whole numbers of decimal digits, each side 1 to `largest`;
+// otherwise nothing, and `error` says why, naming `option` and the sides' `unit`.
+struct Sides {
+    int width = 0, height = 0;
+};
+std::optional<Sides> parseSides(const char* option, const std::string& text, int largest,
+                                const char* unit, const char* example, std::string& error);
+
 // The built-in example with this name: its caption ("Térben1", "Foci 2"), or the
 // same without blanks, accents or capitals ("terben1", "foci2"). Empty when none.
 std::string exampleCaption(const std::string& name, const std::vector<std::string>& captions);

@@ -102,27 +102,12 @@ std::optional<MapAxes> parseMapAxes(const std::string& text, std::string& error)
 }
 
 std::optional<MapGrid> parseMapGrid(const std::string& text, std::string& error) {
-    const std::size_t x = text.find('x');
-    const auto number = [&](std::size_t from, std::size_t to, int& into) {
-        if (from == to) return false;
-        for (std::size_t i = from; i < to; ++i)
-            if (text[i] < '0' || text[i] > '9') return false;
-        const auto result = std::from_chars(text.data() + from, text.data() + to, into);
-        if (result.ec == std::errc::result_out_of_range) into = map::maximumSide + 1;
-        return true;
-    };
+    const std::optional<Sides> sides =
+        parseSides("--grid", text, map::maximumSide, "cells", "200x200", error);
+    if (!sides) return std::nullopt;
     MapGrid grid;
-    if (x == std::string::npos || !number(0, x, grid.columns) ||
-        !number(x + 1, text.size(), grid.rows)) {
-        error = "--grid needs WIDTHxHEIGHT, for example 200x200";
-        return std::nullopt;
-    }
-    if (grid.columns < 1 || grid.rows < 1 || grid.columns > map::maximumSide ||
-        grid.rows > map::maximumSide) {
-        error = "--grid " + text + ": each side must be 1 to " + std::to_string(map::maximumSide) +
-                " cells";
-        return std::nullopt;
-    }
+    grid.columns = sides->width;
+    grid.rows = sides->height;
     return grid;
 }
 

@@ -57,14 +57,7 @@ void flyModel(const sim::Parameters& p, const sim::ContinuousLaunch& launch, int
               double until, std::vector<ModelPoint>& out) {
     sim::Parameters at = p;
     at.idolepes = stepMs;
-    sim::BallState ball;
-    sim::loadLaunchValues(at, ball);
-    ball.vx = launch.velocity.x;
-    ball.vy = launch.velocity.y;
-    ball.vz = launch.velocity.z;
-    ball.wx = launch.spin.x;
-    ball.wy = launch.spin.y;
-    ball.wz = launch.spin.z;
+    sim::BallState ball = sim::launchedBall(at, launch);
     const sim::ForceCoefficients f =
         sim::forceCoefficients(at, launch.kozegsuruseg, launch.kmagnus);
     const sim::Vec3 launchPoint = sim::launchPosition(at);

@@ -15,7 +15,7 @@ FlightOutcome flyWholeFlight(const Parameters& p, Slot& track) {
     return flyWholeFlight(p, continuousLaunch(p), track);
 }
 
-FlightOutcome flyWholeFlight(const Parameters& p, const ContinuousLaunch& launch, Slot& track) {
+BallState launchedBall(const Parameters& p, const ContinuousLaunch& launch) {
     BallState ball;
     loadLaunchValues(p, ball);
     ball.vx = launch.velocity.x;
@@ -24,6 +24,11 @@ FlightOutcome flyWholeFlight(const Parameters& p, const ContinuousLaunch& launch
     ball.wx = launch.spin.x;
     ball.wy = launch.spin.y;
     ball.wz = launch.spin.z;
+    return ball;
+}
+
+FlightOutcome flyWholeFlight(const Parameters& p, const ContinuousLaunch& launch, Slot& track) {
+    BallState ball = launchedBall(p, launch);
     const ForceCoefficients f = forceCoefficients(p, launch.kozegsuruseg, launch.kmagnus);
 
     Readouts readouts;
@@ -43,8 +48,8 @@ FlightOutcome flyWholeFlight(const Parameters& p, const ContinuousLaunch& launch
             outcome.pointLimit = true;
             return outcome;
         }
-        const StepResult step =
-            RK4(p, f, {track.trackx[k], track.tracky[k], track.trackz[k]}, ball, readouts, finished);
+        const StepResult step = RK4(p, f, {track.trackx[k], track.tracky[k], track.trackz[k]}, ball,
+                                    readouts, finished);
         if (step.end != FlightEnd::None) pending = step.end;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/ballstate.h"
 #include "sim/parameters.h"
 #include "sim/rk4.h"
 #include "sim/trackstore.h"
@@ -8,9 +9,9 @@ namespace sim {
 
 // How a whole flight ended.
 struct FlightOutcome {
-    int points = 0;                // recorded points, 1..2501
+    int points = 0;                  // recorded points, 1..2501
     FlightEnd end = FlightEnd::None; // why the last step ended it; None at the point limit
-    bool pointLimit = false;       // it stopped because the slot was full
+    bool pointLimit = false;         // it stopped because the slot was full
 };
 
 // Flies the launch of `p` from "Indít" to its end exactly as the window's ticks
@@ -34,6 +35,9 @@ struct ContinuousLaunch {
 
 // The bars' own values, exactly: flying them gives the bars' flight bit for bit.
 ContinuousLaunch continuousLaunch(const Parameters& p);
+
+// The ball on the launch point of `p`, with the velocity and spin of `launch`.
+BallState launchedBall(const Parameters& p, const ContinuousLaunch& launch);
 
 // The whole flight of `p` with the launch velocity, spin, medium density and
 // Magnus factor of `launch` instead of the bars'.
