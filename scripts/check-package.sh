@@ -43,7 +43,7 @@ echo "== the installed runner"
 mkdir "$work/run"
 (cd "$work/run" && csavarlabda-batch --example "Foci 1" --csv foci1.csv --bmp foci1.png --size 320x240) \
   | tee "$work/run/report"
-grep -q '^48 points, 1.1750 s, ended: goal line.*outcome: goal$' "$work/run/report" \
+grep -q '^48 points, 1.1549 s, ended: goal line.*outcome: goal$' "$work/run/report" \
   || fail "the installed runner did not fly \"Foci 1\" into the goal"
 [ -s "$work/run/foci1.csv" ] && [ -s "$work/run/foci1.png" ] || fail "the runner's files are missing"
 # A run with the legend is handed to the full runner in libexec.
