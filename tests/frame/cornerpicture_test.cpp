@@ -3,6 +3,8 @@
 // the corner is named after.
 #include "aim/search.h"
 #include "frame/frame.h"
+#include "session/examples.h"
+#include "session/settings.h"
 #include "sim/flight.h"
 #include "view/imagecanvas.h"
 
@@ -12,19 +14,11 @@
 
 namespace {
 
-// "Foci 1": a free kick from (2.5, 20, 0) m over a wall of five.
+// "Foci 1", as the examples menu sets it: a free kick over a wall of five.
 sim::Parameters foci1() {
-    sim::Parameters p;
-    p.timerido = 1;
-    p.sorfal = true;
-    p.sorfalszam = 5;
-    p.x0 = 210;
-    p.y0 = 280;
-    p.vx0 = 38;
-    p.vy0 = 90;
-    p.vz0 = 60;
-    p.w0z = 115;
-    return p;
+    session::Settings settings;
+    settings.applyRecord(session::exampleNamed("Foci 1")->values);
+    return settings.parameters();
 }
 
 bool isWhite(const QImage& image, int x, int y) {
