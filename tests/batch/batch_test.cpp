@@ -135,6 +135,15 @@ TEST(BatchRunner, ExitCodesAndMessages) {
     for (const char* status : {"0  done", "1  the settings file", "2  bad arguments",
                                "3  with --aim: only a miss", "4  an output file"})
         EXPECT_TRUE(help.out.contains(QString::fromUtf8(status))) << status;
+    // --free names the bars that the aim and the fit may move, and which bar
+    // is which row of the window (the window's X row is the box's y component).
+    for (const char* names : {"vx0 vy0 vz0 w0x w0y w0z",
+                              "vx0 vy0 vz0 w0x w0y w0z kozegsuruseg kmagnus",
+                              "(vy0 is the bar of Vox, vx0 of Voy, w0y of ωx, w0x of ωy)"})
+        EXPECT_TRUE(help.out.contains(QString::fromUtf8(names))) << names;
+    // Every line of the help fits 80 columns.
+    for (const QString& line : help.out.split(QLatin1Char('\n')))
+        EXPECT_LE(line.size(), 80) << line.toStdString();
 }
 
 // The runner started with exactly these bytes as its arguments, in `folder`;
