@@ -176,7 +176,7 @@ void LeftPanel::addPlaybackLines(QMenu* menu, QObject* window) {
     moveFramesBelow(Panel8, line);
     const int top = Label22->y() + line;
     szimulaltido = new QLabel(Panel8);
-    szimulaltido->setGeometry(6, top, 60, 14);
+    szimulaltido->setGeometry(Label22->x(), top, 60, 14);
     translateWindowText(szimulaltido, "toolTip",
                         QT_TRANSLATE_NOOP("panel::TForm1", "A szimulált idő az elrúgás óta"));
     lejatszasiseb = new QLabel(Panel8);
@@ -191,7 +191,7 @@ void LeftPanel::addPlaybackLines(QMenu* menu, QObject* window) {
     Panel8->resize(Panel8->width(), Panel8->height() + boxLine);
     moveFramesBelow(Panel8, boxLine);
     lejatszas = new PlaybackSpeedChoice(menu, Panel8, window);
-    lejatszas->box->setGeometry(6, top + 17, 96, 20);
+    lejatszas->box->setGeometry(Label22->x(), top + 17, 95, 20);
 }
 
 void LeftPanel::showReadouts(const sim::Readouts& readouts, char separator) {

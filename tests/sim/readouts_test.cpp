@@ -157,14 +157,15 @@ TEST(Tick, RecordsTheTimeVelocityAndSpinOfEachPoint) {
     auto tracks = std::make_unique<TrackStore>();
     BallState ball;
     beallitasok(p, ball, *tracks);
-    int finished = 0;
+    FlightTicks ticks;
     std::vector<double> steps;
     for (int i = 0; i < 40; ++i) {
         ticks.begin(tracks->current(), ball);
         const Slot& s = tracks->current();
         const int k = s.stepcount;
         Readouts out;
-        steps.push_back(RK4(p, {s.trackx[k], s.tracky[k], s.trackz[k]}, ball, out, finished).h);
+        steps.push_back(
+            RK4(p, {s.trackx[k], s.tracky[k], s.trackz[k]}, ball, out, ticks.finished).h);
     }
     const Slot& s = tracks->current();
     EXPECT_EQ(s.time[1], 0);
