@@ -1,19 +1,21 @@
 // Takes the README's picture of a measured flight: a curling kick "filmed" with
 // 2 cm of noise, read as a measured flight, fitted, the fit applied and flown,
-// with the plots open and the fit dialog showing its result. Run it under Xvfb
-// (see scripts/screenshots.sh).
-//   csavarlabda-screenshot-measured hu|en FILE.png
+// with the plots open and the fit dialog showing its result; with "dialog",
+// the fit dialog alone. Run it under Xvfb (see scripts/screenshots.sh).
+//   csavarlabda-screenshot-measured hu|en FILE.png [dialog]
 #include "measured/flight.h"
 #include "panel/fitdialog.h"
 #include "panel/language.h"
 #include "panel/plotsdock.h"
 #include "panel/tform1.h"
+#include "panel/ticktimer.h"
 #include "sim/flight.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -58,8 +60,10 @@ QByteArray filmedKick(const sim::Parameters& p) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3 || (std::strcmp(argv[1], "hu") != 0 && std::strcmp(argv[1], "en") != 0)) {
-        std::fprintf(stderr, "usage: csavarlabda-screenshot-measured hu|en FILE.png\n");
+    const bool dialogOnly = argc == 4 && std::strcmp(argv[3], "dialog") == 0;
+    if ((argc != 3 && !dialogOnly) ||
+        (std::strcmp(argv[1], "hu") != 0 && std::strcmp(argv[1], "en") != 0)) {
+        std::fprintf(stderr, "usage: csavarlabda-screenshot-measured hu|en FILE.png [dialog]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -91,14 +95,20 @@ int main(int argc, char* argv[]) {
         if (!dialog->fitting() && !dialog->result()) break;
     }
     dialog->alkalmazButton->click();
+    // Played as a person sees it, with the playback speed's readout.
     window.left->ujraindit->click();
-    window.flyToEnd();
+    QElapsedTimer clock;
+    clock.start();
+    while (window.Timer1->isEnabled() && clock.elapsed() < 20000)
+        settle(20);
+    if (window.Timer1->isEnabled()) window.flyToEnd();
     window.plotsDock->refresh();
     dialog->move(window.width() / 2 - 200, 60);
     settle(600);
 
     QScreen* screen = window.screen();
-    if (!screen || !screen->grabWindow(0).save(QString::fromLocal8Bit(argv[2]))) {
+    const QPixmap shot = dialogOnly ? dialog->grab() : screen ? screen->grabWindow(0) : QPixmap();
+    if (shot.isNull() || !shot.save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "csavarlabda-screenshot-measured: cannot save %s\n", argv[2]);
         return 1;
     }

@@ -1092,8 +1092,8 @@ Double-click to type a value</translation>
         <translation>Height</translation>
     </message>
     <message>
-        <source>Távolság a lövés irányában (m)</source>
-        <translation>Distance along the shot (m)</translation>
+        <source>Távolság előre (m)</source>
+        <translation>Distance ahead (m)</translation>
     </message>
     <message>
         <source>Magasság (m)</source>
@@ -1104,8 +1104,8 @@ Double-click to type a value</translation>
         <translation>Sideways deviation</translation>
     </message>
     <message>
-        <source>Oldalirányú eltérés (m)</source>
-        <translation>Sideways deviation (m)</translation>
+        <source>Eltérés (m)</source>
+        <translation>Sideways (m)</translation>
     </message>
     <message>
         <source>Sebesség</source>
@@ -1124,8 +1124,8 @@ Double-click to type a value</translation>
         <translation>Angular velocity</translation>
     </message>
     <message>
-        <source>Szögsebesség (1/s)</source>
-        <translation>Angular velocity (1/s)</translation>
+        <source>ω (1/s)</source>
+        <translation>ω (1/s)</translation>
     </message>
     <message>
         <source>Grafikonok mentése</source>

@@ -195,7 +195,11 @@ void TForm1::createPanels() {
     // the scene keeps to the middle of what is left.
     for (QFrame* side : {left->Panel9, settings->Panel11}) {
         panelWatchers_.push_back(
-            new EventWatcher(this, {QEvent::Show, QEvent::Hide}, [this] { centreScene(); }));
+            new EventWatcher(this, {QEvent::Show, QEvent::Hide}, [this] {
+                // The plots give the scene back its room, or take what it no longer needs.
+                if (plotsDock) plotsDock->fitToWindow();
+                centreScene();
+            }));
         side->installEventFilter(panelWatchers_.back());
     }
 }
@@ -304,6 +308,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::FormResize() {
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && pos() != QPoint(0, 0))
         move(0, 0);
+    if (plotsDock) plotsDock->fitToWindow(); // the scene keeps its room beside the plots
     // The picture covers the whole window; the window has no frame, so its
     // outer size is its size, which includes the menu bar: the lowest strip of
     // the picture, as high as the menu bar, lies below the visible area.

@@ -245,11 +245,10 @@ TEST_F(PlotsWidgetTest, ColoursDotsAndAxes) {
         const char* x;
         const char* y;
     } titles[] = {
-        {plots::PlotsWidget::HeightPlot, "Távolság a lövés irányában (m)", "Magasság (m)"},
-        {plots::PlotsWidget::SidewaysPlot, "Távolság a lövés irányában (m)",
-         "Oldalirányú eltérés (m)"},
+        {plots::PlotsWidget::HeightPlot, "Távolság előre (m)", "Magasság (m)"},
+        {plots::PlotsWidget::SidewaysPlot, "Távolság előre (m)", "Eltérés (m)"},
         {plots::PlotsWidget::SpeedPlot, "Idő (s)", "Sebesség (m/s)"},
-        {plots::PlotsWidget::SpinPlot, "Idő (s)", "Szögsebesség (1/s)"},
+        {plots::PlotsWidget::SpinPlot, "Idő (s)", "ω (1/s)"},
     };
     for (const Titles& t : titles) {
         EXPECT_EQ(widget.chart(t.plot)->axes(Qt::Horizontal)[0]->titleText(),
