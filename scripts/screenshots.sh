@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's and the manual's screenshots on a virtual X display, in
-# both languages, with the flights played as a person sees them:
+# both languages (the kicks are flown at once, so the playback speed's readout,
+# which would tell that pace, stays empty):
 # - docs/screenshot.png (Hungarian) and docs/screenshot-en.png, two kept kicks
 #   with the legend; docs/screenshot-hint.png and docs/screenshot-hint-en.png,
 #   the window at a first start; docs/measured.png and docs/measured-en.png, a

@@ -6,7 +6,7 @@
 // comparison flights with the plots open; with "settings-end", the settings
 // panel scrolled to its last row; with "plots-panel", only the plots panel of
 // "legend"; with "aim", only the aim dialog after a search for the top left
-// corner. The last kick is played at the playback speed, as a person sees it.
+// corner.
 //   csavarlabda-screenshot hu|en FILE.png [hint|plots|legend|settings-end|plots-panel|aim]
 // It never reads or writes the user's preferences: they go to a temporary folder.
 #include "panel/aimdialog.h"
@@ -42,10 +42,8 @@ int main(int argc, char* argv[]) {
                                 [&](const char* m) { return std::strcmp(argv[3], m) == 0; });
     if (argc < 3 || argc > 4 ||
         (std::strcmp(argv[1], "hu") != 0 && std::strcmp(argv[1], "en") != 0) || !knownMode) {
-        std::fprintf(
-            stderr,
-            "usage: csavarlabda-screenshot hu|en FILE.png "
-            "[hint|plots|legend|settings-end|plots-panel|aim]\n");
+        std::fprintf(stderr, "usage: csavarlabda-screenshot hu|en FILE.png "
+                             "[hint|plots|legend|settings-end|plots-panel|aim]\n");
         return 2;
     }
     const std::string mode = argc == 4 ? argv[3] : "";
@@ -82,22 +80,15 @@ int main(int argc, char* argv[]) {
         for (int kick = 1; kick <= kicks; ++kick) {
             if (kick > 1) {
                 window.tarolas->trigger();
-                window.settings->vx0->setValue(window.settings->vx0->value() +
-                                               (tenKicks ? 2 : 6));
+                window.settings->vx0->setValue(window.settings->vx0->value() + (tenKicks ? 2 : 6));
             }
             window.left->ujraindit->click();
-            if (kick < kicks) {
-                window.flyToEnd();
-                continue;
-            }
-            // The last kick is played as a person sees it, with the playback
-            // speed's readout of a played flight.
-            QElapsedTimer clock;
-            clock.start();
-            while (window.Timer1->isEnabled() && clock.elapsed() < 20000)
-                settle(20);
-            if (window.Timer1->isEnabled()) window.flyToEnd();
+            window.flyToEnd();
         }
+        // The kicks were flown at once, not played: the playback speed's
+        // readout would tell the pace of that (thousands of times the world's),
+        // which no one playing a kick sees, so it stays empty.
+        window.left->clearPlaybackSpeed();
         if (mode == "settings-end") {
             window.left->start->click();
             QScrollBar* bar = window.rightScroller->bar();

@@ -6,9 +6,9 @@
 #include "measured/flight.h"
 #include "panel/fitdialog.h"
 #include "panel/language.h"
+#include "panel/leftpanel.h"
 #include "panel/plotsdock.h"
 #include "panel/tform1.h"
-#include "panel/ticktimer.h"
 #include "sim/flight.h"
 
 #include <QAction>
@@ -49,7 +49,8 @@ QByteArray filmedKick(const sim::Parameters& p) {
     for (int i = 0; i / 60.0 < slot->time[slot->stepcount] - 0.05; i += 1) {
         const double t = i / 60.0;
         const sim::Vec3 at = measured::positionAt(*slot, t, upm, hint);
-        text += QString::asprintf("%.4f;%.4f;%.4f;%.4f\n", t, (at.y - sim::center) / upm + noise(random),
+        text += QString::asprintf("%.4f;%.4f;%.4f;%.4f\n", t,
+                                  (at.y - sim::center) / upm + noise(random),
                                   (at.x - sim::center) / upm + noise(random),
                                   (at.z - sim::center) / upm + noise(random))
                     .toUtf8();
@@ -95,13 +96,10 @@ int main(int argc, char* argv[]) {
         if (!dialog->fitting() && !dialog->result()) break;
     }
     dialog->alkalmazButton->click();
-    // Played as a person sees it, with the playback speed's readout.
     window.left->ujraindit->click();
-    QElapsedTimer clock;
-    clock.start();
-    while (window.Timer1->isEnabled() && clock.elapsed() < 20000)
-        settle(20);
-    if (window.Timer1->isEnabled()) window.flyToEnd();
+    window.flyToEnd();
+    // Flown at once, not played: no playback speed a person would see.
+    window.left->clearPlaybackSpeed();
     window.plotsDock->refresh();
     dialog->move(window.width() / 2 - 200, 60);
     settle(600);

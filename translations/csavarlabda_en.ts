@@ -1092,8 +1092,8 @@ Double-click to type a value</translation>
         <translation>Height</translation>
     </message>
     <message>
-        <source>Távolság előre (m)</source>
-        <translation>Distance ahead (m)</translation>
+        <source>Távolság (m)</source>
+        <translation>Distance (m)</translation>
     </message>
     <message>
         <source>Magasság (m)</source>

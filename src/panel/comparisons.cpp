@@ -39,9 +39,10 @@ void TForm1::createPlots() {
     sources.panelsWidth = [this] {
         const QRect open = uncoveredPicture();
         // The picture's open part beside the plots, with the plots' room given back.
-        return width() - open.width() - (plotsDock && !plotsDock->isHidden() && !plotsDock->isFloating()
-                                              ? width() - centralWidget()->width()
-                                              : 0);
+        return width() - open.width() -
+               (plotsDock && !plotsDock->isHidden() && !plotsDock->isFloating()
+                    ? width() - centralWidget()->width()
+                    : 0);
     };
     plotsDock =
         new PlotsDock(this, abrazolasmodMenu, fajlMenu, picture_->pacer(), std::move(sources));

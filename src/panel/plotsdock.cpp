@@ -56,7 +56,7 @@ PlotsDock::PlotsDock(QMainWindow* window, QMenu* displayMenu, QMenu* fileMenu, S
     setTranslated(this, "windowTitle", context, QT_TR_NOOP("Grafikonok"));
     setObjectName(QStringLiteral("Grafikonok"));
     plotsWidget = new plots::PlotsWidget(this);
-    plotsWidget->setMinimumSize(leastWidth, 240);
+    plotsWidget->setMinimumSize(besideWidth - 10, 200);
     plotsWidget->onSaveRequested = [this] { grafikonmentesClick(); };
     setWidget(plotsWidget);
     window->addDockWidget(Qt::RightDockWidgetArea, this);
@@ -84,9 +84,12 @@ void PlotsDock::grafikonokClick() {
     // Opened for the first time, the panel takes two fifths of the window's
     // width, or the width it was dragged to before.
     if (grafikonok->isChecked() && wanted_ == 0)
-        wanted_ = std::max(leastWidth, QSettings().value(plotsWidthKey, window_.width() * 2 / 5).toInt());
+        wanted_ = std::max(besideWidth,
+                           QSettings().value(plotsWidthKey, window_.width() * 2 / 5).toInt());
     setVisible(grafikonok->isChecked());
     fitToWindow();
+    // Opened, it takes its width once the window has laid it out.
+    if (grafikonok->isChecked()) QTimer::singleShot(0, this, [this] { fitToWindow(); });
 }
 
 void PlotsDock::fitToWindow() {
@@ -94,10 +97,19 @@ void PlotsDock::fitToWindow() {
     const int panels = sources_.panelsWidth ? sources_.panelsWidth() : 0;
     // What is left beside the side panels and the scene's room.
     const int room = window_.width() - panels - sceneRoom;
-    const int target = std::max(std::min(wanted_, room), minimumSizeHint().width());
-    if (target == width()) return;
+    const Qt::DockWidgetArea area =
+        room >= besideWidth ? Qt::RightDockWidgetArea : Qt::BottomDockWidgetArea;
     fitting_ = true;
-    window_.resizeDocks({this}, {target}, Qt::Horizontal);
+    if (window_.dockWidgetArea(this) != area) window_.addDockWidget(area, this);
+    if (area == Qt::RightDockWidgetArea) {
+        const int target = std::max(std::min(wanted_, room), minimumSizeHint().width());
+        if (target != width()) window_.resizeDocks({this}, {target}, Qt::Horizontal);
+    } else {
+        const int bar = window_.menuWidget() ? window_.menuWidget()->height() : 0;
+        const int target =
+            std::max(window_.height() - bar - sceneHeight, minimumSizeHint().height());
+        if (target != height()) window_.resizeDocks({this}, {target}, Qt::Vertical);
+    }
     fitting_ = false;
 }
 
@@ -107,6 +119,10 @@ void PlotsDock::resizeEvent(QResizeEvent* event) {
     if (!fitting_ && isVisible() && (QGuiApplication::mouseButtons() & Qt::LeftButton)) {
         wanted_ = width();
         QSettings().setValue(plotsWidthKey, wanted_);
+    } else if (!fitting_) {
+        // Laid out by the window at a width of its own choosing (as it is first
+        // shown): brought back to the fitting width once the layout is done.
+        QTimer::singleShot(0, this, [this] { fitToWindow(); });
     }
 }
 

@@ -31,8 +31,10 @@ class ScreenPacer;
 // Its width leaves the scene in view: opened the first time, it takes two
 // fifths of the window, or the width the user last dragged it to, but never
 // so much that the part of the picture between the side panels and the plots
-// is narrower than `sceneRoom`; a smaller window narrows it likewise (down to
-// the plots' own minimum), a larger one gives back the width it had.
+// is narrower than `sceneRoom`; a smaller window narrows it likewise, a larger
+// one gives back the width it had. Where even `besideWidth` does not fit
+// beside the panels and the scene (900 pixels wide), the plots go below the
+// picture, leaving it `sceneHeight` pixels.
 //
 // What it draws comes from the window through `Sources`; it knows nothing of
 // the flights themselves. The comparison items "Pörgés nélkül" and "Légüres
@@ -59,9 +61,12 @@ class PlotsDock : public QDockWidget {
 
     // The width of the picture's open part that the goal and the ball need at
     // the view's first zoom, kept beside the plots.
-    static constexpr int sceneRoom = 300;
-    // The plots' own least width: four plots whose axis titles are written whole.
-    static constexpr int leastWidth = 250;
+    static constexpr int sceneRoom = 270;
+    // The least width of the plots beside the picture: four plots whose axis
+    // titles are written whole.
+    static constexpr int besideWidth = 320;
+    // The picture's height left above the plots when they are below it.
+    static constexpr int sceneHeight = 220;
 
     // Docks itself on the right of `window`, hidden, adds "Grafikonok" to
     // `displayMenu` and "Grafikonok mentése" to `fileMenu`, and opens once the
@@ -90,7 +95,7 @@ class PlotsDock : public QDockWidget {
     QMainWindow& window_;
     ScreenPacer& pacer_;
     Sources sources_;
-    int wanted_ = 0;      // the first share, or the width the user dragged it to
+    int wanted_ = 0;       // the first share, or the width the user dragged it to
     bool fitting_ = false; // a width set here, not by the user
 };
 

@@ -28,10 +28,10 @@ struct PlotText {
 // narrow panel: the plot's title above names the quantity in full.
 constexpr std::array<PlotText, PlotsWidget::plotCount> plotTexts = {{
     {QT_TRANSLATE_NOOP("plots::PlotsWidget", "Magasság"),
-     QT_TRANSLATE_NOOP("plots::PlotsWidget", "Távolság előre (m)"),
+     QT_TRANSLATE_NOOP("plots::PlotsWidget", "Távolság (m)"),
      QT_TRANSLATE_NOOP("plots::PlotsWidget", "Magasság (m)")},
     {QT_TRANSLATE_NOOP("plots::PlotsWidget", "Oldalirányú eltérés"),
-     QT_TRANSLATE_NOOP("plots::PlotsWidget", "Távolság előre (m)"),
+     QT_TRANSLATE_NOOP("plots::PlotsWidget", "Távolság (m)"),
      QT_TRANSLATE_NOOP("plots::PlotsWidget", "Eltérés (m)")},
     {QT_TRANSLATE_NOOP("plots::PlotsWidget", "Sebesség"),
      QT_TRANSLATE_NOOP("plots::PlotsWidget", "Idő (s)"),

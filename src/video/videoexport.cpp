@@ -213,8 +213,9 @@ void VideoFrames::draw(double t, bool atEnd, QImage& into) {
     // canvas, into the same memory frame after frame (a new picture each frame
     // would cost its page faults each time).
     const QImage& full = canvas_->image();
-    const QImage small = full.size() == size_ ? QImage() : full.scaled(size_, Qt::IgnoreAspectRatio,
-                                                                       Qt::SmoothTransformation);
+    const QImage small = full.size() == size_
+                             ? QImage()
+                             : full.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage& drawn = small.isNull() ? full : small;
     if (into.size() != drawn.size() || into.format() != drawn.format())
         into = view::largeImage(drawn.width(), drawn.height());

@@ -1,8 +1,8 @@
 // The picture's legend (the window's, the runner's and each video frame's)
 // names every flight drawn, each name whole inside its white box and the box
 // inside the picture: ten kept flights and both comparison flights (a measured
-// flight is not among its names), in either language, in a tall picture and in a short one where the
-// names go into more columns.
+// flight is not among its names), in either language, in a tall picture and in a short one where
+// the names go into more columns.
 #include "frame/frame.h"
 
 #include "flights.h"

@@ -100,10 +100,8 @@ TEST_F(LegendsTest, ThePlotsLegendWrapsRatherThanCuttingANameShort) {
 // each entry's sample stands in its colour where the legend puts it.
 TEST_F(LegendsTest, TheExportedPlotsShowEveryEntry) {
     const QString name = dir.filePath(QStringLiteral("plots.png"));
-    w->saveName = name;
     for (const QSize size : {QSize(420, 560), QSize(1600, 1000)}) {
-        const plots::SaveOutcome outcome =
-            plots::savePlots(w->plotCurves(), 10, size, name);
+        const plots::SaveOutcome outcome = plots::savePlots(w->plotCurves(), 10, size, name);
         ASSERT_EQ(outcome.status, plots::SaveOutcome::Status::Saved);
         const QImage picture(name);
         ASSERT_EQ(picture.size(), size);

@@ -4,8 +4,8 @@
 #include "window_fixture.h"
 
 #include "panel/playbackspeed.h"
-#include "sim/flight.h"
 #include "pitch/goal.h"
+#include "sim/flight.h"
 #include "view/imagecanvas.h"
 #include "view/projection.h"
 
@@ -13,10 +13,10 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QMenu>
-#include <QTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -224,15 +224,17 @@ TEST_F(VideoCommandTest, ASmallVideoScalesTheWholeSceneIntoItsSize) {
     view::setView(view, scene.parameters);
     view.cx = full.width() / 2;
     view.cy = full.height() / 2;
-    const auto light = [](QRgb c) { return qRed(c) > 140 && qGreen(c) > 140 && qBlue(c) > 140; };
+    // A post's white line, blended into the green pitch by the scaling: red
+    // and blue that the pitch and the yellow ball lack.
+    const auto light = [](QRgb c) { return qRed(c) > 90 && qBlue(c) > 90; };
     const auto yellow = [](QRgb c) { return qRed(c) > 150 && qGreen(c) > 150 && qBlue(c) < 110; };
     for (const QSize size : {QSize(800, 450), QSize(640, 360), QSize(480, 360)}) {
         video::VideoFrames frames(scene, size.width(), size.height(), outcome);
         const QImage small = frames.draw(0, false).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(small.size(), size);
         // The full picture's point p in the small video: scaled about the centres.
-        const double share = std::min(double(size.width()) / full.width(),
-                                      double(size.height()) / full.height());
+        const double share =
+            std::min(double(size.width()) / full.width(), double(size.height()) / full.height());
         const auto inVideo = [&](view::ScreenPoint p) {
             return QPoint(int(std::lround(size.width() / 2.0 + (p.x - view.cx) * share)),
                           int(std::lround(size.height() / 2.0 + (p.y - view.cy) * share)));
@@ -264,8 +266,8 @@ TEST_F(VideoCommandTest, ASmallVideoScalesTheWholeSceneIntoItsSize) {
 TEST_F(WindowTest, VideoDialogStartsAtThePlaybackSpeed) {
     QTemporaryDir dir;
     w->saveFileName = [&] { return dir.filePath(QStringLiteral("flight.mp4")); };
-    for (const auto& [rate, offered] : {std::pair{0.25, 0.25}, std::pair{2.0, 2.0},
-                                        std::pair{0.0, 1.0}, std::pair{0.1, 0.1}}) {
+    for (const auto& [rate, offered] :
+         {std::pair{0.25, 0.25}, std::pair{2.0, 2.0}, std::pair{0.0, 1.0}, std::pair{0.1, 0.1}}) {
         w->left->lejatszas->choose(rate);
         double seen = -1;
         QTimer::singleShot(0, [&] {

@@ -3,8 +3,8 @@
 #include "panel/imageview.h"
 #include "panel/plotsdock.h"
 #include "panel/sidescroller.h"
-#include "plots/plotswidget.h"
 #include "pitch/goal.h"
+#include "plots/plotswidget.h"
 #include "view/imagecanvas.h"
 #include "view/projection.h"
 
@@ -88,7 +88,9 @@ TEST_F(WindowTest, ThePictureIsMadeAnewAtTheWindowsNewSize) {
         w->resize(size);
         QCoreApplication::processEvents();
         ASSERT_EQ(w->bitmap()->image().size(), size);
-        EXPECT_EQ(centre(*w), uncoveredCentre(*w)) << size.width();
+        // Where the open part is wide enough for the goal about its middle;
+        // a narrower one moves the centre so that the goal stays in view.
+        if (size.width() >= 1024) EXPECT_EQ(centre(*w), uncoveredCentre(*w)) << size.width();
 
         panel::TForm1 fresh;
         fresh.setAttribute(Qt::WA_DontShowOnScreen);
@@ -166,10 +168,6 @@ TEST_F(WindowTest, TheGoalAndTheBallAreInViewBetweenThePanels) {
             EXPECT_GE(w->plotsDock->width(), w->plotsDock->plotsWidget->minimumWidth()) << where;
             EXPECT_LE(w->plotsDock->geometry().right(), size.width()) << where;
         }
-        std::printf("%s: left %d settings %d at %d dock %d uncovered %d..%d\n", where.c_str(),
-                    w->left->Panel9->width(), w->settings->Panel11->width(),
-                    w->settings->Panel11->x(), w->plotsDock->isVisible() ? w->plotsDock->width() : 0,
-                    w->uncoveredPicture().left(), w->uncoveredPicture().right());
     }
 }
 
