@@ -4,9 +4,12 @@
 // with "hint", the window as a first start shows it; with "plots", the same
 // two kicks with the plots open; with "legend", ten kept kicks and both
 // comparison flights with the plots open; with "settings-end", the settings
-// panel scrolled to its last row.
-//   csavarlabda-screenshot hu|en FILE.png [hint|plots|legend|settings-end]
+// panel scrolled to its last row; with "plots-panel", only the plots panel of
+// "legend"; with "aim", only the aim dialog after a search for the top left
+// corner.
+//   csavarlabda-screenshot hu|en FILE.png [hint|plots|legend|settings-end|plots-panel|aim]
 // It never reads or writes the user's preferences: they go to a temporary folder.
+#include "panel/aimdialog.h"
 #include "panel/language.h"
 #include "panel/plotsdock.h"
 #include "panel/sidescroller.h"
@@ -14,6 +17,8 @@
 #include "panel/ticktimer.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QRadioButton>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -31,19 +36,19 @@
 #include <string>
 
 int main(int argc, char* argv[]) {
-    const char* const modes[] = {"hint", "plots", "legend", "settings-end"};
+    const char* const modes[] = {"hint", "plots", "legend", "settings-end", "plots-panel", "aim"};
     const bool knownMode =
         argc < 4 || std::any_of(std::begin(modes), std::end(modes),
                                 [&](const char* m) { return std::strcmp(argv[3], m) == 0; });
     if (argc < 3 || argc > 4 ||
         (std::strcmp(argv[1], "hu") != 0 && std::strcmp(argv[1], "en") != 0) || !knownMode) {
-        std::fprintf(
-            stderr,
-            "usage: csavarlabda-screenshot hu|en FILE.png [hint|plots|legend|settings-end]\n");
+        std::fprintf(stderr, "usage: csavarlabda-screenshot hu|en FILE.png "
+                             "[hint|plots|legend|settings-end|plots-panel|aim]\n");
         return 2;
     }
     const std::string mode = argc == 4 ? argv[3] : "";
     const bool hintOnly = mode == "hint";
+    const bool tenKicks = mode == "legend" || mode == "plots-panel";
     QApplication app(argc, argv);
     const QTemporaryDir preferences;
     QSettings::setDefaultFormat(QSettings::IniFormat);
@@ -55,10 +60,10 @@ int main(int argc, char* argv[]) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.setGeometry(screen->availableGeometry());
     window.showMaximized();
-    const auto settle = [] {
+    const auto settle = [](int ms = 300) {
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < 300)
+        while (clock.elapsed() < ms)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     };
     settle();
@@ -66,23 +71,25 @@ int main(int argc, char* argv[]) {
         window.left->start->click();
         window.Foci1->trigger();
         window.jelmagyarazat->trigger();
-        if (mode == "plots" || mode == "legend") window.plotsDock->grafikonok->trigger();
-        if (mode == "legend") {
+        if (mode == "plots" || tenKicks) window.plotsDock->grafikonok->trigger();
+        if (tenKicks) {
             window.porgesnelkul->trigger();
             window.legurester->trigger();
         }
-        const int kicks = mode == "legend" ? 10 : 2;
+        const int kicks = mode == "aim" ? 0 : tenKicks ? 10 : 2;
         for (int kick = 1; kick <= kicks; ++kick) {
             if (kick > 1) {
                 window.tarolas->trigger();
                 window.settings->bar(session::BarId::vx0)
                     ->setValue(window.settings->bar(session::BarId::vx0)->value() +
-                               (mode == "legend" ? 2 : 6));
+                               (tenKicks ? 2 : 6));
             }
             window.left->ujraindit->click();
             window.flyToEnd();
         }
-        // The kicks were flown at once, not played: no playback speed to show.
+        // The kicks were flown at once, not played: the playback speed's
+        // readout would tell the pace of that (thousands of times the world's),
+        // which no one playing a kick sees, so it stays empty.
         window.left->clearPlaybackSpeed();
         if (mode == "settings-end") {
             window.left->start->click();
@@ -92,8 +99,26 @@ int main(int argc, char* argv[]) {
         settle();
     }
 
-    QScreen* screen = window.screen();
-    if (!screen || !screen->grabWindow(0).save(QString::fromLocal8Bit(argv[2]))) {
+    QPixmap shot;
+    if (mode == "plots-panel") {
+        shot = window.plotsDock->grab();
+    } else if (mode == "aim") {
+        window.celzasClick();
+        panel::AimDialog* dialog = window.aimDialog;
+        for (std::size_t i = 0; i < 3; ++i) // the launch velocity's three bars
+            dialog->freeBars[i]->setChecked(true);
+        dialog->topLeft->setChecked(true);
+        dialog->keresesButton->click();
+        QElapsedTimer clock;
+        clock.start();
+        while (dialog->searching() && clock.elapsed() < 120000)
+            settle(50);
+        settle();
+        shot = dialog->grab();
+    } else if (QScreen* screen = window.screen()) {
+        shot = screen->grabWindow(0);
+    }
+    if (shot.isNull() || !shot.save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "csavarlabda-screenshot: cannot save %s\n", argv[2]);
         return 1;
     }

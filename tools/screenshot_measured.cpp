@@ -1,11 +1,12 @@
 // Takes the README's picture of a measured flight: a curling kick "filmed" with
 // 2 cm of noise, read as a measured flight, fitted, the fit applied and flown,
-// with the plots open and the fit dialog showing its result. Run it under Xvfb
-// (see scripts/screenshots.sh).
-//   csavarlabda-screenshot-measured hu|en FILE.png
+// with the plots open and the fit dialog showing its result; with "dialog",
+// the fit dialog alone. Run it under Xvfb (see scripts/screenshots.sh).
+//   csavarlabda-screenshot-measured hu|en FILE.png [dialog]
 #include "measured/flight.h"
 #include "panel/fitdialog.h"
 #include "panel/language.h"
+#include "panel/leftpanel.h"
 #include "panel/plotsdock.h"
 #include "panel/tform1.h"
 #include "sim/flight.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -47,7 +49,8 @@ QByteArray filmedKick(const sim::Parameters& p) {
     for (int i = 0; i / 60.0 < slot->time[slot->stepcount] - 0.05; i += 1) {
         const double t = i / 60.0;
         const sim::Vec3 at = measured::positionAt(*slot, t, upm, hint);
-        text += QString::asprintf("%.4f;%.4f;%.4f;%.4f\n", t, (at.y - sim::center) / upm + noise(random),
+        text += QString::asprintf("%.4f;%.4f;%.4f;%.4f\n", t,
+                                  (at.y - sim::center) / upm + noise(random),
                                   (at.x - sim::center) / upm + noise(random),
                                   (at.z - sim::center) / upm + noise(random))
                     .toUtf8();
@@ -58,8 +61,10 @@ QByteArray filmedKick(const sim::Parameters& p) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3 || (std::strcmp(argv[1], "hu") != 0 && std::strcmp(argv[1], "en") != 0)) {
-        std::fprintf(stderr, "usage: csavarlabda-screenshot-measured hu|en FILE.png\n");
+    const bool dialogOnly = argc == 4 && std::strcmp(argv[3], "dialog") == 0;
+    if ((argc != 3 && !dialogOnly) ||
+        (std::strcmp(argv[1], "hu") != 0 && std::strcmp(argv[1], "en") != 0)) {
+        std::fprintf(stderr, "usage: csavarlabda-screenshot-measured hu|en FILE.png [dialog]\n");
         return 2;
     }
     QApplication app(argc, argv);
@@ -93,12 +98,15 @@ int main(int argc, char* argv[]) {
     dialog->alkalmazButton->click();
     window.left->ujraindit->click();
     window.flyToEnd();
+    // Flown at once, not played: no playback speed a person would see.
+    window.left->clearPlaybackSpeed();
     window.plotsDock->refresh();
     dialog->move(window.width() / 2 - 200, 60);
     settle(600);
 
     QScreen* screen = window.screen();
-    if (!screen || !screen->grabWindow(0).save(QString::fromLocal8Bit(argv[2]))) {
+    const QPixmap shot = dialogOnly ? dialog->grab() : screen ? screen->grabWindow(0) : QPixmap();
+    if (shot.isNull() || !shot.save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "csavarlabda-screenshot-measured: cannot save %s\n", argv[2]);
         return 1;
     }

@@ -1090,8 +1090,8 @@ Double-click to type a value</translation>
         <translation>Height</translation>
     </message>
     <message>
-        <source>Távolság a lövés irányában (m)</source>
-        <translation>Distance along the shot (m)</translation>
+        <source>Távolság (m)</source>
+        <translation>Distance (m)</translation>
     </message>
     <message>
         <source>Magasság (m)</source>
@@ -1102,8 +1102,8 @@ Double-click to type a value</translation>
         <translation>Sideways deviation</translation>
     </message>
     <message>
-        <source>Oldalirányú eltérés (m)</source>
-        <translation>Sideways deviation (m)</translation>
+        <source>Eltérés (m)</source>
+        <translation>Sideways (m)</translation>
     </message>
     <message>
         <source>Sebesség</source>
@@ -1122,8 +1122,8 @@ Double-click to type a value</translation>
         <translation>Angular velocity</translation>
     </message>
     <message>
-        <source>Szögsebesség (1/s)</source>
-        <translation>Angular velocity (1/s)</translation>
+        <source>ω (1/s)</source>
+        <translation>ω (1/s)</translation>
     </message>
     <message>
         <source>Grafikonok mentése</source>

@@ -191,7 +191,10 @@ void drawLegend(const DisplayOptions& options, const sim::TrackStore& tracks,
     const int height = perColumn * rowHeight + 8;
     // The top right corner of the part of the picture in view, clear of the
     // settings panel on the window's right edge.
-    const int right = options.legendRight > 0 ? options.legendRight : canvas.width() - 200;
+    // A video frame drawn with the window's options may be narrower than the
+    // window's picture: the legend then keeps to the frame's own right edge.
+    const int right = std::min(options.legendRight > 0 ? options.legendRight : canvas.width() - 200,
+                               canvas.width());
     const int left = std::max(margin, right - boxWidth - margin), top = margin;
     canvas.setBrushColor(view::clWhite);
     canvas.setPenWidth(1);

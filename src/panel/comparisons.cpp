@@ -36,6 +36,14 @@ void TForm1::createPlots() {
     sources.reportFileFailure = [this](const filereports::FileFailure& failure) {
         reportFileFailure(failure);
     };
+    sources.panelsWidth = [this] {
+        const QRect open = uncoveredPicture();
+        // The picture's open part beside the plots, with the plots' room given back.
+        return width() - open.width() -
+               (plotsDock && !plotsDock->isHidden() && !plotsDock->isFloating()
+                    ? width() - centralWidget()->width()
+                    : 0);
+    };
     plotsDock =
         new PlotsDock(this, abrazolasmodMenu, fajlMenu, picture_->pacer(), std::move(sources));
     // Laid out again whenever the picture area changes size: a docked plots

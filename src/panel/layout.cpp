@@ -18,7 +18,10 @@
 #include "panel/translatedtexts.h"
 #include "panel/videocommand.h"
 #include "session/bars.h"
+#include "sim/goal.h"
+#include "sim/world.h"
 #include "view/imagecanvas.h"
+#include "view/projection.h"
 
 #include <QCoreApplication>
 #include <QDockWidget>
@@ -39,6 +42,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <climits>
 
 namespace panel {
 
@@ -57,6 +61,43 @@ QAction* addCommand(QWidget* menu, const char* source) {
     translateWindowText(item, "text", source);
     menu->addAction(item);
     return item;
+}
+
+// On the pitch the goal stands well to one side of the box's centre in the
+// picture. Where the open part of the picture is too narrow for the scene
+// about its middle (a small screen with the plots open), the centre moves
+// sideways just so far that the goal's posts and the launch point are in it;
+// where it is wide enough, or too narrow even for them, it stays in the middle.
+QPoint keepGoalInView(QPoint centre, const QRect& open, const sim::Parameters& p,
+                      const sim::Slot& flight) {
+    if (!sim::pitchMode(p)) return centre;
+    view::ViewState view;
+    view::setView(view, p);
+    int lo = INT_MAX, hi = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    const auto take = [&](double a, double b, double c) {
+        const view::ScreenPoint at = view::projectpoint(view, a, b, c);
+        if (view::isHidden(at)) return;
+        lo = std::min(lo, at.x);
+        hi = std::max(hi, at.x);
+        top = std::min(top, at.y);
+        bottom = std::max(bottom, at.y);
+    };
+    for (const double side : {sim::goalHalfWidth, -sim::goalHalfWidth})
+        for (const double up : {0.0, -sim::goalHeight})
+            take(side, sim::goalLineY - sim::center, up);
+    if (flight.stepcount >= 1)
+        take(flight.trackx[1] - sim::center, flight.tracky[1] - sim::center,
+             sim::center - flight.trackz[1]);
+    constexpr int margin = 6;
+    // Along one side: the middle, or moved just so far that lo..hi is inside from..to.
+    const auto keep = [](int middle, int lo, int hi, int from, int to) {
+        if (lo > hi || hi - lo + 2 * margin > to - from) return middle;
+        if (middle + lo < from + margin) return from + margin - lo;
+        if (middle + hi > to - margin) return to - margin - hi;
+        return middle;
+    };
+    return {keep(centre.x(), lo, hi, open.left(), open.right()),
+            keep(centre.y(), top, bottom, open.top(), open.bottom())};
 }
 
 } // namespace
@@ -194,8 +235,11 @@ void TForm1::createPanels() {
     // A side panel shown or hidden uncovers or covers a part of the picture:
     // the scene keeps to the middle of what is left.
     for (QFrame* side : {left->Panel9, settings->Panel11}) {
-        panelWatchers_.push_back(
-            new EventWatcher(this, {QEvent::Show, QEvent::Hide}, [this] { centreScene(); }));
+        panelWatchers_.push_back(new EventWatcher(this, {QEvent::Show, QEvent::Hide}, [this] {
+            // The plots give the scene back its room, or take what it no longer needs.
+            if (plotsDock) plotsDock->fitToWindow();
+            centreScene();
+        }));
         side->installEventFilter(panelWatchers_.back());
     }
 }
@@ -304,6 +348,7 @@ void TForm1::resizeEvent(QResizeEvent* event) {
 void TForm1::FormResize() {
     if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) && pos() != QPoint(0, 0))
         move(0, 0);
+    if (plotsDock) plotsDock->fitToWindow(); // the scene keeps its room beside the plots
     // The picture covers the whole window; the window has no frame, so its
     // outer size is its size, which includes the menu bar: the lowest strip of
     // the picture, as high as the menu bar, lies below the visible area.
@@ -356,7 +401,9 @@ void TForm1::centreScene() {
     }
     if (!layingOut_) drawPendingFrame(); // the frame asked for keeps the centre it was asked with
     // Integer halves, as the whole picture's centre was: width div 2 beyond the left edge.
-    const QPoint centre(open.x() + open.width() / 2, open.y() + open.height() / 2);
+    const QPoint centre =
+        keepGoalInView(QPoint(open.x() + open.width() / 2, open.y() + open.height() / 2), open,
+                       parameters(), session_.tracks().current());
     // Before the first picture there is nothing to draw again.
     if (!picture_->centreOn(centre) || !picture_->hasBitmap()) return;
     if (layingOut_)

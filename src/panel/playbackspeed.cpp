@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QSettings>
 
+#include <algorithm>
 #include <cmath>
 
 namespace panel {
@@ -96,6 +97,10 @@ void PlaybackSpeedChoice::retranslate(char decimalSeparator) {
         items[i]->setText(text);
         box->setItemText(int(i), text);
     }
+    // The box spans its panel, margin to margin, so that its longest choice
+    // ("Képfrissítés szerint") is written whole.
+    if (const QWidget* panel = box->parentWidget())
+        box->resize(std::max(box->width(), panel->width() - 2 * box->x()), box->height());
 }
 
 } // namespace panel

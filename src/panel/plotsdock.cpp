@@ -9,12 +9,14 @@
 
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace panel {
@@ -23,6 +25,7 @@ namespace {
 
 // Remembered between runs.
 const QString plotsOpenKey = QStringLiteral("grafikonok/nyitva");
+const QString plotsWidthKey = QStringLiteral("grafikonok/szelesseg");
 
 } // namespace
 
@@ -53,7 +56,7 @@ PlotsDock::PlotsDock(QMainWindow* window, QMenu* displayMenu, QMenu* fileMenu, S
     setTranslated(this, "windowTitle", context, QT_TR_NOOP("Grafikonok"));
     setObjectName(QStringLiteral("Grafikonok"));
     plotsWidget = new plots::PlotsWidget(this);
-    plotsWidget->setMinimumSize(320, 240);
+    plotsWidget->setMinimumSize(besideWidth - 10, 200);
     plotsWidget->onSaveRequested = [this] { grafikonmentesClick(); };
     setWidget(plotsWidget);
     window->addDockWidget(Qt::RightDockWidgetArea, this);
@@ -78,11 +81,48 @@ PlotsDock::PlotsDock(QMainWindow* window, QMenu* displayMenu, QMenu* fileMenu, S
 
 void PlotsDock::grafikonokClick() {
     grafikonok->setChecked(!grafikonok->isChecked());
+    // Opened for the first time, the panel takes two fifths of the window's
+    // width, or the width it was dragged to before.
+    if (grafikonok->isChecked() && wanted_ == 0)
+        wanted_ = std::max(besideWidth,
+                           QSettings().value(plotsWidthKey, window_.width() * 2 / 5).toInt());
     setVisible(grafikonok->isChecked());
-    // Opened for the first time, the panel takes two fifths of the window's width.
-    if (grafikonok->isChecked() && !sized_) {
-        sized_ = true;
-        window_.resizeDocks({this}, {window_.width() * 2 / 5}, Qt::Horizontal);
+    fitToWindow();
+    // Opened, it takes its width once the window has laid it out.
+    if (grafikonok->isChecked()) QTimer::singleShot(0, this, [this] { fitToWindow(); });
+}
+
+void PlotsDock::fitToWindow() {
+    if (isHidden() || isFloating() || wanted_ == 0) return;
+    const int panels = sources_.panelsWidth ? sources_.panelsWidth() : 0;
+    // What is left beside the side panels and the scene's room.
+    const int room = window_.width() - panels - sceneRoom;
+    const Qt::DockWidgetArea area =
+        room >= besideWidth ? Qt::RightDockWidgetArea : Qt::BottomDockWidgetArea;
+    fitting_ = true;
+    if (window_.dockWidgetArea(this) != area) window_.addDockWidget(area, this);
+    if (area == Qt::RightDockWidgetArea) {
+        const int target = std::max(std::min(wanted_, room), minimumSizeHint().width());
+        if (target != width()) window_.resizeDocks({this}, {target}, Qt::Horizontal);
+    } else {
+        const int bar = window_.menuWidget() ? window_.menuWidget()->height() : 0;
+        const int target =
+            std::max(window_.height() - bar - sceneHeight, minimumSizeHint().height());
+        if (target != height()) window_.resizeDocks({this}, {target}, Qt::Vertical);
+    }
+    fitting_ = false;
+}
+
+void PlotsDock::resizeEvent(QResizeEvent* event) {
+    QDockWidget::resizeEvent(event);
+    // Dragged by its edge: the user's width, kept for a larger window and the next start.
+    if (!fitting_ && isVisible() && (QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+        wanted_ = width();
+        QSettings().setValue(plotsWidthKey, wanted_);
+    } else if (!fitting_) {
+        // Laid out by the window at a width of its own choosing (as it is first
+        // shown): brought back to the fitting width once the layout is done.
+        QTimer::singleShot(0, this, [this] { fitToWindow(); });
     }
 }
 

@@ -25,9 +25,16 @@ class ScreenPacer;
 
 // The dockable plots panel "Grafikonok": the four plots of the slots in use
 // and the comparison flights, its item in the "Ábrázolás" menu (Ctrl+G, also
-// during a flight), opened at two fifths of the window's width the first time
-// and remembered open between runs, refreshed at the screen's beat, and its
-// picture export "Grafikonok mentése".
+// during a flight), remembered open and at its width between runs, refreshed
+// at the screen's beat, and its picture export "Grafikonok mentése".
+//
+// Its width leaves the scene in view: opened the first time, it takes two
+// fifths of the window, or the width the user last dragged it to, but never
+// so much that the part of the picture between the side panels and the plots
+// is narrower than `sceneRoom`; a smaller window narrows it likewise, a larger
+// one gives back the width it had. Where even `besideWidth` does not fit
+// beside the panels and the scene (900 pixels wide), the plots go below the
+// picture, leaving it `sceneHeight` pixels.
 //
 // What it draws comes from the window through `Sources`; it knows nothing of
 // the flights themselves. The comparison items "Pörgés nélkül" and "Légüres
@@ -47,7 +54,19 @@ class PlotsDock : public QDockWidget {
         std::function<QString()> saveFileName;
         std::function<void(const QString&)> showError;
         std::function<void(const filereports::FileFailure&)> reportFileFailure;
+        // How wide the window's side panels shown are, together: what of the
+        // window's width neither the plots nor the picture's open part get.
+        std::function<int()> panelsWidth;
     };
+
+    // The width of the picture's open part that the goal and the ball need at
+    // the view's first zoom, kept beside the plots.
+    static constexpr int sceneRoom = 270;
+    // The least width of the plots beside the picture: four plots whose axis
+    // titles are written whole.
+    static constexpr int besideWidth = 320;
+    // The picture's height left above the plots when they are below it.
+    static constexpr int sceneHeight = 220;
 
     // Docks itself on the right of `window`, hidden, adds "Grafikonok" to
     // `displayMenu` and "Grafikonok mentése" to `fileMenu`, and opens once the
@@ -65,12 +84,19 @@ class PlotsDock : public QDockWidget {
     void refresh();
     // At the screen's next beat, if the panel is open.
     void refreshSoon();
+    // The panel's width for the window's present width and side panels: the
+    // width wanted, as far as it leaves the scene its room.
+    void fitToWindow();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QMainWindow& window_;
     ScreenPacer& pacer_;
     Sources sources_;
-    bool sized_ = false; // opened once already at its first width
+    int wanted_ = 0;       // the first share, or the width the user dragged it to
+    bool fitting_ = false; // a width set here, not by the user
 };
 
 } // namespace panel

@@ -47,7 +47,17 @@ void TForm1::rajzolasvezerlo() {
     }
     // The comparison flights follow the launch as soon as it settles, drawn or
     // not; while a flight runs the launch cannot change.
-    if (!session_.flying()) updateComparisons();
+    if (!session_.flying()) {
+        updateComparisons();
+        // A new launch or view may take the goal out of a narrow open part of
+        // the picture: the centre follows it first (once, not again from there).
+        static bool centring = false;
+        if (!centring) {
+            centring = true;
+            centreScene();
+            centring = false;
+        }
+    }
     // The frame reads the ball's velocity and spin for its arrows; the tick
     // steps the ball on right after asking, so the picture keeps the ball as it is now.
     picture_->askFrame();

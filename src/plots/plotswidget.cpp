@@ -24,19 +24,21 @@ struct PlotText {
     const char* yAxis;
 };
 
+// The axis titles are short enough to be written whole along a plot of a
+// narrow panel: the plot's title above names the quantity in full.
 constexpr std::array<PlotText, PlotsWidget::plotCount> plotTexts = {{
     {QT_TRANSLATE_NOOP("plots::PlotsWidget", "Magasság"),
-     QT_TRANSLATE_NOOP("plots::PlotsWidget", "Távolság a lövés irányában (m)"),
+     QT_TRANSLATE_NOOP("plots::PlotsWidget", "Távolság (m)"),
      QT_TRANSLATE_NOOP("plots::PlotsWidget", "Magasság (m)")},
     {QT_TRANSLATE_NOOP("plots::PlotsWidget", "Oldalirányú eltérés"),
-     QT_TRANSLATE_NOOP("plots::PlotsWidget", "Távolság a lövés irányában (m)"),
-     QT_TRANSLATE_NOOP("plots::PlotsWidget", "Oldalirányú eltérés (m)")},
+     QT_TRANSLATE_NOOP("plots::PlotsWidget", "Távolság (m)"),
+     QT_TRANSLATE_NOOP("plots::PlotsWidget", "Eltérés (m)")},
     {QT_TRANSLATE_NOOP("plots::PlotsWidget", "Sebesség"),
      QT_TRANSLATE_NOOP("plots::PlotsWidget", "Idő (s)"),
      QT_TRANSLATE_NOOP("plots::PlotsWidget", "Sebesség (m/s)")},
     {QT_TRANSLATE_NOOP("plots::PlotsWidget", "Szögsebesség"),
      QT_TRANSLATE_NOOP("plots::PlotsWidget", "Idő (s)"),
-     QT_TRANSLATE_NOOP("plots::PlotsWidget", "Szögsebesség (1/s)")},
+     QT_TRANSLATE_NOOP("plots::PlotsWidget", "ω (1/s)")},
 }};
 
 // The point that plot `plot` draws for these values.

@@ -182,9 +182,15 @@ void drawCaption(QImage& image, const QString& text) {
 VideoFrames::VideoFrames(const VideoScene& scene, int width, int height, sim::Outcome outcome)
     : scene_(scene), replay_(*scene.tracks, sim::unitspermetre(scene.parameters),
                              sim::pitchMode(scene.parameters)),
-      canvas_(std::make_unique<view::ImageCanvas>(width, height)), outcome_(outcome) {
-    state_.view.cx = width / 2;
-    state_.view.cy = height / 2;
+      outcome_(outcome), size_(width, height) {
+    // A small video is drawn larger, in its own shape, and scaled down.
+    const double up = std::max({1.0, double(scene.framingWidth) / std::max(width, 1),
+                                double(scene.framingHeight) / std::max(height, 1)});
+    const int drawnWidth = int(std::lround(width * up));
+    const int drawnHeight = int(std::lround(height * up));
+    canvas_ = std::make_unique<view::ImageCanvas>(drawnWidth, drawnHeight);
+    state_.view.cx = drawnWidth / 2;
+    state_.view.cy = drawnHeight / 2;
 }
 
 VideoFrames::~VideoFrames() = default;
@@ -206,7 +212,11 @@ void VideoFrames::draw(double t, bool atEnd, QImage& into) {
     // The caption needs a painter of its own, so the frame is copied out of the
     // canvas, into the same memory frame after frame (a new picture each frame
     // would cost its page faults each time).
-    const QImage& drawn = canvas_->image();
+    const QImage& full = canvas_->image();
+    const QImage small = full.size() == size_
+                             ? QImage()
+                             : full.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage& drawn = small.isNull() ? full : small;
     if (into.size() != drawn.size() || into.format() != drawn.format())
         into = view::largeImage(drawn.width(), drawn.height());
     if (into.isNull())

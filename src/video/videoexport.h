@@ -38,6 +38,11 @@ CaptionWords captionWords(char decimalSeparator,
 // The program's own Hungarian words, with a decimal comma.
 CaptionWords hungarianCaptionWords();
 
+// The smallest picture a video's scene is drawn at: at the view bars' zoom the
+// goal, the wall and the ball fit into it, as they do in the window.
+inline constexpr int sceneWidth = 1280;
+inline constexpr int sceneHeight = 720;
+
 // Everything a video is drawn from, copied from the window or the runner, so
 // that it can be made on another thread while the window goes on.
 struct VideoScene {
@@ -49,6 +54,9 @@ struct VideoScene {
     // A measured flight's points in box units, drawn as crosses; null when none is shown.
     std::shared_ptr<const std::vector<sim::Vec3>> measured;
     CaptionWords caption = hungarianCaptionWords(); // the window's or the runner's language
+    // A smaller video is drawn at least this wide and high, in its own shape,
+    // and scaled down: it shows the whole scene rather than its middle.
+    int framingWidth = sceneWidth, framingHeight = sceneHeight;
 };
 
 // Flies the scene's launch into its current slot, as "Indít" would, and
@@ -85,6 +93,7 @@ class VideoFrames {
     std::unique_ptr<view::ImageCanvas> canvas_;
     frame::FrameState state_;
     sim::Outcome outcome_;
+    QSize size_; // the video's; the canvas is larger for a small video
     QImage image_;
 };
 

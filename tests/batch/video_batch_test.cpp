@@ -71,10 +71,10 @@ TEST(BatchVideoArguments, RefusedWithAMessageThatSaysWhy) {
 TEST(BatchVideo, SlowMotionOfAnExample) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("foci1.mp4"));
-    const BatchRun run = runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"),
-                                   QStringLiteral("--video"), path, QStringLiteral("--speed"),
-                                   QStringLiteral("0.25"), QStringLiteral("--size"),
-                                   QStringLiteral("160x120")});
+    const BatchRun run =
+        runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--video"),
+                  path, QStringLiteral("--speed"), QStringLiteral("0.25"), QStringLiteral("--size"),
+                  QStringLiteral("160x120")});
     const QString& out = run.out;
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     // The report gives the flight's time with four decimals.
@@ -106,8 +106,7 @@ TEST(BatchVideo, ATinySpeedIsRefusedAndKeepsTheVideoThere) {
                   path, QStringLiteral("--speed"), QStringLiteral("0.00000001"),
                   QStringLiteral("--size"), QStringLiteral("64x48")});
     EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QStringLiteral("from 0.01 to 100")))
-        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("from 0.01 to 100"))) << run.err.toStdString();
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("an earlier video"));
 }
@@ -152,13 +151,14 @@ TEST(BatchVideo, AVideoOnStandardOutputKeepsTheReportOut) {
 TEST(BatchVideo, AnUnwritableFolderLeavesNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("missing/foci1.gif"));
-    const BatchRun run = runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"),
-                                   QStringLiteral("--video"), path, QStringLiteral("--size"),
-                                   QStringLiteral("64x48")});
+    const BatchRun run =
+        runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--video"),
+                  path, QStringLiteral("--size"), QStringLiteral("64x48")});
     EXPECT_EQ(run.exitCode, 4);
     const QString& err = run.err;
     // One wording for every output: the file named in quotes.
-    EXPECT_TRUE(err.contains(QStringLiteral("Cannot save \"") + path + QStringLiteral("\""))) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("Cannot save \"") + path + QStringLiteral("\"")))
+        << err.toStdString();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
@@ -168,11 +168,13 @@ TEST(BatchVideo, TheCaptionSpeaksTheRunnersLanguage) {
     panel_test::application(); // the expected caption's fonts
     QTemporaryDir dir;
     const QString size = QStringLiteral("320x240");
-    // The flight's end as the runner draws it, and its time from the report.
+    // The flight's end as the runner draws it, and its time from the report:
+    // a video this small shows the whole scene of a picture at least 1280×720
+    // in its shape, scaled down.
     const QString finalFrame = dir.filePath(QStringLiteral("end.bmp"));
-    const BatchRun still = runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"),
-                                     QStringLiteral("--bmp"), finalFrame, QStringLiteral("--size"),
-                                     size});
+    const BatchRun still =
+        runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--bmp"),
+                  finalFrame, QStringLiteral("--size"), QStringLiteral("1280x960")});
     ASSERT_EQ(still.exitCode, 0) << still.err.toStdString();
     const QRegularExpressionMatch time =
         QRegularExpression(QStringLiteral(", ([0-9.]+) s, ")).match(still.out);
@@ -180,7 +182,9 @@ TEST(BatchVideo, TheCaptionSpeaksTheRunnersLanguage) {
     ASSERT_TRUE(still.out.contains(QStringLiteral("outcome: goal")));
     const QString seconds = QString::number(time.captured(1).toDouble(), 'f', 3);
     auto captioned = [&](const QString& caption) {
-        QImage image = QImage(finalFrame).convertToFormat(QImage::Format_RGB32);
+        QImage image = QImage(finalFrame)
+                           .convertToFormat(QImage::Format_RGB32)
+                           .scaled(320, 240, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         video::drawCaption(image, caption);
         return image;
     };
@@ -198,21 +202,25 @@ TEST(BatchVideo, TheCaptionSpeaksTheRunnersLanguage) {
                  {{QStringLiteral("--lang"), QStringLiteral("en")}, &english, &hungarian}};
     for (const Case& c : cases) {
         const QString gif = dir.filePath(QStringLiteral("caption.gif"));
-        const BatchRun run = runBatch(QStringList{QStringLiteral("--example"),
-                                                  QStringLiteral("Foci 1"), QStringLiteral("--video"),
-                                                  gif, QStringLiteral("--size"), size} +
-                                      c.language);
+        const BatchRun run =
+            runBatch(QStringList{QStringLiteral("--example"), QStringLiteral("Foci 1"),
+                                 QStringLiteral("--video"), gif, QStringLiteral("--size"), size} +
+                     c.language);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const testsupport::DecodedVideo v = testsupport::decodeVideo(gif.toStdString());
         ASSERT_TRUE(v.ok && !v.frames.empty());
-        EXPECT_GE(testsupport::psnr(v.frames.back(), *c.shown), 30) << c.language.join(' ').toStdString();
-        const testsupport::Nearness n = testsupport::nearness(v.frames.back(), *c.shown, *c.leftOut);
+        EXPECT_GE(testsupport::psnr(v.frames.back(), *c.shown), 30)
+            << c.language.join(' ').toStdString();
+        const testsupport::Nearness n =
+            testsupport::nearness(v.frames.back(), *c.shown, *c.leftOut);
         ASSERT_GT(n.pixels, 20);
         EXPECT_LT(n.toShown * 4, n.toLeftOut) << c.language.join(' ').toStdString();
     }
 }
 
-// A measured flight's video shows its points as crosses beside the settings' flight.
+// A measured flight's video shows its points as crosses beside the settings' flight
+// (at the scene's own size: a smaller video is scaled down, which blends the
+// crosses' one-pixel colour into the pitch's).
 TEST(BatchVideo, AMeasuredFlightsVideoShowsItsPoints) {
     QTemporaryDir dir;
     const QString table = dir.filePath(QStringLiteral("measured.csv"));
@@ -228,24 +236,25 @@ TEST(BatchVideo, AMeasuredFlightsVideoShowsItsPoints) {
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
-                n += std::abs(c.red() - m.r) + std::abs(c.green() - m.g) +
-                         std::abs(c.blue() - m.b) <
-                     30;
+                n +=
+                    std::abs(c.red() - m.r) + std::abs(c.green() - m.g) + std::abs(c.blue() - m.b) <
+                    30;
             }
         return n;
     };
     const QString withPoints = dir.filePath(QStringLiteral("measured.gif"));
-    const BatchRun run = runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"),
-                                   QStringLiteral("--measured"), table, QStringLiteral("--video"),
-                                   withPoints, QStringLiteral("--size"), QStringLiteral("320x240")});
+    const BatchRun run =
+        runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"),
+                  QStringLiteral("--measured"), table, QStringLiteral("--video"), withPoints,
+                  QStringLiteral("--size"), QStringLiteral("1280x720")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("measured: 5 points"))) << run.out.toStdString();
     const QString plain = dir.filePath(QStringLiteral("plain.gif"));
-    ASSERT_EQ(runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"),
-                        QStringLiteral("--video"), plain, QStringLiteral("--size"),
-                        QStringLiteral("320x240")})
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--video"),
+                  plain, QStringLiteral("--size"), QStringLiteral("1280x720")})
+            .exitCode,
+        0);
     const testsupport::DecodedVideo v = testsupport::decodeVideo(withPoints.toStdString());
     const testsupport::DecodedVideo p = testsupport::decodeVideo(plain.toStdString());
     ASSERT_TRUE(v.ok && p.ok && !v.frames.empty() && !p.frames.empty());

@@ -16,6 +16,8 @@
 
 #include <QChart>
 #include <QDockWidget>
+#include <QGraphicsTextItem>
+#include <QValueAxis>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -361,6 +363,53 @@ TEST(PlotsDockAlone, ShowsWhatItIsHandedAndSavesItUpToDate) {
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(saved.readAll()).contains(settledColour.name()))
         << "the curve settled for the export is in it";
+}
+
+} // namespace
+
+namespace {
+
+// The texts the plots' scene writes, as drawn (a title too long for its axis
+// is drawn cut, ending in "…").
+QStringList drawnTexts(const QGraphicsItem* item) {
+    QStringList texts;
+    for (const QGraphicsItem* child : item->childItems()) {
+        if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(child))
+            if (text->isVisible()) texts << text->toPlainText();
+        texts << drawnTexts(child);
+    }
+    return texts;
+}
+
+// The axis titles were cut on a small screen ("Távolság a lövés…", "Angular
+// velocity (1…"): each is written whole in the open panel, in both languages.
+TEST_F(PlotsDockTest, TheAxisTitlesAreWrittenWhole) {
+    click(w->left->start);
+    w->applyExampleNamed("Foci 1");
+    w->plotsDock->grafikonok->trigger();
+    click(w->left->ujraindit);
+    runFlight();
+    for (const bool english : {false, true}) {
+        (english ? w->languageMenu->angol : w->languageMenu->magyar)->trigger();
+        for (const QSize size : {QSize(900, 600), QSize(1024, 768), QSize(1600, 900)}) {
+            w->resize(size);
+            QCoreApplication::processEvents();
+            w->plotsDock->refresh();
+            w->plotsDock->plotsWidget->grab(); // laid out and drawn at its size
+            for (int plot = 0; plot < plots::PlotsWidget::plotCount; ++plot) {
+                QChart* chart = w->plotsDock->plotsWidget->chart(plots::PlotsWidget::Plot(plot));
+                const QStringList drawn = drawnTexts(chart);
+                for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+                    const QString title = chart->axes(o).front()->titleText();
+                    EXPECT_TRUE(drawn.contains(title))
+                        << size.width() << "x" << size.height() << (english ? " en " : " hu ")
+                        << title.toStdString() << " drawn as: "
+                        << drawn.join(QStringLiteral(" | ")).toStdString();
+                }
+            }
+        }
+    }
+    w->languageMenu->magyar->trigger();
 }
 
 } // namespace

@@ -3,10 +3,16 @@
 // both languages. The same tests run again at scale factors 1.5, 2 and 3.
 #include "window_fixture.h"
 
+#include "panel/leftpanel.h"
+#include "panel/playbackspeed.h"
+
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 
@@ -92,6 +98,30 @@ TEST_F(ValueLabelFitTest, EveryValueShowsWholeInTheWindowsFont) {
     typeBeyondTheEnds("typed, English");
     w->terben2->trigger();
     expectAllFit("Térben 2, English");
+    w->languageMenu->magyar->trigger();
+}
+
+// The playback-speed box writes each of its choices whole ("Képfrissítés
+// szerint", "By the refresh period" were cut), inside its panel, in both languages.
+TEST_F(ValueLabelFitTest, ThePlaybackSpeedBoxShowsEachChoiceWhole) {
+    QComboBox* box = w->left->lejatszas->box;
+    for (const Language language : {Language::Hungarian, Language::English}) {
+        (language == Language::English ? w->languageMenu->angol : w->languageMenu->magyar)
+            ->trigger();
+        QCoreApplication::processEvents();
+        const char* name = language == Language::English ? "English" : "Hungarian";
+        EXPECT_TRUE(box->parentWidget()->rect().contains(box->geometry())) << name;
+        for (int i = 0; i < box->count(); ++i) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.editable = false;
+            option.currentText = box->itemText(i);
+            const QRect field = box->style()->subControlRect(
+                QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+            EXPECT_GE(field.width(), box->fontMetrics().horizontalAdvance(box->itemText(i)))
+                << name << ": " << box->itemText(i).toStdString();
+        }
+    }
     w->languageMenu->magyar->trigger();
 }
 

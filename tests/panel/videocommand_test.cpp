@@ -4,8 +4,10 @@
 #include "window_fixture.h"
 
 #include "panel/playbackspeed.h"
+#include "pitch/goal.h"
 #include "sim/flight.h"
 #include "view/imagecanvas.h"
+#include "view/projection.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -17,6 +19,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -205,6 +208,57 @@ TEST_F(VideoCommandTest, TheSceneFollowsTheMeasuredPointsTheLegendAndTheLanguage
     EXPECT_EQ(scene.caption.decimalSeparator, '.');
     EXPECT_EQ(scene.caption.outcomes[std::size_t(sim::Outcome::Goal)], "Goal!");
     EXPECT_EQ(scene.caption.outcomes[std::size_t(sim::Outcome::Over)], "Over the bar");
+}
+
+// A small video shows the whole scene, scaled into its size, not the middle
+// of a larger picture: the goal's posts and the ball stand where the scene at
+// a full picture's size puts them, scaled by the video's share of it.
+TEST_F(VideoCommandTest, ASmallVideoScalesTheWholeSceneIntoItsSize) {
+    w->applyExampleNamed("Foci 1");
+    w->bitmap();
+    video::VideoScene scene = panel::videoSceneOf(*w);
+    const sim::Outcome outcome = video::flyLaunch(scene);
+    // The scene as a full picture of the video's shape shows it.
+    const QSize full(video::sceneWidth, video::sceneHeight);
+    view::ViewState view;
+    view::setView(view, scene.parameters);
+    view.cx = full.width() / 2;
+    view.cy = full.height() / 2;
+    // A post's white line, blended into the green pitch by the scaling: red
+    // and blue that the pitch and the yellow ball lack.
+    const auto light = [](QRgb c) { return qRed(c) > 90 && qBlue(c) > 90; };
+    const auto yellow = [](QRgb c) { return qRed(c) > 150 && qGreen(c) > 150 && qBlue(c) < 110; };
+    for (const QSize size : {QSize(800, 450), QSize(640, 360), QSize(480, 360)}) {
+        video::VideoFrames frames(scene, size.width(), size.height(), outcome);
+        const QImage small = frames.draw(0, false).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(small.size(), size);
+        // The full picture's point p in the small video: scaled about the centres.
+        const double share =
+            std::min(double(size.width()) / full.width(), double(size.height()) / full.height());
+        const auto inVideo = [&](view::ScreenPoint p) {
+            return QPoint(int(std::lround(size.width() / 2.0 + (p.x - view.cx) * share)),
+                          int(std::lround(size.height() / 2.0 + (p.y - view.cy) * share)));
+        };
+        const auto near = [&](QPoint p, const std::function<bool(QRgb)>& wanted) {
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const QPoint q = p + QPoint(dx, dy);
+                    if (small.rect().contains(q) && wanted(small.pixel(q))) return true;
+                }
+            return false;
+        };
+        for (const double side : {view::goalHalfWidth, -view::goalHalfWidth}) {
+            const view::ScreenPoint post =
+                view::projectpoint(view, side, view::goalLine, -view::goalHeight / 2);
+            EXPECT_TRUE(near(inVideo(post), light))
+                << size.width() << "x" << size.height() << " post " << side;
+        }
+        const sim::Slot& slot = scene.tracks->current();
+        const view::ScreenPoint ball =
+            view::projectpoint(view, slot.trackx[1] - sim::center, slot.tracky[1] - sim::center,
+                               sim::center - slot.trackz[1]);
+        EXPECT_TRUE(near(inVideo(ball), yellow)) << size.width() << "x" << size.height();
+    }
 }
 
 // The dialog offers the window's playback speed first; pacing by the refresh

@@ -4,6 +4,7 @@
 #include "panel/plotsdock.h"
 #include "panel/sidescroller.h"
 #include "pitch/goal.h"
+#include "plots/plotswidget.h"
 #include "view/imagecanvas.h"
 #include "view/projection.h"
 
@@ -13,7 +14,9 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include <cstdio>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -88,7 +91,9 @@ TEST_F(WindowTest, ThePictureIsMadeAnewAtTheWindowsNewSize) {
         w->resize(size);
         QCoreApplication::processEvents();
         ASSERT_EQ(w->bitmap()->image().size(), size);
-        EXPECT_EQ(centre(*w), uncoveredCentre(*w)) << size.width();
+        // Where the open part is wide enough for the goal about its middle;
+        // a narrower one moves the centre so that the goal stays in view.
+        if (size.width() >= 1024) EXPECT_EQ(centre(*w), uncoveredCentre(*w)) << size.width();
 
         panel::TForm1 fresh;
         fresh.setAttribute(Qt::WA_DontShowOnScreen);
@@ -122,21 +127,29 @@ bool shownNear(panel::TForm1& f, const QImage& screen, QPoint p,
 }
 
 // The scene is centred on what no panel covers: the goal's posts and the ball
-// are on the screen, neither under the left panel nor under the settings, as
-// they are in the picture saved; with the plots open where the part left
-// between the panels and the plots is wide enough for the goal (at 1024×768
-// with the plots open it is about 210 pixels wide).
+// are on the screen, neither under the left panel nor under the settings nor
+// under the plots, as they are in the picture saved. With the plots open the
+// part left between the panels and the plots was about 210 pixels wide at
+// 1024×768 and 70 at 900×600, too narrow for the goal.
 TEST_F(WindowTest, TheGoalAndTheBallAreInViewBetweenThePanels) {
     click(w->left->start);
     w->Foci1->trigger();
     const auto white = [](QRgb c) { return c == qRgb(255, 255, 255); };
     const auto yellow = [](QRgb c) { return c == qRgb(255, 255, 0); };
-    const std::pair<QSize, bool> cases[] = {{QSize(1024, 768), false}, {QSize(1600, 900), true}};
+    // The plots opened in a small window, then the window made larger and
+    // smaller again, and the plots closed.
+    const std::pair<QSize, bool> cases[] = {{QSize(900, 600), true},   {QSize(1024, 768), true},
+                                            {QSize(1600, 900), true},  {QSize(900, 600), true},
+                                            {QSize(1024, 768), false}, {QSize(1600, 900), false}};
     for (const auto& [size, plotsOpen] : cases) {
-        if (w->plotsDock->isVisible() != plotsOpen) w->plotsDock->grafikonok->trigger();
         w->resize(size);
         QCoreApplication::processEvents();
+        if (w->plotsDock->isVisible() != plotsOpen) w->plotsDock->grafikonok->trigger();
+        QCoreApplication::processEvents();
         ASSERT_EQ(w->plotsDock->isVisible(), plotsOpen);
+        const std::string where = std::to_string(size.width()) + "x" +
+                                  std::to_string(size.height()) +
+                                  (plotsOpen ? " with the plots" : " without the plots");
         const view::ViewState& view = w->frameState().view;
         const QImage screen = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(screen.size(), size);
@@ -144,15 +157,20 @@ TEST_F(WindowTest, TheGoalAndTheBallAreInViewBetweenThePanels) {
             for (const double up : {0.0, -view::goalHeight}) {
                 const view::ScreenPoint post = view::projectpoint(view, side, view::goalLine, up);
                 EXPECT_TRUE(shownNear(*w, screen, {post.x, post.y}, white))
-                    << size.width() << "x" << size.height() << " post " << side << " " << up;
+                    << where << " post " << side << " " << up;
             }
         const sim::Slot& slot = w->tracks().current();
         const view::ScreenPoint ball =
             view::projectpoint(view, slot.trackx[1] - sim::center, slot.tracky[1] - sim::center,
                                sim::center - slot.trackz[1]);
-        EXPECT_TRUE(shownNear(*w, screen, {ball.x, ball.y}, yellow)) << size.width();
-        // The picture itself still spans the window's picture area.
+        EXPECT_TRUE(shownNear(*w, screen, {ball.x, ball.y}, yellow)) << where;
+        // The picture itself still spans the window's picture area, and the
+        // plots keep a width to be read.
         EXPECT_EQ(w->bitmap()->image().size(), w->Image->size());
+        if (plotsOpen) {
+            EXPECT_GE(w->plotsDock->width(), w->plotsDock->plotsWidget->minimumWidth()) << where;
+            EXPECT_LE(w->plotsDock->geometry().right(), size.width()) << where;
+        }
     }
 }
 

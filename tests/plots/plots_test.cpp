@@ -165,7 +165,9 @@ TEST_F(PlotsWidgetTest, SeriesFollowTheFlights) {
     straightFlight(*kept, 30);
     straightFlight(*current, 3);
     const QColor keptColour = plots::slotColour(1), currentColour = plots::slotColour(2);
-    widget.setCurves({{kept.get(), keptColour, false, {}, false}, {current.get(), currentColour, false, {}, false}}, 4);
+    widget.setCurves({{kept.get(), keptColour, false, {}, false},
+                      {current.get(), currentColour, false, {}, false}},
+                     4);
     ASSERT_EQ(widget.curveCount(), 2);
     for (auto plot : allPlots) {
         expectPoints(widget.series(plot, 0), expected(plot, 30));
@@ -173,12 +175,16 @@ TEST_F(PlotsWidgetTest, SeriesFollowTheFlights) {
     }
 
     straightFlight(*current, 12); // the current flight flew on
-    widget.setCurves({{kept.get(), keptColour, false, {}, false}, {current.get(), currentColour, false, {}, false}}, 4);
+    widget.setCurves({{kept.get(), keptColour, false, {}, false},
+                      {current.get(), currentColour, false, {}, false}},
+                     4);
     for (auto plot : allPlots)
         expectPoints(widget.series(plot, 1), expected(plot, 12));
 
     straightFlight(*current, 20, -2); // a new launch in the same slot, longer
-    widget.setCurves({{kept.get(), keptColour, false, {}, false}, {current.get(), currentColour, false, {}, false}}, 4);
+    widget.setCurves({{kept.get(), keptColour, false, {}, false},
+                      {current.get(), currentColour, false, {}, false}},
+                     4);
     for (auto plot : allPlots)
         expectPoints(widget.series(plot, 1), expected(plot, 20, -2));
 
@@ -222,7 +228,8 @@ TEST_F(PlotsWidgetTest, ColoursDotsAndAxes) {
     straightFlight(*kept, 40);
     straightFlight(*comparison, 20, 3);
     const QColor orange(255, 140, 0);
-    widget.setCurves({{kept.get(), plots::slotColour(3), false, {}, false}, {comparison.get(), orange, true, {}, false}},
+    widget.setCurves({{kept.get(), plots::slotColour(3), false, {}, false},
+                      {comparison.get(), orange, true, {}, false}},
                      4);
     for (auto plot : allPlots) {
         EXPECT_EQ(widget.series(plot, 0)->pen().color(), plots::slotColour(3));
@@ -245,11 +252,10 @@ TEST_F(PlotsWidgetTest, ColoursDotsAndAxes) {
         const char* x;
         const char* y;
     } titles[] = {
-        {plots::PlotsWidget::HeightPlot, "Távolság a lövés irányában (m)", "Magasság (m)"},
-        {plots::PlotsWidget::SidewaysPlot, "Távolság a lövés irányában (m)",
-         "Oldalirányú eltérés (m)"},
+        {plots::PlotsWidget::HeightPlot, "Távolság (m)", "Magasság (m)"},
+        {plots::PlotsWidget::SidewaysPlot, "Távolság (m)", "Eltérés (m)"},
         {plots::PlotsWidget::SpeedPlot, "Idő (s)", "Sebesség (m/s)"},
-        {plots::PlotsWidget::SpinPlot, "Idő (s)", "Szögsebesség (1/s)"},
+        {plots::PlotsWidget::SpinPlot, "Idő (s)", "ω (1/s)"},
     };
     for (const Titles& t : titles) {
         EXPECT_EQ(widget.chart(t.plot)->axes(Qt::Horizontal)[0]->titleText(),

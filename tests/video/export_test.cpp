@@ -46,6 +46,8 @@ video::VideoScene smallScene() {
     auto vacuum = std::make_shared<sim::Slot>();
     sim::flyWholeFlight(sim::withoutMedium(p), *vacuum);
     scene.withoutMedium = vacuum;
+    // Drawn at the video's own size, as small as it is.
+    scene.framingWidth = scene.framingHeight = 1;
     return scene;
 }
 
