@@ -243,9 +243,9 @@ void stepLanes(Block& b, const Scene& s) {
 class Batch {
   public:
     Batch(const Parameters& scene, std::span<const BatchLaunch> launches,
-          std::span<BatchEnding> endings, const BatchTracks& tracks)
+          std::span<BatchEnding> endings, const BatchWatch& watch)
         : p_(scene), scene_(sceneOf(scene)), launches_(launches), endings_(endings),
-          tracks_(tracks) {}
+          tracks_(watch.tracks), heard_(watch.points), pointLimit_(watch.pointLimit) {}
 
     void fly() {
         int active = 0;
@@ -329,7 +329,7 @@ class Batch {
     bool tick(int l) {
         for (;;) {
             const int k = ++points_[l];
-            if (Slot* slot = slot_[l]) {
+            if (Slot* slot = slot_[l]; slot && k <= maxPoints) {
                 slot->trackx[k] = b_.x[l];
                 slot->tracky[k] = b_.y[l];
                 slot->trackz[k] = b_.z[l];
@@ -342,7 +342,8 @@ class Batch {
                 slot->spinz[k] = b_.wz[l];
                 slot->stepcount = k;
             }
-            if (!finished_[l] && k < maxPoints) return true;
+            if (heard_) heard_(std::size_t(flight_[l]), k, {b_.x[l], b_.y[l], b_.z[l]}, b_.t[l]);
+            if (!finished_[l] && k < pointLimit_) return true;
             BatchEnding& ending = endings_[std::size_t(flight_[l])];
             ending.outcome.points = k;
             ending.outcome.end = finished_[l] ? pending_[l] : FlightEnd::None;
@@ -397,6 +398,8 @@ class Batch {
     std::span<const BatchLaunch> launches_;
     std::span<BatchEnding> endings_;
     const BatchTracks& tracks_;
+    const BatchPoints& heard_;
+    const int pointLimit_;
     std::size_t next_ = 0;
 
     Block b_;
@@ -420,7 +423,12 @@ BatchLaunch batchLaunch(const Parameters& p) {
 
 void flyBatch(const Parameters& scene, std::span<const BatchLaunch> launches,
               std::span<BatchEnding> endings, const BatchTracks& tracks) {
-    Batch batch(scene, launches, endings.first(launches.size()), tracks);
+    flyBatch(scene, launches, endings, BatchWatch{tracks, {}, maxPoints});
+}
+
+void flyBatch(const Parameters& scene, std::span<const BatchLaunch> launches,
+              std::span<BatchEnding> endings, const BatchWatch& watch) {
+    Batch batch(scene, launches, endings.first(launches.size()), watch);
     batch.fly();
 }
 
