@@ -47,6 +47,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 #include <span>
 #include <tuple>
@@ -60,7 +61,7 @@ constexpr int seedCount = 12;              // pattern searches from the best of 
 constexpr int refinementFlightLimit = 600; // flights one pattern search may take
 // Launches flown side by side: the spread's share of a worker at a time, and
 // the steps a pattern search flies ahead along a way that helps.
-constexpr std::size_t spreadShare = 64;
+constexpr std::size_t spreadBatch = 256;
 constexpr std::size_t stepsAhead = 4;
 constexpr std::array<unsigned, barCount> haltonBases = {2, 3, 5, 7, 11, 13};
 // With limits, the Halton sequence may run this many times the spread's size
@@ -359,10 +360,10 @@ class Search {
     std::vector<Candidate> flySpread(const std::vector<LaunchBars>& spread) {
         spread_.assign(spread.size(), Candidate{});
         std::atomic<long> flown{0};
-        const std::size_t shares = (spread.size() + spreadShare - 1) / spreadShare;
+        const std::size_t shares = (spread.size() + spreadBatch - 1) / spreadBatch;
         forEachIndex(shares, threads_, control_, [&](std::size_t share, unsigned worker) {
-            const std::size_t first = share * spreadShare;
-            const std::size_t count = std::min(spreadShare, spread.size() - first);
+            const std::size_t first = share * spreadBatch;
+            const std::size_t count = std::min(spreadBatch, spread.size() - first);
             const std::vector<Candidate> flownShare =
                 judged(std::span(spread).subspan(first, count));
             for (std::size_t i = 0; i < count; ++i) {
@@ -419,6 +420,27 @@ class Search {
             return to[std::size_t(bar)] != from[std::size_t(bar)] && allowed(to);
         };
 
+        // A pattern search comes back to launches it has judged (the step
+        // back to where it came from, mostly): a launch's judgement is the
+        // same every time, so each is flown once. It still counts each time.
+        std::map<LaunchBars, Candidate> known{{seed.bars, seed}};
+        std::vector<LaunchBars> unknown;
+        const auto judgedOnce = [&](const std::vector<LaunchBars>& launches) {
+            unknown.clear();
+            for (const LaunchBars& bars : launches)
+                if (!known.contains(bars) &&
+                    std::find(unknown.begin(), unknown.end(), bars) == unknown.end())
+                    unknown.push_back(bars);
+            const std::vector<Candidate> flown = judged(unknown);
+            for (std::size_t i = 0; i < unknown.size(); ++i)
+                known.emplace(unknown[i], flown[i]);
+            std::vector<Candidate> all;
+            all.reserve(launches.size());
+            for (const LaunchBars& bars : launches)
+                all.push_back(known.at(bars));
+            return all;
+        };
+
         Candidate here = seed;
         std::vector<LaunchBars> tries;
         std::vector<std::pair<int, int>> moves; // each try's bar and step
@@ -440,7 +462,7 @@ class Search {
             }
             Candidate next = here;
             int nextBar = -1, nextBy = 0;
-            const std::vector<Candidate> tried = judged(tries);
+            const std::vector<Candidate> tried = judgedOnce(tries);
             for (std::size_t i = 0; i < tried.size(); ++i) {
                 take(tried[i]);
                 if (nearer(tried[i], next, input_.ranking)) {
@@ -472,7 +494,7 @@ class Search {
                     from = to;
                 }
                 if (tries.empty()) break;
-                for (const Candidate& c : judged(tries)) {
+                for (const Candidate& c : judgedOnce(tries)) {
                     take(c);
                     if (!nearer(c, here, input_.ranking)) {
                         going = false;
