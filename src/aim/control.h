@@ -9,7 +9,7 @@ namespace aim {
 // and what it has done. All members are safe to call from any thread.
 class SearchControl {
   public:
-    // Asks the search to stop; it returns within one flight per thread.
+    // Asks the search to stop; it returns within one batch of flights per thread.
     void cancel() noexcept { cancelled_.store(true, std::memory_order_relaxed); }
     bool cancelled() const noexcept { return cancelled_.load(std::memory_order_relaxed); }
 

@@ -9,10 +9,23 @@
 
 namespace aim {
 
-FlightSummary flyFine(const sim::Parameters& settings) {
-    sim::Parameters p = settings;
+namespace {
+
+// The fine flight's scene and how many points it may record: as long a time
+// as a full slot at the settings' step.
+sim::Parameters atFineStep(sim::Parameters p) {
     p.idolepes = fineStepMs;
-    const int pointLimit = (sim::maxPoints - 1) * settings.idolepes / fineStepMs + 1;
+    return p;
+}
+int finePointLimit(const sim::Parameters& settings) {
+    return (sim::maxPoints - 1) * settings.idolepes / fineStepMs + 1;
+}
+
+} // namespace
+
+FlightSummary flyFine(const sim::Parameters& settings) {
+    const sim::Parameters p = atFineStep(settings);
+    const int pointLimit = finePointLimit(settings);
 
     sim::BallState ball;
     sim::loadLaunchValues(p, ball);
@@ -38,6 +51,22 @@ FlightSummary flyFine(const sim::Parameters& settings) {
         if (step.end != sim::FlightEnd::None) pending = step.end;
     }
     return summary.finish(outcome);
+}
+
+void flySummaries(const sim::Parameters& settings, std::span<const sim::BatchLaunch> launches,
+                  bool fine, std::vector<FlightSummary>& summaries) {
+    const sim::Parameters p = fine ? atFineStep(settings) : settings;
+    std::vector<SummaryBuilder> builders(launches.size(), SummaryBuilder(p));
+    std::vector<sim::BatchEnding> endings(launches.size());
+    sim::BatchWatch watch;
+    watch.points = [&builders](std::size_t i, int k, const sim::Vec3& at, double t) {
+        builders[i].add(k, at, t);
+    };
+    watch.pointLimit = fine ? finePointLimit(settings) : sim::maxPoints;
+    sim::flyBatch(p, launches, endings, watch);
+    summaries.resize(launches.size());
+    for (std::size_t i = 0; i < launches.size(); ++i)
+        summaries[i] = builders[i].finish(endings[i].outcome);
 }
 
 } // namespace aim

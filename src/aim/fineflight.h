@@ -1,7 +1,11 @@
 #pragma once
 
 #include "aim/goal.h"
+#include "sim/batch.h"
 #include "sim/parameters.h"
+
+#include <span>
+#include <vector>
 
 // An answer must hold as the step shrinks. The step takes the Magnus force
 // from the spin at its start, so a spinning ball's flight converges only to
@@ -18,5 +22,12 @@ inline constexpr int fineStepMs = 1;
 // as a full slot does at the settings' step (2500 steps of it). Allocates
 // nothing: safe on any thread.
 FlightSummary flyFine(const sim::Parameters& p);
+
+// Many launches of the scene `settings` flown side by side on the batched
+// engine, each summed up as the judge reads it: summaries[i] is launches[i]'s.
+// At the settings' step each is summarise() of its flyWholeFlight; with
+// `fine`, each is flyFine of its launch; both to the bit. Safe on any thread.
+void flySummaries(const sim::Parameters& settings, std::span<const sim::BatchLaunch> launches,
+                  bool fine, std::vector<FlightSummary>& summaries);
 
 } // namespace aim

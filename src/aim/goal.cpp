@@ -82,13 +82,17 @@ SummaryBuilder::SummaryBuilder(const sim::Parameters& p)
 
 void SummaryBuilder::add(int point, sim::Vec3 at, double time) {
     const bool onGround = at.z <= sim::groundZ;
-    const double toTarget = sim::norm(at - target_);
+    // The nearest distance is the root of the nearest square, as norm() adds
+    // it up: a correctly rounded root keeps the order, so it is the same
+    // number as the nearest of the roots, for one root a flight.
+    const sim::Vec3 d = at - target_;
+    const double toTarget = d.x * d.x + d.y * d.y + d.z * d.z;
     if (point == 1) {
         s_.top = at.z;
-        s_.nearestToTarget = toTarget;
+        nearestSquared_ = toTarget;
     } else {
         s_.top = std::max(s_.top, at.z);
-        s_.nearestToTarget = std::min(s_.nearestToTarget, toTarget);
+        nearestSquared_ = std::min(nearestSquared_, toTarget);
         if (pitch_ && onGround && (point == 2 || !lastOnGround_)) ++s_.bounces;
     }
     lastOnGround_ = onGround;
@@ -98,6 +102,7 @@ void SummaryBuilder::add(int point, sim::Vec3 at, double time) {
 
 FlightSummary SummaryBuilder::finish(const sim::FlightOutcome& outcome) const {
     FlightSummary s = s_;
+    s.nearestToTarget = std::sqrt(nearestSquared_);
     s.end = outcome.end;
     s.pointLimit = outcome.pointLimit;
     return s;

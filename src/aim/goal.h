@@ -100,6 +100,7 @@ class SummaryBuilder {
     sim::Vec3 target_;
     FlightSummary s_;
     bool lastOnGround_ = false;
+    double nearestSquared_ = 0; // the square of the distance to the target's nearest point
 };
 
 // The summary of the flight recorded in `track` with `outcome`.

@@ -8,7 +8,7 @@
 //     are first narrowed to what the limits allow on each bar alone, and
 //     launches beyond the limits are passed over, so the spread flies as many
 //     launches inside them as it would without. Each point is one whole
-//     flight through the core, judged against the goal.
+//     flight, judged against the goal.
 //     A flight that succeeds at the settings' step (or passes the target
 //     closely) is flown again at 1 ms (fineflight.h); it succeeds only if it
 //     succeeds at both steps, its miss is the larger of the two, and its
@@ -26,10 +26,15 @@
 //     are ranked by rankedBefore; the answers are the best of them and the
 //     next ones that are no near-copy of an answer before, flown once more
 //     for their details.
-// The spread's flights, and then the pattern searches, are handed out to all
-// threads one at a time; each writes only its own result, and everything that
-// is chosen is chosen by a total order over the results, so the result is the
-// same for any number of threads.
+// The flights are flown side by side on the batched engine (sim/batch.h), which
+// gives each the very points the one-flight path gives it: the spread a share
+// at a time, a pattern search's steps up and down together, and along a way
+// that helps a few steps ahead (a step flown ahead that the search would not
+// have taken is let go uncounted), so the search takes the same launches in
+// the same order as flying them one by one. The spread's shares, and then the
+// pattern searches, are handed out to all threads one at a time; each writes
+// only its own result, and everything that is chosen is chosen by a total
+// order over the results, so the result is the same for any number of threads.
 #include "aim/search.h"
 
 #include "aim/fineflight.h"
@@ -42,8 +47,11 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
+#include <span>
 #include <tuple>
+#include <utility>
 
 namespace aim {
 
@@ -51,6 +59,10 @@ namespace {
 
 constexpr int seedCount = 12;              // pattern searches from the best of the spread
 constexpr int refinementFlightLimit = 600; // flights one pattern search may take
+// Launches flown side by side: the spread's share of a worker at a time, and
+// the steps a pattern search flies ahead along a way that helps.
+constexpr std::size_t spreadBatch = 256;
+constexpr std::size_t stepsAhead = 4;
 constexpr std::array<unsigned, barCount> haltonBases = {2, 3, 5, 7, 11, 13};
 // With limits, the Halton sequence may run this many times the spread's size
 // to find the spread's launches inside them.
@@ -133,6 +145,7 @@ struct Candidate {
     double highest = 0;                                    // m, likewise
     int changed = 0;
     double change = 0;
+    bool fineFlown = false; // flown at the fine step too
 };
 
 // The order of the candidates, as rankedBefore orders solutions.
@@ -185,8 +198,6 @@ class Search {
           startBars_(launchBars(input.start)), ranges_(narrowedRanges(input.ranges, input.limits)) {
         for (int i = 0; i < barCount; ++i)
             if (input.free[std::size_t(i)]) freeBars_.push_back(i);
-        for (unsigned t = 0; t < threads_; ++t)
-            slots_.push_back(std::make_unique<sim::Slot>());
         nearestMiss_.resize(threads_);
         fineFlights_.assign(threads_, 0);
     }
@@ -225,46 +236,72 @@ class Search {
         return !input_.limits || withinLimits(bars, *input_.limits);
     }
 
-    // Flies one launch and judges it: the search's one way of flying a
-    // candidate. Remembers the worker's nearest miss.
-    Candidate fly(const LaunchBars& bars, unsigned worker) {
-        const sim::Parameters p = withLaunchBars(input_.start, bars);
-        sim::Slot& slot = *slots_[worker];
-        const sim::FlightOutcome outcome = sim::flyWholeFlight(p, slot);
-        FlightSummary flight = summarise(p, slot, outcome);
-        Judgement j = judge(p, input_.goal, flight);
-        Candidate c;
-        c.bars = bars;
-        c.success = j.success;
-        c.forbiddenBounce = !input_.goal.mayBounce && j.bounces > 0;
-        c.miss = j.miss;
-        if (j.success || nearAim(p, j)) {
+    // Flies the launches of `bars` side by side and judges each: the search's
+    // one way of flying candidates. Each is flown at the settings' step and,
+    // when it succeeded there (or passed the target closely), at the fine step
+    // too. Records nothing: a launch flown ahead of need counts only once
+    // record() takes it.
+    std::vector<Candidate> judged(std::span<const LaunchBars> bars) const {
+        std::vector<Candidate> out(bars.size());
+        if (bars.empty()) return out;
+        std::vector<sim::BatchLaunch> launches(bars.size());
+        for (std::size_t i = 0; i < bars.size(); ++i)
+            launches[i] = sim::batchLaunch(withLaunchBars(input_.start, bars[i]));
+        std::vector<FlightSummary> flights;
+        flySummaries(input_.start, launches, false, flights);
+        std::vector<Judgement> coarse(bars.size());
+        std::vector<std::size_t> again; // those flown at the fine step too
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            const Judgement& j = coarse[i] = judge(input_.start, input_.goal, flights[i]);
+            Candidate& c = out[i];
+            c.bars = bars[i];
+            c.success = j.success;
+            c.forbiddenBounce = !input_.goal.mayBounce && j.bounces > 0;
+            c.miss = j.miss;
+            if (j.success || nearAim(j)) again.push_back(i);
+        }
+        std::vector<sim::BatchLaunch> fineLaunches(again.size());
+        for (std::size_t n = 0; n < again.size(); ++n)
+            fineLaunches[n] = launches[again[n]];
+        std::vector<FlightSummary> fineFlights;
+        flySummaries(input_.start, fineLaunches, true, fineFlights);
+        for (std::size_t n = 0; n < again.size(); ++n) {
             // A success must hold at the fine step too. Both flights count:
             // the larger miss, so that the pattern searches steer towards
             // launches that succeed at both steps.
-            flight = flyFine(p);
-            const Judgement fine = judge(p, input_.goal, flight);
-            c.success = j.success && fine.success;
+            const std::size_t i = again[n];
+            const Judgement fine = judge(input_.start, input_.goal, fineFlights[n]);
+            Candidate& c = out[i];
+            c.success = coarse[i].success && fine.success;
             c.forbiddenBounce = c.forbiddenBounce || (!input_.goal.mayBounce && fine.bounces > 0);
-            c.miss = std::max(j.miss, fine.miss);
-            fineFlights_[worker] += 1;
+            c.miss = std::max(coarse[i].miss, fine.miss);
+            c.fineFlown = true;
+            flights[i] = fineFlights[n];
         }
-        c.flightTime = flight.time;
-        c.highest = highestPoint(p, flight);
-        c.changed = changedBars(bars, startBars_);
-        c.change = changeOf(bars, startBars_, input_.ranges);
+        for (std::size_t i = 0; i < bars.size(); ++i) {
+            Candidate& c = out[i];
+            c.flightTime = flights[i].time;
+            c.highest = highestPoint(input_.start, flights[i]);
+            c.changed = changedBars(c.bars, startBars_);
+            c.change = changeOf(c.bars, startBars_, input_.ranges);
+        }
+        return out;
+    }
+
+    // Takes a flown candidate into the count of fine flights and the worker's nearest miss.
+    void record(const Candidate& c, unsigned worker) {
+        if (c.fineFlown) fineFlights_[worker] += 1;
         std::optional<Candidate>& nearest = nearestMiss_[worker];
         if (!c.success && (!nearest || rankedFirst_(c, *nearest))) nearest = c;
-        return c;
     }
 
     // Whether a miss at the settings' step may yet succeed at the fine step.
     // The target counts a hit only within a box unit of a step's end, so a
     // throw that passes it closely at one step may hit it at another: such a
     // throw is flown at the fine step too. On the pitch only successes are.
-    bool nearAim(const sim::Parameters& p, const Judgement& j) const {
+    bool nearAim(const Judgement& j) const {
         return input_.goal.kind == Goal::Kind::Target &&
-               j.miss <= 1 / sim::unitspermetre(p) + targetMargin;
+               j.miss <= 1 / sim::unitspermetre(input_.start) + targetMargin;
     }
 
     int positions(int bar) const {
@@ -323,10 +360,18 @@ class Search {
     std::vector<Candidate> flySpread(const std::vector<LaunchBars>& spread) {
         spread_.assign(spread.size(), Candidate{});
         std::atomic<long> flown{0};
-        forEachIndex(spread.size(), threads_, control_, [&](std::size_t i, unsigned worker) {
-            spread_[i] = fly(spread[i], worker);
-            flown.fetch_add(1, std::memory_order_relaxed);
-            control_.spreadFlown(1);
+        const std::size_t shares = (spread.size() + spreadBatch - 1) / spreadBatch;
+        forEachIndex(shares, threads_, control_, [&](std::size_t share, unsigned worker) {
+            const std::size_t first = share * spreadBatch;
+            const std::size_t count = std::min(spreadBatch, spread.size() - first);
+            const std::vector<Candidate> flownShare =
+                judged(std::span(spread).subspan(first, count));
+            for (std::size_t i = 0; i < count; ++i) {
+                spread_[first + i] = flownShare[i];
+                record(flownShare[i], worker);
+            }
+            flown.fetch_add(long(count), std::memory_order_relaxed);
+            control_.spreadFlown(long(count));
         });
         spreadFlights_ = flown.load();
         return spread_;
@@ -362,11 +407,11 @@ class Search {
             step[std::size_t(bar)] = std::max(1, int(positions(bar) / (2 * perBar)));
 
         std::vector<Candidate> met;
-        const auto tryBars = [&](const LaunchBars& bars) {
+        // Takes a launch flown for this search: it counts, and a success is met.
+        const auto take = [&](const Candidate& c) {
             ++flights;
-            const Candidate c = fly(bars, worker);
+            record(c, worker);
             if (c.success) met.push_back(c);
-            return c;
         };
         const auto moved = [&](const LaunchBars& from, int bar, int by, LaunchBars& to) {
             const BarRange r = ranges_[std::size_t(bar)];
@@ -375,23 +420,54 @@ class Search {
             return to[std::size_t(bar)] != from[std::size_t(bar)] && allowed(to);
         };
 
+        // A pattern search comes back to launches it has judged (the step
+        // back to where it came from, mostly): a launch's judgement is the
+        // same every time, so each is flown once. It still counts each time.
+        std::map<LaunchBars, Candidate> known{{seed.bars, seed}};
+        std::vector<LaunchBars> unknown;
+        const auto judgedOnce = [&](const std::vector<LaunchBars>& launches) {
+            unknown.clear();
+            for (const LaunchBars& bars : launches)
+                if (!known.contains(bars) &&
+                    std::find(unknown.begin(), unknown.end(), bars) == unknown.end())
+                    unknown.push_back(bars);
+            const std::vector<Candidate> flown = judged(unknown);
+            for (std::size_t i = 0; i < unknown.size(); ++i)
+                known.emplace(unknown[i], flown[i]);
+            std::vector<Candidate> all;
+            all.reserve(launches.size());
+            for (const LaunchBars& bars : launches)
+                all.push_back(known.at(bars));
+            return all;
+        };
+
         Candidate here = seed;
+        std::vector<LaunchBars> tries;
+        std::vector<std::pair<int, int>> moves; // each try's bar and step
         for (;;) {
             if (control_.cancelled() || flights >= refinementFlightLimit) break;
-            Candidate next = here;
-            int nextBar = -1, nextBy = 0;
+            // One step up and one down on every free bar, flown together, as
+            // many as the search's flights have left.
+            tries.clear();
+            moves.clear();
             for (int bar : freeBars_) {
                 for (int sign : {1, -1}) {
                     LaunchBars bars;
                     const int by = sign * step[std::size_t(bar)];
                     if (by == 0 || !moved(here.bars, bar, by, bars)) continue;
-                    if (control_.cancelled() || flights >= refinementFlightLimit) break;
-                    const Candidate c = tryBars(bars);
-                    if (nearer(c, next, input_.ranking)) {
-                        next = c;
-                        nextBar = bar;
-                        nextBy = by;
-                    }
+                    if (flights + long(tries.size()) >= refinementFlightLimit) break;
+                    tries.push_back(bars);
+                    moves.emplace_back(bar, by);
+                }
+            }
+            Candidate next = here;
+            int nextBar = -1, nextBy = 0;
+            const std::vector<Candidate> tried = judgedOnce(tries);
+            for (std::size_t i = 0; i < tried.size(); ++i) {
+                take(tried[i]);
+                if (nearer(tried[i], next, input_.ranking)) {
+                    next = tried[i];
+                    std::tie(nextBar, nextBy) = moves[i];
                 }
             }
             if (nextBar < 0) {
@@ -404,13 +480,28 @@ class Search {
                 if (!any) break;
                 continue;
             }
-            // Keep going the way that helped while it helps.
+            // Keep going the way that helped while it helps: the next few
+            // steps that way are flown together, and those beyond the first
+            // that does not help are let go uncounted.
             here = next;
-            for (LaunchBars bars; flights < refinementFlightLimit && !control_.cancelled() &&
-                                  moved(here.bars, nextBar, nextBy, bars);) {
-                const Candidate c = tryBars(bars);
-                if (!nearer(c, here, input_.ranking)) break;
-                here = c;
+            for (bool going = true; going && !control_.cancelled();) {
+                tries.clear();
+                LaunchBars from = here.bars, to;
+                while (tries.size() < stepsAhead &&
+                       flights + long(tries.size()) < refinementFlightLimit &&
+                       moved(from, nextBar, nextBy, to)) {
+                    tries.push_back(to);
+                    from = to;
+                }
+                if (tries.empty()) break;
+                for (const Candidate& c : judgedOnce(tries)) {
+                    take(c);
+                    if (!nearer(c, here, input_.ranking)) {
+                        going = false;
+                        break;
+                    }
+                    here = c;
+                }
             }
         }
         return met;
@@ -443,7 +534,6 @@ class Search {
     const LaunchBars startBars_;
     const BarRanges ranges_; // the free bars' ranges, narrowed by the limits
     std::vector<int> freeBars_;
-    std::vector<std::unique_ptr<sim::Slot>> slots_;
     const RankedFirst rankedFirst_{input_.ranking};
     std::vector<Candidate> spread_;
     std::vector<std::optional<Candidate>> nearestMiss_; // per worker

@@ -103,8 +103,10 @@ struct SearchResult {
     // or refused.
     std::vector<Solution> solutions;
     bool cancelled = false;
-    long flights = 0;     // flights flown at the settings' step
-    long fineFlights = 0; // of them, flown again at the fine step
+    // Launches judged at the settings' step (one that a pattern search meets
+    // again counts again, though its flight is not flown twice).
+    long flights = 0;
+    long fineFlights = 0; // of them, judged at the fine step too
     // The current settings' launch lies outside the limits; the search looked inside them.
     bool startOutsideLimits = false;
 

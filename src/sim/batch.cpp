@@ -46,6 +46,17 @@ constexpr double accelerationLimit = 1000;
 // checked exactly, box units: far beyond any rounding of the exact tests.
 constexpr double wallMargin = 1;
 constexpr double targetScreenSquared = 4; // within 2 box units; a hit is within 1
+// Square roots are the step's slowest instructions after divisions. Where a
+// magnitude is only compared with a threshold, its square screens the lanes
+// first: the root is taken only when some lane's square could pass. A
+// correctly rounded root is monotone, so sqrt(s) > 100 needs s > 100² = 10000
+// and sqrt(s) < 0.1 needs s < 0.011 (sqrt(0.011) is about 0.105): lanes that
+// the screens pass over could not have passed the exact test.
+constexpr double shorteningScreen = shorteningThreshold * shorteningThreshold; // exact
+constexpr double accelerationScreen = accelerationLimit * accelerationLimit;   // exact
+constexpr double slowScreen = 0.011; // for the rest and the spin's cut-off at 0.1
+static_assert(restThreshold == 0.1 && spinCutOff == 0.1 && shorteningThreshold == 100 &&
+              accelerationLimit == 1000);
 
 [[gnu::always_inline]] inline Lanes squareRoot(Lanes a) {
     Lanes r;
@@ -54,8 +65,13 @@ constexpr double targetScreenSquared = 4; // within 2 box units; a hit is within
     return r;
 }
 
+// The square of a norm, as norm() adds it up.
+[[gnu::always_inline]] inline Lanes squaredNorm3(Lanes x, Lanes y, Lanes z) {
+    return x * x + y * y + z * z;
+}
+
 [[gnu::always_inline]] inline Lanes norm3(Lanes x, Lanes y, Lanes z) {
-    return squareRoot(x * x + y * y + z * z);
+    return squareRoot(squaredNorm3(x, y, z));
 }
 
 // What the step needs of the scene, read once.
@@ -94,9 +110,10 @@ struct Block {
     // The wall's extent in centred box coordinates, for the screen (empty
     // where no wall stands).
     Lanes wallMinX{}, wallMaxX{}, wallMinY{}, wallMaxY{};
-    // Written by the step: where it started, its magnitudes, and which lanes
-    // came to rest, passed the acceleration limit or may have met something.
-    Lanes startX{}, startY{}, startZ{}, v{}, a{};
+    // Written by the step: where it started, the squares of its velocity's
+    // and acceleration's magnitudes, and which lanes came to rest, passed the
+    // acceleration limit or may have met something.
+    Lanes startX{}, startY{}, startZ{}, vSquared{}, aSquared{};
     Lanes h{}; // the step's length, shortened or not
     Mask rest{}, overLimit{}, meets{};
 };
@@ -152,13 +169,15 @@ void stepLanes(Block& b, const Scene& s) {
 
     const Stage k1 = evaluate(vx, vy, vz, wx, wy, wz);
     Lanes h = zero + s.step;
-    const Lanes a1 = norm3(k1.ax, k1.ay, k1.az);
-    if (any(a1 > shorteningThreshold)) {
+    if (const Lanes a1Squared = squaredNorm3(k1.ax, k1.ay, k1.az);
+        any(a1Squared > shorteningScreen)) {
+        const Lanes a1 = squareRoot(a1Squared);
         const Lanes shortA = h * shorteningThreshold / a1;
         h = a1 > shorteningThreshold ? shortA : h;
     }
-    const Lanes b1 = norm3(k1.bx, k1.by, k1.bz);
-    if (any(b1 > shorteningThreshold)) {
+    if (const Lanes b1Squared = squaredNorm3(k1.bx, k1.by, k1.bz);
+        any(b1Squared > shorteningScreen)) {
+        const Lanes b1 = squareRoot(b1Squared);
         const Lanes shortB = h * shorteningThreshold / b1;
         h = b1 > shorteningThreshold ? shortB : h;
     }
@@ -195,7 +214,7 @@ void stepLanes(Block& b, const Scene& s) {
     b.z = b.z + sum.vz * upm * h / 6;
 
     const Lanes ax = sum.ax / 6, ay = sum.ay / 6, az = sum.az / 6;
-    b.a = norm3(ax, ay, az);
+    b.aSquared = squaredNorm3(ax, ay, az);
     Lanes nvx = vx + ax * h, nvy = vy + ay * h;
     b.vz = vz + az * h;
     // Rolling friction stops a component; it never turns it round.
@@ -204,20 +223,26 @@ void stepLanes(Block& b, const Scene& s) {
     const Mask stopY = onGround & ((freeY * nvy < 0) | ((freeY == 0) & (frictionY != 0)));
     b.vx = stopX ? zero : nvx;
     b.vy = stopY ? zero : nvy;
-    b.v = norm3(b.vx, b.vy, b.vz);
+    b.vSquared = squaredNorm3(b.vx, b.vy, b.vz);
 
     const Lanes bx = sum.bx / 6, by = sum.by / 6, bz = sum.bz / 6;
     const Lanes nwx = wx + bx * h, nwy = wy + by * h, nwz = wz + bz * h;
-    const Lanes w = norm3(nwx, nwy, nwz);
-    const Mask spinStops = w < spinCutOff;
+    Mask spinStops{};
+    if (const Lanes wSquared = squaredNorm3(nwx, nwy, nwz); any(wSquared < slowScreen))
+        spinStops = squareRoot(wSquared) < spinCutOff;
     b.wx = spinStops ? zero : nwx;
     b.wy = spinStops ? zero : nwy;
     b.wz = spinStops ? zero : nwz;
     b.t = b.t + h;
     b.h = h;
 
-    b.rest = (b.v < restThreshold) & (b.a < restThreshold);
-    b.overLimit = b.a > accelerationLimit;
+    b.rest = Mask{};
+    if (any((b.vSquared < slowScreen) & (b.aSquared < slowScreen)))
+        b.rest =
+            (squareRoot(b.vSquared) < restThreshold) & (squareRoot(b.aSquared) < restThreshold);
+    b.overLimit = Mask{};
+    if (any(b.aSquared > accelerationScreen))
+        b.overLimit = squareRoot(b.aSquared) > accelerationLimit;
 
     // Which lanes may have met the wall, the target, a face or the ground.
     Mask meets = (b.x < 0) | (b.x > boxSize) | (b.y < 0) | (b.y > boxSize) | (b.z > boxSize);
@@ -243,9 +268,9 @@ void stepLanes(Block& b, const Scene& s) {
 class Batch {
   public:
     Batch(const Parameters& scene, std::span<const BatchLaunch> launches,
-          std::span<BatchEnding> endings, const BatchTracks& tracks)
+          std::span<BatchEnding> endings, const BatchWatch& watch)
         : p_(scene), scene_(sceneOf(scene)), launches_(launches), endings_(endings),
-          tracks_(tracks) {}
+          tracks_(watch.tracks), heard_(watch.points), pointLimit_(watch.pointLimit) {}
 
     void fly() {
         int active = 0;
@@ -329,7 +354,7 @@ class Batch {
     bool tick(int l) {
         for (;;) {
             const int k = ++points_[l];
-            if (Slot* slot = slot_[l]) {
+            if (Slot* slot = slot_[l]; slot && k <= maxPoints) {
                 slot->trackx[k] = b_.x[l];
                 slot->tracky[k] = b_.y[l];
                 slot->trackz[k] = b_.z[l];
@@ -342,7 +367,8 @@ class Batch {
                 slot->spinz[k] = b_.wz[l];
                 slot->stepcount = k;
             }
-            if (!finished_[l] && k < maxPoints) return true;
+            if (heard_) heard_(std::size_t(flight_[l]), k, {b_.x[l], b_.y[l], b_.z[l]}, b_.t[l]);
+            if (!finished_[l] && k < pointLimit_) return true;
             BatchEnding& ending = endings_[std::size_t(flight_[l])];
             ending.outcome.points = k;
             ending.outcome.end = finished_[l] ? pending_[l] : FlightEnd::None;
@@ -369,8 +395,8 @@ class Batch {
             ball.vz = b_.vz[l];
             ball.xo = b_.startX[l];
             ball.yo = b_.startY[l];
-            ball.v = b_.v[l];
-            ball.a = b_.a[l];
+            ball.v = std::sqrt(b_.vSquared[l]);
+            ball.a = std::sqrt(b_.aSquared[l]);
             ball.t = b_.t[l];
             Readouts out;
             int finished = 0;
@@ -397,6 +423,8 @@ class Batch {
     std::span<const BatchLaunch> launches_;
     std::span<BatchEnding> endings_;
     const BatchTracks& tracks_;
+    const BatchPoints& heard_;
+    const int pointLimit_;
     std::size_t next_ = 0;
 
     Block b_;
@@ -420,7 +448,12 @@ BatchLaunch batchLaunch(const Parameters& p) {
 
 void flyBatch(const Parameters& scene, std::span<const BatchLaunch> launches,
               std::span<BatchEnding> endings, const BatchTracks& tracks) {
-    Batch batch(scene, launches, endings.first(launches.size()), tracks);
+    flyBatch(scene, launches, endings, BatchWatch{tracks, {}, maxPoints});
+}
+
+void flyBatch(const Parameters& scene, std::span<const BatchLaunch> launches,
+              std::span<BatchEnding> endings, const BatchWatch& watch) {
+    Batch batch(scene, launches, endings.first(launches.size()), watch);
     batch.fly();
 }
 

@@ -39,10 +39,27 @@ struct BatchEnding {
 // its ending. Called once per flight, on the thread that flies it.
 using BatchTracks = std::function<Slot*(std::size_t flight)>;
 
+// Hears flight i's points as they are recorded (k from 1, the launch point
+// first): where the ball is, box units, and the time since the launch. On the
+// thread that flies it.
+using BatchPoints = std::function<void(std::size_t flight, int k, const Vec3& at, double time)>;
+
+// What a batch does besides finding the endings.
+struct BatchWatch {
+    BatchTracks tracks; // may be empty
+    BatchPoints points; // may be empty
+    // A flight that has recorded this many points stops there, as a full slot
+    // stops flyWholeFlight. Above maxPoints (a flight at a finer step than the
+    // settings' may fly as long) there must be no tracks.
+    int pointLimit = maxPoints;
+};
+
 // Flies every launch on the calling thread; endings[i] is launches[i]'s.
 // `endings` must be as long as `launches`. Allocates nothing.
 void flyBatch(const Parameters& scene, std::span<const BatchLaunch> launches,
               std::span<BatchEnding> endings, const BatchTracks& tracks = {});
+void flyBatch(const Parameters& scene, std::span<const BatchLaunch> launches,
+              std::span<BatchEnding> endings, const BatchWatch& watch);
 
 // The same on `threads` worker threads (0: every core), a share of flights at
 // a time. Stops handing out shares once `cancelled` says so (it may be empty);

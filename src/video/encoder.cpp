@@ -6,7 +6,6 @@ extern "C" {
 #include <libavutil/error.h>
 #include <libavutil/imgutils.h>
 #include <libavutil/opt.h>
-#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
@@ -98,7 +97,6 @@ struct VideoEncoder::Impl {
     AVIOContext* io = nullptr;
     AVCodecContext* codec = nullptr;
     AVStream* stream = nullptr;
-    SwsContext* scale = nullptr;
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
     std::optional<Palette> palette;
@@ -109,7 +107,6 @@ struct VideoEncoder::Impl {
     ~Impl() {
         av_packet_free(&packet);
         av_frame_free(&frame);
-        sws_freeContext(scale);
         avcodec_free_context(&codec);
         if (format) avformat_free_context(format);
         if (io) av_freep(&io->buffer);
@@ -129,12 +126,56 @@ struct VideoEncoder::Impl {
         }
     }
 
+    // Converts the lines into BT.601's limited range, as swscale's bilinear
+    // conversion does to within a step: the brightness of every pixel, the
+    // colour of each 2 x 2 block's mean. A pair of lines is converted when
+    // either of them changed; the frame keeps what the others held.
+    void convertYuv(const Frame& picture) {
+        const int width = request.width, height = request.height;
+        const auto pixelAt = [&](int x, int y) {
+            std::uint32_t pixel;
+            std::memcpy(&pixel, picture.pixels + std::ptrdiff_t(y) * picture.stride + 4 * x, 4);
+            return pixel;
+        };
+        const auto red = [](std::uint32_t p) { return int(p >> 16 & 0xff); };
+        const auto green = [](std::uint32_t p) { return int(p >> 8 & 0xff); };
+        const auto blue = [](std::uint32_t p) { return int(p & 0xff); };
+        for (int y0 = 0; y0 < height; y0 += 2) {
+            const int y1 = std::min(y0 + 1, height - 1);
+            if (picture.changedLines && !picture.changedLines[y0] && !picture.changedLines[y1])
+                continue;
+            for (int y : {y0, y1}) {
+                std::uint8_t* luma = frame->data[0] + std::ptrdiff_t(y) * frame->linesize[0];
+                for (int x = 0; x < width; ++x) {
+                    const std::uint32_t p = pixelAt(x, y);
+                    luma[x] = std::uint8_t(
+                        ((66 * red(p) + 129 * green(p) + 25 * blue(p) + 128) >> 8) + 16);
+                }
+            }
+            std::uint8_t* u = frame->data[1] + std::ptrdiff_t(y0 / 2) * frame->linesize[1];
+            std::uint8_t* v = frame->data[2] + std::ptrdiff_t(y0 / 2) * frame->linesize[2];
+            for (int x0 = 0; x0 < width; x0 += 2) {
+                const int x1 = std::min(x0 + 1, width - 1);
+                int r = 0, g = 0, b = 0; // sums of the block's four
+                for (std::uint32_t p :
+                     {pixelAt(x0, y0), pixelAt(x1, y0), pixelAt(x0, y1), pixelAt(x1, y1)}) {
+                    r += red(p);
+                    g += green(p);
+                    b += blue(p);
+                }
+                u[x0 / 2] = std::uint8_t(((-38 * r - 74 * g + 112 * b + 512) >> 10) + 128);
+                v[x0 / 2] = std::uint8_t(((112 * r - 94 * g - 18 * b + 512) >> 10) + 128);
+            }
+        }
+    }
+
     void fillGifFrame(const Frame& picture) {
         std::uint32_t* colours = reinterpret_cast<std::uint32_t*>(frame->data[1]);
         const std::vector<Rgb>& table = palette->colours();
         for (std::size_t i = 0; i < 256; ++i)
             colours[i] = 0xff000000u | (i < table.size() ? table[i] : 0u);
         for (int y = 0; y < request.height; ++y) {
+            if (picture.changedLines && !picture.changedLines[y]) continue;
             const std::uint8_t* in = picture.pixels + std::ptrdiff_t(y) * picture.stride;
             std::uint8_t* out = frame->data[0] + std::ptrdiff_t(y) * frame->linesize[0];
             std::uint32_t last = 0;
@@ -254,17 +295,7 @@ VideoEncoder::open(const VideoRequest& request, const std::vector<Palette::Pictu
         error = ffmpegError("cannot make a frame", r);
         return nullptr;
     }
-    if (choice.pixels == AV_PIX_FMT_PAL8) {
-        e.palette.emplace(paletteSamples);
-    } else {
-        e.scale = sws_getContext(request.width, request.height, AV_PIX_FMT_RGB32, request.width,
-                                 request.height, choice.pixels, SWS_BILINEAR | SWS_ACCURATE_RND,
-                                 nullptr, nullptr, nullptr);
-        if (!e.scale) {
-            error = "cannot convert the frames' colours";
-            return nullptr;
-        }
-    }
+    if (choice.pixels == AV_PIX_FMT_PAL8) e.palette.emplace(paletteSamples);
 
     r = avformat_write_header(e.format, nullptr);
     if (r < 0) {
@@ -282,13 +313,13 @@ bool VideoEncoder::add(const Frame& picture) {
         error_ = ffmpegError("cannot reuse the frame", r);
         return false;
     }
-    if (e.palette) {
-        e.fillGifFrame(picture);
-    } else {
-        const std::uint8_t* planes[1] = {picture.pixels};
-        const int strides[1] = {picture.stride};
-        sws_scale(e.scale, planes, strides, 0, e.request.height, e.frame->data, e.frame->linesize);
-    }
+    // The first picture is converted whole: the frame holds nothing yet.
+    Frame lines = picture;
+    if (e.nextPts == 0) lines.changedLines = nullptr;
+    if (e.palette)
+        e.fillGifFrame(lines);
+    else
+        e.convertYuv(lines);
     return send();
 }
 

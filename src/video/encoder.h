@@ -21,6 +21,10 @@ class VideoEncoder {
     struct Frame {
         const std::uint8_t* pixels;
         int stride; // bytes per line
+        // One byte a line, not 0 where the line differs from the picture
+        // added before; null when any line may differ. Only those lines (with
+        // the lines that share their colour samples) are converted again.
+        const std::uint8_t* changedLines = nullptr;
     };
 
     // Sets up the encoder and the container. `paletteSamples` are pictures

@@ -23,11 +23,13 @@ namespace video {
 
 namespace {
 
-// Encodes on a helper thread while the caller draws the next picture (the
-// colour conversion and the encoder take about as long as the drawing). Two
+// Encodes on a helper thread while the caller draws the next picture. Two
 // pictures go round: the last one handed over (being encoded, and kept to
 // compare the next one with) and the one being drawn. A third would only even
-// out the two threads' pace, for 64 MB more at 4096 x 4096.
+// out the two threads' pace, for 64 MB more at 4096 x 4096. From one frame to
+// the next only the ball, the curve's new piece and the caption change: the
+// lines that differ from the last picture are marked, and only they are
+// converted again.
 class EncodingThread {
   public:
     explicit EncodingThread(VideoEncoder& encoder)
@@ -47,18 +49,11 @@ class EncodingThread {
         }
     }
 
-    // Whether `picture` shows exactly what the last picture handed over shows.
-    bool sameAsLast(const QImage& picture) const {
-        // last_ is written only by this thread; the helper only reads it.
-        return last_ && last_->size() == picture.size() &&
-               last_->bytesPerLine() == picture.bytesPerLine() &&
-               std::memcmp(last_->constBits(), picture.constBits(),
-                           std::size_t(picture.sizeInBytes())) == 0;
-    }
-
     // Hands over the next frame: a picture from canvas(), or null for the last
-    // one again.
+    // one again. A picture that shows exactly what the last one showed goes
+    // as the last one again.
     void hand(QImage* picture) {
+        if (picture && !markChanges(*picture)) picture = nullptr;
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return failed_ || queue_.size() < queueLimit; });
         if (failed_) return;
@@ -81,6 +76,29 @@ class EncodingThread {
   private:
     static constexpr std::size_t queueLimit = 8; // frames waiting, most of them repeats
 
+    // Marks the lines of `picture` that differ from the last picture handed
+    // over; false when none does.
+    bool markChanges(const QImage& picture) {
+        std::vector<std::uint8_t>& changed =
+            changedLines_[std::size_t(&picture - pictures_.data())];
+        const int height = picture.height();
+        // last_ is written only by this thread; the helper only reads it.
+        if (!last_ || last_->size() != picture.size() || last_->format() != picture.format()) {
+            changed.assign(std::size_t(height), 1);
+            return true;
+        }
+        changed.resize(std::size_t(height));
+        const std::size_t bytes = std::size_t(picture.width()) * std::size_t(picture.depth() / 8);
+        bool any = false;
+        for (int y = 0; y < height; ++y) {
+            const bool differs =
+                std::memcmp(last_->constScanLine(y), picture.constScanLine(y), bytes) != 0;
+            changed[std::size_t(y)] = differs ? 1 : 0;
+            any = any || differs;
+        }
+        return any;
+    }
+
     void run() {
         std::unique_lock lock(mutex_);
         for (;;) {
@@ -89,9 +107,11 @@ class EncodingThread {
             QImage* picture = queue_.front();
             queue_.pop_front();
             lock.unlock();
-            const bool ok = picture
-                                ? encoder_.add({picture->constBits(), int(picture->bytesPerLine())})
-                                : encoder_.repeat();
+            const bool ok =
+                picture
+                    ? encoder_.add({picture->constBits(), int(picture->bytesPerLine()),
+                                    changedLines_[std::size_t(picture - pictures_.data())].data()})
+                    : encoder_.repeat();
             lock.lock();
             if (picture) busy_[std::size_t(picture - pictures_.data())] = false;
             if (!ok) {
@@ -119,6 +139,7 @@ class EncodingThread {
     std::condition_variable changed_;
     std::array<QImage, 2> pictures_;
     std::array<bool, 2> busy_{};
+    std::array<std::vector<std::uint8_t>, 2> changedLines_; // each picture's, as handed over
     QImage* last_ = nullptr;
     std::deque<QImage*> queue_;
     bool closing_ = false;
@@ -296,7 +317,7 @@ ExportResult exportVideo(const VideoScene& scene, sim::Outcome outcome, const Vi
             else
                 frames.draw(frameTime(plan, k, request.fps, request.speed, duration), false,
                             *picture);
-            encoding.hand(encoding.sameAsLast(*picture) ? nullptr : picture);
+            encoding.hand(picture);
         }
         if (control.progress) control.progress(k + 1, total);
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -57,6 +58,64 @@ TEST(FineFlight, IsTheFlightAtOneMillisecondSummedUp) {
     EXPECT_FALSE(fine.pointLimit);
     EXPECT_NE(fine.end, sim::FlightEnd::None);
     EXPECT_GT(fine.time, 2.5);
+}
+
+} // namespace
+
+namespace {
+
+void expectSameSummary(const aim::FlightSummary& a, const aim::FlightSummary& b) {
+    EXPECT_EQ(a.end, b.end);
+    EXPECT_EQ(a.pointLimit, b.pointLimit);
+    EXPECT_EQ(a.endPoint.x, b.endPoint.x);
+    EXPECT_EQ(a.endPoint.y, b.endPoint.y);
+    EXPECT_EQ(a.endPoint.z, b.endPoint.z);
+    EXPECT_EQ(a.time, b.time);
+    EXPECT_EQ(a.top, b.top);
+    EXPECT_EQ(a.bounces, b.bounces);
+    EXPECT_EQ(a.nearestToTarget, b.nearestToTarget);
+}
+
+// Flown side by side, each launch is summed up as flown alone: at the
+// settings' step as its recorded flight, at the fine step as flyFine, also
+// where the fine flight runs past what a slot holds and where it hits a target.
+TEST(FineFlight, SideBySideEachLaunchIsSummedUpAsFlownAlone) {
+    const auto withLaunch = [](sim::Parameters p, int vx, int vy, int vz, int wx, int wy, int wz) {
+        p.vx0 = vx, p.vy0 = vy, p.vz0 = vz, p.w0x = wx, p.w0y = wy, p.w0z = wz;
+        return p;
+    };
+    const sim::Parameters pitch = aim_test::foci1(), box = aim_test::terben1WithTarget();
+    const struct {
+        sim::Parameters scene;
+        std::vector<sim::Parameters> launches;
+    } cases[] = {
+        {pitch,
+         {pitch, withLaunch(pitch, 38, 70, 68, 123, 36, 98), // a lob
+          withLaunch(pitch, 38, 60, 85, 123, 36, 98),        // a higher one, past a slot at 1 ms
+          withLaunch(pitch, 38, 90, 55, 100, 100, 115),      // low and hard into the wall
+          withLaunch(pitch, 60, 20, 50, 100, 100, 140)}},    // along the ground
+        {box,
+         {box, withLaunch(box, 24, 47, 42, 165, 127, 134), // the target hit
+          withLaunch(box, 50, 50, 50, 100, 100, 100)}},    // falling straight down
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        std::vector<sim::BatchLaunch> launches;
+        for (const sim::Parameters& p : c.launches)
+            launches.push_back(sim::batchLaunch(p));
+        std::vector<aim::FlightSummary> coarse, fine;
+        aim::flySummaries(c.scene, launches, false, coarse);
+        aim::flySummaries(c.scene, launches, true, fine);
+        ASSERT_EQ(coarse.size(), launches.size());
+        ASSERT_EQ(fine.size(), launches.size());
+        const auto slot = std::make_unique<sim::Slot>();
+        for (std::size_t i = 0; i < launches.size(); ++i) {
+            SCOPED_TRACE(i);
+            const sim::FlightOutcome outcome = sim::flyWholeFlight(c.launches[i], *slot);
+            expectSameSummary(coarse[i], aim::summarise(c.launches[i], *slot, outcome));
+            expectSameSummary(fine[i], aim::flyFine(c.launches[i]));
+        }
+    }
 }
 
 } // namespace
