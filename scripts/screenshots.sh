@@ -3,7 +3,8 @@
 # languages: docs/screenshot.png (Hungarian) and docs/screenshot-en.png, two
 # kept kicks with the legend; docs/screenshot-hint.png and
 # docs/screenshot-hint-en.png, the window at a first start; and a measured
-# flight with its fit: docs/measured.png and docs/measured-en.png.
+# flight with its fit: docs/measured.png and docs/measured-en.png; the
+# outcome map of Foci 1: docs/outcome-map.png and docs/outcome-map-en.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,6 +21,11 @@ for lang in hu en; do
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x900x24" \
     build/src/panel/csavarlabda-screenshot "$lang" "$hint" hint
   echo "$hint"
+  map=docs/outcome-map.png
+  [ "$lang" = en ] && map=docs/outcome-map-en.png
+  QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x900x24" \
+    build/src/panel/csavarlabda-screenshot "$lang" "$map" map
+  echo "$map"
 done
 for lang in hu en; do
   out=docs/measured.png

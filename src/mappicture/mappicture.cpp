@@ -24,7 +24,7 @@ constexpr std::array<view::Color, map::endingCount> colours = {
     view::rgb(230, 159, 0),   // X+: orange
     view::rgb(86, 180, 233),  // Y-: sky blue
     view::rgb(0, 158, 115),   // Y+: bluish green
-    view::rgb(128, 128, 128), // floor: grey
+    view::rgb(80, 80, 80),    // floor: dark grey (a lighter one is close to Y+ for a deuteranope)
     view::rgb(0, 0, 0),       // top: black
 };
 
