@@ -4,7 +4,8 @@
 # kept kicks with the legend; docs/screenshot-hint.png and
 # docs/screenshot-hint-en.png, the window at a first start; and a measured
 # flight with its fit: docs/measured.png and docs/measured-en.png; the
-# outcome map of Foci 1: docs/outcome-map.png and docs/outcome-map-en.png.
+# outcome map of Foci 1, which the manuals show too: docs/manual/outcome-map.png
+# and docs/manual/outcome-map-en.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,8 +22,8 @@ for lang in hu en; do
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x900x24" \
     build/src/panel/csavarlabda-screenshot "$lang" "$hint" hint
   echo "$hint"
-  map=docs/outcome-map.png
-  [ "$lang" = en ] && map=docs/outcome-map-en.png
+  map=docs/manual/outcome-map.png
+  [ "$lang" = en ] && map=docs/manual/outcome-map-en.png
   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1600x900x24" \
     build/src/panel/csavarlabda-screenshot "$lang" "$map" map
   echo "$map"

@@ -22,6 +22,7 @@ ManualViewer::ManualViewer(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     browser = new QTextBrowser(this);
     browser->setOpenExternalLinks(false);
+    browser->setSearchPaths({QStringLiteral(":/manual")}); // the manual's pictures
     layout->addWidget(browser);
     resize(720, 640);
 }

@@ -244,7 +244,6 @@ TEST_F(MapTest, AClickLoadsTheKickAndUndoTakesItBack) {
 
     // Hovering tells the cell's values and ending.
     const QPoint at = dialog->view->cellCentre(1, 3);
-    QTest::mouseMove(dialog->view, at);
     QMouseEvent move(QEvent::MouseMove, at, dialog->view->mapToGlobal(at), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(dialog->view, &move);
