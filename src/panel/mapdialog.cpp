@@ -36,7 +36,7 @@ namespace panel {
 namespace {
 
 constexpr int progressSteps = 1000;
-constexpr const char* windowContext = "panel::TForm1";
+constexpr const char* barContext = "panel::TForm1"; // the bar table's captions
 
 void translate(QObject* object, const char* property, const char* source) {
     setTranslated(object, property, MapDialog::staticMetaObject.className(), source);
@@ -339,7 +339,7 @@ std::optional<map::Quantity> MapDialog::chosen(const QComboBox* axis) const {
 
 QString MapDialog::quantityText(map::Quantity q) const {
     const session::BarSpec& row = barOf(q);
-    const QString caption = QCoreApplication::translate(windowContext, row.caption);
+    const QString caption = QCoreApplication::translate(barContext, row.caption);
     const auto index = std::size_t(q);
     switch (q) {
     case map::Quantity::vx0:
