@@ -17,6 +17,8 @@
 #include "panel/ticktimer.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QRadioButton>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -100,10 +102,10 @@ int main(int argc, char* argv[]) {
         window.aimDialog->kereses();
         while (window.aimDialog->searching())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        window.aimDialog->reject();
+        window.aimDialog->closeButton->click();
         window.eredmenyterkepClick();
         panel::MapDialog* map = window.mapDialog;
-        map->resize(900, 760);
+        map->resize(720, 640);
         map->szamitasButton->click();
         while (map->computing())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

@@ -315,6 +315,9 @@ MapDialog::MapDialog(TForm1& form) : QDialog(&form), form_(form) {
             [askAndSave] { askAndSave(&MapDialog::saveCsv); });
     connect(closeButton, &QPushButton::clicked, this, [this] { reject(); });
 
+    // The usual undo key takes a loaded kick back from here too.
+    addAction(form_.visszavonas);
+
     watchTimer_.setInterval(40);
     connect(&watchTimer_, &QTimer::timeout, this, [this] { watch(); });
     connect(&form_, &TForm1::retranslated, this, [this] {

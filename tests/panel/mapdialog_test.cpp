@@ -120,18 +120,18 @@ TEST_F(MapTest, EveryCellEndsAsTheWindowFliesItsKick) {
          &panel::TForm1::Foci1Click,
          false,
          Quantity::vy0,
-         -18,
-         6,
+         -20,
+         4,
          Quantity::w0z,
          -30,
          30,
          {Ending::Goal, Ending::Wall}},
-        {"Térben1 with its target over Voz and Vox",
+        {"Térben1 with a target on its path, over Voz and Vox",
          &panel::TForm1::terben1Click,
          true,
          Quantity::vz0,
-         -15,
-         15,
+         -10,
+         10,
          Quantity::vy0,
          -20,
          20,
@@ -141,7 +141,18 @@ TEST_F(MapTest, EveryCellEndsAsTheWindowFliesItsKick) {
         SCOPED_TRACE(c.name);
         click(w->left->start);
         (w.get()->*c.example)();
-        if (c.target && !w->celpont->isChecked()) w->celpontClick();
+        if (c.target) {
+            // The target where the example's own flight passes half-way.
+            flyInWindow();
+            const sim::Slot& flown = w->tracks().current();
+            const int k = flown.stepcount / 2;
+            if (!w->celpont->isChecked()) w->celpontClick();
+            ASSERT_TRUE(w->settingsModel().target());
+            w->bars().set(session::BarId::x0cel, int(std::lround(flown.trackx[k])));
+            w->bars().set(session::BarId::y0cel, int(std::lround(flown.tracky[k])));
+            w->bars().set(session::BarId::z0cel, int(std::lround(flown.trackz[k])));
+            click(w->left->start);
+        }
         panel::MapDialog* dialog = openMap();
         ASSERT_TRUE(dialog);
         const auto now = [&](Quantity q) {
@@ -149,16 +160,17 @@ TEST_F(MapTest, EveryCellEndsAsTheWindowFliesItsKick) {
             return session::barValue(id, w->settingsModel().position(id),
                                      w->settingsModel().position(session::BarId::leptek));
         };
-        // Whole steps of the bars: 8 m/s and 15 1/s, or 10 m/s each way.
+        // Whole steps of the bars (6 m/s and 15 1/s, or 5 and 10 m/s), the
+        // example's own kick among them.
         ask(dialog, c.across, now(c.across) + c.acrossLow, now(c.across) + c.acrossHigh, c.down,
-            now(c.down) + c.downLow, now(c.down) + c.downHigh, 4, 5);
+            now(c.down) + c.downLow, now(c.down) + c.downHigh, 5, 5);
         click(dialog->szamitasButton);
         waitForMap(dialog);
-        ASSERT_EQ(dialog->cells().size(), 20u);
+        ASSERT_EQ(dialog->cells().size(), 25u);
 
         std::set<Ending> endings;
         for (int row = 0; row < 5; ++row)
-            for (int column = 0; column < 4; ++column) {
+            for (int column = 0; column < 5; ++column) {
                 SCOPED_TRACE(testing::Message() << "cell " << column << ", " << row);
                 const map::Cell want = cell(dialog, column, row);
                 ASSERT_TRUE(want.flown);
@@ -166,9 +178,9 @@ TEST_F(MapTest, EveryCellEndsAsTheWindowFliesItsKick) {
                 dialog->loadCell(column, row);
                 flyInWindow();
                 const sim::Parameters p = w->parameters();
+                const sim::Slot& flown = w->tracks().current();
                 const sim::Vec3 last = lastPoint();
-                const sim::Outcome outcome =
-                    sim::flightOutcome(p, w->tracks().current(), w->flightEnd());
+                const sim::Outcome outcome = sim::flightOutcome(p, flown, w->flightEnd());
                 EXPECT_EQ(int(windowEnding(p, outcome, last)), int(want.ending))
                     << panel::MapDialog::endingText(want.ending).toStdString();
                 const double upm = sim::unitspermetre(p);
@@ -178,12 +190,12 @@ TEST_F(MapTest, EveryCellEndsAsTheWindowFliesItsKick) {
                 EXPECT_DOUBLE_EQ(want.end.X, end.X);
                 EXPECT_DOUBLE_EQ(want.end.Y, end.Y);
                 EXPECT_DOUBLE_EQ(want.end.Z, end.Z);
-                EXPECT_DOUBLE_EQ(want.time,
-                                 w->tracks().current().time[w->tracks().current().stepcount]);
+                EXPECT_DOUBLE_EQ(want.time, flown.time[flown.stepcount]);
             }
         for (const Ending e : c.seen)
             EXPECT_TRUE(endings.count(e)) << panel::MapDialog::endingText(e).toStdString();
-        dialog->reject();
+        EXPECT_GE(endings.size(), 2u) << "the map tells kicks apart";
+        click(dialog->closeButton);
     }
 }
 
@@ -265,7 +277,9 @@ TEST_F(MapTest, AClickLoadsTheKickAndUndoTakesItBack) {
     EXPECT_EQ(*dialog->view->currentMark(), QPointF(15, 10));
     EXPECT_TRUE(w->mayUndo());
 
-    QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
+    // The usual undo key, pressed where the click was.
+    QApplication::setActiveWindow(dialog);
+    QTest::keyClick(dialog, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(w->settingsModel() == before);
     EXPECT_EQ(w->settings->vy0->value(), before.position(session::BarId::vy0));
     EXPECT_FALSE(w->mayUndo());
@@ -280,7 +294,8 @@ TEST_F(MapTest, AClickLoadsTheKickAndUndoTakesItBack) {
     QTest::qWait(100);
     ASSERT_EQ(dialog->view->answerMarks().size(), 1u);
     EXPECT_EQ(dialog->view->answerMarks()[0], QPointF(25, -20));
-    w->visszavonas->trigger();
+    QApplication::setActiveWindow(w.get());
+    QTest::keyClick(w.get(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(w->settingsModel() == before);
 }
 
