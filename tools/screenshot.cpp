@@ -97,6 +97,7 @@ int main(int argc, char* argv[]) {
     }
 
     if (mode == "map") {
+        window.left->start->click(); // the settings shown, where "Célzás…" is offered
         window.celzasClick();
         window.aimDialog->topLeft->setChecked(true);
         window.aimDialog->kereses();
