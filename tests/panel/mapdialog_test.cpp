@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QSpinBox>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -224,6 +225,10 @@ TEST_F(MapTest, ACancelledMapLeavesTheWindowAsItWas) {
     click(dialog->megseButton);
     EXPECT_FALSE(dialog->computing()) << "stopped when the click returns";
     EXPECT_FALSE(dialog->finished());
+    // Stopped, not waited for: a million flights take seconds.
+    EXPECT_LT(std::count_if(dialog->cells().begin(), dialog->cells().end(),
+                            [](const map::Cell& c) { return c.flown; }),
+              1000 * 1000);
     EXPECT_EQ(dialog->message->text(), "A térkép számítása megszakítva.");
     EXPECT_FALSE(dialog->csvButton->isEnabled());
     EXPECT_TRUE(dialog->szamitasButton->isEnabled());
