@@ -10,9 +10,12 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QProgressBar>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -320,6 +323,39 @@ TEST_F(MapTest, TheLegendFollowsALanguageSwitch) {
     EXPECT_EQ(dialog->acrossQuantity->currentText(), "Launch velocity Vox");
     w->languageMenu->magyar->trigger();
     EXPECT_TRUE(dialog->legendTexts().contains("Gól"));
+}
+
+// The map saved as the runner writes it: a PNG of a square a cell and a CSV
+// row a cell, the extension added to the name typed; a file that cannot be
+// written is reported and nothing else happens.
+TEST_F(MapTest, TheMapIsSavedAsPictureAndCsv) {
+    click(w->left->start);
+    w->Foci1Click();
+    panel::MapDialog* dialog = openMap();
+    ASSERT_TRUE(dialog);
+    ask(dialog, Quantity::vy0, 10, 30, Quantity::w0z, -20, 20, 3, 2);
+    EXPECT_FALSE(dialog->pngButton->isEnabled()) << "nothing to save before a map";
+    click(dialog->szamitasButton);
+    waitForMap(dialog);
+
+    QTemporaryDir dir;
+    saveName = dir.filePath(QStringLiteral("terkep"));
+    click(dialog->pngButton);
+    click(dialog->csvButton);
+    const QImage png(saveName + QStringLiteral(".png"));
+    EXPECT_EQ(png.size(), QSize(3 * 200, 2 * 200)); // 600 / 3 pixels a cell
+    QFile csv(saveName + QStringLiteral(".csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(csv.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1 + 6);
+    EXPECT_TRUE(lines[0].startsWith("vy0 (m/s),w0z (1/s),ending,"));
+    EXPECT_TRUE(lines[1].startsWith("10,-20,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[6].startsWith("30,20,")) << lines[6].toStdString();
+    EXPECT_TRUE(errors.isEmpty());
+
+    saveName = dir.filePath(QStringLiteral("nincs/terkep"));
+    click(dialog->csvButton);
+    EXPECT_EQ(errors.size(), 1);
 }
 
 } // namespace
