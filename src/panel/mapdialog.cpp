@@ -574,6 +574,8 @@ void MapDialog::say(std::function<QString()> text) {
 
 void MapDialog::szamitas() {
     if (computing()) return;
+    // The scene changed while the dialog stayed open: its quantities and ranges anew.
+    if (preparedPitch_ != form_.settingsModel().pitch()) prepare();
     const auto across = chosen(acrossQuantity);
     const auto down = chosen(downQuantity);
     if (!across || !down) return;
