@@ -7,7 +7,6 @@
 #include "panel/barbinding.h"
 #include "panel/tform1.h"
 #include "panel/translatedtexts.h"
-#include "sim/windowaxes.h"
 #include "view/picturefile.h"
 
 #include <QComboBox>
@@ -341,26 +340,11 @@ std::optional<map::Quantity> MapDialog::chosen(const QComboBox* axis) const {
 }
 
 QString MapDialog::quantityText(map::Quantity q) const {
+    // The bar's title and the symbol of its row, as the settings panel shows them.
     const session::BarSpec& row = barOf(q);
-    const QString caption = QCoreApplication::translate(barContext, row.caption);
-    const auto index = std::size_t(q);
-    switch (q) {
-    case map::Quantity::vx0:
-    case map::Quantity::vy0:
-    case map::Quantity::vz0:
-        return caption + QLatin1Char(' ') + QString::fromUtf8(sim::velocityCaptions[index]);
-    case map::Quantity::w0x:
-    case map::Quantity::w0y:
-    case map::Quantity::w0z:
-        return caption + QLatin1Char(' ') + QString::fromUtf8(sim::spinCaptions[index - 3]);
-    case map::Quantity::x0: // the window's Y runs along the box's x
-        return caption + QStringLiteral(" Y");
-    case map::Quantity::y0:
-        return caption + QStringLiteral(" X");
-    case map::Quantity::z0:
-        return caption + QStringLiteral(" Z");
-    }
-    return caption;
+    QString caption = QCoreApplication::translate(barContext, row.caption);
+    caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return caption + QLatin1Char(' ') + QString::fromStdString(session::barSymbol(row));
 }
 
 QString MapDialog::valueText(map::Quantity q, double value) const {
