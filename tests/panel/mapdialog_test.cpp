@@ -278,7 +278,7 @@ TEST_F(MapTest, AClickLoadsTheKickAndUndoTakesItBack) {
     // Vox's bar is the speed + 50, ωz's the spin + 100.
     EXPECT_EQ(w->settingsModel().position(session::BarId::vy0), 65);
     EXPECT_EQ(w->settingsModel().position(session::BarId::w0z), 110);
-    EXPECT_EQ(w->settings->vy0->value(), 65);
+    EXPECT_EQ(panel_test::barNamed(*w, "vy0")->value(), 65);
     EXPECT_EQ(int(w->flightSession().state()), int(session::RunState::Ready));
     QTest::qWait(100); // the marks follow the settings
     ASSERT_TRUE(dialog->view->currentMark());
@@ -289,7 +289,7 @@ TEST_F(MapTest, AClickLoadsTheKickAndUndoTakesItBack) {
     QApplication::setActiveWindow(dialog);
     QTest::keyClick(dialog, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(w->settingsModel() == before);
-    EXPECT_EQ(w->settings->vy0->value(), before.position(session::BarId::vy0));
+    EXPECT_EQ(panel_test::barNamed(*w, "vy0")->value(), before.position(session::BarId::vy0));
     EXPECT_FALSE(w->mayUndo());
 
     // An aim answer applied is taken back the same way, and marked on the map.
