@@ -6,8 +6,9 @@
 #   with the legend; docs/screenshot-hint.png and docs/screenshot-hint-en.png,
 #   the window at a first start; docs/measured.png and docs/measured-en.png, a
 #   measured flight with its fit (all at 1600x900);
-# - docs/manual/aim.png, fit.png, plots.png and their -en.png pairs: the aim
-#   dialog, the fit dialog and the plots panel, for the manual.
+# - docs/manual/aim.png, fit.png, plots.png, outcome-map.png and their -en.png
+#   pairs: the aim dialog, the fit dialog, the plots panel and the outcome map
+#   of Foci 1, for the manual.
 # With a folder as its argument it also takes, into that folder, the shots a
 # review of the window in a classroom looks at: the window at 1024x768 with the
 # plots open, the first start, the plots' legend with ten kicks and both
@@ -30,6 +31,7 @@ for lang in hu en; do
   shot 1600x900 "$lang" "docs/screenshot-hint$suffix.png" hint
   shot 1600x900 "$lang" "docs/manual/plots$suffix.png" plots-panel
   shot 1600x900 "$lang" "docs/manual/aim$suffix.png" aim
+  shot 1600x900 "$lang" "docs/manual/outcome-map$suffix.png" map
   for what in window dialog; do
     out="docs/measured$suffix.png"
     [ "$what" = dialog ] && out="docs/manual/fit$suffix.png"

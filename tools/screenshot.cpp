@@ -6,11 +6,13 @@
 // comparison flights with the plots open; with "settings-end", the settings
 // panel scrolled to its last row; with "plots-panel", only the plots panel of
 // "legend"; with "aim", only the aim dialog after a search for the top left
-// corner.
-//   csavarlabda-screenshot hu|en FILE.png [hint|plots|legend|settings-end|plots-panel|aim]
+// corner; with "map", only the outcome map of "Foci 1" over Vox and ωz, with
+// the aim's answers for the top left corner.
+//   csavarlabda-screenshot hu|en FILE.png [hint|plots|legend|settings-end|plots-panel|aim|map]
 // It never reads or writes the user's preferences: they go to a temporary folder.
 #include "panel/aimdialog.h"
 #include "panel/language.h"
+#include "panel/mapdialog.h"
 #include "panel/plotsdock.h"
 #include "panel/sidescroller.h"
 #include "panel/tform1.h"
@@ -18,6 +20,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 
 #include <QApplication>
@@ -36,14 +39,14 @@
 #include <string>
 
 int main(int argc, char* argv[]) {
-    const char* const modes[] = {"hint", "plots", "legend", "settings-end", "plots-panel", "aim"};
+    const char* const modes[] = {"hint", "plots", "legend", "settings-end", "plots-panel", "aim", "map"};
     const bool knownMode =
         argc < 4 || std::any_of(std::begin(modes), std::end(modes),
                                 [&](const char* m) { return std::strcmp(argv[3], m) == 0; });
     if (argc < 3 || argc > 4 ||
         (std::strcmp(argv[1], "hu") != 0 && std::strcmp(argv[1], "en") != 0) || !knownMode) {
         std::fprintf(stderr, "usage: csavarlabda-screenshot hu|en FILE.png "
-                             "[hint|plots|legend|settings-end|plots-panel|aim]\n");
+                             "[hint|plots|legend|settings-end|plots-panel|aim|map]\n");
         return 2;
     }
     const std::string mode = argc == 4 ? argv[3] : "";
@@ -97,6 +100,32 @@ int main(int argc, char* argv[]) {
             bar->setValue(bar->maximum());
         }
         settle();
+    }
+
+    if (mode == "map") {
+        window.left->start->click(); // the settings shown, where "Célzás…" is offered
+        window.celzasClick();
+        window.aimDialog->topLeft->setChecked(true);
+        window.aimDialog->kereses();
+        while (window.aimDialog->searching())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        window.aimDialog->closeButton->click();
+        window.eredmenyterkepClick();
+        panel::MapDialog* map = window.mapDialog;
+        map->resize(720, 640);
+        map->szamitasButton->click();
+        while (map->computing())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        settle();
+        // A cell's values and ending, as hovering shows them.
+        map->cellText->setText(
+            map->describeCell(map->request().columns / 4, map->request().rows / 2));
+        settle();
+        if (!map->grab().save(QString::fromLocal8Bit(argv[2]))) {
+            std::fprintf(stderr, "csavarlabda-screenshot: cannot save %s\n", argv[2]);
+            return 1;
+        }
+        return 0;
     }
 
     QPixmap shot;

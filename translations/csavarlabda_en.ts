@@ -474,6 +474,129 @@ at 1 ms, m</translation>
     </message>
 </context>
 <context>
+    <name>panel::MapDialog</name>
+    <message>
+        <source>Eredménytérkép</source>
+        <translation>Outcome map</translation>
+    </message>
+    <message>
+        <source>Vízszintesen:</source>
+        <translation>Across:</translation>
+    </message>
+    <message>
+        <source>Függőlegesen:</source>
+        <translation>Upwards:</translation>
+    </message>
+    <message>
+        <source>Rács:</source>
+        <translation>Grid:</translation>
+    </message>
+    <message>
+        <source>Számítás</source>
+        <translation>Compute</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Kép mentése…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>CSV mentése…</source>
+        <translation>Save CSV…</translation>
+    </message>
+    <message>
+        <source>Bezárás</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nincs döntés</source>
+        <translation>No verdict</translation>
+    </message>
+    <message>
+        <source>Gól</source>
+        <translation>Goal</translation>
+    </message>
+    <message>
+        <source>Mellé</source>
+        <translation>Wide</translation>
+    </message>
+    <message>
+        <source>Fölé</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>Sorfalba</source>
+        <translation>Wall</translation>
+    </message>
+    <message>
+        <source>Megállt</source>
+        <translation>At rest</translation>
+    </message>
+    <message>
+        <source>Kirepült</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>Célba talált</source>
+        <translation>Target hit</translation>
+    </message>
+    <message>
+        <source>Kirepült: X− lap</source>
+        <translation>Out: X− face</translation>
+    </message>
+    <message>
+        <source>Kirepült: X+ lap</source>
+        <translation>Out: X+ face</translation>
+    </message>
+    <message>
+        <source>Kirepült: Y− lap</source>
+        <translation>Out: Y− face</translation>
+    </message>
+    <message>
+        <source>Kirepült: Y+ lap</source>
+        <translation>Out: Y+ face</translation>
+    </message>
+    <message>
+        <source>Kirepült: alsó lap</source>
+        <translation>Out: floor</translation>
+    </message>
+    <message>
+        <source>Kirepült: felső lap</source>
+        <translation>Out: top</translation>
+    </message>
+    <message>
+        <source>◎ a mostani beállítás</source>
+        <translation>◎ the current settings</translation>
+    </message>
+    <message>
+        <source>◇ a célzás válaszai</source>
+        <translation>◇ the aim&apos;s answers</translation>
+    </message>
+    <message>
+        <source>Két különböző mennyiséget válasszon.</source>
+        <translation>Choose two different quantities.</translation>
+    </message>
+    <message>
+        <source>A tartomány alsó vége legyen kisebb a felsőnél.</source>
+        <translation>A range&apos;s low end must be below its high end.</translation>
+    </message>
+    <message>
+        <source>A térkép számítása megszakítva.</source>
+        <translation>The map was cancelled.</translation>
+    </message>
+    <message>
+        <source>A térkép egy másik színtéré; számítsa újra.</source>
+        <translation>The map is of another scene; compute it again.</translation>
+    </message>
+    <message>
+        <source>Repülés közben nem tölthető be rúgás.</source>
+        <translation>No kick can be loaded while a flight flies.</translation>
+    </message>
+</context>
+<context>
     <name>panel::PlaybackSpeedChoice</name>
     <message>
         <source>Képfrissítés szerint</source>
@@ -978,6 +1101,18 @@ F1 opens the manual.</translation>
     <message>
         <source>Kétdimenziós mérés: melyik síkban készült a felvétel?</source>
         <translation>A two-dimensional measurement: in which plane was it filmed?</translation>
+    </message>
+    <message>
+        <source>Eredménytérkép…</source>
+        <translation>Outcome map…</translation>
+    </message>
+    <message>
+        <source>Eredménytérkép… (%1)</source>
+        <translation>Outcome map… (%1)</translation>
+    </message>
+    <message>
+        <source>Visszavonás</source>
+        <translation>Undo</translation>
     </message>
 </context>
 <context>

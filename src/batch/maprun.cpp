@@ -2,6 +2,7 @@
 
 #include "batch/filemessages.h"
 #include "files/diskio.h"
+#include "mappicture/mappicture.h"
 #include "sim/numberformat.h"
 #include "view/picturefile.h"
 
@@ -36,42 +37,6 @@ constexpr const char* mapAxesText =
     "--map needs two quantities with their ranges, NAME=LO:HI,NAME=LO:HI, for example "
     "vy0=5:35,w0z=-60:60; the names are vx0 vy0 vz0 (m/s), w0x w0y w0z (1/s) and the "
     "launch point's x0 y0 z0 (m)";
-
-// Colours that viewers with any common colour blindness tell apart (Okabe and
-// Ito's eight), by map::Ending; the box's faces share the lighter tones.
-constexpr std::array<QRgb, map::endingCount> endingColours = {
-    qRgb(255, 255, 255), // none
-    qRgb(0, 158, 115),   // goal: bluish green
-    qRgb(230, 159, 0),   // wide: orange
-    qRgb(86, 180, 233),  // over: sky blue
-    qRgb(213, 94, 0),    // wall: vermillion
-    qRgb(240, 228, 66),  // at rest: yellow
-    qRgb(0, 0, 0),       // out: black
-    qRgb(0, 114, 178),   // hit: blue
-    qRgb(204, 121, 167), // X-: reddish purple
-    qRgb(230, 159, 0),   // X+: orange
-    qRgb(86, 180, 233),  // Y-: sky blue
-    qRgb(0, 158, 115),   // Y+: bluish green
-    qRgb(128, 128, 128), // floor: grey
-    qRgb(0, 0, 0),       // top: black
-};
-
-// The map as a picture: the first quantity to the right, the second upwards.
-QImage mapPicture(const map::MapRequest& request, const std::vector<map::Cell>& cells) {
-    const int side = std::max(request.columns, request.rows);
-    const int scale = std::max(1, 600 / side);
-    QImage image(request.columns * scale, request.rows * scale, QImage::Format_RGB32);
-    if (image.isNull()) return image;
-    for (int y = 0; y < image.height(); ++y) {
-        const int row = request.rows - 1 - y / scale;
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            line[x] = endingColours[std::size_t(
-                cells[std::size_t(row) * std::size_t(request.columns) + std::size_t(x / scale)]
-                    .ending)];
-    }
-    return image;
-}
 
 int badMap(const std::string& message) {
     std::fprintf(stderr, "csavarlabda-batch: %s\n", message.c_str());
@@ -144,7 +109,8 @@ int runMap(const sim::Parameters& p, const Options& options) {
     if (!options.mapPng.empty()) {
         reportToStandardError =
             reportToStandardError || files::reachesStandardOutput(options.mapPng);
-        const QImage picture = mapPicture(request, *cells);
+        const QImage picture =
+            mappicture::mapPicture(request, *cells, mappicture::pictureScale(request));
         const QByteArray png =
             picture.isNull() ? QByteArray() : view::pictureBytes(picture, "map.png");
         if (png.isEmpty())

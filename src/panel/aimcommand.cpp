@@ -51,6 +51,7 @@ void TForm1::applyLaunch(const sim::Parameters& launch) {
         DrawingBatch batch(*this);
         session::Settings next = model_;
         next.applyLaunch(launch);
+        if (!(next == model_)) rememberSettings();
         bars_->take(next);
     }
     startClick();

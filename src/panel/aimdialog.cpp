@@ -478,6 +478,9 @@ void AimDialog::reject() {
 void AimDialog::showResult() {
     progress->setValue(progressSteps);
     solutionTable->showSolutions(result_.solutions);
+    form_.aimAnswers.clear();
+    for (const aim::Solution& s : result_.solutions)
+        if (s.success) form_.aimAnswers.push_back(aim::withLaunchBars(input_.start, s.bars));
     say([this] { return resultMessage(); });
     updateButtons();
 }

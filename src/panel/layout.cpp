@@ -154,6 +154,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), textForms_(std::make_uniq
     createValueLabels();
     createMenu();
     createAimCommand();
+    createMapCommand();
     createMeasuredCommands();
     createPlots();
     connectViewMouse();

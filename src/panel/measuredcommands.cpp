@@ -176,6 +176,7 @@ void TForm1::applyFittedBars(const sim::Parameters& fitted, sim::Vec3 origin) {
         DrawingBatch batch(*this);
         session::Settings next = model_;
         next.applyFitted(fitted);
+        if (!(next == model_)) rememberSettings();
         bars_->take(next);
     }
     startClick();

@@ -50,6 +50,7 @@ struct PlacedFlight;
 namespace panel {
 
 class AimDialog;
+class MapDialog;
 class FitDialog;
 class ManualViewer;
 class SideScroller;
@@ -289,6 +290,24 @@ class TForm1 : public QMainWindow {
     // it. The kept flights stay.
     void applyLaunch(const sim::Parameters& launch);
 
+    // The launches of the last aim search's successes, best first, kept for
+    // the outcome map's marks when the aim dialog is gone.
+    std::vector<sim::Parameters> aimAnswers;
+
+    // --- "Eredménytérkép…" and "Visszavonás" (mapcommand.cpp) ---
+    QAction* eredmenyterkep = nullptr; // "Eredménytérkép…" (Ctrl+M), beside "Célzás…"
+    MapDialog* mapDialog = nullptr; // made at the first "Eredménytérkép…", kept for the next
+    QAction* visszavonas = nullptr; // "Visszavonás" (Ctrl+Z) in "Példák"
+    void eredmenyterkepClick();
+    // A kick of the map: the bars of the two quantities go to the positions
+    // nearest `values` (in the bars' units), then "Beállítások"; the change can
+    // be undone. Nothing happens while a flight flies (false).
+    bool loadKick(const std::vector<std::pair<session::BarId, double>>& values);
+    // Takes back the last change of the settings made by the map, an aim
+    // answer or a fit, then "Beállítások". Nothing while a flight flies.
+    void visszavonasClick();
+    bool mayUndo() const { return !undo_.empty(); }
+
     // --- Measured flights (measuredcommands.cpp) ---
     QAction* merespalyabetoltes = nullptr; // "Mért pálya betöltése…"
     QAction* merespalyatorles = nullptr;   // "Mért pálya törlése"
@@ -378,6 +397,9 @@ class TForm1 : public QMainWindow {
     void showPlaybackSpeed(bool now);
     void loadSettingsFile(const std::string& path);
     void createAimCommand();
+    void createMapCommand();
+    // The settings before a change that "Visszavonás" takes back.
+    void rememberSettings();
     void updateAimCommand();
     void createMeasuredCommands();
     void updateMeasuredCommands();
@@ -422,6 +444,7 @@ class TForm1 : public QMainWindow {
     std::unique_ptr<measured::PlacedFlight> measured_; // null when none is shown
     std::unique_ptr<TextForms> textForms_;             // translated once per language
     session::Settings model_;                          // every bar's position and the scene's marks
+    std::vector<session::Settings> undo_;              // the settings before each undoable change
     BarBinding* bars_ = nullptr; // the bars, typed values and value labels as views of model_
     bool layingOut_ = false;     // inside FormResize, which asks for the frame itself
     bool centreMoved_ = false;   // the scene's centre moved while laying out

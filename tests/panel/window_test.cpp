@@ -227,8 +227,9 @@ TEST_F(WindowTest, WindowIsBorderlessAndNamed) {
     EXPECT_EQ(w->font().pixelSize(), 11);
     const QList<QAction*> bar = w->menuBar()->actions();
     const QList<QAction*> order = {
-        w->fajl, w->abrazolasmod,        w->peldak, w->celzas, w->tarolas, w->torol, w->nevjegy,
-        w->sugo, w->languageMenu->nyelv, w->kilepes};
+        w->fajl,    w->abrazolasmod, w->peldak,  w->celzas, w->eredmenyterkep,
+        w->tarolas, w->torol,        w->nevjegy, w->sugo,   w->languageMenu->nyelv,
+        w->kilepes};
     EXPECT_EQ(bar, order);
 }
 

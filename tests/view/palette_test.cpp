@@ -3,6 +3,7 @@
 // colour-vision deficiencies, deuteranopia and protanopia, as simulated by
 // Machado, Oliveira and Fernandes (2009) at full severity, measured in
 // CIEDE2000 colour difference.
+#include "mappicture/mappicture.h"
 #include "view/colors.h"
 #include "view/comparisoncurves.h"
 #include "view/measuredcrosses.h"
@@ -123,6 +124,26 @@ TEST(Palette, EveryTwoFlightsDifferForTheCommonColourVisionDeficiencies) {
                     deltaE2000(seen(colours[i].second, *matrix), seen(colours[j].second, *matrix)),
                     10.0)
                     << vision << ": " << colours[i].first << " and " << colours[j].first;
+}
+
+// The outcome map's cells: every two endings that one scene's map can show
+// (the pitch's, or the box's) are told apart the same way, so that a coach
+// with a red-green deficiency reads the map and its legend alike.
+TEST(Palette, EveryTwoEndingsOfAMapDifferForTheCommonColourVisionDeficiencies) {
+    const std::pair<const char*, const Matrix*> visions[] = {
+        {"normal", &normal}, {"deuteranopia", &deuteranopia}, {"protanopia", &protanopia}};
+    for (const bool pitch : {true, false}) {
+        const std::vector<map::Ending> endings = mappicture::sceneEndings(pitch);
+        for (const auto& [vision, matrix] : visions)
+            for (std::size_t i = 0; i < endings.size(); ++i)
+                for (std::size_t j = i + 1; j < endings.size(); ++j)
+                    EXPECT_GE(deltaE2000(seen(mappicture::endingColour(endings[i]), *matrix),
+                                         seen(mappicture::endingColour(endings[j]), *matrix)),
+                              10.0)
+                        << (pitch ? "pitch, " : "box, ") << vision << ": "
+                        << map::endingEnglish(endings[i]) << " and "
+                        << map::endingEnglish(endings[j]);
+    }
 }
 
 } // namespace
