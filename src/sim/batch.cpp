@@ -418,8 +418,35 @@ BatchLaunch batchLaunch(const Parameters& p) {
     return {p.x0, p.y0, p.z0, continuousLaunch(p)};
 }
 
+namespace {
+
+// The real ball's air is not in the lanes: its flights take the one-flight
+// path, one after another, with the same endings a batch reports.
+void flyEachOnItsOwn(const Parameters& scene, std::span<const BatchLaunch> launches,
+                     std::span<BatchEnding> endings, const BatchTracks& tracks) {
+    static thread_local Slot scratch; // the points of a flight nobody keeps
+    for (std::size_t i = 0; i < launches.size(); ++i) {
+        const BatchLaunch& launch = launches[i];
+        Parameters own = scene;
+        own.x0 = launch.x0;
+        own.y0 = launch.y0;
+        own.z0 = launch.z0;
+        Slot* kept = tracks ? tracks(i) : nullptr;
+        Slot& track = kept ? *kept : scratch;
+        const FlightOutcome outcome = flyWholeFlight(own, launch.launch, track);
+        const int k = outcome.points;
+        endings[i] = {outcome, {track.trackx[k], track.tracky[k], track.trackz[k]}, track.time[k]};
+    }
+}
+
+} // namespace
+
 void flyBatch(const Parameters& scene, std::span<const BatchLaunch> launches,
               std::span<BatchEnding> endings, const BatchTracks& tracks) {
+    if (scene.air == AirModel::Real) {
+        flyEachOnItsOwn(scene, launches, endings.first(launches.size()), tracks);
+        return;
+    }
     Batch batch(scene, launches, endings.first(launches.size()), tracks);
     batch.fly();
 }
