@@ -158,7 +158,9 @@ const DragTable& dragTable(BallType type) {
     return tables[std::size_t(type)];
 }
 
-RealCoefficients realCoefficients(const Parameters& p, double dragScale, double liftScale) {
+namespace {
+
+RealCoefficients computeRealCoefficients(const Parameters& p, double dragScale, double liftScale) {
     const BallKind& kind = ballKind(p.ball);
     const Weather weather = weatherOf(p);
     const double rho = airDensity(weather);
@@ -177,6 +179,30 @@ RealCoefficients realCoefficients(const Parameters& p, double dragScale, double 
     c.spinDecay = p.spinDecay ? -3 * kind.spinTorque * base : 0;
     c.table = &dragTable(p.ball);
     return c;
+}
+
+} // namespace
+
+RealCoefficients realCoefficients(const Parameters& p, double dragScale, double liftScale) {
+    // A step asks for them anew each time (a bar may have moved), mostly with
+    // the settings of the step before: those are kept, per thread, so that the
+    // weather's exponentials are not worked out again at every step.
+    struct Key {
+        BallType ball;
+        int temperature, pressure, humidity;
+        bool spinDecay;
+        double dragScale, liftScale;
+        bool operator==(const Key&) const = default;
+    };
+    thread_local Key lastKey{BallType::Football5, 0, 0, -1, false, 0, 0};
+    thread_local RealCoefficients last;
+    const Key key{p.ball,      p.temperature, p.pressure, p.humidity,
+                  p.spinDecay, dragScale,     liftScale};
+    if (!(key == lastKey)) {
+        last = computeRealCoefficients(p, dragScale, liftScale);
+        lastKey = key;
+    }
+    return last;
 }
 
 RealAirAt realAirAt(const Parameters& p, double relativeSpeed, double spin) {
