@@ -2,9 +2,13 @@
 // 25 entries, applied from records with or without them.
 #include "session/airsettings.h"
 #include "session/examples.h"
+#include "session/flightsession.h"
 #include "session/settings.h"
+#include "sim/flight.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -88,6 +92,36 @@ TEST(AirSettings, ValuesOutsideTheirRangeAreClampedAndWordsNameChoices) {
     EXPECT_EQ(session::airSettingWord(*ball, "handball"), int(sim::BallType::Handball));
     EXPECT_EQ(session::airSettingWord(*ball, "rugby"), -1);
     EXPECT_EQ(session::airSettingWord(*session::airSettingNamed("air"), "real"), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(RealBallComparison, FliesTheLaunchWithARealBallBesideATextbookFlightOnly) {
+    session::Settings s;
+    s.applyRecord(session::exampleNamed("Foci 3")->values);
+    sim::Parameters p = s.parameters();
+    session::FlightSession flight;
+    flight.load(p);
+    flight.flyToEnd(p);
+    flight.updateComparisons(p, false, false, true);
+    const sim::Slot* real = flight.comparisons(false, false, true).realBall;
+    ASSERT_NE(real, nullptr);
+    // The same launch as the real ball flies it on its own.
+    auto own = std::make_unique<sim::Slot>();
+    const sim::FlightOutcome out = sim::flyWholeFlight(sim::withRealBall(p), *own);
+    ASSERT_EQ(real->stepcount, out.points);
+    EXPECT_EQ(real->tracky[out.points], own->tracky[out.points]);
+    EXPECT_NE(real->tracky[out.points], flight.tracks().current().tracky[out.points]);
+    // Not asked for: none.
+    EXPECT_EQ(flight.comparisons(false, false, false).realBall, nullptr);
+    // Beside a real ball's own flight it would be the same flight: none.
+    p.air = sim::AirModel::Real;
+    flight.load(p);
+    flight.flyToEnd(p);
+    flight.updateComparisons(p, false, false, true);
+    EXPECT_EQ(flight.comparisons(false, false, true).realBall, nullptr);
 }
 
 } // namespace
