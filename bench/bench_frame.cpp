@@ -1,8 +1,8 @@
 // One whole frame drawn into a 1920 x 1080 bitmap: the worst pitch frame, the
 // worst space frame, and a bare FillRect of the same bitmap for scale.
 #include "alloc_counter.h"
-#include "median.h"
 #include "frame/frame.h"
+#include "median.h"
 #include "view/imagecanvas.h"
 
 #include <benchmark/benchmark.h>

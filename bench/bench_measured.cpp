@@ -26,7 +26,8 @@ measured::Displacements noisyKick(const sim::Parameters& p) {
     int hint = 1;
     for (int i = 0; i <= 72; ++i) {
         const double t = i / 60.0;
-        sim::Vec3 m = (measured::positionAt(*slot, t, upm, hint) - sim::launchPosition(p)) * (1 / upm);
+        sim::Vec3 m =
+            (measured::positionAt(*slot, t, upm, hint) - sim::launchPosition(p)) * (1 / upm);
         m = m + sim::Vec3{noise(random), noise(random), noise(random)};
         d.time.push_back(t);
         d.metres.push_back(m);

@@ -149,13 +149,13 @@ void BM_PlaybackPlots(benchmark::State& state) {
     QCoreApplication::processEvents();
     w->startClick();
     w->befoglalokocka->trigger();
-    w->settings->kozegsuruseg->setValue(100);
-    w->settings->labdasuruseg->setValue(1);
-    w->settings->sugar->setValue(100);
-    w->settings->vx0->setValue(51);
+    w->settings->bar(session::BarId::kozegsuruseg)->setValue(100);
+    w->settings->bar(session::BarId::labdasuruseg)->setValue(1);
+    w->settings->bar(session::BarId::sugar)->setValue(100);
+    w->settings->bar(session::BarId::vx0)->setValue(51);
     w->setPlaybackRate(0); // one step every refresh period
-    w->left->timerido->setValue(1);
-    w->left->idolepes->setValue(25);
+    w->left->bar(session::BarId::timerido)->setValue(1);
+    w->left->bar(session::BarId::idolepes)->setValue(25);
     if (state.range(0) == 1) {
         w->porgesnelkul->trigger();
         w->legurester->trigger();

@@ -91,14 +91,12 @@ void BM_WholeFlight(benchmark::State& state) {
     int points = 0;
     for (auto _ : state) {
         sim::beallitasok(p, ball, *tracks);
-        int finished = 0;
+        sim::FlightTicks ticks;
         const std::size_t before = bench::allocationCount();
         for (;;) {
-            const sim::TickEvents events = sim::beginTick(*tracks, ball, finished);
+            const sim::TickEvents events = ticks.begin(tracks->current(), ball);
             if (events.flightEnded || events.atPointLimit) break;
-            const sim::Slot& slot = tracks->current();
-            const int k = slot.stepcount;
-            sim::RK4(p, {slot.trackx[k], slot.tracky[k], slot.trackz[k]}, ball, out, finished);
+            ticks.step(p, tracks->current(), ball, out);
         }
         allocations += bench::allocationCount() - before;
         points = tracks->current().stepcount;

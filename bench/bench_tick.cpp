@@ -4,13 +4,13 @@
 // flights played in the event loop.
 #include "alloc_counter.h"
 #include "median.h"
-#include "window_application.h"
 #include "panel/imageview.h"
 #include "panel/picturepresenter.h"
 #include "panel/screenpacer.h"
 #include "panel/tform1.h"
 #include "panel/ticktimer.h"
 #include "view/imagecanvas.h"
+#include "window_application.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,7 +94,7 @@ std::unique_ptr<panel::TForm1> busyPitch() {
     w->sebessegvektor->trigger();
     w->forgastengely->trigger();
     w->szelirany->trigger();
-    w->settings->vszelx->setValue(60);
+    w->settings->bar(session::BarId::vszelx)->setValue(60);
     w->ujrainditClick();
     fillAllSlots(w->tracks());
     return w;
@@ -210,13 +210,13 @@ void BM_Playback(benchmark::State& state) {
     if (state.range(2) != 0) fillAllSlots(w->tracks());
     // A slow ball drifting through a medium as dense as itself: about 2000
     // steps of 25 ms before it comes to rest (the point limit at 1 ms).
-    w->settings->kozegsuruseg->setValue(100);
-    w->settings->labdasuruseg->setValue(1);
-    w->settings->sugar->setValue(100);
-    w->settings->vx0->setValue(51);
+    w->settings->bar(session::BarId::kozegsuruseg)->setValue(100);
+    w->settings->bar(session::BarId::labdasuruseg)->setValue(1);
+    w->settings->bar(session::BarId::sugar)->setValue(100);
+    w->settings->bar(session::BarId::vx0)->setValue(51);
     w->setPlaybackRate(0); // the refresh period sets the pace
-    w->left->timerido->setValue(int(state.range(0)));
-    w->left->idolepes->setValue(int(state.range(1)));
+    w->left->bar(session::BarId::timerido)->setValue(int(state.range(0)));
+    w->left->bar(session::BarId::idolepes)->setValue(int(state.range(1)));
     std::vector<double> ratios;
     int points = 0;
     for (auto _ : state) {

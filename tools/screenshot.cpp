@@ -75,8 +75,9 @@ int main(int argc, char* argv[]) {
         for (int kick = 1; kick <= kicks; ++kick) {
             if (kick > 1) {
                 window.tarolas->trigger();
-                window.settings->vx0->setValue(window.settings->vx0->value() +
-                                               (mode == "legend" ? 2 : 6));
+                window.settings->bar(session::BarId::vx0)
+                    ->setValue(window.settings->bar(session::BarId::vx0)->value() +
+                               (mode == "legend" ? 2 : 6));
             }
             window.left->ujraindit->click();
             window.flyToEnd();

@@ -562,12 +562,10 @@ at 1 ms, m</translation>
         <translation>Time step</translation>
     </message>
     <message>
-        <source>Képfrissítés</source>
-        <translation>Picture refresh</translation>
-    </message>
-    <message>
-        <source>periódusideje</source>
-        <translation>period</translation>
+        <source>Képfrissítés
+periódusideje</source>
+        <translation>Picture refresh
+period</translation>
     </message>
     <message>
         <source>z körüli forgatás</source>

@@ -1,13 +1,24 @@
 #include "aim/bars.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 namespace aim {
 
 namespace {
 
-constexpr std::array<const char*, barCount> names = {"vx0", "vy0", "vz0", "w0x", "w0y", "w0z"};
-constexpr std::array<session::BarId, barCount> ids = {session::BarId::vx0, session::BarId::vy0,
-                                                      session::BarId::vz0, session::BarId::w0x,
-                                                      session::BarId::w0y, session::BarId::w0z};
+// The rows in the order of `Bar`.
+const std::array<session::BarId, barCount>& ids() {
+    static const std::array<session::BarId, barCount> rows = [] {
+        const std::vector<session::BarId>& free = session::aimFreeBars();
+        std::array<session::BarId, barCount> out{};
+        if (free.size() != out.size()) std::abort(); // the search is built for a launch's six
+        std::copy(free.begin(), free.end(), out.begin());
+        return out;
+    }();
+    return rows;
+}
 
 session::Scene sceneOf(const sim::Parameters& p) {
     return sim::pitchMode(p) ? session::Scene::Pitch : session::Scene::Space;
@@ -16,25 +27,24 @@ session::Scene sceneOf(const sim::Parameters& p) {
 } // namespace
 
 const char* barName(Bar bar) {
-    return names[std::size_t(bar)];
+    return session::barSpec(barId(bar)).name;
 }
 
 LaunchBars launchBars(const sim::Parameters& p) {
-    return {p.vx0, p.vy0, p.vz0, p.w0x, p.w0y, p.w0z};
+    LaunchBars bars{};
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        bars[i] = p.*session::barSpec(ids()[i]).field;
+    return bars;
 }
 
 sim::Parameters withLaunchBars(sim::Parameters p, const LaunchBars& bars) {
-    p.vx0 = bars[0];
-    p.vy0 = bars[1];
-    p.vz0 = bars[2];
-    p.w0x = bars[3];
-    p.w0y = bars[4];
-    p.w0z = bars[5];
+    for (std::size_t i = 0; i < bars.size(); ++i)
+        p.*session::barSpec(ids()[i]).field = bars[i];
     return p;
 }
 
 session::BarId barId(Bar bar) {
-    return ids[std::size_t(bar)];
+    return ids()[std::size_t(bar)];
 }
 
 int nearestInScene(session::BarId id, double value, const sim::Parameters& p) {
@@ -45,7 +55,7 @@ int nearestInScene(session::BarId id, double value, const sim::Parameters& p) {
 BarRanges defaultRanges(const sim::Parameters& p) {
     BarRanges ranges;
     for (int i = 0; i < barCount; ++i) {
-        const session::BarRange& r = session::sceneRange(ids[std::size_t(i)], sceneOf(p));
+        const session::BarRange& r = session::sceneRange(ids()[std::size_t(i)], sceneOf(p));
         ranges[std::size_t(i)] = {r.min, r.max};
     }
     return ranges;
@@ -68,15 +78,15 @@ std::optional<FreeBars> parseFreeBars(std::string_view text) {
         const std::size_t comma = text.find(',');
         const std::string_view item = text.substr(0, comma);
         if (item == "velocity") {
-            for (int i = 0; i < 3; ++i)
+            for (int i = 0; i < velocityBarCount; ++i)
                 free[std::size_t(i)] = true;
         } else if (item == "spin") {
-            for (int i = 3; i < 6; ++i)
+            for (int i = velocityBarCount; i < barCount; ++i)
                 free[std::size_t(i)] = true;
         } else {
             bool known = false;
-            for (std::size_t i = 0; i < names.size(); ++i)
-                if (item == names[i]) free[i] = known = true;
+            for (int i = 0; i < barCount; ++i)
+                if (item == barName(Bar(i))) free[std::size_t(i)] = known = true;
             if (!known) return std::nullopt;
         }
         if (comma == std::string_view::npos) return free;

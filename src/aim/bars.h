@@ -8,14 +8,20 @@
 #include <string>
 #include <string_view>
 
-// The six launch bars that a search may move: the launch velocity triple and
-// the launch spin triple. Everything else of the settings (start point, wind,
-// medium, ball, time step, wall, target) stays as the user set it.
+// The six launch bars that a search may move, the bar table's rows that the
+// aim may free (session::aimFreeBars), in the table's order: the launch
+// velocity triple and the launch spin triple. Everything else of the settings
+// (start point, wind, medium, ball, time step, wall, target) stays as the user
+// set it.
 
 namespace aim {
 
-enum class Bar { vx0, vy0, vz0, w0x, w0y, w0z };
+// The n-th of those rows.
+enum class Bar : int {};
 inline constexpr int barCount = 6;
+// The first three are the velocity, the last three the spin: the limits on
+// the launch speed and spin read them so.
+inline constexpr int velocityBarCount = 3;
 
 // Bar positions in the order of `Bar`.
 using LaunchBars = std::array<int, barCount>;

@@ -3,11 +3,13 @@
 #include "batch/maprun.h"
 #include "batch/videooptions.h"
 #include "measured/fit.h"
+#include "session/bars.h"
 #include "sim/realball.h"
 
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace batch {
 
@@ -117,8 +119,31 @@ struct ValueOption {
     std::string (*take)(const std::string& value, Options& options);
 };
 
-constexpr const char* freeBarsText =
-    "--free needs velocity, spin or bar names (vx0 vy0 vz0 w0x w0y w0z), separated by commas";
+// The names of the bars in the help and the errors come from the bar table:
+// "{aim}" stands for the bars the aim may free ("vx0 vy0 … w0z"), "{fit}" for
+// those the fit may, and "{window}" for which of the aim's bars is which row
+// of the window ("vy0 is the bar of Vox, vx0 of Voy, …": the rows along the
+// window's X and Y, whose names say the box's axes).
+std::string withBarNames(std::string text) {
+    std::string window;
+    for (const session::BarSpec* row : session::inWindowOrder(session::aimFreeBars())) {
+        if (row->axis != session::WindowAxis::X && row->axis != session::WindowAxis::Y) continue;
+        window += window.empty() ? std::string(row->name) + " is the bar of "
+                                 : ", " + std::string(row->name) + " of ";
+        window += session::barSymbol(*row);
+    }
+    for (const auto& [token, names] :
+         {std::pair<std::string, std::string>{"{aim}", session::barNames(session::aimFreeBars())},
+          {"{fit}", session::barNames(session::fitFreeBars())},
+          {"{window}", window}})
+        for (std::size_t at; (at = text.find(token)) != std::string::npos;)
+            text.replace(at, token.size(), names);
+    return text;
+}
+
+std::string freeBarsText() {
+    return withBarNames("--free needs velocity, spin or bar names ({aim}), separated by commas");
+}
 
 const ValueOption valueOptions[] = {
     {"--example", "NAME",
@@ -155,11 +180,13 @@ const ValueOption valueOptions[] = {
      }},
     {"--free", "BARS",
      "the bars the search may move: velocity, spin, or bar names\n"
-     "vx0 vy0 vz0 w0x w0y w0z, separated by commas (vy0 is the\n"
-     "bar of Vox, vx0 of Voy, w0y of ωx, w0x of ωy); with --fit\n"
-     "the quantities to fit: velocity, spin, medium, magnus or\n"
-     "the bar names (a 2-D track refuses a component that its\n"
-     "plane cannot show)",
+     "{aim}, separated by commas\n"
+     "({window})\n"
+     "and with --fit the quantities to fit: velocity, spin,\n"
+     "medium, magnus or the bar names\n"
+     "{fit}\n"
+     "(a 2-D track refuses a component that its plane cannot\n"
+     "show)",
      [](const std::string& value, Options& o) {
          // Read once the other options are known: with --measured it names fit quantities.
          o.freeText = value;
@@ -325,12 +352,12 @@ std::string readFree(Options& options) {
     if (options.freeText.empty()) return {};
     if (!options.measuredFile.empty()) {
         if (!measured::parseFreeQuantities(options.freeText, measured::Plane::Space))
-            return "--free needs velocity, spin, medium, magnus or bar names (vx0 vy0 vz0 w0x w0y "
-                   "w0z), separated by commas";
+            return withBarNames("--free needs velocity, spin, medium, magnus or bar names ({fit}), "
+                                "separated by commas");
         return {};
     }
     const std::optional<aim::FreeBars> free = aim::parseFreeBars(options.freeText);
-    if (!free) return freeBarsText;
+    if (!free) return freeBarsText();
     options.free = *free;
     return {};
 }
@@ -467,7 +494,7 @@ std::string helpText() {
         std::string left = std::string("  ") + o.name + " " + o.value;
         left.resize(23, ' ');
         text += left;
-        for (const char c : std::string(o.help)) {
+        for (const char c : withBarNames(o.help)) {
             text += c;
             if (c == '\n') text += std::string(23, ' ');
         }

@@ -17,13 +17,22 @@ namespace batch {
 
 namespace {
 
+// A quantity's bar's name ("vx0", "kozegsuruseg").
+const char* barName(measured::Quantity q) {
+    return session::barSpec(measured::quantityBar(q)).name;
+}
+
 // The components by the panel's names, the medium and the Magnus factor by their bars' names.
 const char* quantityName(measured::Quantity q) {
     if (const char* caption = measured::componentCaption(q)) return caption;
-    return q == measured::Medium ? "kozegsuruseg" : "kmagnus";
+    return barName(q);
 }
-constexpr const char* units[measured::quantityCount] = {"m/s", "m/s", "m/s",   "1/s",
-                                                        "1/s", "1/s", "kg/m3", ""};
+
+// The unit of a quantity's bar, without the blank before it ("m/s"; "" for none).
+const char* unitOf(measured::Quantity q) {
+    const char* unit = session::barSpec(measured::quantityBar(q)).unit;
+    return *unit == ' ' ? unit + 1 : unit;
+}
 
 // False when the distances overflow, which only points beyond reach can make.
 bool printDistances(std::FILE* report, const std::vector<double>& residuals,
@@ -47,8 +56,6 @@ bool printDistances(std::FILE* report, const std::vector<double>& residuals,
     return true;
 }
 
-constexpr const char* barNames[measured::quantityCount] = {"vx0", "vy0", "vz0",          "w0x",
-                                                           "w0y", "w0z", "kozegsuruseg", "kmagnus"};
 constexpr const char* notFittedText = "not fitted (not visible in this view)";
 
 // The launch speed and spin; in 2-D only what the plane shows, and what it does not.
@@ -108,7 +115,7 @@ int runMeasured(session::Settings& settings, const Options& options,
             std::fprintf(stderr,
                          "csavarlabda-batch: --free names %s (%s), which a %s cannot show: "
                          "a 2-D track fits only the quantities in its plane\n",
-                         quantityName(i), barNames[i], kind);
+                         quantityName(i), barName(measured::Quantity(i)), kind);
             return exitBadArguments;
         }
     const measured::FitResult fit = measured::fitFlight(
@@ -141,10 +148,10 @@ int runMeasured(session::Settings& settings, const Options& options,
                          i == measured::Magnus && fit.magnusTimesSpin
                              ? "only the product of the Magnus factor and the spin is seen"
                              : "the points do not pin it down",
-                         fit.values[i], units[i]);
+                         fit.values[i], unitOf(measured::Quantity(i)));
         } else if (fit.free[i]) {
             std::fprintf(report, "%s = %.6g +- %.2g %s\n", quantityName(i), fit.values[i],
-                         fit.uncertainty[i], units[i]);
+                         fit.uncertainty[i], unitOf(measured::Quantity(i)));
         }
     }
     if (fit.originFitted) {

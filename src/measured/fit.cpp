@@ -23,12 +23,6 @@ namespace measured {
 
 namespace {
 
-// Each quantity's bar, whose table row says its range and its unit.
-constexpr std::array<session::BarId, quantityCount> quantityBars = {
-    session::BarId::vx0,          session::BarId::vy0,    session::BarId::vz0,
-    session::BarId::w0x,          session::BarId::w0y,    session::BarId::w0z,
-    session::BarId::kozegsuruseg, session::BarId::kmagnus};
-
 constexpr int maxIterations = 100;
 constexpr double infinity = std::numeric_limits<double>::infinity();
 // One model flight keeps at most this many steps (400 s at the fit's step);
@@ -506,7 +500,7 @@ NearestBars nearestBars(const sim::Parameters& p, const FitResult& fit) {
                                            &b.w0y, &b.w0z, &b.kozegsuruseg, &b.kmagnus};
     for (int i = 0; i < quantityCount; ++i)
         if (fit.free[i])
-            *positions[i] = aim::nearestInScene(quantityBars[std::size_t(i)], fit.values[i], p);
+            *positions[i] = aim::nearestInScene(quantityBar(Quantity(i)), fit.values[i], p);
     const Quantities barValues = quantitiesOf(b);
     for (int i = 0; i < quantityCount; ++i)
         out.offBy[i] = fit.free[i] ? barValues[i] - fit.values[i] : 0;
@@ -540,7 +534,7 @@ SavedBars savedBars(const sim::Parameters& p, const Displacements& flight, const
     std::vector<Movable> movable;
     for (int i = 0; i < quantityCount; ++i) {
         if (!moved.free[i]) continue;
-        const session::BarRange& range = session::sceneRange(quantityBars[std::size_t(i)], p.scene);
+        const session::BarRange& range = session::sceneRange(quantityBar(Quantity(i)), p.scene);
         movable.push_back({barOf[i], range.min, range.max});
     }
 
@@ -598,16 +592,6 @@ SavedBars savedBars(const sim::Parameters& p, const Displacements& flight, const
         if (rms < out.rms) out.rms = rms, out.parameters = here;
     }
     return out;
-}
-
-int decimalsForUncertainty(double uncertainty) {
-    if (!std::isfinite(uncertainty) || uncertainty <= 0) return 3;
-    // Rounded to two digits first: 0,0996 is written 0,10, with two decimals.
-    const int exponent = int(std::floor(std::log10(uncertainty)));
-    const double scale = std::pow(10.0, 1 - exponent);
-    const double rounded = std::round(uncertainty * scale) / scale;
-    const int digits = 1 - int(std::floor(std::log10(rounded)));
-    return std::clamp(digits, 0, 6);
 }
 
 } // namespace measured

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "measured/flight.h"
+#include "session/bars.h"
 #include "sim/flight.h"
 #include "sim/parameters.h"
 
@@ -34,6 +35,9 @@ inline constexpr int quantityCount = 8;
 // y component, its Y row the box's x component.
 inline constexpr std::array<Quantity, quantityCount> panelOrder = {Vy, Vx, Vz,     Wy,
                                                                    Wx, Wz, Medium, Magnus};
+// The bar of a quantity: the bar table's rows that the fit may free, in the
+// table's order, are the quantities in this order.
+session::BarId quantityBar(Quantity q);
 // The panel's caption of a velocity or spin component ("Vox" for Vy, "ωx" for
 // Wy, UTF-8); nullptr for the medium and the Magnus factor, which have words.
 const char* componentCaption(Quantity q);
@@ -51,8 +55,8 @@ sim::ContinuousLaunch launchOf(const Quantities& q);
 FreeQuantities velocityQuantities(Plane plane);
 FreeQuantities spinQuantities(Plane plane);
 
-// Reads "velocity,spin,medium,magnus" and the launch bars' names "vx0" …
-// "w0z" (any of them, at least one): "velocity" and "spin" are what the plane
+// Reads "velocity,spin,medium,magnus" and the names of the quantities' bars
+// ("vx0", "kmagnus"; any of them, at least one): "velocity" and "spin" are what the plane
 // shows, a bar's name is its quantity even where the plane does not show it.
 // Empty on an unknown or empty item.
 std::optional<FreeQuantities> parseFreeQuantities(std::string_view text, Plane plane);
@@ -138,10 +142,5 @@ struct SavedBars {
     int flights = 0;   // whole flights flown by the search
 };
 SavedBars savedBars(const sim::Parameters& p, const Displacements& flight, const FitResult& fit);
-
-// How many decimals a fitted value and its uncertainty are written with: as
-// many as give the uncertainty two significant digits (0,94 → 2, 0,012 → 3,
-// 12 → 0), at most 6; 3 when the uncertainty is not a positive number.
-int decimalsForUncertainty(double uncertainty);
 
 } // namespace measured

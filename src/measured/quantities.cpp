@@ -2,19 +2,26 @@
 #include "measured/fit.h"
 #include "sim/windowaxes.h"
 
+#include <cstdlib>
+
 namespace measured {
 
 namespace {
 
-// A launch bar's name ("vx0" … "w0z"): its quantity, or -1.
+// A quantity's bar's name ("vx0", "kmagnus"): its quantity, or -1.
 int barQuantity(std::string_view name) {
-    constexpr const char* names[] = {"vx0", "vy0", "vz0", "w0x", "w0y", "w0z"};
-    for (int i = 0; i < 6; ++i)
-        if (name == names[i]) return i;
+    for (int i = 0; i < quantityCount; ++i)
+        if (name == session::barSpec(quantityBar(Quantity(i))).name) return i;
     return -1;
 }
 
 } // namespace
+
+session::BarId quantityBar(Quantity q) {
+    const std::vector<session::BarId>& bars = session::fitFreeBars();
+    if (bars.size() != std::size_t(quantityCount)) std::abort(); // one bar a quantity
+    return bars[std::size_t(q)];
+}
 
 const char* componentCaption(Quantity q) {
     if (q >= Vx && q <= Vz) return sim::velocityCaptions[q - Vx];

@@ -2,6 +2,7 @@
 
 #include "aim/fineflight.h"
 #include "panel/aimresulttable.h"
+#include "panel/panelwidgets.h"
 #include "panel/tform1.h"
 #include "panel/translatedtexts.h"
 #include "sim/numberformat.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,11 +56,6 @@ double remembered(const QSettings& settings, const QString& key, double fallback
     const double value = settings.value(key, fallback).toDouble(&ok);
     return ok && std::isfinite(value) ? value : fallback;
 }
-
-// The bars in the order of aim::Bar (vx0 … w0z), as the panel captions their rows.
-const std::array<const char*, aim::barCount> rowCaptions = {
-    sim::velocityCaptions[0], sim::velocityCaptions[1], sim::velocityCaptions[2],
-    sim::spinCaptions[0],     sim::spinCaptions[1],     sim::spinCaptions[2]};
 
 // A number typed with a decimal comma or point, and either minus sign.
 std::optional<double> typedNumber(const QString& text) {
@@ -144,8 +139,9 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
     free->addWidget(translatedLabel(freeBox, QT_TR_NOOP("Kezdősebesség")), 0, 0);
     free->addWidget(translatedLabel(freeBox, QT_TR_NOOP("Kezdő szögsebesség")), 1, 0);
     for (int i = 0; i < aim::barCount; ++i) {
-        freeBars[std::size_t(i)] =
-            new QCheckBox(QString::fromUtf8(rowCaptions[std::size_t(i)]), freeBox);
+        freeBars[std::size_t(i)] = new QCheckBox(
+            QString::fromStdString(session::barSymbol(session::barSpec(aim::barId(aim::Bar(i))))),
+            freeBox);
         freeBars[std::size_t(i)]->setChecked(true);
     }
     // Panel order: the X row (y component), the Y row, the Z row.
@@ -271,8 +267,7 @@ struct MouthNumbers {
 };
 MouthNumbers mouthNumbers(const sim::Parameters& p) {
     const sim::MouthSize mouth = sim::mouthSize(sim::unitspermetre(p));
-    const QLocale locale;
-    return {locale.toString(mouth.halfWidth, 'g', 15), locale.toString(mouth.height, 'g', 15)};
+    return {shortestText(mouth.halfWidth), shortestText(mouth.height)};
 }
 
 } // namespace
@@ -280,8 +275,7 @@ MouthNumbers mouthNumbers(const sim::Parameters& p) {
 void AimDialog::writeTargetText() {
     const sim::Parameters p = form_.parameters();
     if (sim::pitchMode(p)) return;
-    const QLocale locale;
-    const auto metres = [&](double value) { return locale.toString(value, 'g', 15); };
+    const auto metres = [](double value) { return shortestText(value); };
     // The target's place as its bars' hints show it, by the window's axes X0, Y0, Z0.
     const sim::WindowVector target =
         sim::inWindowAxes({sim::metresFromCentre(p, p.x0cel), sim::metresFromCentre(p, p.y0cel),
@@ -362,11 +356,10 @@ std::optional<aim::SearchInput> AimDialog::readInput(std::function<QString()>& r
     input.start = form_.parameters();
     for (int i = 0; i < aim::barCount; ++i)
         input.free[std::size_t(i)] = freeBars[std::size_t(i)]->isChecked();
-    const std::array<const QScrollBar*, aim::barCount> bars = {
-        form_.settings->vx0, form_.settings->vy0, form_.settings->vz0,
-        form_.settings->w0x, form_.settings->w0y, form_.settings->w0z};
-    for (std::size_t i = 0; i < bars.size(); ++i)
-        input.ranges[i] = {bars[i]->minimum(), bars[i]->maximum()};
+    for (int i = 0; i < aim::barCount; ++i) {
+        const QScrollBar* bar = form_.settings->bar(aim::barId(aim::Bar(i)));
+        input.ranges[std::size_t(i)] = {bar->minimum(), bar->maximum()};
+    }
 
     const auto mouthRanges = [mouth = mouthNumbers(input.start)] {
         return tr("A célpont a kapu torkában legyen: oldalt −%1 és %1 m, "
@@ -495,7 +488,7 @@ QString AimDialog::missText(const aim::Solution& s) {
         case aim::MissReason::None:
             break;
         case aim::MissReason::OffBy:
-            return tr("%1 m-re a céltól").arg(QLocale().toString(miss, 'f', 2));
+            return tr("%1 m-re a céltól").arg(fixedText(miss, 2));
         case aim::MissReason::Bounced:
             return tr("%n pattanás", nullptr, bounces);
         case aim::MissReason::Wall:
@@ -524,12 +517,10 @@ QString AimDialog::resultMessage() const {
     else
         text = tr("Nincs megoldás.");
     if (result_.startOutsideLimits) {
-        const QLocale locale;
         const sim::Vec3 v = sim::launchVelocity(input_.start), w = sim::launchSpin(input_.start);
         text = tr("A mostani indítás (%1 m/s, %2 1/s) a korlátokon kívül esik; a keresés a "
                   "korlátokon belül keresett. %3")
-                   .arg(locale.toString(sim::norm(v), 'f', 1),
-                        locale.toString(sim::norm(w), 'f', 0), text);
+                   .arg(fixedText(sim::norm(v), 1), fixedText(sim::norm(w), 0), text);
     }
     return text;
 }

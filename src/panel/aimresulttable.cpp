@@ -1,9 +1,9 @@
 #include "panel/aimresulttable.h"
 
+#include "panel/panelwidgets.h"
 #include "sim/windowaxes.h"
 
 #include <QHeaderView>
-#include <QLocale>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -16,9 +16,9 @@ constexpr int sortRole = Qt::UserRole;
 constexpr int solutionRole = Qt::UserRole + 1;
 constexpr int decimalsRole = Qt::UserRole + 2;
 
-// The item's number in the locale's form.
+// The item's number with the locale's decimal separator.
 QString numberText(const QTableWidgetItem& item) {
-    return QLocale().toString(item.data(sortRole).toDouble(), 'f', item.data(decimalsRole).toInt());
+    return fixedText(item.data(sortRole).toDouble(), item.data(decimalsRole).toInt());
 }
 
 // Shown in the locale's form, sorted by its number.

@@ -51,9 +51,9 @@ void TForm1::restoreDefaults(session::Scene scene) {
 void TForm1::alapbeallitasok() {
     applyDefaultBars(session::Scene::Space);
     showMarks();
-    left->leptek->setEnabled(true);
-    settings->z0->setEnabled(true);
-    settings->vszelz->setEnabled(true);
+    left->bar(session::BarId::leptek)->setEnabled(true);
+    settings->bar(session::BarId::z0)->setEnabled(true);
+    settings->bar(session::BarId::vszelz)->setEnabled(true);
 }
 
 // The pitch: the space defaults first, then what differs on a football pitch
@@ -63,9 +63,9 @@ void TForm1::focialapbeallitasok() {
     tengelyek->setChecked(false);
     applyDefaultBars(session::Scene::Pitch);
     showMarks();
-    left->leptek->setEnabled(false);
-    settings->z0->setEnabled(false);
-    settings->vszelz->setEnabled(false);
+    left->bar(session::BarId::leptek)->setEnabled(false);
+    settings->bar(session::BarId::z0)->setEnabled(false);
+    settings->bar(session::BarId::vszelz)->setEnabled(false);
 }
 
 } // namespace panel

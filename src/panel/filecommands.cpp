@@ -5,15 +5,15 @@
 // reading, is told in the one wording of filereports, naming the file.
 #include "panel/tform1.h"
 
+#include "filereports/filereports.h"
 #include "files/diskio.h"
 #include "files/extension.h"
 #include "files/settingsfile.h"
 #include "files/settingsreader.h"
 #include "files/trajectorycsv.h"
-#include "filereports/filereports.h"
 #include "panel/ticktimer.h"
-#include "view/picturefile.h"
 #include "view/imagecanvas.h"
+#include "view/picturefile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,8 +87,8 @@ void TForm1::adatmentesClick() {
     stopClick();
     const QString name = saveFileName();
     if (name.isEmpty()) return;
-    if (const auto failed = saveAs(savedPath(name, ".txt"),
-                                   files::formatSettings(currentSettingValues())))
+    if (const auto failed =
+            saveAs(savedPath(name, ".txt"), files::formatSettings(currentSettingValues())))
         reportFileFailure(*failed);
 }
 
@@ -120,7 +120,8 @@ void TForm1::loadSettingsFile(const std::string& name) {
     // A short file is no failure: it is loaded, but the user learns that the
     // values it lacked were taken as 0.
     if (!read.complete())
-        showNotice(filereports::shortFileText(name, read.valuesRead, filereports::windowLanguage()));
+        showNotice(
+            filereports::shortFileText(name, read.valuesRead, filereports::windowLanguage()));
 }
 
 void TForm1::kepmentesClick() {

@@ -1,5 +1,6 @@
 #include "panel/fitdialog.h"
 
+#include "panel/panelwidgets.h"
 #include "panel/tform1.h"
 #include "panel/translatedtexts.h"
 
@@ -9,7 +10,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -263,7 +263,6 @@ QString FitDialog::undeterminedText() const {
 QString FitDialog::summaryText() const {
     const measured::FitResult& r = *result_;
     const measured::FreeQuantities visible = measured::visibleQuantities(plane_);
-    const QLocale locale;
     double speed = 0, spin = 0;
     QStringList unseen;
     for (const int q : measured::panelOrder) {
@@ -273,8 +272,8 @@ QString FitDialog::summaryText() const {
         else
             (q <= measured::Vz ? speed : spin) += r.values[q] * r.values[q];
     }
-    const QString numbers = locale.toString(std::sqrt(speed), 'f', 2);
-    const QString spins = locale.toString(std::sqrt(spin), 'f', 1);
+    const QString numbers = fixedText(std::sqrt(speed), 2);
+    const QString spins = fixedText(std::sqrt(spin), 1);
     if (unseen.isEmpty()) return tr("Sebesség: %1 m/s, pörgés: %2 1/s").arg(numbers, spins);
     return tr("A síkban: sebesség %1 m/s, pörgés %2 1/s; %3: %4")
         .arg(numbers, spins, unseen.join(QStringLiteral(", ")), notFittedText());
@@ -283,7 +282,6 @@ QString FitDialog::summaryText() const {
 void FitDialog::showResult() {
     const measured::FitResult& r = *result_;
     const measured::FreeQuantities visible = measured::visibleQuantities(plane_);
-    const QLocale locale;
     QString text = QStringLiteral("<table>");
     const auto row = [&text](const QString& caption, const QString& value) {
         text += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(caption, value);
@@ -295,10 +293,8 @@ void FitDialog::showResult() {
             row(quantityCaption(q), tr("nem meghatározott (a sáv értékén marad)"));
         } else if (r.free[q]) {
             // The value to the digit its uncertainty's second significant digit stands at.
-            const int decimals = measured::decimalsForUncertainty(r.uncertainty[q]);
-            row(quantityCaption(q), QStringLiteral("= %1 ± %2%3")
-                                        .arg(locale.toString(r.values[q], 'f', decimals),
-                                             locale.toString(r.uncertainty[q], 'f', decimals),
+            row(quantityCaption(q),
+                QStringLiteral("= %1%2").arg(uncertaintyText(r.values[q], r.uncertainty[q]),
                                              QString::fromUtf8(unitOf(q))));
         }
     }
@@ -312,16 +308,14 @@ void FitDialog::showResult() {
     for (const auto& [shown, value, error, name] : origin) {
         if (!shown) continue;
         row(tr("Kezdőpont %1").arg(QLatin1String(name)),
-            r.originFitted
-                ? QStringLiteral("= %1 ± %2 m")
-                      .arg(locale.toString(value, 'f', 4), locale.toString(error, 'g', 2))
-                : tr("az első sor (rögzített)"));
+            r.originFitted ? QStringLiteral("= %1 m").arg(uncertaintyText(value, error))
+                           : tr("az első sor (rögzített)"));
     }
     text += QStringLiteral("</table>");
     text += tr("± : egy standard hiba") + QStringLiteral("<br>");
     text += summaryText() + QStringLiteral("<br>");
     text += tr("RMS eltérés: %1 m, legnagyobb eltérés: %2 m")
-                .arg(locale.toString(r.rms, 'f', 4), locale.toString(r.maxResidual, 'f', 4));
+                .arg(fixedText(r.rms, 4), fixedText(r.maxResidual, 4));
     text += QStringLiteral("<br>") + barsRmsText();
     resultText->setText(text);
 
@@ -351,9 +345,8 @@ void FitDialog::showResult() {
 }
 
 QString FitDialog::barsRmsText() const {
-    const QLocale locale;
     return tr("illesztés RMS %1 m; mentett sávok RMS %2 m")
-        .arg(locale.toString(bars_.fitRms, 'g', 2), locale.toString(bars_.rms, 'g', 2));
+        .arg(twoSignificantText(bars_.fitRms), twoSignificantText(bars_.rms));
 }
 
 void FitDialog::alkalmaz() {
@@ -368,12 +361,10 @@ void FitDialog::alkalmaz() {
         offBy[q] = barValues[q] - result_->values[q];
     }
     say([this, offBy, moved] {
-        const QLocale locale;
         QStringList offsets;
         for (const int q : measured::panelOrder)
             if (moved[q])
-                offsets << QStringLiteral("%1 %2%3").arg(quantityCaption(q),
-                                                         locale.toString(offBy[q], 'f', 3),
+                offsets << QStringLiteral("%1 %2%3").arg(quantityCaption(q), fixedText(offBy[q], 3),
                                                          QString::fromUtf8(unitOf(q)));
         return tr("A sávok abba az állásba kerültek, amely a lépésközzel repülve a legközelebb "
                   "halad a pontokhoz (%1); eltérésük az illesztett értékektől: %2")

@@ -323,8 +323,8 @@ void TForm1::FormCreate() {
     Timer1->setInterval(model_.position(session::BarId::timerido));
     // The program starts on the pitch: the ball lies on the ground and the
     // wind has no vertical part.
-    settings->z0->setEnabled(false);
-    settings->vszelz->setEnabled(false);
+    settings->bar(session::BarId::z0)->setEnabled(false);
+    settings->bar(session::BarId::vszelz)->setEnabled(false);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

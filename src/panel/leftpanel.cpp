@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <cstring>
+
 namespace panel {
 
 namespace {
@@ -62,31 +65,23 @@ LeftPanel::LeftPanel(QWidget* area, const TextForms& forms, QObject* window)
     tovabb = makeButton(startpanel, QT_TRANSLATE_NOOP("panel::TForm1", "Tovább"), 44, false);
     ujraindit = makeButton(startpanel, QT_TRANSLATE_NOOP("panel::TForm1", "Indít"), 64, false);
 
-    Panel8 = makePanel(Panel9, QRect(2, 92, 104, 58), Bevel::flat, false);
-    makeCaption(Panel8, QT_TRANSLATE_NOOP("panel::TForm1", "Időlépés"), QRect(6, 4, 90, 14));
-    idolepes = makeBar(Panel8, QRect(6, 22, 90, 12), session::BarId::idolepes);
-    Label22 = makeLabel(Panel8, QString(), QRect(6, 41, 96, 14));
+    // Under the buttons, the frames alternate flat and raised: the time step
+    // (with the iteration count under it), the refresh period, the view, the
+    // readouts, the wall.
+    int top = 92;
+    makeBarFrames(session::BarGroup::Run, true, top);
+    Panel8 = frameOf(session::BarId::idolepes);
+    Label22 = makeLabel(Panel8, QString(), QRect(7, Panel8->height() - 3, 96, 14));
+    const int grown = 14;
+    Panel8->resize(Panel8->width(), Panel8->height() + grown);
+    moveFramesBelow(Panel8, grown);
+    top += grown;
     showIterations(0);
+    makeBarFrames(session::BarGroup::View, false, top);
 
-    Panel2 = makePanel(Panel9, QRect(2, 151, 104, 56), Bevel::raised, false);
-    makeCaption(Panel2, QT_TRANSLATE_NOOP("panel::TForm1", "Képfrissítés"), QRect(7, 3, 90, 14));
-    makeCaption(Panel2, QT_TRANSLATE_NOOP("panel::TForm1", "periódusideje"), QRect(7, 16, 90, 14));
-    timerido = makeBar(Panel2, QRect(7, 34, 90, 12), session::BarId::timerido);
-
-    Panel1 = makePanel(Panel9, QRect(2, 208, 104, 155), Bevel::flat, false);
-    makeCaption(Panel1, QT_TRANSLATE_NOOP("panel::TForm1", "z körüli forgatás"),
-                QRect(7, 3, 94, 14));
-    Zbeta = makeBar(Panel1, QRect(7, 18, 90, 12), session::BarId::Zbeta);
-    makeCaption(Panel1, QT_TRANSLATE_NOOP("panel::TForm1", "z tengely döntés"),
-                QRect(7, 38, 94, 14));
-    Xalfa = makeBar(Panel1, QRect(7, 53, 90, 12), session::BarId::Xalfa);
-    makeCaption(Panel1, QT_TRANSLATE_NOOP("panel::TForm1", "Távolít        Közelít"),
-                QRect(7, 73, 94, 14));
-    nagyitas = makeBar(Panel1, QRect(7, 88, 90, 12), session::BarId::nagyitas);
-    makeCaption(Panel1, QT_TRANSLATE_NOOP("panel::TForm1", "Lépték"), QRect(7, 108, 94, 14));
-    leptek = makeBar(Panel1, QRect(7, 123, 90, 12), session::BarId::leptek);
-
-    Panel15 = makePanel(Panel9, QRect(2, 364, 104, 165), Bevel::raised, false);
+    Panel15 = makePanel(Panel9, QRect(2, top, 104, 165), Bevel::raised, false);
+    stacked_.push_back(Panel15);
+    top += Panel15->height() + 1;
     Label40 = makeLabel(Panel15, QString(), QRect(20, 13, 84, 14));
     translateWindowText(Label40, "toolTip",
                         QT_TRANSLATE_NOOP("panel::TForm1", "A labda sebességének nagysága"));
@@ -108,13 +103,51 @@ LeftPanel::LeftPanel(QWidget* area, const TextForms& forms, QObject* window)
     Label48 = makeLabel(Panel15, QString(), QRect(20, 139, 84, 14));
     measureDistanceFrom(DistanceFrom::Goal);
 
-    sorfalpanel = makePanel(Panel9, QRect(2, 530, 104, 87), Bevel::flat, false);
-    makeCaption(sorfalpanel, QT_TRANSLATE_NOOP("panel::TForm1", "Sorfal létszáma"),
-                QRect(7, 4, 94, 14));
-    sorfalszam = makeBar(sorfalpanel, QRect(7, 20, 90, 12), session::BarId::sorfalszam);
-    makeCaption(sorfalpanel, QT_TRANSLATE_NOOP("panel::TForm1", "Sorfal eltolása"),
-                QRect(7, 44, 94, 14));
-    sorfaleltolas = makeBar(sorfalpanel, QRect(7, 60, 90, 12), session::BarId::sorfaleltolas);
+    sorfalpanel = makeBarFrames(session::BarGroup::Wall, false, top).front();
+}
+
+std::vector<QFrame*> LeftPanel::makeBarFrames(session::BarGroup group, bool framePerBar, int& top) {
+    // A caption (a line break in it is a second line), the bar under it, the
+    // next caption 8 pixels under the bar.
+    constexpr int margin = 3, lineHeight = 14, barHeight = 12, gap = 8;
+    std::vector<QFrame*> made;
+    QFrame* frame = nullptr;
+    int rowTop = margin;
+    const auto close = [&] {
+        frame->resize(frame->width(), rowTop + 2); // 10 pixels under the last bar
+        top += frame->height() + 1;
+        frame = nullptr;
+    };
+    for (const session::BarSpec* row : barsOf(group)) {
+        if (!frame) {
+            // Flat and raised by turns down the panel.
+            const Bevel bevel = stacked_.size() % 2 == 0 ? Bevel::flat : Bevel::raised;
+            frame = makePanel(Panel9, QRect(2, top, 104, 0), bevel, false);
+            stacked_.push_back(frame);
+            made.push_back(frame);
+            rowTop = margin;
+        }
+        const int lines =
+            1 + int(std::count(row->caption, row->caption + std::strlen(row->caption), '\n'));
+        makeCaption(frame, row->caption, QRect(7, rowTop, 94, lineHeight * lines));
+        rowTop += lineHeight * lines + 1;
+        bars_.add(row->id, makeBar(frame, QRect(7, rowTop, 90, barHeight), row->id), frame);
+        rowTop += barHeight + gap;
+        if (framePerBar) close();
+    }
+    if (frame) close();
+    return made;
+}
+
+void LeftPanel::moveFramesBelow(QFrame* frame, int by) {
+    for (auto below = std::find(stacked_.begin(), stacked_.end(), frame) + 1;
+         below < stacked_.end(); ++below)
+        (*below)->move((*below)->x(), (*below)->y() + by);
+}
+
+void LeftPanel::showFrames() {
+    for (QFrame* frame : stacked_)
+        if (frame != sorfalpanel) frame->show();
 }
 
 void LeftPanel::measureDistanceFrom(DistanceFrom from) {
@@ -140,11 +173,10 @@ void LeftPanel::addPlaybackLines(QMenu* menu, QObject* window) {
     // make room for it.
     constexpr int line = 16;
     Panel8->resize(Panel8->width(), Panel8->height() + line);
-    for (QFrame* below : {Panel2, Panel1, Panel15, sorfalpanel})
-        below->move(below->x(), below->y() + line);
+    moveFramesBelow(Panel8, line);
     const int top = Label22->y() + line;
     szimulaltido = new QLabel(Panel8);
-    szimulaltido->setGeometry(6, top, 60, 14);
+    szimulaltido->setGeometry(Label22->x(), top, 60, 14);
     translateWindowText(szimulaltido, "toolTip",
                         QT_TRANSLATE_NOOP("panel::TForm1", "A szimulált idő az elrúgás óta"));
     lejatszasiseb = new QLabel(Panel8);
@@ -157,10 +189,9 @@ void LeftPanel::addPlaybackLines(QMenu* menu, QObject* window) {
     // The playback speed: in the menu and in a box under the simulated time.
     constexpr int boxLine = 22;
     Panel8->resize(Panel8->width(), Panel8->height() + boxLine);
-    for (QFrame* below : {Panel2, Panel1, Panel15, sorfalpanel})
-        below->move(below->x(), below->y() + boxLine);
+    moveFramesBelow(Panel8, boxLine);
     lejatszas = new PlaybackSpeedChoice(menu, Panel8, window);
-    lejatszas->box->setGeometry(6, top + 17, 96, 20);
+    lejatszas->box->setGeometry(Label22->x(), top + 17, 95, 20);
 }
 
 void LeftPanel::showReadouts(const sim::Readouts& readouts, char separator) {

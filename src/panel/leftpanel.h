@@ -1,10 +1,14 @@
 #pragma once
 
+#include "panel/panelwidgets.h"
+#include "session/bars.h"
 #include "sim/outcome.h"
 #include "sim/parameters.h"
 #include "sim/readouts.h"
 
 #include <QObject>
+
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -19,11 +23,12 @@ class PlaybackSpeedChoice;
 struct TextForms;
 
 // The window's left side panel, `Panel9`, and everything on it: the four run
-// buttons, the time step and the iteration count, the simulated time and the
-// playback speed, the refresh period, the view bars, the readouts with the
-// flight's outcome, and the wall's bars. It makes and lays out its controls
-// and writes what it is handed into them, in the current language; what the
-// buttons and bars do is the window's business, which connects them.
+// buttons, the run's bars (the time step with the iteration count, the
+// simulated time and the playback speed under it; the refresh period), the
+// view bars, the readouts with the flight's outcome, and the wall's bars; the
+// bars made from the bar table, a group in its order, each under its caption. It makes and lays out
+// its controls and writes what it is handed into them, in the current language; what the buttons
+// and bars do is the window's business, which connects them.
 //
 // A new readout goes here: a label made with the others and a show… function
 // that writes a value into it.
@@ -35,35 +40,31 @@ class LeftPanel : public QObject {
 
     QFrame* Panel9 = nullptr;
     QFrame* startpanel = nullptr;
-    QPushButton* start = nullptr;     // "Beállítások"
-    QPushButton* stop = nullptr;      // "Stop"
-    QPushButton* tovabb = nullptr;    // "Tovább"
-    QPushButton* ujraindit = nullptr; // "Indít"
-    QFrame* Panel8 = nullptr;
-    QScrollBar* idolepes = nullptr;
+    QPushButton* start = nullptr;             // "Beállítások"
+    QPushButton* stop = nullptr;              // "Stop"
+    QPushButton* tovabb = nullptr;            // "Tovább"
+    QPushButton* ujraindit = nullptr;         // "Indít"
+    QFrame* Panel8 = nullptr;                 // the time step's frame
     QLabel* Label22 = nullptr;                // "Iterációszám="
     QLabel* szimulaltido = nullptr;           // "t= 1,175 s", the simulated time of the point shown
     QLabel* lejatszasiseb = nullptr;          // "25×", how fast the flight plays, while it runs
     PlaybackSpeedChoice* lejatszas = nullptr; // the playback speed, remembered between runs
-    QFrame* Panel2 = nullptr;
-    QScrollBar* timerido = nullptr;
-    QFrame* Panel1 = nullptr;
-    QScrollBar* Zbeta = nullptr;
-    QScrollBar* Xalfa = nullptr;
-    QScrollBar* nagyitas = nullptr;
-    QScrollBar* leptek = nullptr;
     QFrame* Panel15 = nullptr;
-    QLabel* Label40 = nullptr;  // speed
-    QLabel* Label41 = nullptr;  // acceleration
-    QLabel* Label44 = nullptr;  // "ω="
-    QLabel* Label46 = nullptr;  // spin
-    QLabel* Label42 = nullptr;  // "β="
-    QLabel* Label45 = nullptr;  // angular deceleration
-    QLabel* Label48 = nullptr;  // distance
-    QLabel* eredmeny = nullptr; // the flight's outcome, under the distance
-    QFrame* sorfalpanel = nullptr;
-    QScrollBar* sorfalszam = nullptr;
-    QScrollBar* sorfaleltolas = nullptr;
+    QLabel* Label40 = nullptr;     // speed
+    QLabel* Label41 = nullptr;     // acceleration
+    QLabel* Label44 = nullptr;     // "ω="
+    QLabel* Label46 = nullptr;     // spin
+    QLabel* Label42 = nullptr;     // "β="
+    QLabel* Label45 = nullptr;     // angular deceleration
+    QLabel* Label48 = nullptr;     // distance
+    QLabel* eredmeny = nullptr;    // the flight's outcome, under the distance
+    QFrame* sorfalpanel = nullptr; // the wall's frame, shown while a wall stands
+
+    // The bar of the row `id`, or nullptr for a bar of the settings panel.
+    QScrollBar* bar(session::BarId id) const { return bars_.bar(id); }
+    QFrame* frameOf(session::BarId id) const { return bars_.frame(id); }
+    // Every frame shown, but the wall's, which follows the mark.
+    void showFrames();
 
     // What the distance readout measures from, as its hint says: the goal's
     // centre on the pitch, the target in the box.
@@ -94,6 +95,15 @@ class LeftPanel : public QObject {
     void writeSimulatedTime(char decimalSeparator);
     void writePlaybackSpeed(char decimalSeparator);
 
+    // Makes `group`'s bars under their captions in one frame, or in a frame
+    // each, from `top` down; returns the frames.
+    std::vector<QFrame*> makeBarFrames(session::BarGroup group, bool framePerBar, int& top);
+
+    // The frames under `frame` moved down by `by` pixels.
+    void moveFramesBelow(QFrame* frame, int by);
+
+    PanelBars bars_;
+    std::vector<QFrame*> stacked_; // the frames under the run buttons, from the top
     const TextForms& forms_;
     int shownIterations_ = 0; // the count after "Iterációszám="
     double shownTime_ = 0;    // the simulated time shown, s

@@ -1,6 +1,7 @@
 #include "panel/panelwidgets.h"
 
 #include "panel/translatedtexts.h"
+#include "sim/numberformat.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -16,6 +17,22 @@ char decimalSeparator() {
     if (point.size() == 1 && point.at(0).unicode() < 128)
         return static_cast<char>(point.at(0).unicode());
     return '.';
+}
+
+QString fixedText(double value, int decimals) {
+    return QString::fromStdString(sim::fixedDecimals(value, decimals, decimalSeparator()));
+}
+
+QString shortestText(double value) {
+    return QString::fromStdString(sim::hintDecimal(value, decimalSeparator()));
+}
+
+QString uncertaintyText(double value, double uncertainty) {
+    return QString::fromStdString(sim::withUncertainty(value, uncertainty, decimalSeparator()));
+}
+
+QString twoSignificantText(double value) {
+    return QString::fromStdString(sim::twoSignificant(value, decimalSeparator()));
 }
 
 QFrame* makePanel(QWidget* parent, QRect place, Bevel bevel, bool visible) {
@@ -90,6 +107,10 @@ QScrollBar* makeBar(QWidget* parent, QRect place, session::BarId id) {
     bar->setSingleStep(1);
     bar->setPageStep(entry.created.largeChange);
     return bar;
+}
+
+std::vector<const session::BarSpec*> barsOf(session::BarGroup group) {
+    return session::inWindowOrder(session::barsInGroup(group));
 }
 
 QPushButton* makeButton(QWidget* parent, const char* caption, int top, bool enabled) {

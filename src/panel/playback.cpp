@@ -54,7 +54,7 @@ void TForm1::createPlaybackControls() {
     lejatszas->retranslate(decimalSeparator());
     const double rate = lejatszas->rate();
     Timer1->setPlaybackRate(rate);
-    left->timerido->setEnabled(rate == PlaybackSpeedChoice::byRefreshPeriod);
+    left->bar(session::BarId::timerido)->setEnabled(rate == PlaybackSpeedChoice::byRefreshPeriod);
 }
 
 void TForm1::setPlaybackRate(double rate) {
@@ -63,7 +63,7 @@ void TForm1::setPlaybackRate(double rate) {
         return;
     }
     // At a rate the clock, not the refresh period, sets the pace.
-    left->timerido->setEnabled(rate == PlaybackSpeedChoice::byRefreshPeriod);
+    left->bar(session::BarId::timerido)->setEnabled(rate == PlaybackSpeedChoice::byRefreshPeriod);
     Timer1->setPlaybackRate(rate);
     playbackStarted();
 }

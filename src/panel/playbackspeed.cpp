@@ -25,7 +25,8 @@ QString rateText(double rate, char decimalSeparator) {
     QString number = QString::number(rate, 'g', 3);
     number.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
     if (rate == 1)
-        return QCoreApplication::translate("panel::PlaybackSpeedChoice", "%1× (valós idő)").arg(number);
+        return QCoreApplication::translate("panel::PlaybackSpeedChoice", "%1× (valós idő)")
+            .arg(number);
     return number + QStringLiteral("×");
 }
 
@@ -47,13 +48,15 @@ double PlaybackSpeedChoice::remembered() {
 PlaybackSpeedChoice::PlaybackSpeedChoice(QMenu* parentMenu, QWidget* boxParent, QObject* parent)
     : QObject(parent) {
     menu = parentMenu->addMenu(QString());
-    setTranslated(menu->menuAction(), "text", context, QT_TRANSLATE_NOOP("panel::PlaybackSpeedChoice", "Lejátszás sebessége"));
+    setTranslated(menu->menuAction(), "text", context,
+                  QT_TRANSLATE_NOOP("panel::PlaybackSpeedChoice", "Lejátszás sebessége"));
     group_ = new QActionGroup(menu);
     group_->setExclusive(true);
     box = new QComboBox(boxParent);
     box->setFocusPolicy(Qt::NoFocus); // Space and the arrows stay the window's keys
     setTranslated(box, "toolTip", context,
-                  QT_TRANSLATE_NOOP("panel::PlaybackSpeedChoice", "A lejátszás sebessége a valós időhöz képest"));
+                  QT_TRANSLATE_NOOP("panel::PlaybackSpeedChoice",
+                                    "A lejátszás sebessége a valós időhöz képest"));
     for (std::size_t i = 0; i < rates().size(); ++i) {
         const double rate = rates()[i];
         auto* item = new QAction(menu);

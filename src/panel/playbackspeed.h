@@ -25,9 +25,9 @@ class PlaybackSpeedChoice : public QObject {
     // Adds the submenu to `parentMenu` and makes the box as a child of `boxParent`.
     PlaybackSpeedChoice(QMenu* parentMenu, QWidget* boxParent, QObject* parent);
 
-    QMenu* menu = nullptr;           // "Lejátszás sebessége"
-    std::vector<QAction*> items;     // one per rate, in the order of `rates()`
-    QComboBox* box = nullptr;        // the same choice beside the simulated time
+    QMenu* menu = nullptr;       // "Lejátszás sebessége"
+    std::vector<QAction*> items; // one per rate, in the order of `rates()`
+    QComboBox* box = nullptr;    // the same choice beside the simulated time
     std::function<void(double rate)> onChosen;
 
     double rate() const { return rate_; }

@@ -84,15 +84,12 @@ void TForm1::startClick() {
     nevjegy->setEnabled(true);
     tarolas->setEnabled(false);
     torol->setEnabled(false);
-    left->leptek->setEnabled(!focipalya->isChecked());
+    left->bar(session::BarId::leptek)->setEnabled(!focipalya->isChecked());
     if (sorfal->isChecked()) left->sorfalpanel->show();
     for (QAction* item : {fajl, abrazolasmod, peldak, alap, tarolas, nevjegy})
         item->setVisible(true);
-    for (QFrame* p :
-         {left->Panel1, left->Panel2, settings->Panel3, settings->Panel4, settings->Panel5,
-          settings->Panel6, settings->Panel7, left->Panel8, settings->Panel11, settings->Panel12,
-          left->Panel15, settings->Panel16, settings->Panel17})
-        p->show();
+    left->showFrames();
+    settings->showFrames();
     left->clearPlaybackSpeed(); // no flight runs
 
     session_.load(parameters());
@@ -118,7 +115,7 @@ void TForm1::ujrainditClick() {
     if (!session_.mayLaunch()) return;
     for (QAction* item : {fajl, abrazolasmod, peldak, tarolas, torol, nevjegy})
         item->setEnabled(false);
-    left->leptek->setEnabled(false);
+    left->bar(session::BarId::leptek)->setEnabled(false);
     if (sorfal->isChecked()) left->sorfalpanel->hide();
     settings->Panel11->hide();
     drawPendingFrame(); // the picture stays the last one until the first tick

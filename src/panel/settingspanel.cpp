@@ -1,93 +1,93 @@
-// The right side panel: its bars, made and laid out, and the launch read from them.
+// The right side panel: its bars, made and laid out from the bar table.
 #include "panel/settingspanel.h"
-
-#include "panel/panelwidgets.h"
 
 #include <QFrame>
 #include <QScrollBar>
+
+#include <algorithm>
+#include <cstring>
 
 namespace panel {
 
 namespace {
 
-const QString teal = QStringLiteral("#008080");
-const QString fuchsia = QStringLiteral("#ff00ff");
-const QString olive = QStringLiteral("#808000");
-const QString black = QStringLiteral("#000000");
+using session::BarGroup;
+using session::BarSpec;
+using session::WindowAxis;
+
+// A row's symbol in the colour of the box's edge along its window axis.
+QString axisColour(WindowAxis axis) {
+    switch (axis) {
+    case WindowAxis::X:
+        return QStringLiteral("#008080"); // teal
+    case WindowAxis::Y:
+        return QStringLiteral("#ff00ff"); // fuchsia
+    case WindowAxis::Z:
+        return QStringLiteral("#808000"); // olive
+    case WindowAxis::None:
+        break;
+    }
+    return QStringLiteral("#000000");
+}
+
+// The bold symbol on the left of a row: a Latin one as it is, a Greek letter
+// larger, with its subscript.
+void makeSymbol(QFrame* frame, int top, const BarSpec& row) {
+    const QString symbol = QString::fromUtf8(row.symbol);
+    if (symbol.isEmpty()) return;
+    const QString colour = axisColour(row.axis);
+    if (symbol.at(0).unicode() < 128 && *row.subscript == '\0') {
+        makeRowCaption(frame, top, symbol, colour);
+        return;
+    }
+    // κ is a small glyph: at the size of ω and ρ it looks a size smaller.
+    const bool small = symbol == QStringLiteral("κ");
+    makeGreekCaption(frame, top, symbol, small ? 19 : 16, QString::fromUtf8(row.subscript),
+                     small ? 8 : 11, colour);
+}
+
+constexpr int titleHeight = 25; // the title over a frame's first row
+constexpr int rowPitch = 18;
 
 } // namespace
 
 SettingsPanel::SettingsPanel(QWidget* area, QObject* window) : QObject(window) {
     Panel11 = makePanel(area, QRect(668, 0, 106, 863), Bevel::lowered, true);
 
-    const auto barAt = [](QFrame* panel, int left, int top, session::BarId id) {
-        return makeBar(panel, QRect(left, top, 75, 12), id);
-    };
+    // Every title a frame of its own, its rows under it (a triple in the
+    // window's axes' order, X, Y, Z). The ball's frames are raised.
+    int top = 0;
+    for (BarGroup group : {BarGroup::Launch, BarGroup::World, BarGroup::Ball, BarGroup::Target}) {
+        const std::vector<const BarSpec*> rows = barsOf(group);
+        for (auto first = rows.begin(); first != rows.end();) {
+            const auto last = std::find_if(first, rows.end(), [&](const BarSpec* row) {
+                return std::strcmp(row->caption, (*first)->caption) != 0;
+            });
+            const std::vector<const BarSpec*> titled(first, last);
+            const int height = titleHeight + rowPitch * int(titled.size()) + 2;
+            QFrame* frame = makePanel(Panel11, QRect(2, top, 104, height),
+                                      group == BarGroup::Ball ? Bevel::raised : Bevel::flat, false);
+            makeTitle(frame, titled.front()->caption);
+            int rowTop = titleHeight;
+            for (const BarSpec* row : titled) {
+                makeSymbol(frame, rowTop, *row);
+                bars_.add(row->id, makeBar(frame, QRect(24, rowTop, 75, 12), row->id), frame);
+                rowTop += rowPitch;
+            }
+            if (group == BarGroup::Target)
+                celpanel = frame;
+            else
+                frames_.push_back(frame);
+            top += height + 1;
+            first = last;
+        }
+    }
+}
 
-    Panel7 = makePanel(Panel11, QRect(2, 0, 104, 81), Bevel::flat, false);
-    makeTitle(Panel7, QT_TRANSLATE_NOOP("panel::TForm1", "Kezdőhelyzet"));
-    makeRowCaption(Panel7, 25, QStringLiteral("X0"), teal);
-    y0 = barAt(Panel7, 24, 25, session::BarId::y0);
-    makeRowCaption(Panel7, 43, QStringLiteral("Y0"), fuchsia);
-    x0 = barAt(Panel7, 24, 43, session::BarId::x0);
-    makeRowCaption(Panel7, 61, QStringLiteral("Z0"), olive);
-    z0 = barAt(Panel7, 24, 61, session::BarId::z0);
-
-    Panel5 = makePanel(Panel11, QRect(2, 81, 104, 81), Bevel::flat, false);
-    makeTitle(Panel5, QT_TRANSLATE_NOOP("panel::TForm1", "Kezdősebesség"));
-    makeRowCaption(Panel5, 25, QStringLiteral("Vox"), teal);
-    vy0 = barAt(Panel5, 25, 25, session::BarId::vy0);
-    makeRowCaption(Panel5, 43, QStringLiteral("Voy"), fuchsia);
-    vx0 = barAt(Panel5, 25, 43, session::BarId::vx0);
-    makeRowCaption(Panel5, 61, QStringLiteral("Voz"), olive);
-    vz0 = barAt(Panel5, 25, 61, session::BarId::vz0);
-
-    Panel3 = makePanel(Panel11, QRect(2, 163, 104, 81), Bevel::flat, false);
-    makeTitle(Panel3, QT_TRANSLATE_NOOP("panel::TForm1", "Kezdő szögsebesség"));
-    makeGreekCaption(Panel3, 25, QStringLiteral("ω"), 16, QStringLiteral("x"), 11, teal);
-    w0y = barAt(Panel3, 24, 25, session::BarId::w0y);
-    makeGreekCaption(Panel3, 44, QStringLiteral("ω"), 16, QStringLiteral("y"), 11, fuchsia);
-    w0x = barAt(Panel3, 24, 44, session::BarId::w0x);
-    makeGreekCaption(Panel3, 62, QStringLiteral("ω"), 16, QStringLiteral("z"), 11, olive);
-    w0z = barAt(Panel3, 24, 62, session::BarId::w0z);
-
-    Panel4 = makePanel(Panel11, QRect(2, 245, 104, 81), Bevel::flat, false);
-    makeTitle(Panel4, QT_TRANSLATE_NOOP("panel::TForm1", "Szélsebesség"));
-    makeRowCaption(Panel4, 25, QStringLiteral("Vx"), teal);
-    vszely = barAt(Panel4, 24, 25, session::BarId::vszely);
-    makeRowCaption(Panel4, 43, QStringLiteral("Vy"), fuchsia);
-    vszelx = barAt(Panel4, 24, 43, session::BarId::vszelx);
-    makeRowCaption(Panel4, 61, QStringLiteral("Vz"), olive);
-    vszelz = barAt(Panel4, 24, 61, session::BarId::vszelz);
-
-    Panel6 = makePanel(Panel11, QRect(2, 327, 104, 45), Bevel::flat, false);
-    makeTitle(Panel6, QT_TRANSLATE_NOOP("panel::TForm1", "Közeg sűrűsége"));
-    makeGreekCaption(Panel6, 25, QStringLiteral("ρ"), 16, QStringLiteral("k"), 11, black);
-    kozegsuruseg = barAt(Panel6, 24, 25, session::BarId::kozegsuruseg);
-
-    Panel16 = makePanel(Panel11, QRect(2, 373, 104, 45), Bevel::raised, false);
-    makeTitle(Panel16, QT_TRANSLATE_NOOP("panel::TForm1", "Labda sűrűsége"));
-    makeGreekCaption(Panel16, 25, QStringLiteral("ρ"), 16, QString(), 11, black);
-    labdasuruseg = barAt(Panel16, 24, 25, session::BarId::labdasuruseg);
-
-    Panel17 = makePanel(Panel11, QRect(2, 419, 104, 45), Bevel::raised, false);
-    makeTitle(Panel17, QT_TRANSLATE_NOOP("panel::TForm1", "Labda sugara"));
-    makeRowCaption(Panel17, 25, QStringLiteral("R"), black);
-    sugar = barAt(Panel17, 24, 25, session::BarId::sugar);
-
-    Panel12 = makePanel(Panel11, QRect(2, 465, 104, 45), Bevel::raised, false);
-    makeTitle(Panel12, QT_TRANSLATE_NOOP("panel::TForm1", "Magnus tényező"));
-    makeGreekCaption(Panel12, 25, QStringLiteral("κ"), 19, QStringLiteral("M"), 8, black);
-    kmagnus = barAt(Panel12, 24, 25, session::BarId::kmagnus);
-
-    celpanel = makePanel(Panel11, QRect(2, 511, 104, 81), Bevel::flat, false);
-    makeTitle(celpanel, QT_TRANSLATE_NOOP("panel::TForm1", "Célpont helye"));
-    makeRowCaption(celpanel, 25, QStringLiteral("X0"), teal);
-    y0cel = barAt(celpanel, 24, 25, session::BarId::y0cel);
-    makeRowCaption(celpanel, 43, QStringLiteral("Y0"), fuchsia);
-    x0cel = barAt(celpanel, 24, 43, session::BarId::x0cel);
-    makeRowCaption(celpanel, 61, QStringLiteral("Z0"), olive);
-    z0cel = barAt(celpanel, 24, 61, session::BarId::z0cel);
+void SettingsPanel::showFrames() {
+    Panel11->show();
+    for (QFrame* frame : frames_)
+        frame->show();
 }
 
 } // namespace panel

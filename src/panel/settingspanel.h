@@ -1,5 +1,8 @@
 #pragma once
 
+#include "panel/panelwidgets.h"
+#include "session/bars.h"
+
 #include <QObject>
 
 class QFrame;
@@ -9,46 +12,28 @@ class QWidget;
 namespace panel {
 
 // The window's right side panel, `Panel11`, and its bars: the launch point,
-// velocity and spin, the wind, the medium's and the ball's density, the ball's
-// radius, the Magnus factor and the target. It makes and lays them out; the
-// bars are views of the settings model, bound by the window (BarBinding), and
-// what a move of one does is its row's (session::barSpec).
+// velocity and spin, the wind and the medium, the ball, and the target, each
+// group in the bar table's order, a frame for every title. It makes and lays
+// them out from the table; the bars are views of the settings model, bound by
+// the window (BarBinding), and what a move of one does is its row's
+// (session::barSpec).
 class SettingsPanel : public QObject {
   public:
     // Makes the panel at the right edge of `area`.
     SettingsPanel(QWidget* area, QObject* window);
 
-    // Every triple: the teal X row drives the y component, the fuchsia Y row
-    // the x component, the olive Z row z, as the box's edges are coloured.
     QFrame* Panel11 = nullptr;
-    QFrame* Panel7 = nullptr; // "Kezdőhelyzet"
-    QScrollBar* y0 = nullptr;
-    QScrollBar* x0 = nullptr;
-    QScrollBar* z0 = nullptr;
-    QFrame* Panel5 = nullptr; // "Kezdősebesség"
-    QScrollBar* vy0 = nullptr;
-    QScrollBar* vx0 = nullptr;
-    QScrollBar* vz0 = nullptr;
-    QFrame* Panel3 = nullptr; // "Kezdő szögsebesség"
-    QScrollBar* w0y = nullptr;
-    QScrollBar* w0x = nullptr;
-    QScrollBar* w0z = nullptr;
-    QFrame* Panel4 = nullptr; // "Szélsebesség"
-    QScrollBar* vszely = nullptr;
-    QScrollBar* vszelx = nullptr;
-    QScrollBar* vszelz = nullptr;
-    QFrame* Panel6 = nullptr; // "Közeg sűrűsége"
-    QScrollBar* kozegsuruseg = nullptr;
-    QFrame* Panel16 = nullptr; // "Labda sűrűsége"
-    QScrollBar* labdasuruseg = nullptr;
-    QFrame* Panel17 = nullptr; // "Labda sugara"
-    QScrollBar* sugar = nullptr;
-    QFrame* Panel12 = nullptr; // "Magnus tényező"
-    QScrollBar* kmagnus = nullptr;
-    QFrame* celpanel = nullptr; // "Célpont helye"
-    QScrollBar* y0cel = nullptr;
-    QScrollBar* x0cel = nullptr;
-    QScrollBar* z0cel = nullptr;
+    QFrame* celpanel = nullptr; // "Célpont helye", shown while the box has a target
+
+    // The bar of the row `id`, or nullptr for a bar of the left panel.
+    QScrollBar* bar(session::BarId id) const { return bars_.bar(id); }
+    QFrame* frameOf(session::BarId id) const { return bars_.frame(id); }
+    // Every frame of bars shown, but the target's, which follows the mark.
+    void showFrames();
+
+  private:
+    PanelBars bars_;
+    std::vector<QFrame*> frames_;
 };
 
 } // namespace panel

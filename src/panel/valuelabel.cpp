@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 
 #include <QKeyEvent>
-#include <QPalette>
 #include <QMouseEvent>
+#include <QPalette>
 
 namespace panel {
 

@@ -53,8 +53,8 @@ bool ViewMouse::eventFilter(QObject* watched, QEvent* event) {
         if (mouse->button() != Qt::LeftButton || !form_.viewAvailable()) break;
         dragging_ = true;
         from_ = mouse->position().toPoint();
-        zbetaFrom_ = form_.left->Zbeta->value();
-        xalfaFrom_ = form_.left->Xalfa->value();
+        zbetaFrom_ = form_.left->bar(session::BarId::Zbeta)->value();
+        xalfaFrom_ = form_.left->bar(session::BarId::Xalfa)->value();
         showCursor();
         return true;
     }
@@ -65,8 +65,8 @@ bool ViewMouse::eventFilter(QObject* watched, QEvent* event) {
             const QPoint moved = mouse->position().toPoint() - from_;
             const int zbeta = zbetaFrom_ + moved.x() / TForm1::dragPixelsPerDegree;
             const int xalfa = xalfaFrom_ + moved.y() / TForm1::dragPixelsPerDegree;
-            form_.rotateView(zbeta - form_.left->Zbeta->value(),
-                             xalfa - form_.left->Xalfa->value());
+            form_.rotateView(zbeta - form_.left->bar(session::BarId::Zbeta)->value(),
+                             xalfa - form_.left->bar(session::BarId::Xalfa)->value());
         }
         showCursor();
         return dragging_;
@@ -110,30 +110,37 @@ void TForm1::connectViewMouse() {
 // After "Beállítások" the view bars are shown for good: while a flight runs,
 // is paused or has ended, the view may be turned.
 bool TForm1::viewAvailable() const {
-    return !left->Panel1->isHidden();
+    return !left->frameOf(session::BarId::Zbeta)->isHidden();
 }
 
 void TForm1::rotateView(int zbetaDegrees, int xalfaDegrees) {
     DrawingBatch batch(*this);
     if (zbetaDegrees != 0) {
         // The azimuth goes round: 0 and 360 are the same direction.
-        const int span = left->Zbeta->maximum() - left->Zbeta->minimum();
-        int zbeta = (left->Zbeta->value() - left->Zbeta->minimum() + zbetaDegrees) % span;
+        const int span = left->bar(session::BarId::Zbeta)->maximum() -
+                         left->bar(session::BarId::Zbeta)->minimum();
+        int zbeta = (left->bar(session::BarId::Zbeta)->value() -
+                     left->bar(session::BarId::Zbeta)->minimum() + zbetaDegrees) %
+                    span;
         if (zbeta < 0) zbeta += span;
-        left->Zbeta->setValue(left->Zbeta->minimum() + zbeta);
+        left->bar(session::BarId::Zbeta)
+            ->setValue(left->bar(session::BarId::Zbeta)->minimum() + zbeta);
     }
-    if (xalfaDegrees != 0) left->Xalfa->setValue(left->Xalfa->value() + xalfaDegrees);
+    if (xalfaDegrees != 0)
+        left->bar(session::BarId::Xalfa)
+            ->setValue(left->bar(session::BarId::Xalfa)->value() + xalfaDegrees);
 }
 
 void TForm1::zoomView(int positions) {
-    left->nagyitas->setValue(left->nagyitas->value() + positions);
+    left->bar(session::BarId::nagyitas)
+        ->setValue(left->bar(session::BarId::nagyitas)->value() + positions);
 }
 
 void TForm1::restoreViewDefaults() {
     DrawingBatch batch(*this);
-    left->Zbeta->setValue(75);
-    left->Xalfa->setValue(15);
-    left->nagyitas->setValue(befoglalokocka->isChecked() ? 15 : 30);
+    left->bar(session::BarId::Zbeta)->setValue(75);
+    left->bar(session::BarId::Xalfa)->setValue(15);
+    left->bar(session::BarId::nagyitas)->setValue(befoglalokocka->isChecked() ? 15 : 30);
 }
 
 } // namespace panel

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 // The window's scroll bars, one table for everyone who needs to know them. A
 // row is the one declaration of a bar: its name, the field of sim::Parameters
@@ -61,9 +63,15 @@ enum class PositionRule {
 
 enum class HintForm { Integer, Decimal };
 
-// Where a bar sits: the launch (point, velocity, spin, target), the world the
-// ball flies in (wind, medium, ball, wall), the view, or the run (step, tick, scale).
-enum class BarGroup { Launch, World, View, Run };
+// Where a bar sits: the launch (point, velocity, spin), the air the ball flies
+// in (wind, medium), the ball, the target, the wall, the run (step, tick) or
+// the view (rotation, tilt, distance, scale). The side panels show a group's
+// bars together, in the table's order.
+enum class BarGroup { Launch, World, Ball, Target, Wall, Run, View };
+
+// The window's axis a bar's component lies along (the window's X is the box's
+// y), which colours its row in the side panel; None for a bar of one number.
+enum class WindowAxis { None, X, Y, Z };
 
 // What a move of the bar does to the run and the picture (beside its value
 // shown anew).
@@ -113,8 +121,15 @@ struct BarSpec {
     // The aim's search and the fit may move it.
     bool aimMayFree;
     bool fitMayFree;
-    // What the bar sets, in words (a source text of the translation).
+    // What the bar sets, in words (a source text of the translation): the
+    // title its panel shows over it, shared by the rows of a triple. A line
+    // break in it is a line break of the title.
     const char* caption;
+    // The short name on the left of its row (empty for none): a symbol and
+    // its subscript ("ω", "x"), in the colour of its window axis.
+    const char* symbol = "";
+    const char* subscript = "";
+    WindowAxis axis = WindowAxis::None;
 };
 
 const BarSpec& barSpec(BarId id);
@@ -124,6 +139,20 @@ const BarRange& sceneRange(BarId id, Scene scene);
 const BarSpec* barNamed(const char* name);
 // The bar behind entry `entry` (2 to 25) of a settings record, if any.
 const BarSpec* barOfRecordEntry(int entry);
+
+// The bars that the aim's search may free, and those the fit may, in the
+// table's order.
+const std::vector<BarId>& aimFreeBars();
+const std::vector<BarId>& fitFreeBars();
+// Their names with one blank between ("vx0 vy0 vz0").
+std::string barNames(const std::vector<BarId>& bars);
+// The bars of `group`, in the table's order.
+std::vector<BarId> barsInGroup(BarGroup group);
+// `bars` as the window shows them: the rows of a triple (one caption) in the
+// order of their window axes, X, Y, Z.
+std::vector<const BarSpec*> inWindowOrder(const std::vector<BarId>& bars);
+// The row's symbol with its subscript ("Vox", "ωx"), as the window shows it.
+std::string barSymbol(const BarSpec& row);
 
 // What a position means: the number its hint shows, in the bar's unit.
 // `leptek` is the scale bar's position, read by the rules in metres of the box.

@@ -26,8 +26,8 @@ bool FlightSession::mayContinue() const {
 bool FlightSession::launch(const sim::Parameters& p) {
     if (!mayLaunch()) return false;
     sim::beallitasok(p, ball_, *tracks_);
-    finished_ = 0;
-    pendingEnd_ = flightEnd_ = sim::FlightEnd::None;
+    ticks_ = {};
+    flightEnd_ = sim::FlightEnd::None;
     state_ = RunState::Flying;
     stepDue_ = false;
     return true;
@@ -53,9 +53,9 @@ sim::TickEvents FlightSession::beginTick() {
         none.ticked = false;
         return none;
     }
-    const sim::TickEvents events = sim::beginTick(*tracks_, ball_, finished_);
+    const sim::TickEvents events = ticks_.begin(tracks_->current(), ball_);
     if (events.flightEnded) {
-        flightEnd_ = pendingEnd_;
+        flightEnd_ = ticks_.pendingEnd;
         state_ = RunState::Finished;
     } else if (events.atPointLimit) {
         state_ = RunState::Paused;
@@ -67,11 +67,7 @@ sim::TickEvents FlightSession::beginTick() {
 void FlightSession::step(const sim::Parameters& p) {
     if (!stepDue_) return;
     stepDue_ = false;
-    const sim::Slot& slot = tracks_->current();
-    const int last = std::clamp(slot.stepcount, 1, sim::maxPoints);
-    const sim::Vec3 from{slot.trackx[last], slot.tracky[last], slot.trackz[last]};
-    const sim::StepResult result = sim::RK4(p, from, ball_, readouts_, finished_);
-    if (result.end != sim::FlightEnd::None) pendingEnd_ = result.end;
+    ticks_.step(p, tracks_->current(), ball_, readouts_);
 }
 
 bool FlightSession::tick(const sim::Parameters& p) {

@@ -101,7 +101,7 @@ class FlightSession {
     const sim::BallState& ball() const { return ball_; }
     sim::Readouts& readouts() { return readouts_; }
     const sim::Readouts& readouts() const { return readouts_; }
-    int& finished() { return finished_; }
+    int& finished() { return ticks_.finished; }
 
   private:
     struct ComparisonFlight {
@@ -113,14 +113,13 @@ class FlightSession {
     sim::LargeUnique<sim::TrackStore> tracks_; // about 2.5 MB, never on the stack
     sim::BallState ball_;
     sim::Readouts readouts_;
-    int finished_ = 0;
+    sim::FlightTicks ticks_; // the tick's two halves and the end the last step found
     RunState state_ = RunState::NoFlight;
-    bool stepDue_ = false; // the tick's first half ran; its step follows
-    sim::FlightEnd pendingEnd_ = sim::FlightEnd::None; // why the last step set finished
-    sim::FlightEnd flightEnd_ = sim::FlightEnd::None;  // why the last flight ended
+    bool stepDue_ = false;                            // the tick's first half ran; its step follows
+    sim::FlightEnd flightEnd_ = sim::FlightEnd::None; // why the last flight ended
     ComparisonFlight withoutSpin_, withoutMedium_, realBall_;
-    bool realBallShown_ =
-        false; // the last flown real-ball comparison stands beside a textbook flight
+    // The last flown real-ball comparison stands beside a textbook flight.
+    bool realBallShown_ = false;
     int comparisonsFlown_ = 0;
 };
 

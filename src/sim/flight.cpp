@@ -33,25 +33,22 @@ FlightOutcome flyWholeFlight(const Parameters& p, const ContinuousLaunch& launch
                                                   launch.dragScale, launch.liftScale);
 
     Readouts readouts;
-    int finished = 0;
-    FlightEnd pending = FlightEnd::None;
+    FlightTicks ticks;
     FlightOutcome outcome;
-    for (int k = 1;; ++k) {
+    track.stepcount = 0;
+    for (;;) {
         // A tick: record the point, then end if the previous step said so.
-        recordPoint(track, k, ball);
-        track.stepcount = k;
-        outcome.points = k;
-        if (finished == 1) {
-            outcome.end = pending;
+        const TickEvents events = ticks.begin(track, ball);
+        outcome.points = events.stepcount;
+        if (events.flightEnded) {
+            outcome.end = ticks.pendingEnd;
             return outcome;
         }
-        if (k == maxPoints) {
+        if (events.atPointLimit) {
             outcome.pointLimit = true;
             return outcome;
         }
-        const StepResult step = RK4(p, f, {track.trackx[k], track.tracky[k], track.trackz[k]}, ball,
-                                    readouts, finished);
-        if (step.end != FlightEnd::None) pending = step.end;
+        ticks.step(p, f, track, ball, readouts);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "sim/numberformat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -65,8 +66,8 @@ std::size_t formatReadout(double value, char decimalSeparator, char* out, std::s
     // decimals. A double that is not itself a half at the rounding place lies
     // more than 1e-19 away from it, so the 30th decimal never makes a false tie.
     char exact[360];
-    const std::to_chars_result written =
-        std::to_chars(exact, exact + sizeof exact - 1, std::fabs(value), std::chars_format::fixed, 30);
+    const std::to_chars_result written = std::to_chars(
+        exact, exact + sizeof exact - 1, std::fabs(value), std::chars_format::fixed, 30);
     *written.ptr = '\0';
     char digits[360];
     int count = 0;
@@ -170,6 +171,26 @@ std::string fixedDecimals(double value, int decimals, char decimalSeparator) {
     for (char& c : out)
         if (c == '.') c = decimalSeparator;
     return out;
+}
+
+int decimalsForUncertainty(double uncertainty) {
+    if (!std::isfinite(uncertainty) || uncertainty <= 0) return 3;
+    // Rounded to two digits first: 0,0996 is written 0,10, with two decimals.
+    const int exponent = int(std::floor(std::log10(uncertainty)));
+    const double scale = std::pow(10.0, 1 - exponent);
+    const double rounded = std::round(uncertainty * scale) / scale;
+    const int digits = 1 - int(std::floor(std::log10(rounded)));
+    return std::clamp(digits, 0, 6);
+}
+
+std::string withUncertainty(double value, double uncertainty, char decimalSeparator) {
+    const int decimals = decimalsForUncertainty(uncertainty);
+    return fixedDecimals(value, decimals, decimalSeparator) + " \u00b1 " +
+           fixedDecimals(uncertainty, decimals, decimalSeparator);
+}
+
+std::string twoSignificant(double value, char decimalSeparator) {
+    return fixedDecimals(value, decimalsForUncertainty(std::fabs(value)), decimalSeparator);
 }
 
 std::string hintInteger(int value) {

@@ -25,6 +25,16 @@ std::string hintDecimal(double value, char decimalSeparator);
 // time). The locale plays no part.
 std::string fixedDecimals(double value, int decimals, char decimalSeparator);
 
+// How many decimals a value and its uncertainty are written with: as many as
+// give the uncertainty two significant digits (0,94 → 2, 0,012 → 3, 12 → 0),
+// at most 6; 3 when the uncertainty is not a positive number.
+int decimalsForUncertainty(double uncertainty);
+// A value and its uncertainty to that digit: "-1,20 ± 0,94", "24,3 ± 1,2".
+std::string withUncertainty(double value, double uncertainty, char decimalSeparator);
+// A number to two significant digits by the same rule, its whole units kept
+// ("0,012", "1,2", "12", "1234").
+std::string twoSignificant(double value, char decimalSeparator);
+
 // The hints' integer form: decimal digits with a leading "-" when negative.
 std::string hintInteger(int value);
 

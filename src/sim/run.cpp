@@ -22,8 +22,7 @@ void recordPoint(TrackStore& tracks, const BallState& ball) {
     recordPoint(slot, k, ball);
 }
 
-TickEvents beginTick(TrackStore& tracks, const BallState& ball, int& finished) {
-    Slot& slot = tracks.current();
+TickEvents FlightTicks::begin(Slot& slot, const BallState& ball) {
     TickEvents events;
     if (slot.stepcount >= maxPoints) {
         // A full slot takes no further point, whoever asks.
@@ -34,12 +33,22 @@ TickEvents beginTick(TrackStore& tracks, const BallState& ball, int& finished) {
     slot.stepcount += 1;
     events.stepcount = slot.stepcount;
     events.atPointLimit = slot.stepcount == maxPoints;
-    recordPoint(tracks, ball);
+    recordPoint(slot, slot.stepcount, ball);
     if (finished == 1) {
         finished = 0;
         events.flightEnded = true;
     }
     return events;
+}
+
+void FlightTicks::step(const Parameters& p, const ForceCoefficients& f, const Slot& slot,
+                       BallState& ball, Readouts& readouts) {
+    const int last = slot.stepcount < 1           ? 1
+                     : slot.stepcount > maxPoints ? maxPoints
+                                                  : slot.stepcount;
+    const StepResult result = RK4(p, f, {slot.trackx[last], slot.tracky[last], slot.trackz[last]},
+                                  ball, readouts, finished);
+    if (result.end != FlightEnd::None) pendingEnd = result.end;
 }
 
 } // namespace sim

@@ -135,6 +135,16 @@ TEST(BatchRunner, ExitCodesAndMessages) {
     for (const char* status : {"0  done", "1  the settings file", "2  bad arguments",
                                "3  with --aim: only a miss", "4  an output file"})
         EXPECT_TRUE(help.out.contains(QString::fromUtf8(status))) << status;
+    // --free names the bars that the aim and the fit may move, and which bar
+    // is which row of the window (the window's X row is the box's y component).
+    for (const char* names :
+         {"vx0 vy0 vz0 w0x w0y w0z", "vx0 vy0 vz0 w0x w0y w0z kozegsuruseg kmagnus",
+          "(vy0 is the bar of Vox, vx0 of Voy, w0y of ωx, w0x of ωy)"})
+        EXPECT_TRUE(help.out.contains(QString::fromUtf8(names))) << names;
+    // The lines that the names are put into still fit 80 columns.
+    for (const QString& line : help.out.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("w0z")) && !line.contains(QStringLiteral("--map")))
+            EXPECT_LE(line.size(), 80) << line.toStdString();
 }
 
 // The runner started with exactly these bytes as its arguments, in `folder`;
@@ -291,9 +301,11 @@ TEST(BatchRunner, OutputsAreWrittenAsAskedOrTheFailureIsNamed) {
          "Cannot save \"folder.bmp\": It is a folder, not a file (Is a directory)."},
         // A FIFO that nobody reads, whichever output is sent there.
         {{"--example", "foci1", "--csv", "fifo.csv"},
-         "Cannot save \"fifo.csv\": Nobody reads the pipe, or it is a socket (No such device or address)."},
+         "Cannot save \"fifo.csv\": Nobody reads the pipe, or it is a socket (No such device or "
+         "address)."},
         {{"--example", "foci1", "--bmp", "fifo.csv", "--size", "8x8"},
-         "Cannot save \"fifo.csv\": Nobody reads the pipe, or it is a socket (No such device or address)."},
+         "Cannot save \"fifo.csv\": Nobody reads the pipe, or it is a socket (No such device or "
+         "address)."},
         {{"--example", "foci1", "--plot", "nowhere/p.png", "--size", "8x8"},
          "Cannot save \"nowhere/p.png\": File not found (No such file or directory)."},
         {{"--example", "foci1", "--plot", "loop.png", "--size", "8x8"},
@@ -543,9 +555,9 @@ TEST_F(BatchAgainstWindow, TheSameFailureInTheSameWords) {
                                                   : i == 1 ? ".csv"
                                                   : i == 2 ? ".bmp"
                                                            : ".png");
-        EXPECT_EQ(errors[i],
-                  QStringLiteral("Cannot save \"%1\": Nobody reads the pipe, or it is a socket (No such device or address).")
-                      .arg(file));
+        EXPECT_EQ(errors[i], QStringLiteral("Cannot save \"%1\": Nobody reads the pipe, or it is a "
+                                            "socket (No such device or address).")
+                                 .arg(file));
     }
     const auto runnerSays = [](const QStringList& arguments) { return runBatch(arguments).err; };
     const QString example = QStringLiteral("--example"), foci = QStringLiteral("foci1");

@@ -458,6 +458,10 @@ TEST(FreeQuantities, ReadFromTheRunnersList) {
               (FreeQuantities{true, true, false, false, false, true, false, false}));
     EXPECT_EQ(*parseFreeQuantities("magnus", Plane::Side),
               (FreeQuantities{false, false, false, false, false, false, false, true}));
+    // A bar's name is its quantity, even where the plane does not show it.
+    EXPECT_EQ(*parseFreeQuantities("vy0,w0x,kozegsuruseg,kmagnus", Plane::Side),
+              (FreeQuantities{false, true, false, true, false, false, true, true}));
+    EXPECT_FALSE(parseFreeQuantities("x0", Plane::Space)); // not a quantity of the fit
     EXPECT_FALSE(parseFreeQuantities("velocity,", Plane::Space));
     EXPECT_FALSE(parseFreeQuantities("speed", Plane::Space));
     EXPECT_FALSE(parseFreeQuantities("", Plane::Space));
@@ -561,23 +565,6 @@ TEST(NearestBars, EveryFreeQuantityOnItsOwnInsideAndAtTheEndsOfItsBarInEachScene
             EXPECT_EQ(positions[i], i == c.q ? c.position : before[i]) << "bar of quantity " << i;
         EXPECT_NEAR(quantitiesOf(b)[c.q] - c.value, near.offBy[c.q], 1e-9);
     }
-}
-
-// A value is written to the digit where its uncertainty's second significant
-// digit stands: "−1,20 ± 0,94", "24,3 ± 1,2", "123 ± 12".
-TEST(DecimalsForUncertainty, TwoSignificantDigitsOfTheUncertainty) {
-    const struct {
-        double uncertainty;
-        int decimals;
-    } cases[] = {
-        {0.94, 2},  {1.2, 1},    {12, 0},           {150, 0},
-        {0.012, 3}, {0.0996, 2}, // rounds to 0,10: two digits with two decimals
-        {9.96, 0},               // rounds to 10
-        {1e-9, 6},               // no more than six decimals
-        {0, 3},     {-1, 3},     {std::nan(""), 3}, {INFINITY, 3},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(decimalsForUncertainty(c.uncertainty), c.decimals) << c.uncertainty;
 }
 
 } // namespace

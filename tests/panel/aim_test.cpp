@@ -147,7 +147,7 @@ TEST_F(AimTest, Foci1OverTheWallOfFiveScoresInTheTopLeftCorner) {
     click(dialog->alkalmazButton);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(aim::launchBars(w->parameters()), bars);
-    EXPECT_EQ(w->settings->vx0->toolTip(), QString("%1 m/s").arg(bars[0] - 50))
+    EXPECT_EQ(w->settings->bar(session::BarId::vx0)->toolTip(), QString("%1 m/s").arg(bars[0] - 50))
         << "hints follow the bars";
     EXPECT_EQ(w->tracks().track, 2) << "kept flights stay";
     EXPECT_EQ(w->tracks().slots[1].stepcount, keptPoints);
@@ -179,7 +179,7 @@ TEST_F(AimTest, Terben1HitsTheTargetWithTheVelocityFree) {
     // "Térben1" curls so hard that at its 25 ms step no throw of a player hits
     // at 1 ms as well; at 10 ms and without the limits, throws do.
     dialog->close();
-    w->left->idolepes->setValue(10);
+    w->left->bar(session::BarId::idolepes)->setValue(10);
     dialog = openAim();
     dialog->limited->setChecked(false);
     const sim::Parameters before = w->parameters();

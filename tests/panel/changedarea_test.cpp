@@ -48,7 +48,7 @@ TEST_F(ChangedAreaTest, EveryChangedPixelLiesInTheRepaintedArea) {
         {"pitch, wall, seen from behind the start",
          [](panel::TForm1& f) {
              f.Foci2->trigger();
-             f.left->Zbeta->setValue(270);
+             f.left->bar(session::BarId::Zbeta)->setValue(270);
              f.sebessegvektor->trigger();
          }},
         {"space, axes, target and arrows",
@@ -63,7 +63,8 @@ TEST_F(ChangedAreaTest, EveryChangedPixelLiesInTheRepaintedArea) {
          [](panel::TForm1& f) {
              f.terben1->trigger();
              f.tengelyek->trigger();
-             f.left->nagyitas->setValue(f.left->nagyitas->maximum());
+             f.left->bar(session::BarId::nagyitas)
+                 ->setValue(f.left->bar(session::BarId::nagyitas)->maximum());
          }},
     };
     for (const Case& c : cases) {

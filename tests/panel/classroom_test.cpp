@@ -55,7 +55,8 @@ class ClassroomTest : public WindowTest {
         while (f.Timer1->isEnabled())
             f.tick();
         f.tarolas->trigger();
-        f.settings->vx0->setValue(f.settings->vx0->value() + 8);
+        f.settings->bar(session::BarId::vx0)
+            ->setValue(f.settings->bar(session::BarId::vx0)->value() + 8);
         click(f.left->ujraindit);
         while (f.Timer1->isEnabled())
             f.tick();

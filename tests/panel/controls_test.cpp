@@ -27,36 +27,36 @@ class ControlsTest : public WindowTest {
 TEST_F(ControlsTest, AValueAlreadyHeldRunsNoHandler) {
     keepThreeSlots();
     w->ball().x = -1;
-    w->settings->z0->setValue(200);
+    w->settings->bar(session::BarId::z0)->setValue(200);
     EXPECT_EQ(w->tracks().track, 3);
     EXPECT_EQ(w->ball().x, -1) << "no reload of the launch";
-    w->settings->z0->setValue(210);
+    w->settings->bar(session::BarId::z0)->setValue(210);
     EXPECT_EQ(w->tracks().track, 1);
     EXPECT_EQ(w->ball().z, 210);
 }
 
 TEST_F(ControlsTest, AProgrammedPositionIsClampedIntoTheRange) {
-    w->left->idolepes->setValue(10);
-    w->left->idolepes->setValue(100);
-    EXPECT_EQ(w->left->idolepes->value(), 25);
-    EXPECT_EQ(w->left->idolepes->toolTip(), "25 ms");
-    w->settings->sugar->setValue(-7);
-    EXPECT_EQ(w->settings->sugar->value(), 1);
-    EXPECT_EQ(w->settings->sugar->toolTip(), "1 cm");
+    w->left->bar(session::BarId::idolepes)->setValue(10);
+    w->left->bar(session::BarId::idolepes)->setValue(100);
+    EXPECT_EQ(w->left->bar(session::BarId::idolepes)->value(), 25);
+    EXPECT_EQ(w->left->bar(session::BarId::idolepes)->toolTip(), "25 ms");
+    w->settings->bar(session::BarId::sugar)->setValue(-7);
+    EXPECT_EQ(w->settings->bar(session::BarId::sugar)->value(), 1);
+    EXPECT_EQ(w->settings->bar(session::BarId::sugar)->toolTip(), "1 cm");
 }
 
 TEST_F(ControlsTest, ANarrowedRangeMovesThePositionAndRunsTheHandlerOnce) {
     keepThreeSlots();
-    w->settings->x0->setValue(360);
+    w->settings->bar(session::BarId::x0)->setValue(360);
     keepThreeSlots();
-    QSignalSpy changes(w->settings->x0, &QScrollBar::valueChanged);
-    w->settings->x0->setMaximum(300);
-    EXPECT_EQ(w->settings->x0->value(), 300);
+    QSignalSpy changes(w->settings->bar(session::BarId::x0), &QScrollBar::valueChanged);
+    w->settings->bar(session::BarId::x0)->setMaximum(300);
+    EXPECT_EQ(w->settings->bar(session::BarId::x0)->value(), 300);
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(w->settings->x0->toolTip(), "25 m");
+    EXPECT_EQ(w->settings->bar(session::BarId::x0)->toolTip(), "25 m");
     EXPECT_EQ(w->tracks().track, 1);
     EXPECT_EQ(w->ball().x, 300);
-    w->settings->x0->setMaximum(320); // widening keeps the position
+    w->settings->bar(session::BarId::x0)->setMaximum(320); // widening keeps the position
     EXPECT_EQ(changes.count(), 1);
 }
 
@@ -104,26 +104,27 @@ TEST_F(ControlsTest, HintsShowTheValueInItsUnit) {
 }
 
 TEST_F(ControlsTest, StartHintsMatchTheStartPositions) {
-    EXPECT_EQ(w->left->leptek->toolTip().toStdString(), "100 m");
-    EXPECT_EQ(w->settings->kozegsuruseg->toolTip().toStdString(), "1,29 kg/m3");
+    EXPECT_EQ(w->left->bar(session::BarId::leptek)->toolTip().toStdString(), "100 m");
+    EXPECT_EQ(w->settings->bar(session::BarId::kozegsuruseg)->toolTip().toStdString(),
+              "1,29 kg/m3");
     // The target's floor position, 200 box units below the centre at 4 a metre.
-    EXPECT_EQ(w->settings->z0cel->toolTip().toStdString(), "-50 m");
-    EXPECT_EQ(w->left->sorfaleltolas->toolTip().toStdString(), "0 m");
-    EXPECT_EQ(w->left->sorfalszam->toolTip().toStdString(), "3 fő");
-    EXPECT_EQ(w->left->Zbeta->toolTip().toStdString(), "75");
+    EXPECT_EQ(w->settings->bar(session::BarId::z0cel)->toolTip().toStdString(), "-50 m");
+    EXPECT_EQ(w->left->bar(session::BarId::sorfaleltolas)->toolTip().toStdString(), "0 m");
+    EXPECT_EQ(w->left->bar(session::BarId::sorfalszam)->toolTip().toStdString(), "3 fő");
+    EXPECT_EQ(w->left->bar(session::BarId::Zbeta)->toolTip().toStdString(), "75");
 }
 
 TEST_F(ControlsTest, AScaleChangeRewritesEveryPositionHintWithoutMovingTheBars) {
     w->befoglalokockaClick(); // the scale bar is enabled in the space scene
-    w->settings->y0->setValue(201);
-    w->settings->x0cel->setValue(100);
+    w->settings->bar(session::BarId::y0)->setValue(201);
+    w->settings->bar(session::BarId::x0cel)->setValue(100);
     keepThreeSlots();
-    w->left->leptek->setValue(1);
-    EXPECT_EQ(w->settings->y0->toolTip(), "0,0025 m");
-    EXPECT_EQ(w->settings->x0cel->toolTip(), "-0,25 m");
-    EXPECT_EQ(w->settings->x0->toolTip(), "0 m");
-    EXPECT_EQ(w->settings->y0->value(), 201);
-    EXPECT_EQ(w->settings->x0cel->value(), 100);
+    w->left->bar(session::BarId::leptek)->setValue(1);
+    EXPECT_EQ(w->settings->bar(session::BarId::y0)->toolTip(), "0,0025 m");
+    EXPECT_EQ(w->settings->bar(session::BarId::x0cel)->toolTip(), "-0,25 m");
+    EXPECT_EQ(w->settings->bar(session::BarId::x0)->toolTip(), "0 m");
+    EXPECT_EQ(w->settings->bar(session::BarId::y0)->value(), 201);
+    EXPECT_EQ(w->settings->bar(session::BarId::x0cel)->value(), 100);
     EXPECT_EQ(w->tracks().track, 1);
     EXPECT_EQ(w->parameters().leptek, 1);
 }

@@ -23,15 +23,16 @@ class ExamplesTest : public WindowTest {
 
 TEST_F(ExamplesTest, Foci1SetsUpTheFreeKickWithItsWall) {
     w->Foci1->trigger();
-    EXPECT_EQ(w->settings->x0->toolTip(), QStringLiteral("2,5 m"));
-    EXPECT_EQ(w->settings->y0->toolTip(), QStringLiteral("20 m"));
-    EXPECT_EQ(w->settings->z0->toolTip(), QStringLiteral("0 m"));
+    EXPECT_EQ(w->settings->bar(session::BarId::x0)->toolTip(), QStringLiteral("2,5 m"));
+    EXPECT_EQ(w->settings->bar(session::BarId::y0)->toolTip(), QStringLiteral("20 m"));
+    EXPECT_EQ(w->settings->bar(session::BarId::z0)->toolTip(), QStringLiteral("0 m"));
     EXPECT_TRUE(w->sorfal->isChecked());
     EXPECT_TRUE(shown(w->left->sorfalpanel));
-    EXPECT_EQ(w->left->sorfalszam->value(), 5);
+    EXPECT_EQ(w->left->bar(session::BarId::sorfalszam)->value(), 5);
     EXPECT_TRUE(w->focipalya->isChecked());
-    EXPECT_EQ(w->left->timerido->value(), 1);
-    EXPECT_EQ(w->left->nagyitas->value(), 30) << "the view at the pitch defaults";
+    EXPECT_EQ(w->left->bar(session::BarId::timerido)->value(), 1);
+    EXPECT_EQ(w->left->bar(session::BarId::nagyitas)->value(), 30)
+        << "the view at the pitch defaults";
     for (QAction* item : exampleItems())
         EXPECT_EQ(item->isChecked(), item == w->Foci1);
     // Ready: the ball at its launch point, "Indít" available.
@@ -43,14 +44,14 @@ TEST_F(ExamplesTest, Foci1SetsUpTheFreeKickWithItsWall) {
 
 TEST_F(ExamplesTest, Foci3AfterFoci2LeavesTheWallShiftWhereItWas) {
     w->Foci2->trigger();
-    EXPECT_EQ(w->left->sorfaleltolas->value(), 9);
+    EXPECT_EQ(w->left->bar(session::BarId::sorfaleltolas)->value(), 9);
     w->Foci3->trigger();
     EXPECT_FALSE(w->sorfal->isChecked());
     EXPECT_FALSE(shown(w->left->sorfalpanel));
-    EXPECT_EQ(w->left->sorfaleltolas->value(), 9);
+    EXPECT_EQ(w->left->bar(session::BarId::sorfaleltolas)->value(), 9);
     w->sorfal->trigger();
     EXPECT_TRUE(w->sorfal->isChecked());
-    EXPECT_EQ(w->left->sorfaleltolas->toolTip(), QStringLiteral("-0,3 m"));
+    EXPECT_EQ(w->left->bar(session::BarId::sorfaleltolas)->toolTip(), QStringLiteral("-0,3 m"));
 }
 
 TEST_F(ExamplesTest, EveryExampleSetsExactlyItsRecord) {
@@ -60,8 +61,9 @@ TEST_F(ExamplesTest, EveryExampleSetsExactlyItsRecord) {
             << panel::TForm1::examples()[std::size_t(i)].caption;
         EXPECT_EQ(w->befoglalokocka->isChecked(), i >= 3);
     }
-    EXPECT_EQ(w->left->leptek->value(), 50);
-    EXPECT_EQ(w->left->nagyitas->value(), 15) << "the view at the space defaults";
+    EXPECT_EQ(w->left->bar(session::BarId::leptek)->value(), 50);
+    EXPECT_EQ(w->left->bar(session::BarId::nagyitas)->value(), 15)
+        << "the view at the space defaults";
 }
 
 TEST_F(ExamplesTest, TargetAndWallMarkersOfARecord) {
@@ -91,9 +93,10 @@ TEST_F(ExamplesTest, TargetAndWallMarkersOfARecord) {
         w->adatbeallitasok();
         EXPECT_EQ(w->celpont->isChecked(), c.target) << c.tx << " " << c.ty << " " << c.tz;
         EXPECT_EQ(w->sorfal->isChecked(), c.sorfal);
-        EXPECT_EQ(w->left->sorfaleltolas->value(), c.shiftAfter);
+        EXPECT_EQ(w->left->bar(session::BarId::sorfaleltolas)->value(), c.shiftAfter);
         if (c.target) {
-            EXPECT_EQ(w->settings->x0cel->value(), 200) << "entry 23 at 0 leaves the bar";
+            EXPECT_EQ(w->settings->bar(session::BarId::x0cel)->value(), 200)
+                << "entry 23 at 0 leaves the bar";
         }
     }
 }

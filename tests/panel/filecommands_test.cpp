@@ -97,7 +97,8 @@ TEST_F(FileCommandsTest, ExtensionIsAppendedOnlyWhenMissing) {
     }
     // Exactly the expected files, nothing doubled.
     QStringList expected;
-    for (const Case& c : cases) expected << QString::fromUtf8(c.written);
+    for (const Case& c : cases)
+        expected << QString::fromUtf8(c.written);
     expected.removeDuplicates();
     expected.sort();
     QStringList found = QDir(dir.path()).entryList(QDir::Files);
@@ -142,20 +143,20 @@ TEST_F(FileCommandsTest, RoundTripsRestoreBarsAndMarks) {
          [](panel::TForm1& f) {
              f.befoglalokocka->trigger();
              f.celpont->trigger();
-             f.settings->x0cel->setValue(120);
-             f.settings->z0cel->setValue(330);
-             f.left->leptek->setValue(37);
-             f.settings->vz0->setValue(12);
-             f.settings->kozegsuruseg->setValue(1000);
+             f.settings->bar(session::BarId::x0cel)->setValue(120);
+             f.settings->bar(session::BarId::z0cel)->setValue(330);
+             f.left->bar(session::BarId::leptek)->setValue(37);
+             f.settings->bar(session::BarId::vz0)->setValue(12);
+             f.settings->bar(session::BarId::kozegsuruseg)->setValue(1000);
          }},
         {"pitch-wall",
          [](panel::TForm1& f) {
              f.focipalya->trigger();
              f.sorfal->trigger();
-             f.left->sorfalszam->setValue(8);
-             f.left->sorfaleltolas->setValue(17);
-             f.settings->x0->setValue(300);
-             f.settings->w0z->setValue(3);
+             f.left->bar(session::BarId::sorfalszam)->setValue(8);
+             f.left->bar(session::BarId::sorfaleltolas)->setValue(17);
+             f.settings->bar(session::BarId::x0)->setValue(300);
+             f.settings->bar(session::BarId::w0z)->setValue(3);
          }},
     };
     for (const Setup& s : setups) {
@@ -165,11 +166,13 @@ TEST_F(FileCommandsTest, RoundTripsRestoreBarsAndMarks) {
         save(s.name);
         w->Foci3->setVisible(true);
         w->Foci3->trigger(); // something else entirely
-        w->left->nagyitas->setValue(w->left->nagyitas->maximum());
+        w->left->bar(session::BarId::nagyitas)
+            ->setValue(w->left->bar(session::BarId::nagyitas)->maximum());
         load(path(s.name) + QStringLiteral(".txt"));
         EXPECT_EQ(w->currentSettingValues(), before) << s.name;
         EXPECT_EQ(w->befoglalokocka->isChecked(), space);
-        EXPECT_EQ(w->left->nagyitas->value(), space ? 15 : 30) << "the view at the mode's defaults";
+        EXPECT_EQ(w->left->bar(session::BarId::nagyitas)->value(), space ? 15 : 30)
+            << "the view at the mode's defaults";
         EXPECT_FALSE(w->Foci3->isChecked()) << "no example checked after a load";
     }
     // Every example saved and loaded gives the same bars and marks.
@@ -207,8 +210,8 @@ TEST_F(FileCommandsTest, AFailedLoadAppliesNothing) {
         load(path("bad.txt"));
         ASSERT_EQ(errors.size(), 1);
         // In the window's language, naming the file.
-        EXPECT_EQ(errors[0], u'\u201e' + path("bad.txt") + u'\u201d' + u' ' +
-                                 QString::fromUtf8(c.message));
+        EXPECT_EQ(errors[0],
+                  u'\u201e' + path("bad.txt") + u'\u201d' + u' ' + QString::fromUtf8(c.message));
         EXPECT_EQ(w->currentSettingValues(), before);
         EXPECT_TRUE(w->befoglalokocka->isChecked());
         EXPECT_TRUE(w->left->tovabb->isEnabled()) << "left paused by the stop before the dialog";
@@ -238,8 +241,8 @@ TEST_F(FileCommandsTest, AFileNamedOnTheCommandLineIsReadByItsBytes) {
     w->openSettingsFile(panel::argumentBytes(2, argv, decoded));
     ::unlink(name.c_str()); // a name that Qt's folder removal cannot spell
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(w->left->idolepes->value(), 20);
-    EXPECT_EQ(w->left->timerido->value(), 3);
+    EXPECT_EQ(w->left->bar(session::BarId::idolepes)->value(), 20);
+    EXPECT_EQ(w->left->bar(session::BarId::timerido)->value(), 3);
 }
 
 TEST_F(FileCommandsTest, AShortFileLoadsTheRestAtTheMinimums) {
@@ -249,17 +252,18 @@ TEST_F(FileCommandsTest, AShortFileLoadsTheRestAtTheMinimums) {
     // Loaded as it is, but not in silence: the user learns how much was missing.
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices[0].startsWith(u'\u201e' + path("short.txt") + u'\u201d'));
-    EXPECT_TRUE(notices[0].contains(QStringLiteral(" 3 ")) && notices[0].contains(QStringLiteral(" 25 ")))
+    EXPECT_TRUE(notices[0].contains(QStringLiteral(" 3 ")) &&
+                notices[0].contains(QStringLiteral(" 25 ")))
         << notices[0].toStdString();
     EXPECT_TRUE(w->befoglalokocka->isChecked());
-    EXPECT_EQ(w->left->idolepes->value(), 20);
-    EXPECT_EQ(w->left->timerido->value(), 3);
-    EXPECT_EQ(w->left->leptek->value(), 1);
-    EXPECT_EQ(w->settings->x0->value(), 0);
-    EXPECT_EQ(w->settings->labdasuruseg->value(), 1);
+    EXPECT_EQ(w->left->bar(session::BarId::idolepes)->value(), 20);
+    EXPECT_EQ(w->left->bar(session::BarId::timerido)->value(), 3);
+    EXPECT_EQ(w->left->bar(session::BarId::leptek)->value(), 1);
+    EXPECT_EQ(w->settings->bar(session::BarId::x0)->value(), 0);
+    EXPECT_EQ(w->settings->bar(session::BarId::labdasuruseg)->value(), 1);
     EXPECT_FALSE(w->sorfal->isChecked());
     EXPECT_FALSE(w->celpont->isChecked());
-    EXPECT_EQ(w->left->sorfaleltolas->value(), 10);
+    EXPECT_EQ(w->left->bar(session::BarId::sorfaleltolas)->value(), 10);
 }
 
 TEST_F(FileCommandsTest, SavingWhereNoFileCanBeWrittenSaysSo) {
@@ -316,7 +320,8 @@ TEST_F(FileCommandsTest, TrajectoryExportHoldsEveryRecordedPoint) {
     const QList<QByteArray> names = lines[0].split(',');
     const QList<QByteArray> values = lines[1].split(',');
     ASSERT_EQ(names.size(), values.size());
-    EXPECT_EQ(w->valueLabel(w->settings->vy0)->text(), QStringLiteral("40 m/s"));
+    EXPECT_EQ(w->valueLabel(w->settings->bar(session::BarId::vy0))->text(),
+              QStringLiteral("40 m/s"));
     EXPECT_EQ(values[names.indexOf("vX")], "40");
     EXPECT_EQ(values[names.indexOf("vY")], "-12");
     EXPECT_EQ(values[names.indexOf("X_m")], "20") << "box y 280 at 4 units a metre";

@@ -38,9 +38,7 @@ class DrawnAsideTest : public panel_test::WindowTest {
     }
 
     // What the screen holds of the window now, as it was painted piece by piece.
-    QImage screen() {
-        return rgb(w->screen()->grabWindow(w->winId()).toImage());
-    }
+    QImage screen() { return rgb(w->screen()->grabWindow(w->winId()).toImage()); }
 };
 
 TEST_F(DrawnAsideTest, TheScreenEndsWithThePictureOfATickThatDrew) {
@@ -77,9 +75,9 @@ TEST_F(DrawnAsideTest, TheScreenEndsWithThePictureOfATickThatDrew) {
         SCOPED_TRACE(c.name);
         click(w->left->start);
         c.setUp(*w);
-        w->left->idolepes->setValue(c.stepMs);
+        w->left->bar(session::BarId::idolepes)->setValue(c.stepMs);
         w->setPlaybackRate(0); // one step every refresh period
-        w->left->timerido->setValue(1);
+        w->left->bar(session::BarId::timerido)->setValue(1);
         click(w->left->ujraindit);
         TickThatDraws reference(*w);
         w->Timer1->setApplicationActive(true);

@@ -28,6 +28,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <set>
@@ -214,9 +215,12 @@ class LanguageTest : public WindowTest {
     void targetBelowTheBall() {
         w->befoglalokocka->trigger();
         w->celpont->trigger();
-        w->settings->x0cel->setValue(w->settings->x0->value());
-        w->settings->y0cel->setValue(w->settings->y0->value());
-        w->settings->z0cel->setValue(w->settings->z0->value() - 8);
+        w->settings->bar(session::BarId::x0cel)
+            ->setValue(w->settings->bar(session::BarId::x0)->value());
+        w->settings->bar(session::BarId::y0cel)
+            ->setValue(w->settings->bar(session::BarId::y0)->value());
+        w->settings->bar(session::BarId::z0cel)
+            ->setValue(w->settings->bar(session::BarId::z0)->value() - 8);
     }
 
     // A fresh window, with the test's dialogs and size.
@@ -323,7 +327,7 @@ TEST_F(LanguageTest, TheEnglishTextsAreThePhysicistsAndNumbersHaveADecimalPoint)
         {w->tarolas->text(), "Keep this flight"},
         {w->focipalya->text(), "Free kick on the pitch"},
         {w->left->Label40->text(), "v= 0.0 m/s"}, // the ball lies still at the start
-        {w->settings->kozegsuruseg->toolTip(), "1.29 kg/m3"},
+        {w->settings->bar(session::BarId::kozegsuruseg)->toolTip(), "1.29 kg/m3"},
     };
     for (const auto& [shown, expected] : texts)
         EXPECT_EQ(shown.toStdString(), expected.toStdString());
@@ -372,7 +376,11 @@ TEST_F(LanguageTest, NoCaptionIsClippedInEitherLanguageOnEitherPanel) {
                     } else {
                         continue;
                     }
-                    EXPECT_LE(metrics.horizontalAdvance(text), room)
+                    // A caption with a line break fits when each of its lines does.
+                    int widest = 0;
+                    for (const QString& line : text.split(QLatin1Char('\n')))
+                        widest = std::max(widest, metrics.horizontalAdvance(line));
+                    EXPECT_LE(widest, room)
                         << (language == Language::English ? "English, " : "Hungarian, ") << name
                         << ": \"" << text.toStdString() << "\"";
                 }
@@ -381,11 +389,50 @@ TEST_F(LanguageTest, NoCaptionIsClippedInEitherLanguageOnEitherPanel) {
     }
 }
 
+// The caption a bar sits under: its frame's title on the right, the caption
+// right above it on the left.
+QString captionOver(const QScrollBar* bar) {
+    const QWidget* frame = bar->parentWidget();
+    if (const auto* title = frame->findChild<QLabel*>(QStringLiteral("title")))
+        return title->text();
+    const QLabel* nearest = nullptr;
+    for (const QLabel* label : frame->findChildren<QLabel*>())
+        if (label->geometry().bottom() < bar->y() &&
+            (!nearest || label->geometry().bottom() > nearest->geometry().bottom()))
+            nearest = label;
+    return nearest ? nearest->text() : QString();
+}
+
+TEST_F(LanguageTest, EveryBarSitsUnderItsCaptionInEitherLanguage) {
+    using session::BarId;
+    const struct {
+        BarId id;
+        const char* hungarian;
+        const char* english;
+    } cases[] = {
+        {BarId::y0, "Kezdőhelyzet", "Launch position"},
+        {BarId::w0z, "Kezdő szögsebesség", "Launch spin"},
+        {BarId::sugar, "Labda sugara", "Ball radius"},
+        {BarId::x0cel, "Célpont helye", "Target position"},
+        {BarId::leptek, "Lépték", "Scale"},
+        {BarId::sorfaleltolas, "Sorfal eltolása", "Shift of the wall"},
+        {BarId::timerido, "Képfrissítés\nperiódusideje", "Picture refresh\nperiod"},
+    };
+    for (const Language language : {Language::English, Language::Hungarian}) {
+        switchTo(language);
+        for (const auto& c : cases) {
+            QScrollBar* bar = w->left->bar(c.id) ? w->left->bar(c.id) : w->settings->bar(c.id);
+            EXPECT_EQ(captionOver(bar).toStdString(),
+                      language == Language::English ? c.english : c.hungarian);
+        }
+    }
+}
+
 // "Foci 3" (no wall) with the wall bar at a hint with decimals (0,9 m), launched.
 void launchFoci3(panel::TForm1& w) {
     panel_test::click(w.left->start);
     w.Foci3->trigger();
-    w.left->sorfaleltolas->setValue(13);
+    w.left->bar(session::BarId::sorfaleltolas)->setValue(13);
     panel_test::click(w.left->ujraindit);
 }
 
@@ -437,7 +484,7 @@ TEST_F(LanguageTest, SwitchingAndBackLeavesTheFlightTheBarsTheHintsAndThePicture
         EXPECT_EQ(std::memcmp(&w->ball(), &ball, sizeof ball), 0) << "the ball";
         EXPECT_EQ(std::memcmp(&w->tracks().current(), &slot, sizeof slot), 0) << "the slot";
         EXPECT_EQ(w->bitmap()->image(), picture);
-        EXPECT_EQ(w->left->sorfaleltolas->toolTip(), "0.9 m");
+        EXPECT_EQ(w->left->bar(session::BarId::sorfaleltolas)->toolTip(), "0.9 m");
         for (const auto& [hungarian, widget] : numbered) {
             const QString english = qobject_cast<QLabel*>(widget)
                                         ? qobject_cast<QLabel*>(widget)->text()
@@ -562,7 +609,9 @@ TEST_F(LanguageTest, AMissingOrDamagedTranslationLeavesTheWindowInHungarian) {
         panel_test::click(window.left->start);
         EXPECT_EQ(window.left->start->text().toStdString(), "Beállítások") << name;
         EXPECT_EQ(window.fajl->text().toStdString(), "Fájl") << name;
-        EXPECT_EQ(window.settings->kozegsuruseg->toolTip().toStdString(), "1,29 kg/m3") << name;
+        EXPECT_EQ(window.settings->bar(session::BarId::kozegsuruseg)->toolTip().toStdString(),
+                  "1,29 kg/m3")
+            << name;
         EXPECT_TRUE(window.languageMenu->magyar->isChecked()) << name;
     }
     EXPECT_TRUE(panel::installLanguage(Language::English));
@@ -575,16 +624,16 @@ TEST_F(LanguageTest, ATypedValueTakesTheEnglishUnit) {
     click(w->left->start);
     w->sorfal->trigger();
     switchTo(Language::English);
-    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("5 players")),
+    EXPECT_EQ(w->typeValue(w->left->bar(session::BarId::sorfalszam), QStringLiteral("5 players")),
               panel::TForm1::TypedValue::Set);
-    EXPECT_EQ(w->left->sorfalszam->value(), 5);
-    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("7 fő")),
+    EXPECT_EQ(w->left->bar(session::BarId::sorfalszam)->value(), 5);
+    EXPECT_EQ(w->typeValue(w->left->bar(session::BarId::sorfalszam), QStringLiteral("7 fő")),
               panel::TForm1::TypedValue::Set)
         << "the Hungarian unit is taken too";
-    EXPECT_EQ(w->left->sorfalszam->value(), 7);
-    EXPECT_EQ(w->typeValue(w->left->sorfalszam, QStringLiteral("4 m/s")),
+    EXPECT_EQ(w->left->bar(session::BarId::sorfalszam)->value(), 7);
+    EXPECT_EQ(w->typeValue(w->left->bar(session::BarId::sorfalszam), QStringLiteral("4 m/s")),
               panel::TForm1::TypedValue::Refused);
-    EXPECT_EQ(w->left->sorfalszam->value(), 7);
+    EXPECT_EQ(w->left->bar(session::BarId::sorfalszam)->value(), 7);
 }
 
 TEST_F(LanguageTest, ASwitchWritesTheTextsOnce) {

@@ -255,9 +255,13 @@ TEST_F(MeasuredTest, TheFitFindsTheFlightAndAlkalmazSetsTheNearestBars) {
     // The bars that fly closest at the settings' step: the nearest ones, or one
     // position beside them where that flies closer.
     click(dialog->alkalmazButton);
-    EXPECT_LE(std::abs(w->settings->vy0->value() - (int(std::lround(truth.velocity.y)) + 50)), 1);
-    EXPECT_LE(std::abs(w->settings->w0z->value() - (int(std::lround(truth.spin.z)) + 100)), 1);
-    EXPECT_LE(std::abs(w->settings->vx0->value() - p.vx0), 1);
+    EXPECT_LE(std::abs(w->settings->bar(session::BarId::vy0)->value() -
+                       (int(std::lround(truth.velocity.y)) + 50)),
+              1);
+    EXPECT_LE(std::abs(w->settings->bar(session::BarId::w0z)->value() -
+                       (int(std::lround(truth.spin.z)) + 100)),
+              1);
+    EXPECT_LE(std::abs(w->settings->bar(session::BarId::vx0)->value() - p.vx0), 1);
     EXPECT_TRUE(dialog->message->text().contains(QStringLiteral("mentett sávok RMS")))
         << dialog->message->text().toStdString();
     // The measured points stand at the fitted origin.

@@ -91,8 +91,9 @@ class ModesTest : public WindowTest {
             EXPECT_EQ(bar->isEnabled(), space ? row.enabledInSpace : row.enabledInPitch);
             EXPECT_EQ(bar->toolTip(), w->hintText(bar)) << "hint rewritten";
         }
-        EXPECT_EQ(w->settings->z0cel->pageStep(), space ? 10 : 1);
-        EXPECT_EQ(w->settings->kozegsuruseg->toolTip(), space ? "0 kg/m3" : "1,29 kg/m3");
+        EXPECT_EQ(w->settings->bar(session::BarId::z0cel)->pageStep(), space ? 10 : 1);
+        EXPECT_EQ(w->settings->bar(session::BarId::kozegsuruseg)->toolTip(),
+                  space ? "0 kg/m3" : "1,29 kg/m3");
         EXPECT_EQ(w->befoglalokocka->isChecked(), space);
         EXPECT_EQ(w->focipalya->isChecked(), !space);
         if (!space) {
@@ -197,14 +198,15 @@ TEST_F(ModesTest, SpaceAgainKeepsTheAxesAndTheTarget) {
 
 TEST_F(ModesTest, TheTargetShowsItsDistanceAndItsBars) {
     w->befoglalokocka->trigger();
-    w->settings->z0cel->setValue(0); // hidden bars still obey the position rule
+    w->settings->bar(session::BarId::z0cel)
+        ->setValue(0); // hidden bars still obey the position rule
     w->celpont->trigger();
     EXPECT_TRUE(w->celpont->isChecked());
     EXPECT_TRUE(shown(w->settings->celpanel));
     EXPECT_TRUE(shown(w->left->Label48));
     // (200, 200, 200) to (200, 200, 0) at one box unit per metre.
     EXPECT_EQ(w->left->Label48->text(), "d= 200,0 m");
-    w->settings->x0cel->setValue(0);
+    w->settings->bar(session::BarId::x0cel)->setValue(0);
     EXPECT_EQ(w->left->Label48->text(), "d= 282,8 m") << "moving the target updates the distance";
 
     w->celpont->trigger();
@@ -241,7 +243,7 @@ TEST_F(ModesTest, SceneItemsStayClearedOutsideTheirScene) {
 }
 
 TEST_F(ModesTest, OptionTogglesFlipTheirMarkAndNothingElse) {
-    w->settings->vy0->setValue(60);
+    w->settings->bar(session::BarId::vy0)->setValue(60);
     click(w->left->ujraindit);
     w->tick();
     w->tick();

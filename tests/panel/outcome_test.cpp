@@ -23,17 +23,18 @@ TEST_F(WindowTest, TheOutcomeOfAFlightIsShownUnderTheReadouts) {
         {"Foci 1, curled in under the bar", [](TForm1& f) { f.Foci1->trigger(); }, "Gól!", nullptr},
         {"over the bar",
          [](TForm1& f) {
-             f.settings->y0->setValue(300); // 25 m out, 25 m/s at the goal, 15 m/s up
-             f.settings->vy0->setValue(75);
-             f.settings->vz0->setValue(65);
+             f.settings->bar(session::BarId::y0)
+                 ->setValue(300); // 25 m out, 25 m/s at the goal, 15 m/s up
+             f.settings->bar(session::BarId::vy0)->setValue(75);
+             f.settings->bar(session::BarId::vz0)->setValue(65);
          },
          "Fölé", nullptr},
         {"into the wall",
          [](TForm1& f) {
              f.sorfal->trigger();
-             f.settings->y0->setValue(300);
-             f.settings->vy0->setValue(75);
-             f.settings->vz0->setValue(53);
+             f.settings->bar(session::BarId::y0)->setValue(300);
+             f.settings->bar(session::BarId::vy0)->setValue(75);
+             f.settings->bar(session::BarId::vz0)->setValue(53);
          },
          "Sorfal", nullptr},
         {"a ball at rest", [](TForm1&) {}, "Megállt", nullptr},
@@ -41,9 +42,10 @@ TEST_F(WindowTest, TheOutcomeOfAFlightIsShownUnderTheReadouts) {
          [](TForm1& f) {
              f.befoglalokocka->trigger();
              f.celpont->trigger();
-             f.settings->vz0->setValue(60); // 10 m/s straight up through the target 2,5 m above
-             f.left->leptek->setValue(100);
-             f.settings->z0cel->setValue(210);
+             f.settings->bar(session::BarId::vz0)
+                 ->setValue(60); // 10 m/s straight up through the target 2,5 m above
+             f.left->bar(session::BarId::leptek)->setValue(100);
+             f.settings->bar(session::BarId::z0cel)->setValue(210);
          },
          "Talált!", "Talált!"},
         {"out of the box", [](TForm1& f) { f.terben1->trigger(); }, "Kirepült", nullptr},

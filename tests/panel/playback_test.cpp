@@ -147,7 +147,7 @@ TEST_F(PlaybackTest, TheSimulatedTimeOfThePointShownStandsBesideTheIterationCoun
     panel_test::barNamed(*w, "vz0")->setValue(70);
     for (const Case& c : cases) {
         if (w->left->stop->isEnabled()) click(w->left->stop);
-        w->left->idolepes->setValue(c.idolepes);
+        w->left->bar(session::BarId::idolepes)->setValue(c.idolepes);
         click(w->left->ujraindit);
         for (int i = 0; i < c.ticks; ++i)
             w->tick();
@@ -205,7 +205,7 @@ TEST_F(PlaybackTest, PlaybackSpeedIsChosenInTheMenuOrTheBoxAndRemembered) {
     EXPECT_EQ(choice->menu->menuAction()->text(), QStringLiteral("Lejátszás sebessége"));
     const QStringList texts = {QStringLiteral("0,1×"), QStringLiteral("0,25×"),
                                QStringLiteral("0,5×"), QStringLiteral("1× (valós idő)"),
-                               QStringLiteral("2×"), QStringLiteral("Képfrissítés szerint")};
+                               QStringLiteral("2×"),   QStringLiteral("Képfrissítés szerint")};
     const std::vector<double> rates = {0.1, 0.25, 0.5, 1, 2, 0};
     ASSERT_EQ(choice->items.size(), rates.size());
     for (std::size_t i = 0; i < rates.size(); ++i) {
@@ -216,7 +216,7 @@ TEST_F(PlaybackTest, PlaybackSpeedIsChosenInTheMenuOrTheBoxAndRemembered) {
     EXPECT_TRUE(choice->items[3]->isChecked());
     EXPECT_EQ(choice->items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
     EXPECT_EQ(w->Timer1->playbackRate(), 1.0);
-    EXPECT_FALSE(w->left->timerido->isEnabled());
+    EXPECT_FALSE(w->left->bar(session::BarId::timerido)->isEnabled());
 
     click(w->left->start);
     for (std::size_t i = 0; i < rates.size(); ++i) {
@@ -228,7 +228,8 @@ TEST_F(PlaybackTest, PlaybackSpeedIsChosenInTheMenuOrTheBoxAndRemembered) {
         EXPECT_EQ(w->Timer1->playbackRate(), rates[i]) << i;
         EXPECT_TRUE(choice->items[i]->isChecked()) << i;
         EXPECT_EQ(choice->box->currentIndex(), int(i));
-        EXPECT_EQ(w->left->timerido->isEnabled(), rates[i] == 0) << "the refresh bar, " << i;
+        EXPECT_EQ(w->left->bar(session::BarId::timerido)->isEnabled(), rates[i] == 0)
+            << "the refresh bar, " << i;
         panel::TForm1 next;
         EXPECT_EQ(next.Timer1->playbackRate(), rates[i]) << "remembered, " << i;
         EXPECT_TRUE(next.left->lejatszas->items[i]->isChecked()) << i;
@@ -275,8 +276,8 @@ TEST_F(PlaybackTest, AFileNamedAtLaunchLoadsAsTheOpenDialogDoesOrLeavesTheStartA
     w->openSettingsFile(good);
     EXPECT_TRUE(errors.isEmpty());
     EXPECT_TRUE(w->befoglalokocka->isChecked());
-    EXPECT_EQ(w->left->idolepes->value(), 20);
-    EXPECT_EQ(w->left->timerido->value(), 3);
+    EXPECT_EQ(w->left->bar(session::BarId::idolepes)->value(), 20);
+    EXPECT_EQ(w->left->bar(session::BarId::timerido)->value(), 3);
     EXPECT_TRUE(w->left->ujraindit->isEnabled()) << "ready to launch";
     EXPECT_TRUE(w->fajl->isVisible());
     EXPECT_NE(w->bitmap(), nullptr);

@@ -90,11 +90,16 @@ TEST_F(PlotsDockTest, ComparisonFlightsFollowTheLaunch) {
         std::function<void()> act;
     } steps[] = {
         {"Foci 2", [&] { w->applyExampleNamed("Foci 2"); }},
-        {"launch bar moved", [&] { w->settings->vx0->setValue(w->settings->vx0->value() + 5); }},
+        {"launch bar moved",
+         [&] {
+             w->settings->bar(session::BarId::vx0)
+                 ->setValue(w->settings->bar(session::BarId::vx0)->value() + 5);
+         }},
         {"wall switched off", [&] { w->sorfal->trigger(); }},
         {"Indít", [&] { click(w->left->ujraindit); }},
         {"Térben 2", [&] { w->applyExampleNamed("Térben 2"); }},
-        {"medium bar moved", [&] { w->settings->kozegsuruseg->setValue(500); }},
+        {"medium bar moved",
+         [&] { w->settings->bar(session::BarId::kozegsuruseg)->setValue(500); }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

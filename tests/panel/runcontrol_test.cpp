@@ -43,8 +43,8 @@ class RunControlTest : public WindowTest {
                 available(w->fajl) && available(w->abrazolasmod) && available(w->peldak) &&
                     available(w->nevjegy),
                 available(w->tarolas),
-                shown(w->settings->Panel7),
-                w->left->leptek->isEnabled()};
+                shown(w->settings->frameOf(session::BarId::x0)),
+                w->left->bar(session::BarId::leptek)->isEnabled()};
     }
 };
 
@@ -115,15 +115,16 @@ TEST_F(RunControlTest, BeforeBeallitasokOnlyTheExitCommandIsOffered) {
     for (QAction* item : {w->fajl, w->abrazolasmod, w->peldak, w->tarolas, w->torol, w->nevjegy})
         EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
     EXPECT_TRUE(available(w->kilepes));
-    for (QFrame* p :
-         {w->left->Panel8, w->left->Panel2, w->left->Panel1, w->left->Panel15, w->left->sorfalpanel,
-          w->settings->Panel7, w->settings->Panel5, w->settings->Panel3, w->settings->Panel4,
-          w->settings->Panel6, w->settings->Panel16, w->settings->Panel17, w->settings->Panel12,
-          w->settings->celpanel})
-        EXPECT_FALSE(shown(p));
+    for (const session::BarSpec& entry : session::barTable()) {
+        QFrame* frame = w->left->frameOf(entry.id) ? w->left->frameOf(entry.id)
+                                                   : w->settings->frameOf(entry.id);
+        ASSERT_NE(frame, nullptr) << entry.name;
+        EXPECT_FALSE(shown(frame)) << entry.name;
+    }
+    EXPECT_FALSE(shown(w->left->Panel15));
     EXPECT_TRUE(shown(w->left->startpanel));
-    EXPECT_FALSE(w->settings->z0->isEnabled());
-    EXPECT_FALSE(w->settings->vszelz->isEnabled());
+    EXPECT_FALSE(w->settings->bar(session::BarId::z0)->isEnabled());
+    EXPECT_FALSE(w->settings->bar(session::BarId::vszelz)->isEnabled());
     EXPECT_EQ(w->Timer1->interval(), 10);
 }
 
@@ -131,9 +132,9 @@ TEST_F(RunControlTest, BeforeBeallitasokOnlyTheExitCommandIsOffered) {
 // launch, one step per tick, the step taken from the last recorded point.
 TEST_F(RunControlTest, FreeKickRecordsTheCoresFlightAndBringsTheMenusBack) {
     click(w->left->start);
-    w->settings->vy0->setValue(80);  // 30 m/s towards the goal
-    w->settings->vz0->setValue(56);  // 6 m/s up
-    w->settings->w0z->setValue(105); // a little side spin
+    w->settings->bar(session::BarId::vy0)->setValue(80);  // 30 m/s towards the goal
+    w->settings->bar(session::BarId::vz0)->setValue(56);  // 6 m/s up
+    w->settings->bar(session::BarId::w0z)->setValue(105); // a little side spin
     const sim::Parameters p = w->parameters();
     click(w->left->ujraindit);
 
@@ -150,14 +151,12 @@ TEST_F(RunControlTest, FreeKickRecordsTheCoresFlightAndBringsTheMenusBack) {
     auto tracks = std::make_unique<sim::TrackStore>();
     sim::BallState ball;
     sim::Readouts readouts;
-    int finished = 0;
+    sim::FlightTicks flight;
     sim::loadForDisplay(p, ball, *tracks, readouts);
     sim::beallitasok(p, ball, *tracks);
     for (;;) {
-        const sim::TickEvents events = sim::beginTick(*tracks, ball, finished);
-        const sim::Slot& s = tracks->current();
-        sim::RK4(p, {s.trackx[s.stepcount], s.tracky[s.stepcount], s.trackz[s.stepcount]}, ball,
-                 readouts, finished);
+        const sim::TickEvents events = flight.begin(tracks->current(), ball);
+        flight.step(p, tracks->current(), ball, readouts);
         if (events.flightEnded || events.atPointLimit) break;
     }
 
@@ -191,7 +190,7 @@ TEST_F(RunControlTest, FreeKickRecordsTheCoresFlightAndBringsTheMenusBack) {
 TEST_F(RunControlTest, AFlightThatNeverEndsStopsAtTheLastPointAndCannotGoOn) {
     // Free fall in a vacuum with a 1 ms step: 2.5 s, far from the floor.
     w->befoglalokockaClick();
-    w->left->idolepes->setValue(1);
+    w->left->bar(session::BarId::idolepes)->setValue(1);
     click(w->left->ujraindit);
     EXPECT_EQ(runFlight(), sim::maxPoints);
     EXPECT_EQ(w->tracks().current().stepcount, sim::maxPoints);
@@ -218,7 +217,7 @@ TEST_F(RunControlTest, KeptFlightsFillTheSlotsUpToTheTenth) {
     // it holds. (A new launch point would start again from slot 1.)
     const auto ticksOf = [](int flight) { return 2 + flight % 3; };
     for (int flight = 1; flight <= 11; ++flight) {
-        w->settings->vx0->setValue(50 + flight);
+        w->settings->bar(session::BarId::vx0)->setValue(50 + flight);
         click(w->left->ujraindit);
         for (int t = 1; t < ticksOf(flight); ++t)
             w->tick();
@@ -247,20 +246,20 @@ TEST_F(RunControlTest, KeptFlightsFillTheSlotsUpToTheTenth) {
 
 TEST_F(RunControlTest, LaunchBarsReloadOnlyWhileNoFlightRuns) {
     click(w->left->start);
-    w->settings->vy0->setValue(60);
+    w->settings->bar(session::BarId::vy0)->setValue(60);
     click(w->left->ujraindit);
     w->tick();
     w->tick();
-    w->settings->vx0->setValue(60);
-    EXPECT_EQ(w->settings->vx0->toolTip(), "10 m/s");
+    w->settings->bar(session::BarId::vx0)->setValue(60);
+    EXPECT_EQ(w->settings->bar(session::BarId::vx0)->toolTip(), "10 m/s");
     EXPECT_EQ(w->tracks().current().stepcount, 2) << "the flight goes on untouched";
     EXPECT_TRUE(w->Timer1->isEnabled());
 
-    w->left->timerido->setValue(33);
+    w->left->bar(session::BarId::timerido)->setValue(33);
     EXPECT_EQ(w->Timer1->interval(), 33) << "the period changes during the flight";
 
     click(w->left->stop);
-    w->settings->vx0->setValue(61);
+    w->settings->bar(session::BarId::vx0)->setValue(61);
     EXPECT_EQ(w->tracks().current().stepcount, 1)
         << "stopped: the ball is back at its launch point";
     EXPECT_EQ(w->ball().vx, 11);

@@ -188,8 +188,8 @@ TEST_F(PacedWindowTest, TheLabelsATickRewritesArePaintedAtTheScreensPaceOnly) {
     click(w->left->start);
     w->Foci1->trigger();
     w->setPlaybackRate(0); // one step every refresh period
-    w->left->timerido->setValue(1);
-    w->left->idolepes->setValue(1);
+    w->left->bar(session::BarId::timerido)->setValue(1);
+    w->left->bar(session::BarId::idolepes)->setValue(1);
     PaintCounter countPaints(w->left->Label22);
     int refreshes = 0;
     w->picture().pacer().showPicture = [&, draw = w->picture().pacer().showPicture] {

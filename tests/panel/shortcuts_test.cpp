@@ -97,9 +97,9 @@ TEST_F(ShortcutsTest, TheFileKeysAreShownInTheMenuAndWorkWhileItCanBeOpened) {
     press(Qt::Key_E, Qt::ControlModifier);
     EXPECT_TRUE(QFileInfo::exists(saveName + QStringLiteral(".bmp")));
     openName = saveName + QStringLiteral(".txt");
-    w->settings->vx0->setValue(70);
+    w->settings->bar(session::BarId::vx0)->setValue(70);
     press(Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(w->settings->vx0->value(), 50) << "the saved settings are back";
+    EXPECT_EQ(w->settings->bar(session::BarId::vx0)->value(), 50) << "the saved settings are back";
 
     // While a flight runs the "Fájl" menu is shut, and so are its keys.
     click(w->left->ujraindit);
@@ -129,35 +129,36 @@ TEST_F(ShortcutsTest, ArrowsTurnAndPlusMinusZoomOnceEvenWithABarFocused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
-        w->left->Zbeta->setValue(75);
-        w->left->Xalfa->setValue(15);
-        w->left->nagyitas->setValue(30);
+        w->left->bar(session::BarId::Zbeta)->setValue(75);
+        w->left->bar(session::BarId::Xalfa)->setValue(15);
+        w->left->bar(session::BarId::nagyitas)->setValue(30);
         press(c.key, c.modifiers);
-        EXPECT_EQ(w->left->Zbeta->value(), c.zbeta);
-        EXPECT_EQ(w->left->Xalfa->value(), c.xalfa);
-        EXPECT_EQ(w->left->nagyitas->value(), c.nagyitas);
+        EXPECT_EQ(w->left->bar(session::BarId::Zbeta)->value(), c.zbeta);
+        EXPECT_EQ(w->left->bar(session::BarId::Xalfa)->value(), c.xalfa);
+        EXPECT_EQ(w->left->bar(session::BarId::nagyitas)->value(), c.nagyitas);
     }
-    w->left->Zbeta->setValue(358);
+    w->left->bar(session::BarId::Zbeta)->setValue(358);
     press(Qt::Key_Right);
-    EXPECT_EQ(w->left->Zbeta->value(), 3) << "round past 360";
+    EXPECT_EQ(w->left->bar(session::BarId::Zbeta)->value(), 3) << "round past 360";
 
     // A bar with the focus takes the arrow itself, one step, and only once.
-    w->settings->vy0->setFocusPolicy(Qt::StrongFocus);
-    w->settings->vy0->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), w->settings->vy0);
-    w->left->Zbeta->setValue(75);
+    w->settings->bar(session::BarId::vy0)->setFocusPolicy(Qt::StrongFocus);
+    w->settings->bar(session::BarId::vy0)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), w->settings->bar(session::BarId::vy0));
+    w->left->bar(session::BarId::Zbeta)->setValue(75);
     press(Qt::Key_Right);
-    EXPECT_EQ(w->settings->vy0->value(), 51);
-    EXPECT_EQ(w->left->Zbeta->value(), 75);
+    EXPECT_EQ(w->settings->bar(session::BarId::vy0)->value(), 51);
+    EXPECT_EQ(w->left->bar(session::BarId::Zbeta)->value(), 75);
     press(Qt::Key_Left);
     press(Qt::Key_Left);
-    EXPECT_EQ(w->settings->vy0->value(), 49);
+    EXPECT_EQ(w->settings->bar(session::BarId::vy0)->value(), 49);
 }
 
 // While a value is typed, every key belongs to the field.
 TEST_F(ShortcutsTest, TheValueEditorKeepsItsKeys) {
     click(w->left->start);
-    auto* label = static_cast<panel::ValueLabel*>(w->valueLabel(w->settings->vy0));
+    auto* label =
+        static_cast<panel::ValueLabel*>(w->valueLabel(w->settings->bar(session::BarId::vy0)));
     QTest::mouseDClick(label, Qt::LeftButton);
     panel::ValueEditor* editor = label->editor();
     ASSERT_NE(editor, nullptr);
@@ -170,11 +171,12 @@ TEST_F(ShortcutsTest, TheValueEditorKeepsItsKeys) {
     press(Qt::Key_5);
     EXPECT_EQ(editor->text(), "0+5 ") << "the arrow moved the cursor back over the blank";
     EXPECT_FALSE(w->Timer1->isEnabled()) << "Space did not press Indít";
-    EXPECT_EQ(w->left->Zbeta->value(), 75) << "the arrow did not turn the view";
-    EXPECT_EQ(w->left->nagyitas->value(), 30) << "+ did not zoom";
+    EXPECT_EQ(w->left->bar(session::BarId::Zbeta)->value(), 75)
+        << "the arrow did not turn the view";
+    EXPECT_EQ(w->left->bar(session::BarId::nagyitas)->value(), 30) << "+ did not zoom";
     press(Qt::Key_Escape);
     EXPECT_EQ(label->editor(), nullptr);
-    EXPECT_EQ(w->settings->vy0->value(), 50);
+    EXPECT_EQ(w->settings->bar(session::BarId::vy0)->value(), 50);
 }
 
 } // namespace

@@ -84,13 +84,18 @@ TEST_F(SideScrollerTest, EveryRowOfBothPanelsCanBeReachedInALowWindow) {
     for (const QSize size : {QSize(960, 540), QSize(640, 360), QSize(420, 300)}) {
         w->resize(size);
         QCoreApplication::processEvents();
-        const std::vector<const QWidget*> left = {w->left->start,      w->left->szimulaltido,
-                                                  w->left->Label48,    w->left->eredmeny,
-                                                  w->left->sorfalszam, w->left->sorfaleltolas};
+        const std::vector<const QWidget*> left = {w->left->start,
+                                                  w->left->szimulaltido,
+                                                  w->left->Label48,
+                                                  w->left->eredmeny,
+                                                  w->left->bar(session::BarId::sorfalszam),
+                                                  w->left->bar(session::BarId::sorfaleltolas)};
         for (const QWidget* widget : left)
             EXPECT_TRUE(reachable(w->leftScroller, widget))
                 << size.height() << ": " << widget->metaObject()->className();
-        for (const QWidget* widget : {w->settings->y0, w->settings->kmagnus, w->settings->sugar})
+        for (const QWidget* widget :
+             {w->settings->bar(session::BarId::y0), w->settings->bar(session::BarId::kmagnus),
+              w->settings->bar(session::BarId::sugar)})
             EXPECT_TRUE(reachable(w->rightScroller, widget)) << size.height();
         EXPECT_TRUE(w->leftScroller->bar()->isVisible());
     }
@@ -129,7 +134,8 @@ TEST_F(SideScrollerTest, TheWheelOverAScrollingPanelScrollsOnlyThePanel) {
     w->resize(800, 400);
     QCoreApplication::processEvents();
     ASSERT_TRUE(w->leftScroller->bar()->isVisible());
-    for (QScrollBar* bar : {w->left->nagyitas, w->settings->vx0}) {
+    for (QScrollBar* bar :
+         {w->left->bar(session::BarId::nagyitas), w->settings->bar(session::BarId::vx0)}) {
         const int zoom = bar->value();
         const int panelAt = bar->mapTo(w->centralWidget(), QPoint(0, 0)).y();
         turn(bar);
@@ -140,9 +146,10 @@ TEST_F(SideScrollerTest, TheWheelOverAScrollingPanelScrollsOnlyThePanel) {
     w->resize(1200, 1000);
     QCoreApplication::processEvents();
     ASSERT_FALSE(w->leftScroller->bar()->isVisible());
-    const int zoom = w->left->nagyitas->value();
-    turn(w->left->nagyitas);
-    EXPECT_NE(w->left->nagyitas->value(), zoom) << "the bar's own wheel where nothing scrolls";
+    const int zoom = w->left->bar(session::BarId::nagyitas)->value();
+    turn(w->left->bar(session::BarId::nagyitas));
+    EXPECT_NE(w->left->bar(session::BarId::nagyitas)->value(), zoom)
+        << "the bar's own wheel where nothing scrolls";
 }
 
 } // namespace

@@ -9,14 +9,14 @@
 
 #include <QImage>
 
-#include <algorithm>
 #include <memory>
 
 namespace panel_test {
 
 // The flight as the window once played it: every tick records the point,
-// draws the whole frame from the ball as it is then, and steps. Built from
-// the core's own pieces, so that the window's picture can be held against it.
+// draws the whole frame from the ball as it is then, and steps, on the one
+// tick loop (sim::FlightTicks), so that the window's picture can be held
+// against it.
 struct TickThatDraws {
     explicit TickThatDraws(panel::TForm1& w)
         : p(w.parameters()), options(w.displayOptions()),
@@ -25,13 +25,10 @@ struct TickThatDraws {
     }
 
     void tick() {
-        const sim::TickEvents events = sim::beginTick(*tracks, ball, finished);
+        const sim::TickEvents events = ticks.begin(tracks->current(), ball);
         ended = events.flightEnded || events.atPointLimit;
         frame::rajzolasvezerlo(p, options, ball, *tracks, state, canvas);
-        const sim::Slot& slot = tracks->current();
-        const int last = std::clamp(slot.stepcount, 1, sim::maxPoints);
-        sim::RK4(p, {slot.trackx[last], slot.tracky[last], slot.trackz[last]}, ball, readouts,
-                 finished);
+        ticks.step(p, tracks->current(), ball, readouts);
     }
 
     sim::Parameters p;
@@ -40,7 +37,7 @@ struct TickThatDraws {
     sim::BallState ball;
     frame::FrameState state;
     sim::Readouts readouts;
-    int finished = 0;
+    sim::FlightTicks ticks;
     bool ended = false; // the last tick drew the flight's last frame
     view::ImageCanvas canvas;
 };

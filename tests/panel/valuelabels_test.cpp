@@ -58,10 +58,12 @@ TEST_F(ValueLabelsTest, TheValueBesideEveryBarFollowsWhateverMovesIt) {
     const Case cases[] = {
         {"moved by hand",
          [](TForm1& f) {
-             f.left->sorfaleltolas->setValue(13);
-             f.settings->kozegsuruseg->setValue(1000);
-             f.settings->vszelx->triggerAction(QAbstractSlider::SliderPageStepSub);
-             f.left->Zbeta->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+             f.left->bar(session::BarId::sorfaleltolas)->setValue(13);
+             f.settings->bar(session::BarId::kozegsuruseg)->setValue(1000);
+             f.settings->bar(session::BarId::vszelx)
+                 ->triggerAction(QAbstractSlider::SliderPageStepSub);
+             f.left->bar(session::BarId::Zbeta)
+                 ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
          },
          {{"sorfaleltolas", "0,9 m"},
           {"kozegsuruseg", "10 kg/m3"},
@@ -69,16 +71,16 @@ TEST_F(ValueLabelsTest, TheValueBesideEveryBarFollowsWhateverMovesIt) {
           {"Zbeta", "76"}}},
         {"typed",
          [](TForm1& f) {
-             f.typeValue(f.settings->vx0, QStringLiteral("12"));
-             f.typeValue(f.settings->kozegsuruseg, QStringLiteral("0,5"));
-             f.typeValue(f.settings->y0, QStringLiteral("-2.5"));
+             f.typeValue(f.settings->bar(session::BarId::vx0), QStringLiteral("12"));
+             f.typeValue(f.settings->bar(session::BarId::kozegsuruseg), QStringLiteral("0,5"));
+             f.typeValue(f.settings->bar(session::BarId::y0), QStringLiteral("-2.5"));
          },
          {{"vx0", "12 m/s"}, {"kozegsuruseg", "0,5 kg/m3"}, {"y0", "-2,5 m"}}},
         {"scale moved: the positions are shown in the new metres",
          [](TForm1& f) {
              f.befoglalokocka->trigger();
-             f.left->leptek->setValue(1);
-             f.settings->y0->setValue(201);
+             f.left->bar(session::BarId::leptek)->setValue(1);
+             f.settings->bar(session::BarId::y0)->setValue(201);
          },
          {{"leptek", "1 m"}, {"y0", "0,0025 m"}, {"x0", "0 m"}}},
         {"switched to the space mode",
@@ -144,8 +146,8 @@ TEST_F(ValueLabelsTest, ATypedValueLandsOnTheNearestPositionOrTheNearerEnd) {
     // The handler ran as after a move: the ball stands at the typed start point.
     EXPECT_EQ(w->ball().x, 360);
     // The mark of a held value goes once the bar moves again.
-    w->left->idolepes->setValue(20);
-    EXPECT_EQ(shownBeside(w->left->idolepes), "20 ms");
+    w->left->bar(session::BarId::idolepes)->setValue(20);
+    EXPECT_EQ(shownBeside(w->left->bar(session::BarId::idolepes)), "20 ms");
 }
 
 TEST_F(ValueLabelsTest, ATextThatIsNotANumberChangesNothing) {
@@ -153,25 +155,26 @@ TEST_F(ValueLabelsTest, ATextThatIsNotANumberChangesNothing) {
     runFlight();
     w->tarolas->trigger(); // slot 2: a launch-position handler would start over from slot 1
     ASSERT_EQ(w->tracks().track, 2);
-    QSignalSpy moved(w->settings->x0, &QScrollBar::valueChanged);
+    QSignalSpy moved(w->settings->bar(session::BarId::x0), &QScrollBar::valueChanged);
     for (const char* text : {"", "abc", "1,2,3", "12 km", "nan", "inf", "1e999", "--3", "0x10"}) {
         SCOPED_TRACE(text);
-        EXPECT_EQ(w->typeValue(w->settings->x0, QString::fromUtf8(text)),
+        EXPECT_EQ(w->typeValue(w->settings->bar(session::BarId::x0), QString::fromUtf8(text)),
                   TForm1::TypedValue::Refused);
     }
     EXPECT_EQ(moved.count(), 0);
-    EXPECT_EQ(w->settings->x0->value(), 200);
+    EXPECT_EQ(w->settings->bar(session::BarId::x0)->value(), 200);
     EXPECT_EQ(w->tracks().track, 2);
-    EXPECT_EQ(shownBeside(w->settings->x0), "0 m");
+    EXPECT_EQ(shownBeside(w->settings->bar(session::BarId::x0)), "0 m");
     // A bar that cannot be moved (the height on the pitch) takes nothing either.
-    EXPECT_EQ(w->typeValue(w->settings->z0, QStringLiteral("5")), TForm1::TypedValue::Refused);
-    EXPECT_EQ(w->settings->z0->value(), 200);
+    EXPECT_EQ(w->typeValue(w->settings->bar(session::BarId::z0), QStringLiteral("5")),
+              TForm1::TypedValue::Refused);
+    EXPECT_EQ(w->settings->bar(session::BarId::z0)->value(), 200);
 }
 
 // The editor as the user meets it: a double-click opens it with the number,
 // Enter sets, Escape cancels, a wrong text is marked and stays.
 TEST_F(ValueLabelsTest, TheEditorOpensOnADoubleClickAndTakesEnterOrEscape) {
-    panel::ValueLabel* label = labelOf(w->settings->vy0);
+    panel::ValueLabel* label = labelOf(w->settings->bar(session::BarId::vy0));
     QTest::mouseDClick(label, Qt::LeftButton);
     panel::ValueEditor* editor = label->editor();
     ASSERT_NE(editor, nullptr);
@@ -183,14 +186,14 @@ TEST_F(ValueLabelsTest, TheEditorOpensOnADoubleClickAndTakesEnterOrEscape) {
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(label->editor(), editor) << "a wrong text keeps the field open";
     EXPECT_TRUE(editor->marked());
-    EXPECT_EQ(w->settings->vy0->value(), 50);
+    EXPECT_EQ(w->settings->bar(session::BarId::vy0)->value(), 50);
 
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("12,4"));
     EXPECT_FALSE(editor->marked()) << "mending the text clears the mark";
     QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_EQ(label->editor(), nullptr);
-    EXPECT_EQ(w->settings->vy0->value(), 62);
+    EXPECT_EQ(w->settings->bar(session::BarId::vy0)->value(), 62);
     EXPECT_EQ(label->text(), "12 m/s");
 
     QTest::mouseDClick(label, Qt::LeftButton);
@@ -200,11 +203,11 @@ TEST_F(ValueLabelsTest, TheEditorOpensOnADoubleClickAndTakesEnterOrEscape) {
     QTest::keyClicks(editor, QStringLiteral("30"));
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_EQ(label->editor(), nullptr);
-    EXPECT_EQ(w->settings->vy0->value(), 62);
+    EXPECT_EQ(w->settings->bar(session::BarId::vy0)->value(), 62);
 
     // No editor for a bar that cannot be moved.
-    QTest::mouseDClick(labelOf(w->settings->z0), Qt::LeftButton);
-    EXPECT_EQ(labelOf(w->settings->z0)->editor(), nullptr);
+    QTest::mouseDClick(labelOf(w->settings->bar(session::BarId::z0)), Qt::LeftButton);
+    EXPECT_EQ(labelOf(w->settings->bar(session::BarId::z0))->editor(), nullptr);
 }
 
 // WCAG's contrast ratio of two colours (1 to 21); 3 is its least for a
@@ -230,7 +233,9 @@ TEST_F(ValueLabelsTest, TheThumbStandsOutFromTheTrackInLightAndDarkColours) {
     dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
     for (const QPalette& palette : {light, dark}) {
         QApplication::setPalette(palette);
-        for (QScrollBar* bar : {w->left->Zbeta, w->settings->kmagnus, w->settings->y0}) {
+        for (QScrollBar* bar :
+             {w->left->bar(session::BarId::Zbeta), w->settings->bar(session::BarId::kmagnus),
+              w->settings->bar(session::BarId::y0)}) {
             QStyleOptionSlider option;
             option.initFrom(bar);
             option.orientation = Qt::Horizontal;

@@ -11,10 +11,10 @@
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QMenu>
-#include <QTimer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <cmath>
 
@@ -212,8 +212,8 @@ TEST_F(VideoCommandTest, TheSceneFollowsTheMeasuredPointsTheLegendAndTheLanguage
 TEST_F(WindowTest, VideoDialogStartsAtThePlaybackSpeed) {
     QTemporaryDir dir;
     w->saveFileName = [&] { return dir.filePath(QStringLiteral("flight.mp4")); };
-    for (const auto& [rate, offered] : {std::pair{0.25, 0.25}, std::pair{2.0, 2.0},
-                                        std::pair{0.0, 1.0}, std::pair{0.1, 0.1}}) {
+    for (const auto& [rate, offered] :
+         {std::pair{0.25, 0.25}, std::pair{2.0, 2.0}, std::pair{0.0, 1.0}, std::pair{0.1, 0.1}}) {
         w->left->lejatszas->choose(rate);
         double seen = -1;
         QTimer::singleShot(0, [&] {

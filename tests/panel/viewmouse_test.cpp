@@ -71,32 +71,33 @@ TEST_F(ViewMouseTest, ADragTurnsTheViewAsTheBarsWouldAndThePictureIsTheBarsPictu
     click(byHand->left->start);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.by.x() << ", " << c.by.y());
-        w->left->Zbeta->setValue(75);
-        w->left->Xalfa->setValue(15);
+        w->left->bar(session::BarId::Zbeta)->setValue(75);
+        w->left->bar(session::BarId::Xalfa)->setValue(15);
         drag({500, 400}, c.by);
-        EXPECT_EQ(w->left->Zbeta->value(), c.zbeta);
-        EXPECT_EQ(w->left->Xalfa->value(), c.xalfa);
-        EXPECT_EQ(w->left->Zbeta->toolTip(), QString::fromUtf8(c.hint));
-        EXPECT_EQ(w->valueLabel(w->left->Zbeta)->text(), QString::fromUtf8(c.hint));
+        EXPECT_EQ(w->left->bar(session::BarId::Zbeta)->value(), c.zbeta);
+        EXPECT_EQ(w->left->bar(session::BarId::Xalfa)->value(), c.xalfa);
+        EXPECT_EQ(w->left->bar(session::BarId::Zbeta)->toolTip(), QString::fromUtf8(c.hint));
+        EXPECT_EQ(w->valueLabel(w->left->bar(session::BarId::Zbeta))->text(),
+                  QString::fromUtf8(c.hint));
 
-        byHand->left->Zbeta->setValue(c.zbeta);
-        byHand->left->Xalfa->setValue(c.xalfa);
+        byHand->left->bar(session::BarId::Zbeta)->setValue(c.zbeta);
+        byHand->left->bar(session::BarId::Xalfa)->setValue(c.xalfa);
         EXPECT_TRUE(w->bitmap()->image() == byHand->bitmap()->image());
     }
 }
 
 TEST_F(ViewMouseTest, TheWheelZoomsOnePositionANotchAndTheDoubleClickBringsBackTheView) {
     wheel(240); // two notches away from the user: nearer
-    EXPECT_EQ(w->left->nagyitas->value(), 32);
-    EXPECT_EQ(w->valueLabel(w->left->nagyitas)->text(), "32");
+    EXPECT_EQ(w->left->bar(session::BarId::nagyitas)->value(), 32);
+    EXPECT_EQ(w->valueLabel(w->left->bar(session::BarId::nagyitas))->text(), "32");
     wheel(-120);
-    EXPECT_EQ(w->left->nagyitas->value(), 31);
+    EXPECT_EQ(w->left->bar(session::BarId::nagyitas)->value(), 31);
     wheel(60); // half a notch, as a fine wheel gives: nothing yet
-    EXPECT_EQ(w->left->nagyitas->value(), 31);
+    EXPECT_EQ(w->left->bar(session::BarId::nagyitas)->value(), 31);
     wheel(60);
-    EXPECT_EQ(w->left->nagyitas->value(), 32);
+    EXPECT_EQ(w->left->bar(session::BarId::nagyitas)->value(), 32);
     wheel(-120 * 100); // held at the far end
-    EXPECT_EQ(w->left->nagyitas->value(), 15);
+    EXPECT_EQ(w->left->bar(session::BarId::nagyitas)->value(), 15);
 
     struct Mode {
         QAction* panel::TForm1::*item;
@@ -105,16 +106,19 @@ TEST_F(ViewMouseTest, TheWheelZoomsOnePositionANotchAndTheDoubleClickBringsBackT
     for (const Mode& mode :
          {Mode{&panel::TForm1::focipalya, 30}, Mode{&panel::TForm1::befoglalokocka, 15}}) {
         ((*w).*mode.item)->trigger();
-        w->left->Zbeta->setValue(200);
-        w->left->Xalfa->setValue(60);
-        w->left->nagyitas->setValue(w->left->nagyitas->maximum());
-        w->left->leptek->setValue(w->left->leptek->maximum() - 5);
-        const int leptek = w->left->leptek->value();
+        w->left->bar(session::BarId::Zbeta)->setValue(200);
+        w->left->bar(session::BarId::Xalfa)->setValue(60);
+        w->left->bar(session::BarId::nagyitas)
+            ->setValue(w->left->bar(session::BarId::nagyitas)->maximum());
+        w->left->bar(session::BarId::leptek)
+            ->setValue(w->left->bar(session::BarId::leptek)->maximum() - 5);
+        const int leptek = w->left->bar(session::BarId::leptek)->value();
         doubleClick({400, 300});
-        EXPECT_EQ(w->left->Zbeta->value(), 75);
-        EXPECT_EQ(w->left->Xalfa->value(), 15);
-        EXPECT_EQ(w->left->nagyitas->value(), mode.zoom);
-        EXPECT_EQ(w->left->leptek->value(), leptek) << "only the view comes back";
+        EXPECT_EQ(w->left->bar(session::BarId::Zbeta)->value(), 75);
+        EXPECT_EQ(w->left->bar(session::BarId::Xalfa)->value(), 15);
+        EXPECT_EQ(w->left->bar(session::BarId::nagyitas)->value(), mode.zoom);
+        EXPECT_EQ(w->left->bar(session::BarId::leptek)->value(), leptek)
+            << "only the view comes back";
     }
 }
 
@@ -125,7 +129,7 @@ TEST_F(ViewMouseTest, TheViewTurnsWhileAFlightRunsIsPausedOrHasEndedAndTheFlight
         w->tick();
     drag({500, 400}, {20, 0});
     wheel(120);
-    EXPECT_EQ(w->left->Zbeta->value(), 85);
+    EXPECT_EQ(w->left->bar(session::BarId::Zbeta)->value(), 85);
     EXPECT_TRUE(w->Timer1->isEnabled()) << "the flight goes on";
     w->tick();
     EXPECT_EQ(w->tracks().current().stepcount, 6);
@@ -133,7 +137,7 @@ TEST_F(ViewMouseTest, TheViewTurnsWhileAFlightRunsIsPausedOrHasEndedAndTheFlight
     click(w->left->stop);
     drag({500, 400}, {20, 0});
     doubleClick({500, 400});
-    EXPECT_EQ(w->left->Zbeta->value(), 75);
+    EXPECT_EQ(w->left->bar(session::BarId::Zbeta)->value(), 75);
     EXPECT_FALSE(w->Timer1->isEnabled()) << "a paused flight stays paused";
     EXPECT_TRUE(w->left->tovabb->isEnabled());
 
@@ -141,8 +145,8 @@ TEST_F(ViewMouseTest, TheViewTurnsWhileAFlightRunsIsPausedOrHasEndedAndTheFlight
     runFlight();
     const int points = w->tracks().current().stepcount;
     drag({500, 400}, {-20, 10});
-    EXPECT_EQ(w->left->Zbeta->value(), 65);
-    EXPECT_EQ(w->left->Xalfa->value(), 20);
+    EXPECT_EQ(w->left->bar(session::BarId::Zbeta)->value(), 65);
+    EXPECT_EQ(w->left->bar(session::BarId::Xalfa)->value(), 20);
     EXPECT_FALSE(w->Timer1->isEnabled()) << "an ended flight is not started again";
     EXPECT_EQ(w->tracks().current().stepcount, points);
 }
@@ -164,7 +168,7 @@ TEST_F(ViewMouseTest, TheCursorShowsWhenThePictureCanBeDragged) {
     QMouseEvent move(QEvent::MouseMove, QPointF(560, 400), QPointF(560, 400), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(fresh->Image, &move);
-    EXPECT_EQ(fresh->left->Zbeta->value(), 75);
+    EXPECT_EQ(fresh->left->bar(session::BarId::Zbeta)->value(), 75);
 
     send(QEvent::MouseMove, {500, 400}, Qt::NoButton, Qt::NoButton);
     EXPECT_EQ(w->Image->cursor().shape(), Qt::OpenHandCursor);

@@ -51,8 +51,10 @@ TEST_F(WindowTest, ThePictureCoversTheWholeWindowAndTheRightPanelFollowsItsEdge)
     EXPECT_GE(w->settings->Panel11->height(), 700);
     EXPECT_EQ(w->left->Panel9->geometry().topLeft(), QPoint(0, 0));
     EXPECT_EQ(w->left->Panel9->height(), 863);
-    for (QScrollBar* bar : {w->left->Zbeta, w->left->idolepes, w->left->sorfaleltolas,
-                            w->settings->y0, w->settings->kmagnus, w->settings->z0cel}) {
+    for (QScrollBar* bar :
+         {w->left->bar(session::BarId::Zbeta), w->left->bar(session::BarId::idolepes),
+          w->left->bar(session::BarId::sorfaleltolas), w->settings->bar(session::BarId::y0),
+          w->settings->bar(session::BarId::kmagnus), w->settings->bar(session::BarId::z0cel)}) {
         const QWidget* label = w->valueLabel(bar);
         ASSERT_NE(label, nullptr);
         EXPECT_GT(label->x(), bar->geometry().right()) << "beside the bar, on its right";
@@ -73,7 +75,8 @@ TEST_F(WindowTest, ThePictureIsMadeAnewAtTheWindowsNewSize) {
         while (f.Timer1->isEnabled())
             f.tick();
         f.tarolas->trigger();
-        f.settings->vx0->setValue(f.settings->vx0->value() + 10);
+        f.settings->bar(session::BarId::vx0)
+            ->setValue(f.settings->bar(session::BarId::vx0)->value() + 10);
         click(f.left->ujraindit);
         for (int i = 0; i < 12; ++i)
             f.tick();
@@ -230,7 +233,7 @@ TEST_F(WindowTest, TheAboutMemoOpensAndClosesOverThePicture) {
 
 TEST_F(WindowTest, ExitAsksAndNoLeavesAFlightRunning) {
     click(w->left->start);
-    w->settings->vy0->setValue(60);
+    w->settings->bar(session::BarId::vy0)->setValue(60);
     click(w->left->ujraindit);
     w->tick();
     answerYes = false;
@@ -246,7 +249,7 @@ TEST_F(WindowTest, ExitAsksAndNoLeavesAFlightRunning) {
 }
 
 TEST_F(WindowTest, ReadoutsShowTheLaunchWithTheDecimalComma) {
-    w->settings->vx0->setValue(60);
+    w->settings->bar(session::BarId::vx0)->setValue(60);
     click(w->left->start);
     EXPECT_EQ(w->left->Label40->text(), "v= 10,0 m/s");
     EXPECT_EQ(w->left->Label41->text(), "a= 0,0 m/s2");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 
 namespace sim {
 namespace {
@@ -98,12 +99,24 @@ TEST(NumberFormat, TypedNumbers) {
         const char* text;
         std::optional<double> value;
     } cases[] = {
-        {"12,5", 12.5},          {"12.5", 12.5},         {"  -3 ", -3.0},
-        {"\xE2\x88\x92" "3,5", -3.5}, // the minus sign U+2212
-        {"+4", 4.0},             {"1e2", 100.0},         {",5", 0.5},
-        {"", std::nullopt},      {"-", std::nullopt},    {"abc", std::nullopt},
-        {"1,2,3", std::nullopt}, {"5 m", std::nullopt},  {"+-4", std::nullopt},
-        {"inf", std::nullopt},   {"nan", std::nullopt},  {"1e999", std::nullopt},
+        {"12,5", 12.5},
+        {"12.5", 12.5},
+        {"  -3 ", -3.0},
+        {"\xE2\x88\x92"
+         "3,5",
+         -3.5}, // the minus sign U+2212
+        {"+4", 4.0},
+        {"1e2", 100.0},
+        {",5", 0.5},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"abc", std::nullopt},
+        {"1,2,3", std::nullopt},
+        {"5 m", std::nullopt},
+        {"+-4", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"1e999", std::nullopt},
         {"\xE2\x88\x92", std::nullopt},
     };
     for (const auto& c : cases)
@@ -119,11 +132,22 @@ TEST(NumberFormat, OptionNumbers) {
         const char* text;
         std::optional<double> value;
     } cases[] = {
-        {"0.25", 0.25},        {"+1", 1.0},           {"-3.75", -3.75},
-        {"2e-1", 0.2},         {"30", 30.0},          {"1,5", std::nullopt},
-        {" 1", std::nullopt},  {"1 ", std::nullopt},  {"0x10", std::nullopt},
-        {"inf", std::nullopt}, {"nan", std::nullopt}, {"", std::nullopt},
-        {"+-1", std::nullopt}, {"\xE2\x88\x92" "1", std::nullopt},
+        {"0.25", 0.25},
+        {"+1", 1.0},
+        {"-3.75", -3.75},
+        {"2e-1", 0.2},
+        {"30", 30.0},
+        {"1,5", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"0x10", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"", std::nullopt},
+        {"+-1", std::nullopt},
+        {"\xE2\x88\x92"
+         "1",
+         std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseOptionNumber(c.text), c.value) << c.text;
@@ -148,6 +172,34 @@ TEST(NumberFormat, FixedDecimalsForm) {
     for (const Case& c : cases)
         EXPECT_EQ(fixedDecimals(c.value, c.decimals, c.separator), c.text) << c.value;
     std::setlocale(LC_NUMERIC, "C");
+}
+
+// A value is written to the digit where its uncertainty's second significant
+// digit stands: "−1,20 ± 0,94", "24,3 ± 1,2", "123 ± 12".
+TEST(NumberFormat, DecimalsForUncertaintyGiveItTwoSignificantDigits) {
+    const struct {
+        double uncertainty;
+        int decimals;
+    } cases[] = {
+        {0.94, 2},  {1.2, 1},    {12, 0},           {150, 0},
+        {0.012, 3}, {0.0996, 2}, // rounds to 0,10: two digits with two decimals
+        {9.96, 0},               // rounds to 10
+        {1e-9, 6},               // no more than six decimals
+        {0, 3},     {-1, 3},     {std::nan(""), 3}, {INFINITY, 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decimalsForUncertainty(c.uncertainty), c.decimals) << c.uncertainty;
+}
+
+// A value with its uncertainty, and a number to two significant digits, as
+// the fit's dialog writes them.
+TEST(NumberFormat, ValueWithUncertaintyAndTwoSignificantDigits) {
+    EXPECT_EQ(withUncertainty(-1.2049, 0.9449, ','), "-1,20 \u00b1 0,94");
+    EXPECT_EQ(withUncertainty(24.31, 1.23, '.'), "24.3 \u00b1 1.2");
+    EXPECT_EQ(withUncertainty(123.4, 12.3, ','), "123 \u00b1 12");
+    EXPECT_EQ(twoSignificant(0.01234, ','), "0,012");
+    EXPECT_EQ(twoSignificant(-1.234, ','), "-1,2");
+    EXPECT_EQ(twoSignificant(1234, ','), "1234");
 }
 
 } // namespace

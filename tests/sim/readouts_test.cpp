@@ -73,23 +73,23 @@ TEST(Tick, RecordsEachPointAndNeverBeyondTheLimit) {
     auto tracks = std::make_unique<TrackStore>();
     BallState ball;
     beallitasok(p, ball, *tracks);
-    int finished = 0;
-    TickEvents first = beginTick(*tracks, ball, finished);
+    FlightTicks ticks;
+    TickEvents first = ticks.begin(tracks->current(), ball);
     EXPECT_EQ(first.stepcount, 1); // "Iterációszám=0", the launch point is point 1
     EXPECT_EQ(tracks->current().trackz[1], 200);
     for (int i = 2; i < maxPoints; ++i)
-        EXPECT_FALSE(beginTick(*tracks, ball, finished).atPointLimit);
-    const TickEvents last = beginTick(*tracks, ball, finished);
+        EXPECT_FALSE(ticks.begin(tracks->current(), ball).atPointLimit);
+    const TickEvents last = ticks.begin(tracks->current(), ball);
     EXPECT_TRUE(last.atPointLimit);
     EXPECT_EQ(last.stepcount, maxPoints);
-    const TickEvents refused = beginTick(*tracks, ball, finished);
+    const TickEvents refused = ticks.begin(tracks->current(), ball);
     EXPECT_TRUE(refused.atPointLimit);
     EXPECT_EQ(tracks->current().stepcount, maxPoints);
 
-    finished = 1;
+    ticks.finished = 1;
     tracks->current().stepcount = 5;
-    EXPECT_TRUE(beginTick(*tracks, ball, finished).flightEnded);
-    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(ticks.begin(tracks->current(), ball).flightEnded);
+    EXPECT_EQ(ticks.finished, 0);
 }
 
 struct WallCase {
@@ -157,14 +157,15 @@ TEST(Tick, RecordsTheTimeVelocityAndSpinOfEachPoint) {
     auto tracks = std::make_unique<TrackStore>();
     BallState ball;
     beallitasok(p, ball, *tracks);
-    int finished = 0;
+    FlightTicks ticks;
     std::vector<double> steps;
     for (int i = 0; i < 40; ++i) {
-        beginTick(*tracks, ball, finished);
+        ticks.begin(tracks->current(), ball);
         const Slot& s = tracks->current();
         const int k = s.stepcount;
         Readouts out;
-        steps.push_back(RK4(p, {s.trackx[k], s.tracky[k], s.trackz[k]}, ball, out, finished).h);
+        steps.push_back(
+            RK4(p, {s.trackx[k], s.tracky[k], s.trackz[k]}, ball, out, ticks.finished).h);
     }
     const Slot& s = tracks->current();
     EXPECT_EQ(s.time[1], 0);
