@@ -1003,6 +1003,86 @@ period</translation>
         <translation>In vacuum</translation>
     </message>
     <message>
+        <source>valósághű labdával</source>
+        <translation>with a real ball</translation>
+    </message>
+    <message>
+        <source>Légellenállás</source>
+        <translation>Air</translation>
+    </message>
+    <message>
+        <source>tankönyvi</source>
+        <translation>textbook</translation>
+    </message>
+    <message>
+        <source>valósághű labda</source>
+        <translation>real ball</translation>
+    </message>
+    <message>
+        <source>Pörgés lassulása</source>
+        <translation>Spin decay</translation>
+    </message>
+    <message>
+        <source>Labda fajtája</source>
+        <translation>Kind of ball</translation>
+    </message>
+    <message>
+        <source>Hőmérséklet</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Légnyomás</source>
+        <translation>Air pressure</translation>
+    </message>
+    <message>
+        <source>Páratartalom</source>
+        <translation>Humidity</translation>
+    </message>
+    <message>
+        <source> °C</source>
+        <translation> °C</translation>
+    </message>
+    <message>
+        <source> hPa</source>
+        <translation> hPa</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+    <message>
+        <source>5-ös futball-labda</source>
+        <translation>size 5 football</translation>
+    </message>
+    <message>
+        <source>4-es futball-labda</source>
+        <translation>size 4 football</translation>
+    </message>
+    <message>
+        <source>futsallabda</source>
+        <translation>futsal ball</translation>
+    </message>
+    <message>
+        <source>röplabda</source>
+        <translation>volleyball</translation>
+    </message>
+    <message>
+        <source>kosárlabda</source>
+        <translation>basketball</translation>
+    </message>
+    <message>
+        <source>kézilabda</source>
+        <translation>handball</translation>
+    </message>
+    <message>
+        <source>teniszlabda</source>
+        <translation>tennis ball</translation>
+    </message>
+    <message>
+        <source>asztalitenisz-labda</source>
+        <translation>table-tennis ball</translation>
+    </message>
+    <message>
         <source>Megerősítés</source>
         <translation>Confirm</translation>
     </message>

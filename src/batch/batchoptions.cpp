@@ -4,9 +4,11 @@
 #include "batch/videooptions.h"
 #include "measured/fit.h"
 #include "session/bars.h"
+#include "sim/realball.h"
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace batch {
@@ -66,6 +68,46 @@ bool plotExtension(const std::string& name) {
     for (std::size_t i = dot + 1; i < name.size(); ++i)
         extension += char(std::tolower(static_cast<unsigned char>(name[i])));
     return extension == "png" || extension == "svg";
+}
+
+// One of the air's settings, named by its option (without "--"): a word of
+// its choice, or a whole number within its range.
+std::string takeAir(const char* name, const std::string& value, Options& o) {
+    const session::AirSettingSpec& spec = *session::airSettingNamed(name);
+    if (!spec.words.empty()) {
+        const int chosen = session::airSettingWord(spec, value);
+        if (chosen < 0) {
+            std::string words;
+            for (const char* word : spec.words)
+                words += std::string(words.empty() ? "" : ", ") + word;
+            return std::string("--") + name + " needs one of " + words + ", not \"" + value + "\"";
+        }
+        o.air[std::size_t(spec.id)] = chosen;
+        return {};
+    }
+    int number = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (value.empty() || ec != std::errc() || end != value.data() + value.size() ||
+        number < spec.min || number > spec.max)
+        return std::string("--") + name + " needs a whole number from " + std::to_string(spec.min) +
+               " to " + std::to_string(spec.max) + ", not \"" + value + "\"";
+    o.air[std::size_t(spec.id)] = number;
+    return {};
+}
+
+constexpr int highestAltitude = 5000; // m: the standard atmosphere's pressure there is 540 hPa
+
+std::string takeAltitude(const std::string& value, Options& o) {
+    int metres = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), metres);
+    if (value.empty() || ec != std::errc() || end != value.data() + value.size() || metres < 0 ||
+        metres > highestAltitude)
+        return "--altitude needs a whole number of metres from 0 to " +
+               std::to_string(highestAltitude) + ", not \"" + value + "\"";
+    const std::size_t pressure = std::size_t(session::AirSettingId::pressure);
+    if (o.air[pressure]) return "give --pressure or --altitude, not both";
+    o.air[pressure] = int(std::lround(sim::pressureAtAltitude(metres) / 100));
+    return {};
 }
 
 // The options that take a value: what they are called, what their value is,
@@ -260,6 +302,30 @@ const ValueOption valueOptions[] = {
      "ending, the end point X, Y, Z in metres by the window's\n"
      "axes, the flight's time; \"-\" writes it to standard output",
      [](const std::string& value, Options& o) { return fileName("--map-csv", value, o.mapCsv); }},
+    {"--air", "textbook|real",
+     "the air's model: the textbook sphere (the default) or a real\n"
+     "ball (drag with its crisis, lift that levels off, the weather)",
+     [](const std::string& value, Options& o) { return takeAir("air", value, o); }},
+    {"--ball", "NAME",
+     "the real ball: football5, football4, futsal, volleyball,\n"
+     "basketball, handball, tennis or tabletennis (default football5)",
+     [](const std::string& value, Options& o) { return takeAir("ball", value, o); }},
+    {"--temperature", "C", "the air's temperature, -30 to 50 degrees Celsius (default 15)",
+     [](const std::string& value, Options& o) { return takeAir("temperature", value, o); }},
+    {"--pressure", "HPA", "the air's pressure, 500 to 1100 hPa (default 1013)",
+     [](const std::string& value, Options& o) {
+         if (o.air[std::size_t(session::AirSettingId::pressure)])
+             return std::string("give --pressure or --altitude, not both");
+         return takeAir("pressure", value, o);
+     }},
+    {"--altitude", "M",
+     "the air's pressure at M metres above sea level in the\n"
+     "standard atmosphere (0 to 5000), instead of --pressure",
+     takeAltitude},
+    {"--humidity", "PERCENT", "the air's relative humidity, 0 to 100 % (default 0)",
+     [](const std::string& value, Options& o) { return takeAir("humidity", value, o); }},
+    {"--spin-decay", "on|off", "the real ball's spin slowed by the air (default on)",
+     [](const std::string& value, Options& o) { return takeAir("spin-decay", value, o); }},
     {"--size", "WxH", "the picture's size in pixels, 1 to 8192 on each side\n(default 1920x1080)",
      [](const std::string& value, Options& o) { return parseSize(value, o); }},
 };
@@ -434,7 +500,8 @@ std::string helpText() {
         }
         text += '\n';
     }
-    text += "  --compare            fly the same launch without spin and without air too, and\n"
+    text += "  --compare            fly the same launch without spin and without air too (and\n"
+            "                       beside a textbook flight with a real ball, --ball), and\n"
             "                       draw them dotted in the picture and the plots\n"
             "  --legend             draw the legend of the flights in the picture and the video\n"
             "                       (\"Jelmagyarázat\"), in the language of --lang\n"

@@ -2,8 +2,10 @@
 
 #include "aim/bars.h"
 #include "batch/aimoptions.h"
+#include "session/airsettings.h"
 #include "sim/outcome.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +73,10 @@ struct Options {
     std::optional<MapGrid> grid; // --grid
     std::string mapPng;          // --map-png
     std::string mapCsv;          // --map-csv ("-": standard output)
+    // The air's settings given (--air, --ball, --temperature, --pressure or
+    // --altitude, --humidity, --spin-decay), by session::AirSettingId; applied
+    // over the settings file's or the example's.
+    std::array<std::optional<int>, session::airSettingCount> air{};
 
     bool csvToStandardOutput() const { return csvFile == "-"; }
 };
@@ -95,7 +101,9 @@ inline constexpr const char* usageLine =
     "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --measured FILE [--plane side|top] "
     "[--fit --free QUANTITIES [--fix-origin] [--save-settings FILE]] [--video FILE ...]\n"
     "       csavarlabda-batch (SETTINGS_FILE | --example NAME) --map NAME=LO:HI,NAME=LO:HI "
-    "[--grid WxH] [--map-png FILE] [--map-csv FILE]";
+    "[--grid WxH] [--map-png FILE] [--map-csv FILE]\n"
+    "       any of them with [--air textbook|real] [--ball NAME] [--temperature C] "
+    "[--pressure HPA | --altitude M] [--humidity PERCENT] [--spin-decay on|off]";
 
 std::string helpText();
 

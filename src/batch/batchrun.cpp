@@ -48,7 +48,8 @@ files::SaveOutcome saveFinalFrame(const sim::Parameters& p, session::FlightSessi
     state.view.cx = width / 2;
     state.view.cy = height / 2;
     frame::rajzolasvezerlo(p, drawingOptions(options), flight.ball(), flight.tracks(), state,
-                           canvas, {compared.withoutSpin, compared.withoutMedium});
+                           canvas,
+                           {compared.withoutSpin, compared.withoutMedium, compared.realBall});
     if (view::isPngName(name)) {
         const QByteArray png = view::pictureBytes(canvas.image(), name);
         if (png.isEmpty()) return noMemory;
@@ -137,6 +138,10 @@ int run(const Options& options, char* programName, const FullParts* full) {
         }
         settings.applyRecord(session::exampleNamed(caption)->values);
     }
+    // The air's settings given on the command line, in their table's order
+    // (the model before the ball, so the ball's bars follow the kind).
+    for (const session::AirSettingSpec& spec : session::airSettingTable())
+        if (const auto value = options.air[std::size_t(spec.id)]) settings.setAir(spec.id, *value);
 
     if (options.aimRequest) return full->aim(settings, options);
     if (options.map) return runMap(settings.parameters(), options);
@@ -156,9 +161,9 @@ int run(const Options& options, char* programName, const FullParts* full) {
     session::FlightSession flight;
     flight.load(p);
     flight.flyToEnd(p);
-    flight.updateComparisons(p, options.compare, options.compare);
+    flight.updateComparisons(p, options.compare, options.compare, options.compare);
     const session::ComparisonFlights compared =
-        flight.comparisons(options.compare, options.compare);
+        flight.comparisons(options.compare, options.compare, options.compare);
 
     const sim::TrackStore& tracks = flight.tracks();
     const sim::Slot& slot = tracks.current();

@@ -33,6 +33,7 @@ frame::DisplayOptions drawingOptions(const Options& options) {
         drawn.legendCurrent = words("most").toStdString();
         drawn.legendWithoutSpin = words("Pörgés nélkül").toStdString();
         drawn.legendWithoutMedium = words("Légüres térben").toStdString();
+        drawn.legendRealBall = words("valósághű labdával").toStdString();
     }
     return drawn;
 }

@@ -23,6 +23,7 @@ int writeVideo(const sim::Parameters& p, const sim::TrackStore& tracks,
         scene.withoutSpin = std::make_shared<const sim::Slot>(*compared.withoutSpin);
     if (compared.withoutMedium)
         scene.withoutMedium = std::make_shared<const sim::Slot>(*compared.withoutMedium);
+    if (compared.realBall) scene.realBall = std::make_shared<const sim::Slot>(*compared.realBall);
     // The caption in the runner's language, with the window's words.
     const RunnerWords words(options.language);
     scene.caption = video::captionWords(words.decimalSeparator(), std::cref(words));

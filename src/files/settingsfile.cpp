@@ -1,5 +1,6 @@
 #include "files/settingsfile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -56,6 +57,13 @@ std::string formatSettings(const SettingValues& values) {
         text.append(digits, end);
         text += "\r\n";
     }
+    for (int i = 0; i < values.extraCount && i < SettingValues::extraCapacity; ++i) {
+        char digits[16];
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, values.extras[i]);
+        (void)ec;
+        text.append(digits, end);
+        text += "\r\n";
+    }
     return text;
 }
 
@@ -63,16 +71,32 @@ bool SettingsParser::endToken() {
     const auto value =
         tokenTooLong_ ? std::nullopt : parseInteger(std::string_view(token_, tokenLength_));
     tokenLength_ = 0;
+    if (entry_ > SettingValues::count) {
+        // An entry after the 25th. Text there that is not such a number is not
+        // ours (a note, an older program's tail): the 25 load as before, with
+        // no extras.
+        SettingValues& v = result_.values;
+        if (!value) {
+            v.extras = {};
+            v.extraCount = 0;
+            state_ = State::Done;
+            return true;
+        }
+        v.extras[std::size_t(entry_ - SettingValues::count - 1)] = *value;
+        v.extraCount = entry_ - SettingValues::count;
+        if (++entry_ > SettingValues::count + SettingValues::extraCapacity) {
+            state_ = State::Done; // text after the last extra is never read
+            return true;
+        }
+        return false;
+    }
     if (!value) {
         result_ = {FileError::InvalidNumericInput, {}, 0};
         state_ = State::Done;
         return true;
     }
     result_.values[entry_] = *value;
-    if (++entry_ > SettingValues::count) {
-        state_ = State::Done; // text after the 25th entry is never read
-        return true;
-    }
+    ++entry_;
     return false;
 }
 
@@ -112,7 +136,7 @@ ReadResult SettingsParser::finish() {
     // entries after it read as 0.
     if (state_ == State::Token) endToken();
     state_ = State::Done;
-    if (result_.ok()) result_.valuesRead = entry_ - 1;
+    if (result_.ok()) result_.valuesRead = std::min(entry_ - 1, SettingValues::count);
     return result_;
 }
 

@@ -8,8 +8,9 @@
 
 namespace files {
 
-// The settings file as text: exactly 25 lines, entry n on line n, each an
-// ASCII decimal integer with a leading "-" when negative, ended by CR LF.
+// The settings file as text: 25 lines, entry n on line n, each an ASCII
+// decimal integer with a leading "-" when negative, ended by CR LF; then the
+// record's extras (entries 26 on), one a line, when it holds any.
 std::string formatSettings(const SettingValues& values);
 
 struct ReadResult {
@@ -26,11 +27,11 @@ struct ReadResult {
 };
 
 // The reader below, fed piece by piece as the bytes arrive, so that a file is
-// read only as far as the 25 entries need and never held whole.
+// read only as far as the entries need and never held whole.
 class SettingsParser {
   public:
     // Takes the next bytes of the text. Returns true once the result is
-    // settled (all 25 entries read, or a token refused): nothing more is needed.
+    // settled (every entry read, or a token refused): nothing more is needed.
     bool feed(std::string_view bytes);
     // The result, with the entries that the text did not reach as 0.
     ReadResult finish();
@@ -54,7 +55,10 @@ class SettingsParser {
 // token, up to the next byte of code 32 or less, must be an optional sign and
 // decimal digits within the 32-bit range, and the rest of its line is ignored.
 // A token that is no such number, or is longer than 32 characters, fails the
-// whole read with InvalidNumericInput. Text after the 25th entry is never read.
+// whole read with InvalidNumericInput. After the 25th entry up to
+// SettingValues::extraCapacity more are read the same way into the extras; a
+// token there that is no such number drops the extras (the 25 stand), and text
+// after the last extra is never read.
 ReadResult parseSettings(std::string_view content);
 
 } // namespace files

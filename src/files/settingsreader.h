@@ -15,7 +15,7 @@ inline constexpr std::size_t maxSettingsFileSize = 1024 * 1024;
 // bound: the file is opened without blocking, and only a regular file of at
 // most maxSettingsFileSize bytes is read (a folder, a device or a FIFO is
 // NotRegularFile, a larger file TooLarge, both before a byte is read). The
-// bytes are read a small piece at a time, only as far as the 25 entries need.
+// bytes are read a small piece at a time, only as far as the entries need.
 // On failure the values are all zero and `systemCode` holds the errno of a
 // failed system call.
 ReadResult readSettingsFile(const std::string& path);

@@ -65,8 +65,9 @@ QRect changedArea(const FrameSummary& shown, const FrameSummary& now, const sim:
         shown.track == now.track && shown.stepcount >= 1 && now.stepcount >= shown.stepcount &&
         shown.wallsplit == now.wallsplit && shown.ballBeforeWall == now.ballBeforeWall &&
         shown.targetBeforeBall == now.targetBeforeBall && shown.withoutSpin == now.withoutSpin &&
-        shown.withoutMedium == now.withoutMedium && shown.measuredStamp == now.measuredStamp &&
-        !shown.ballArea.isNull() && !now.ballArea.isNull();
+        shown.withoutMedium == now.withoutMedium && shown.realBall == now.realBall &&
+        shown.measuredStamp == now.measuredStamp && !shown.ballArea.isNull() &&
+        !now.ballArea.isNull();
     if (!onlyTheFlightWentOn) return whole;
     QRect area = shown.ballArea | now.ballArea;
     if (now.options.palya) {

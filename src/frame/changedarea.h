@@ -24,6 +24,7 @@ struct FrameSummary {
     // The comparison flights drawn, null when off (they change with the launch only).
     const sim::Slot* withoutSpin = nullptr;
     const sim::Slot* withoutMedium = nullptr;
+    const sim::Slot* realBall = nullptr;
     int measuredStamp = 0; // the measured points drawn (0: none)
 };
 

@@ -13,6 +13,9 @@ void drawComparisons(const Comparisons& comparisons, const view::ViewState& view
     if (comparisons.withoutMedium)
         view::comparisonrajzolas(canvas, view, *comparisons.withoutMedium,
                                  view::withoutMediumColour, look.width, look.antialiased);
+    if (comparisons.realBall)
+        view::comparisonrajzolas(canvas, view, *comparisons.realBall, view::realBallColour,
+                                 look.width, look.antialiased);
     if (comparisons.measured) view::measuredrajzolas(canvas, view, *comparisons.measured);
 }
 

@@ -14,6 +14,7 @@ namespace frame {
 struct Comparisons {
     const sim::Slot* withoutSpin = nullptr;   // "Pörgés nélkül"
     const sim::Slot* withoutMedium = nullptr; // "Légüres térben"
+    const sim::Slot* realBall = nullptr;      // "valósághű labdával"
     // A measured flight's points in box units, drawn as crosses; null when none is loaded.
     const std::vector<sim::Vec3>* measured = nullptr;
     int measuredStamp = 0; // changes whenever the points do (for the window's repaints)

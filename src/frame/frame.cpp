@@ -176,6 +176,8 @@ void drawLegend(const DisplayOptions& options, const sim::TrackStore& tracks,
     if (comparisons.withoutMedium)
         rows.push_back(
             {view::withoutMediumColour, view::PenStyle::psDot, options.legendWithoutMedium});
+    if (comparisons.realBall)
+        rows.push_back({view::realBallColour, view::PenStyle::psDot, options.legendRealBall});
     if (rows.empty()) return;
     // Each name written whole: the columns as wide as the longest name, and
     // as many columns as the picture's height asks for.

@@ -29,6 +29,7 @@ struct DisplayOptions {
     std::string legendCurrent = "most";
     std::string legendWithoutSpin = "Pörgés nélkül";
     std::string legendWithoutMedium = "Légüres térben";
+    std::string legendRealBall = "valósághű labdával";
     // The legend's right edge: the window puts it at the right of the part of
     // the picture in view; 0 leaves it 200 pixels in from the picture's edge.
     int legendRight = 0;

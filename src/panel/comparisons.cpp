@@ -24,6 +24,8 @@ void TForm1::createPlots() {
                                        QStringLiteral("abrazolas/porgesnelkul"));
     legurester = addRememberedOption(abrazolasmodMenu, QT_TR_NOOP("Légüres térben"),
                                      QStringLiteral("abrazolas/legurester"));
+    valosaghulabdaval = addRememberedOption(abrazolasmodMenu, QT_TR_NOOP("valósághű labdával"),
+                                            QStringLiteral("abrazolas/valosaghulabdaval"));
     abrazolasmodMenu->addSeparator();
 
     PlotsDock::Sources sources;
@@ -63,14 +65,15 @@ QSize TForm1::pictureArea() const {
 void TForm1::updateComparisons() {
     // A frame drawn aside reads the comparison flights: it is taken first.
     picture_->takeFrameDrawnAside();
-    session_.updateComparisons(parameters(), porgesnelkul->isChecked(), legurester->isChecked());
+    session_.updateComparisons(parameters(), porgesnelkul->isChecked(), legurester->isChecked(),
+                               valosaghulabdaval->isChecked());
     if (measured_) measured::place(*measured_, parameters());
 }
 
 frame::Comparisons TForm1::comparisons() const {
-    const session::ComparisonFlights c =
-        session_.comparisons(porgesnelkul->isChecked(), legurester->isChecked());
-    frame::Comparisons drawn{c.withoutSpin, c.withoutMedium};
+    const session::ComparisonFlights c = session_.comparisons(
+        porgesnelkul->isChecked(), legurester->isChecked(), valosaghulabdaval->isChecked());
+    frame::Comparisons drawn{c.withoutSpin, c.withoutMedium, c.realBall};
     if (measured_ && measured_->placedValid) {
         drawn.measured = &measured_->placed;
         drawn.measuredStamp = measured_->stamp;
@@ -81,7 +84,7 @@ frame::Comparisons TForm1::comparisons() const {
 std::vector<plots::PlotCurve> TForm1::plotCurves() const {
     const frame::Comparisons c = comparisons();
     std::vector<plots::PlotCurve> curves =
-        plots::plotCurves(session_.tracks(), c.withoutSpin, c.withoutMedium);
+        plots::plotCurves(session_.tracks(), c.withoutSpin, c.withoutMedium, c.realBall);
     if (c.measured) {
         const view::Color m = view::measuredColour;
         plots::PlotCurve measured;

@@ -26,6 +26,8 @@ void TForm1::showMarks() {
     befoglalokocka->setChecked(!model_.pitch());
     sorfal->setChecked(model_.wall());
     celpont->setChecked(model_.target());
+    for (const AirItem& air : airItems_)
+        air.item->setChecked(model_.air(air.id) == air.value);
 }
 
 void TForm1::alapClick() {

@@ -2,6 +2,8 @@
 // the exit command.
 #include "panel/tform1.h"
 
+#include "sim/realball.h"
+
 #include "measured/placedflight.h"
 
 #include "panel/eventwatcher.h"
@@ -268,6 +270,34 @@ QAction* TForm1::addRememberedOption(QMenu* menu, const char* caption, const QSt
     return item;
 }
 
+void TForm1::createAirMenu() {
+    abrazolasmodMenu->addSeparator();
+    legellenallasMenu = abrazolasmodMenu->addMenu(QString());
+    translateWindowText(legellenallasMenu->menuAction(), "text", QT_TR_NOOP("Légellenállás"));
+    const auto add = [this](const char* caption, session::AirSettingId id, int value) {
+        QAction* item = addCommand(legellenallasMenu, caption);
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this, [this, id, value] { setAirChoice(id, value); });
+        airItems_.push_back({item, id, value});
+    };
+    add(QT_TR_NOOP("tankönyvi"), session::AirSettingId::air, 0);
+    add(QT_TR_NOOP("valósághű labda"), session::AirSettingId::air, 1);
+    legellenallasMenu->addSeparator();
+    for (const sim::BallKind& kind : sim::ballKinds())
+        add(kind.caption, session::AirSettingId::ball, int(kind.type));
+    legellenallasMenu->addSeparator();
+    add(QT_TR_NOOP("Pörgés lassulása"), session::AirSettingId::spinDecay, 1);
+}
+
+void TForm1::setAirChoice(session::AirSettingId id, int value) {
+    // The spin's decay is an on/off item: a click turns it the other way.
+    if (id == session::AirSettingId::spinDecay) value = model_.air(id) == 1 ? 0 : 1;
+    session::Settings next = model_;
+    if (next.setAir(id, value)) bars_->take(next);
+    showMarks();
+    rajzolasvezerlo();
+}
+
 void TForm1::createMenu() {
     QMenuBar* bar = menuBar();
 
@@ -295,6 +325,7 @@ void TForm1::createMenu() {
                             &TForm1::forgastengelyClick);
     szelirany =
         addItem(abrazolasmodMenu, QT_TR_NOOP("Szélsebesség iránya"), &TForm1::szeliranyClick);
+    createAirMenu();
     focipalya->setChecked(true);
     palya->setChecked(true);
     labda->setChecked(true);

@@ -42,6 +42,7 @@ frame::FrameSummary drawFrame(const sim::Parameters& p, const frame::DisplayOpti
     // A comparison flight switched on or off changes the picture outside the ball's way.
     summary.withoutSpin = comparisons.withoutSpin;
     summary.withoutMedium = comparisons.withoutMedium;
+    summary.realBall = comparisons.realBall;
     summary.measuredStamp = comparisons.measured ? comparisons.measuredStamp : 0;
     return summary;
 }

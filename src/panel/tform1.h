@@ -264,9 +264,17 @@ class TForm1 : public QMainWindow {
     // --- Comparison flights (comparisons.cpp) and the plots panel ---
     // The comparison items are the window's: they change what the picture
     // draws as much as the plots.
-    QAction* porgesnelkul = nullptr; // "Pörgés nélkül": the launch flown without spin
-    QAction* legurester = nullptr;   // "Légüres térben": the launch flown without medium
-    PlotsDock* plotsDock = nullptr;  // "Grafikonok", fed with plotCurves()
+    QMenu* legellenallasMenu = nullptr; // "Légellenállás": tankönyvi / valósághű labda, the ball
+    struct AirItem {
+        QAction* item;
+        session::AirSettingId id;
+        int value;
+    };
+    std::vector<AirItem> airItems_;
+    QAction* valosaghulabdaval = nullptr; // "valósághű labdával": the launch with a real ball
+    QAction* porgesnelkul = nullptr;      // "Pörgés nélkül": the launch flown without spin
+    QAction* legurester = nullptr;        // "Légüres térben": the launch flown without medium
+    PlotsDock* plotsDock = nullptr;       // "Grafikonok", fed with plotCurves()
     // What the frame and the plots draw of the comparison flights (null when off).
     frame::Comparisons comparisons() const;
     std::vector<plots::PlotCurve> plotCurves() const;
@@ -419,6 +427,10 @@ class TForm1 : public QMainWindow {
     void restoreDefaults(session::Scene scene);
     // The scene's check marks as the model holds them.
     void showMarks();
+    // "Légellenállás": the air's model, the real ball's kind and its spin's
+    // decay, as items of the settings model's air settings.
+    void createAirMenu();
+    void setAirChoice(session::AirSettingId id, int value);
     // The four run buttons and the timer as the run's state allows.
     void showRunState();
     void showReadouts();

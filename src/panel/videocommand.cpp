@@ -46,6 +46,7 @@ video::VideoScene videoSceneOf(TForm1& form) {
     const frame::Comparisons comparisons = form.comparisons();
     scene.withoutSpin = copied(comparisons.withoutSpin);
     scene.withoutMedium = copied(comparisons.withoutMedium);
+    scene.realBall = copied(comparisons.realBall);
     if (comparisons.measured)
         scene.measured = std::make_shared<const std::vector<sim::Vec3>>(*comparisons.measured);
     // The caption speaks the window's language, as the readout panel does.

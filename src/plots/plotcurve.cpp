@@ -19,7 +19,7 @@ QColor slotColour(int s) {
 }
 
 std::vector<PlotCurve> plotCurves(const sim::TrackStore& tracks, const sim::Slot* withoutSpin,
-                                  const sim::Slot* withoutMedium) {
+                                  const sim::Slot* withoutMedium, const sim::Slot* realBall) {
     const auto colour = [](view::Color c) { return QColor(c.r, c.g, c.b); };
     std::vector<PlotCurve> curves;
     // Named in the legend as the window names them: a kept flight by its
@@ -39,6 +39,9 @@ std::vector<PlotCurve> plotCurves(const sim::TrackStore& tracks, const sim::Slot
     if (withoutMedium)
         curves.push_back({withoutMedium, colour(view::withoutMediumColour), true,
                           words(QT_TRANSLATE_NOOP("panel::TForm1", "Légüres térben"))});
+    if (realBall)
+        curves.push_back({realBall, colour(view::realBallColour), true,
+                          words(QT_TRANSLATE_NOOP("panel::TForm1", "valósághű labdával"))});
     return curves;
 }
 

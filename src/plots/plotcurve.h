@@ -29,6 +29,7 @@ QColor slotColour(int s);
 // The curves of the slots in use (1..tracks.track, those with a point) and of
 // the comparison flights given (null when off), as the plots draw them.
 std::vector<PlotCurve> plotCurves(const sim::TrackStore& tracks, const sim::Slot* withoutSpin,
-                                  const sim::Slot* withoutMedium);
+                                  const sim::Slot* withoutMedium,
+                                  const sim::Slot* realBall = nullptr);
 
 } // namespace plots

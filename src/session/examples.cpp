@@ -33,8 +33,8 @@ files::SettingValues toSettingValues(const Record& record) {
 
 const std::vector<Example>& examples() {
     static const std::vector<Example> all = {
-        {"Foci 1", toSettingValues(foci1)},    {"Foci 2", toSettingValues(foci2)},
-        {"Foci 3", toSettingValues(foci3)},    {"Térben1", toSettingValues(terben1)},
+        {"Foci 1", toSettingValues(foci1)},     {"Foci 2", toSettingValues(foci2)},
+        {"Foci 3", toSettingValues(foci3)},     {"Térben1", toSettingValues(terben1)},
         {"Térben 2", toSettingValues(terben2)}, {"Térben 3", toSettingValues(terben3)},
     };
     return all;

@@ -104,7 +104,7 @@ sim::Outcome FlightSession::outcome(const sim::Parameters& p) const {
 }
 
 void FlightSession::updateComparisons(const sim::Parameters& p, bool withoutSpin,
-                                      bool withoutMedium) {
+                                      bool withoutMedium, bool realBall) {
     // Each is flown again only when what it flies differs from what it flew:
     // every change of the launch, the scene or the wall (where a flight may
     // end) is taken up; the view and the tick period never change it, nor
@@ -121,12 +121,16 @@ void FlightSession::updateComparisons(const sim::Parameters& p, bool withoutSpin
     };
     fly(withoutSpin, withoutSpin_, sim::withoutSpin);
     fly(withoutMedium, withoutMedium_, sim::withoutMedium);
+    realBallShown_ = p.air == sim::AirModel::Textbook;
+    fly(realBall && realBallShown_, realBall_, sim::withRealBall);
 }
 
-ComparisonFlights FlightSession::comparisons(bool withoutSpin, bool withoutMedium) const {
+ComparisonFlights FlightSession::comparisons(bool withoutSpin, bool withoutMedium,
+                                             bool realBall) const {
     ComparisonFlights c;
     if (withoutSpin && withoutSpin_.flown) c.withoutSpin = withoutSpin_.flight.get();
     if (withoutMedium && withoutMedium_.flown) c.withoutMedium = withoutMedium_.flight.get();
+    if (realBall && realBallShown_ && realBall_.flown) c.realBall = realBall_.flight.get();
     return c;
 }
 

@@ -17,6 +17,7 @@ namespace session {
 struct ComparisonFlights {
     const sim::Slot* withoutSpin = nullptr;   // "Pörgés nélkül"
     const sim::Slot* withoutMedium = nullptr; // "Légüres térben"
+    const sim::Slot* realBall = nullptr;      // "valósághű labdával"
 };
 
 // Where the run is. The moves between the states are the only ways the run
@@ -84,9 +85,13 @@ class FlightSession {
 
     // Flies the comparison flights that are asked for and not flown yet for this
     // launch; the view and the tick period never change them.
-    void updateComparisons(const sim::Parameters& p, bool withoutSpin, bool withoutMedium);
+    // The flight with a real ball is flown only beside a textbook flight (the
+    // real ball's own flight is the current one).
+    void updateComparisons(const sim::Parameters& p, bool withoutSpin, bool withoutMedium,
+                           bool realBall = false);
     // Those flown and asked for.
-    ComparisonFlights comparisons(bool withoutSpin, bool withoutMedium) const;
+    ComparisonFlights comparisons(bool withoutSpin, bool withoutMedium,
+                                  bool realBall = false) const;
     // How many comparison flights have been flown so far.
     int comparisonFlightsFlown() const { return comparisonsFlown_; }
 
@@ -112,7 +117,9 @@ class FlightSession {
     RunState state_ = RunState::NoFlight;
     bool stepDue_ = false;                            // the tick's first half ran; its step follows
     sim::FlightEnd flightEnd_ = sim::FlightEnd::None; // why the last flight ended
-    ComparisonFlight withoutSpin_, withoutMedium_;
+    ComparisonFlight withoutSpin_, withoutMedium_, realBall_;
+    // The last flown real-ball comparison stands beside a textbook flight.
+    bool realBallShown_ = false;
     int comparisonsFlown_ = 0;
 };
 

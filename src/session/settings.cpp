@@ -1,12 +1,33 @@
 #include "session/settings.h"
 
+#include "sim/realball.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace session {
 
 Settings::Settings() {
     for (const BarSpec& entry : barTable())
         bars_[std::size_t(entry.id)] = entry.created;
+    for (const AirSettingSpec& spec : airSettingTable())
+        air_[std::size_t(spec.id)] = spec.start;
+}
+
+bool Settings::setAir(AirSettingId id, int value) {
+    const AirSettingSpec& spec = airSettingSpec(id);
+    int& held = air_[std::size_t(id)];
+    const int old = held;
+    held = std::clamp(value, spec.min, spec.max);
+    const bool realBall = air(AirSettingId::air) == 1;
+    if ((id == AirSettingId::ball || id == AirSettingId::air) && realBall && held != old) {
+        // The bars show the kind's radius and density (the real model flies
+        // the kind's own).
+        const sim::BallKind& kind = sim::ballKind(sim::BallType(air(AirSettingId::ball)));
+        setPosition(BarId::sugar, int(std::lround(kind.radius * 100)));
+        setPosition(BarId::labdasuruseg, int(std::lround(sim::ballDensity(kind))));
+    }
+    return held != old;
 }
 
 bool Settings::setPosition(BarId id, int position) {
@@ -61,6 +82,13 @@ void Settings::applyRecord(const files::SettingValues& v) {
             break;
         }
     }
+    // Entries 26 on: the air's settings the record holds. The record's own
+    // radius and density stand: the bars do not follow the kind here.
+    for (const AirSettingSpec& spec : airSettingTable()) {
+        const int i = spec.recordEntry - files::SettingValues::count - 1;
+        if (i >= 0 && i < v.extraCount)
+            air_[std::size_t(spec.id)] = std::clamp(v.extras[std::size_t(i)], spec.min, spec.max);
+    }
 }
 
 files::SettingValues Settings::record() const {
@@ -75,6 +103,16 @@ files::SettingValues Settings::record() const {
                                                  : true;
         v[entry.recordEntry] = shown ? position(entry.id) : -1;
     }
+    bool started = true;
+    for (const AirSettingSpec& spec : airSettingTable())
+        started = started && air(spec.id) == spec.start;
+    if (!started) {
+        for (const AirSettingSpec& spec : airSettingTable()) {
+            const int i = spec.recordEntry - files::SettingValues::count - 1;
+            v.extras[std::size_t(i)] = air(spec.id);
+            v.extraCount = std::max(v.extraCount, i + 1);
+        }
+    }
     return v;
 }
 
@@ -85,6 +123,8 @@ sim::Parameters Settings::parameters() const {
     p.scene = pitch_ ? sim::Scene::Pitch : sim::Scene::Space;
     p.sorfal = wall_;
     p.celpont = target_;
+    for (const AirSettingSpec& spec : airSettingTable())
+        spec.set(p, air(spec.id));
     return p;
 }
 

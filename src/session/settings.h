@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/settingvalues.h"
+#include "session/airsettings.h"
 #include "session/bars.h"
 #include "sim/parameters.h"
 
@@ -24,12 +25,22 @@ class Settings {
     // Clamped into the bar's range; true when the position really changed.
     bool setPosition(BarId id, int position);
 
+    // The air's settings (session/airsettings.h), clamped into their ranges;
+    // true when the value really changed. Choosing a ball, or the real ball's
+    // air, moves the ball's radius and density bars to the kind's.
+    int air(AirSettingId id) const { return air_[std::size_t(id)]; }
+    bool setAir(AirSettingId id, int value);
+
     // "Alapértékek visszaállítása" in `scene`: the scene's defaults, the wall off.
     void applyDefaults(Scene scene);
     // A settings record (a loaded file or an example) applied as the window
-    // applies it: the scene with its defaults, then every bar by its row's rule.
+    // applies it: the scene with its defaults, then every bar by its row's
+    // rule, then the air's settings the record holds (one without them, as
+    // saved before they existed, leaves them as they are).
     void applyRecord(const files::SettingValues& values);
-    // The record of the current settings, as a settings file saves it.
+    // The record of the current settings, as a settings file saves it: the
+    // air's settings after the 25 entries, unless they are all at their start
+    // (a textbook file stays the file it always was).
     files::SettingValues record() const;
 
     // What the physics and the drawing read.
@@ -51,6 +62,7 @@ class Settings {
 
   private:
     std::array<BarRange, barIdCount> bars_{};
+    std::array<int, airSettingCount> air_{};
     bool pitch_ = true;   // "Focipálya és kapu", else "Térben"
     bool wall_ = false;   // "Sorfal"
     bool target_ = false; // "Célpont"

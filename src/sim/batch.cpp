@@ -20,6 +20,7 @@
 #include "sim/boundaries.h"
 #include "sim/forces.h"
 #include "sim/readouts.h"
+#include "sim/rk4.h"
 #include "sim/wall.h"
 #include "sim/workers.h"
 #include "sim/world.h"
@@ -446,6 +447,89 @@ BatchLaunch batchLaunch(const Parameters& p) {
     return {p.x0, p.y0, p.z0, continuousLaunch(p)};
 }
 
+namespace {
+
+// The real ball's air is not in the lanes: its flights take the one-flight
+// path, one after another, with the same endings a batch reports.
+void flyEachOnItsOwn(const Parameters& scene, std::span<const BatchLaunch> launches,
+                     std::span<BatchEnding> endings, const BatchTracks& tracks) {
+    static thread_local Slot scratch; // the points of a flight nobody keeps
+    for (std::size_t i = 0; i < launches.size(); ++i) {
+        const BatchLaunch& launch = launches[i];
+        Parameters own = scene;
+        own.x0 = launch.x0;
+        own.y0 = launch.y0;
+        own.z0 = launch.z0;
+        Slot* kept = tracks ? tracks(i) : nullptr;
+        Slot& track = kept ? *kept : scratch;
+        const FlightOutcome outcome = flyWholeFlight(own, launch.launch, track);
+        const int k = outcome.points;
+        endings[i] = {outcome, {track.trackx[k], track.tracky[k], track.trackz[k]}, track.time[k]};
+    }
+}
+
+// The same with a watch: the points go to the watch as they are recorded, and
+// a flight stops at the watch's point limit, which may lie beyond a slot's
+// length (a flight at a finer step than the settings'). The ticks are a whole
+// flight's: the point, then the end the step before it found, then a step.
+void flyEachWatched(const Parameters& scene, std::span<const BatchLaunch> launches,
+                    std::span<BatchEnding> endings, const BatchWatch& watch) {
+    if (!watch.points && watch.pointLimit == maxPoints) {
+        flyEachOnItsOwn(scene, launches, endings, watch.tracks);
+        return;
+    }
+    for (std::size_t i = 0; i < launches.size(); ++i) {
+        const BatchLaunch& launch = launches[i];
+        Parameters own = scene;
+        own.x0 = launch.x0;
+        own.y0 = launch.y0;
+        own.z0 = launch.z0;
+        if (watch.tracks && watch.pointLimit == maxPoints) {
+            // Kept points come from the one whole flight, told to the watch after.
+            Slot* kept = watch.tracks(i);
+            static thread_local Slot scratch;
+            Slot& track = kept ? *kept : scratch;
+            const FlightOutcome outcome = flyWholeFlight(own, launch.launch, track);
+            const int k = outcome.points;
+            for (int j = 1; j <= k; ++j)
+                watch.points(i, j, {track.trackx[j], track.tracky[j], track.trackz[j]},
+                             track.time[j]);
+            endings[i] = {
+                outcome, {track.trackx[k], track.tracky[k], track.trackz[k]}, track.time[k]};
+            continue;
+        }
+        BallState ball = launchedBall(own, launch.launch);
+        const ForceCoefficients f =
+            forceCoefficients(own, launch.launch.kozegsuruseg, launch.launch.kmagnus,
+                              launch.launch.dragScale, launch.launch.liftScale);
+        Readouts readouts;
+        int finished = 0;
+        FlightEnd pending = FlightEnd::None;
+        FlightOutcome outcome;
+        Vec3 at;
+        double atTime = 0;
+        for (int k = 1;; ++k) {
+            at = {ball.x, ball.y, ball.z};
+            atTime = ball.t;
+            if (watch.points) watch.points(i, k, at, atTime);
+            outcome.points = k;
+            if (finished == 1) {
+                outcome.end = pending;
+                break;
+            }
+            if (k == watch.pointLimit) {
+                outcome.pointLimit = true;
+                break;
+            }
+            const StepResult step = RK4(own, f, at, ball, readouts, finished);
+            if (step.end != FlightEnd::None) pending = step.end;
+        }
+        endings[i] = {outcome, at, atTime};
+    }
+}
+
+} // namespace
+
 void flyBatch(const Parameters& scene, std::span<const BatchLaunch> launches,
               std::span<BatchEnding> endings, const BatchTracks& tracks) {
     flyBatch(scene, launches, endings, BatchWatch{tracks, {}, maxPoints});
@@ -453,6 +537,10 @@ void flyBatch(const Parameters& scene, std::span<const BatchLaunch> launches,
 
 void flyBatch(const Parameters& scene, std::span<const BatchLaunch> launches,
               std::span<BatchEnding> endings, const BatchWatch& watch) {
+    if (scene.air == AirModel::Real) {
+        flyEachWatched(scene, launches, endings.first(launches.size()), watch);
+        return;
+    }
     Batch batch(scene, launches, endings.first(launches.size()), watch);
     batch.fly();
 }

@@ -29,7 +29,8 @@ BallState launchedBall(const Parameters& p, const ContinuousLaunch& launch) {
 
 FlightOutcome flyWholeFlight(const Parameters& p, const ContinuousLaunch& launch, Slot& track) {
     BallState ball = launchedBall(p, launch);
-    const ForceCoefficients f = forceCoefficients(p, launch.kozegsuruseg, launch.kmagnus);
+    const ForceCoefficients f = forceCoefficients(p, launch.kozegsuruseg, launch.kmagnus,
+                                                  launch.dragScale, launch.liftScale);
 
     Readouts readouts;
     FlightTicks ticks;
@@ -58,6 +59,12 @@ Parameters withoutSpin(Parameters p) {
 
 Parameters withoutMedium(Parameters p) {
     p.kozegsuruseg = 0;
+    p.air = AirModel::Textbook; // no medium: the textbook sphere in it has nothing to meet
+    return p;
+}
+
+Parameters withRealBall(Parameters p) {
+    p.air = AirModel::Real;
     return p;
 }
 

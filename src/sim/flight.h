@@ -31,6 +31,9 @@ struct ContinuousLaunch {
     Vec3 spin;               // 1/s
     double kozegsuruseg = 0; // medium density in the bar's unit (kg/m3 x 100)
     double kmagnus = 0;      // Magnus factor
+    // The real ball's curves scaled (Parameters::air real): 1 is the curves.
+    double dragScale = 1;
+    double liftScale = 1;
 };
 
 // The bars' own values, exactly: flying them gives the bars' flight bit for bit.
@@ -47,5 +50,8 @@ FlightOutcome flyWholeFlight(const Parameters& p, const ContinuousLaunch& launch
 Parameters withoutSpin(Parameters p);
 // The same launch in a vacuum: no medium, so no drag, no Magnus force and no buoyancy.
 Parameters withoutMedium(Parameters p);
+// The same launch with the real ball of the chosen kind in the chosen weather
+// (for the comparison flight "with a real ball").
+Parameters withRealBall(Parameters p);
 
 } // namespace sim

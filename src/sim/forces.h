@@ -2,6 +2,7 @@
 
 #include "sim/ballstate.h"
 #include "sim/parameters.h"
+#include "sim/realball.h"
 #include "sim/vec3.h"
 #include "sim/world.h"
 
@@ -17,6 +18,8 @@
 //                              the density scale of 100 and the centimetres cancel)
 //   Magnus force              a_m = u (vr x w),  u = 0.002387 M (K / L)
 //   spin decay                dw/dt = -c w |vr|  (the drag coefficient again)
+// That is the textbook model. The real ball's (Parameters::air) is in
+// sim/realball.h; its coefficients ride along in `real`.
 // On the pitch, a ball lying on the ground (z = 200 and vz = 0 exactly) has no
 // gravity and is slowed by 0.1 m/s2 on each horizontal axis while it rolls.
 
@@ -36,10 +39,15 @@ struct ForceCoefficients {
     double u = 0;        // Magnus
     double k = 0;        // spin decay, -c
     bool pitch = false;  // the ground exists
+    // The real ball's air instead of the textbook's (Parameters::air).
+    bool real = false;
+    RealCoefficients realAir;
 };
 // K and M need not be whole: a fitted flight has a medium density and a Magnus
-// factor between the bars' positions. Whole values give the bars' numbers exactly.
-inline ForceCoefficients forceCoefficients(const Parameters& p, double K, double M) {
+// factor between the bars' positions. Whole values give the bars' numbers
+// exactly. The real ball reads neither: a fit scales its curves' drag and lift.
+inline ForceCoefficients forceCoefficients(const Parameters& p, double K, double M,
+                                           double dragScale = 1, double liftScale = 1) {
     const double L = p.labdasuruseg;
     const double S = p.sugar;
     ForceCoefficients f;
@@ -48,6 +56,10 @@ inline ForceCoefficients forceCoefficients(const Parameters& p, double K, double
     f.u = M * magnusFactor * (K / L);
     f.k = -f.c; // (K / L) x (-0.17625) / S, exactly
     f.pitch = pitchMode(p);
+    if (p.air == AirModel::Real) {
+        f.real = true;
+        f.realAir = realCoefficients(p, dragScale, liftScale);
+    }
     return f;
 }
 inline ForceCoefficients forceCoefficients(const Parameters& p) {
@@ -93,6 +105,33 @@ inline Vec3 szoggyorsulas(const ForceCoefficients& f, Vec3 ws, double vrMag) {
     // The spin decays with the drag coefficient, in proportion to itself and
     // to the relative speed; it never changes direction.
     return {f.k * ws.x * vrMag, f.k * ws.y * vrMag, f.k * ws.z * vrMag};
+}
+
+// The real ball's acceleration: `spinMag` is |w| of the spin at the start of
+// the step, whose direction the lift takes as the textbook's Magnus force does.
+inline Vec3 realGyorsulas(const ForceCoefficients& f, const BallState& start, double spinMag,
+                          Vec3 vr, double vrMag) {
+    const RealCoefficients& c = f.realAir;
+    const bool onGround = f.pitch && start.z == groundZ && start.vz == 0;
+    Vec3 acc;
+    if (onGround) {
+        acc = rollingFriction(start.vx, start.vy);
+    } else {
+        acc.z = c.gReduced;
+    }
+    const double s = vrMag > 0 ? c.radius * spinMag / vrMag : 0; // the spin parameter
+    const double cd = dragTableAt(*c.table, vrMag * c.reynoldsPerSpeed) + c.spinDrag * s;
+    const double drag = c.dragK * cd * vrMag;
+    const double lift = c.liftK / (s + c.liftHalf); // (rho A / 2m) C_L |v| / |w|
+    acc.x = acc.x - drag * vr.x + lift * (vr.y * start.wz - vr.z * start.wy);
+    acc.y = acc.y - drag * vr.y + lift * (vr.z * start.wx - vr.x * start.wz);
+    acc.z = acc.z - drag * vr.z + lift * (vr.x * start.wy - vr.y * start.wx);
+    return acc;
+}
+
+inline Vec3 realSzoggyorsulas(const ForceCoefficients& f, Vec3 ws, double vrMag) {
+    const double k = f.realAir.spinDecay * vrMag;
+    return {k * ws.x, k * ws.y, k * ws.z};
 }
 
 // Linear acceleration (m/s2) for the relative velocity vr (stage velocity minus

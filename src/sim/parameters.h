@@ -7,6 +7,24 @@ namespace sim {
 // The two scenes: a free kick on a football pitch, or a flight in an open box.
 enum class Scene { Pitch, Space };
 
+// The air's model: the textbook sphere (a constant drag coefficient and a
+// Magnus force in proportion to v x w, from the medium, ball and Magnus bars),
+// or a real ball of a chosen kind in air of a chosen weather (sim/realball.h).
+enum class AirModel { Textbook, Real };
+
+// The real balls, in the order of their table (sim/realball.h).
+enum class BallType {
+    Football5,
+    Football4,
+    Futsal,
+    Volleyball,
+    Basketball,
+    Handball,
+    Tennis,
+    TableTennis,
+};
+inline constexpr int ballTypeCount = 8;
+
 // What the user set: the integer positions of the scroll bars and the check
 // marks that the physics and the drawing read. The settings model builds one
 // (session::Settings::parameters) whenever it is needed, so a tick never sees
@@ -38,6 +56,15 @@ struct Parameters {
     Scene scene = Scene::Pitch; // "Focipálya és kapu" or "Térben"
     bool sorfal = false;        // the defensive wall stands (pitch mode only)
     bool celpont = false;       // the target is on (space mode only)
+
+    // The air's model, and for the real one the ball and the weather. The
+    // textbook model reads none of these.
+    AirModel air = AirModel::Textbook;
+    BallType ball = BallType::Football5;
+    int temperature = 15;  // air temperature, degrees Celsius
+    int pressure = 1013;   // air pressure, hPa
+    int humidity = 0;      // relative humidity, %
+    bool spinDecay = true; // the real ball's spin slowed by the air's torque
 
     bool operator==(const Parameters&) const = default;
 };

@@ -23,11 +23,34 @@ struct Stage {
     Vec3 angAcc;   // B
 };
 
-[[gnu::always_inline]] inline Stage evaluate(const ForceCoefficients& f, Vec3 wind,
-                                             const BallState& start, Vec3 vs, Vec3 ws) {
+// The two models' right-hand sides. The step is written once over them and
+// chooses the model once per step, so the textbook's stages stay what they were.
+struct Textbook {
+    const ForceCoefficients& f;
+    [[gnu::always_inline]] Vec3 acc(const BallState& start, Vec3 vr, double vrMag) const {
+        return gyorsulas(f, start, vr, vrMag);
+    }
+    [[gnu::always_inline]] Vec3 angAcc(Vec3 ws, double vrMag) const {
+        return szoggyorsulas(f, ws, vrMag);
+    }
+};
+struct RealBall {
+    const ForceCoefficients& f;
+    double spinMag; // |w| at the start of the step, which the lift's direction takes
+    [[gnu::always_inline]] Vec3 acc(const BallState& start, Vec3 vr, double vrMag) const {
+        return realGyorsulas(f, start, spinMag, vr, vrMag);
+    }
+    [[gnu::always_inline]] Vec3 angAcc(Vec3 ws, double vrMag) const {
+        return realSzoggyorsulas(f, ws, vrMag);
+    }
+};
+
+template <class Model>
+[[gnu::always_inline]] inline Stage evaluate(const Model& model, Vec3 wind, const BallState& start,
+                                             Vec3 vs, Vec3 ws) {
     const Vec3 vr = vs - wind;
     const double vrMag = norm(vr);
-    return {vs, gyorsulas(f, start, vr, vrMag), szoggyorsulas(f, ws, vrMag)};
+    return {vs, model.acc(start, vr, vrMag), model.angAcc(ws, vrMag)};
 }
 
 // The weighted sums of the stages' V, A and B, added up in the order of the stages.
@@ -55,15 +78,18 @@ StepResult RK4(const Parameters& p, Vec3 start, BallState& ball, Readouts& out, 
     return RK4(p, forceCoefficients(p), start, ball, out, finished);
 }
 
-StepResult RK4(const Parameters& p, const ForceCoefficients& f, Vec3 start, BallState& ball,
-               Readouts& out, int& finished) {
+namespace {
+
+template <class Model>
+StepResult step(const Parameters& p, const ForceCoefficients& f, const Model& model, Vec3 start,
+                BallState& ball, Readouts& out, int& finished) {
     const Vec3 w = wind(p);
     const Vec3 velocity{ball.vx, ball.vy, ball.vz};
     const Vec3 spin{ball.wx, ball.wy, ball.wz};
     const bool rolling = f.pitch && ball.z == groundZ && ball.vz == 0;
 
     // Stage 1 at the start of the step.
-    const Stage k1 = evaluate(f, w, ball, velocity, spin);
+    const Stage k1 = evaluate(model, w, ball, velocity, spin);
 
     // The step: the set time step, shortened so that neither the velocity nor
     // the spin changes by much more than 100 units x the set step.
@@ -79,11 +105,13 @@ StepResult RK4(const Parameters& p, const ForceCoefficients& f, Vec3 start, Ball
     // as the stages come, in that order: the same numbers as adding them at
     // the end, with only one stage alive at a time.
     RunningSum sum(k1);
-    const Stage k2 = evaluate(f, w, ball, k1.acc * (h / 2) + velocity, k1.angAcc * (h / 2) + spin);
+    const Stage k2 =
+        evaluate(model, w, ball, k1.acc * (h / 2) + velocity, k1.angAcc * (h / 2) + spin);
     sum.add(k2, 2);
-    const Stage k3 = evaluate(f, w, ball, k2.acc * (h / 2) + velocity, k2.angAcc * (h / 2) + spin);
+    const Stage k3 =
+        evaluate(model, w, ball, k2.acc * (h / 2) + velocity, k2.angAcc * (h / 2) + spin);
     sum.add(k3, 2);
-    const Stage k4 = evaluate(f, w, ball, k3.acc * h + velocity, k3.angAcc * h + spin);
+    const Stage k4 = evaluate(model, w, ball, k3.acc * h + velocity, k3.angAcc * h + spin);
     sum.add(k4, 1);
 
     // Update, with the RK4 weights 1, 2, 2, 1.
@@ -140,6 +168,16 @@ StepResult RK4(const Parameters& p, const ForceCoefficients& f, Vec3 start, Ball
     const FlightEnd met = applyBoundaries(p, start, h, ball, out, finished);
     if (result.end == FlightEnd::None) result.end = met;
     return result;
+}
+
+} // namespace
+
+StepResult RK4(const Parameters& p, const ForceCoefficients& f, Vec3 start, BallState& ball,
+               Readouts& out, int& finished) {
+    if (f.real)
+        return step(p, f, RealBall{f, norm(Vec3{ball.wx, ball.wy, ball.wz})}, start, ball, out,
+                    finished);
+    return step(p, f, Textbook{f}, start, ball, out, finished);
 }
 
 } // namespace sim

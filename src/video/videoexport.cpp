@@ -227,6 +227,7 @@ void VideoFrames::draw(double t, bool atEnd, QImage& into) {
     frame::Comparisons comparisons;
     comparisons.withoutSpin = scene_.withoutSpin.get();
     comparisons.withoutMedium = scene_.withoutMedium.get();
+    comparisons.realBall = scene_.realBall.get();
     comparisons.measured = scene_.measured.get();
     frame::rajzolasvezerlo(scene_.parameters, scene_.options, ball, tracks, state_, *canvas_,
                            comparisons);

@@ -51,6 +51,7 @@ struct VideoScene {
     std::shared_ptr<sim::TrackStore> tracks;      // kept flights below the current slot
     std::shared_ptr<const sim::Slot> withoutSpin; // comparison flights, when shown
     std::shared_ptr<const sim::Slot> withoutMedium;
+    std::shared_ptr<const sim::Slot> realBall;
     // A measured flight's points in box units, drawn as crosses; null when none is shown.
     std::shared_ptr<const std::vector<sim::Vec3>> measured;
     CaptionWords caption = hungarianCaptionWords(); // the window's or the runner's language

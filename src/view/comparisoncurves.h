@@ -12,6 +12,7 @@ namespace view {
 
 inline constexpr Color withoutSpinColour = rgb(255, 140, 0);   // orange
 inline constexpr Color withoutMediumColour = rgb(0, 190, 255); // sky blue
+inline constexpr Color realBallColour = rgb(255, 60, 200);     // magenta
 
 // The curve through the points 1..stepcount of `flight`, dotted, one pixel
 // wide unless `width` says otherwise. Projects as it goes and leaves the
