@@ -475,7 +475,7 @@ TEST_F(BatchAgainstWindow, TheFinalFrameIsTheWindowsWithTheComparisonFlights) {
 
     click(w->left->start);
     w->Foci1->trigger();
-    for (QAction* item : {w->porgesnelkul, w->legurester})
+    for (QAction* item : {w->porgesnelkul, w->legurester, w->valosaghulabdaval})
         if (!item->isChecked()) item->trigger();
     click(w->left->ujraindit);
     w->flyToEnd(); // as the runner flies
@@ -499,7 +499,8 @@ TEST_F(BatchAgainstWindow, TheLegendAndThickLinesAsTheWindowDrawsThem) {
     const QSize size(w->Image->width(), w->Image->height());
     click(w->left->start);
     w->Foci1->trigger();
-    for (QAction* item : {w->porgesnelkul, w->legurester, w->jelmagyarazat, w->vastagvonalak})
+    for (QAction* item :
+         {w->porgesnelkul, w->legurester, w->valosaghulabdaval, w->jelmagyarazat, w->vastagvonalak})
         if (!item->isChecked()) item->trigger();
     for (const bool english : {false, true}) {
         SCOPED_TRACE(english ? "en" : "hu");

@@ -76,6 +76,7 @@ struct Words {
     const char* current;
     const char* withoutSpin;
     const char* withoutMedium;
+    const char* realBall;
 };
 
 TEST(PictureLegend, NamesEveryFlightWholeInsideThePicture) {
@@ -86,13 +87,16 @@ TEST(PictureLegend, NamesEveryFlightWholeInsideThePicture) {
     tracks.track = sim::slotCount;
     auto withoutSpin = std::make_unique<sim::Slot>();
     auto withoutMedium = std::make_unique<sim::Slot>();
+    auto realBall = std::make_unique<sim::Slot>();
     testsupport::flight(*withoutSpin, 100, 300);
     testsupport::flight(*withoutMedium, 100, 300);
+    testsupport::flight(*realBall, 100, 300);
     const std::vector<sim::Vec3> measured = {{200, 120, 204}, {200, 140, 206}};
-    frame::Comparisons comparisons{withoutSpin.get(), withoutMedium.get(), &measured};
+    frame::Comparisons comparisons{withoutSpin.get(), withoutMedium.get(), realBall.get(),
+                                   &measured};
 
-    const Words hungarian{"most", "Pörgés nélkül", "Légüres térben"};
-    const Words english{"now", "Without spin", "In vacuum"};
+    const Words hungarian{"most", "Pörgés nélkül", "Légüres térben", "valósághű labdával"};
+    const Words english{"now", "Without spin", "In vacuum", "with a real ball"};
     struct Case {
         int width, height;
         int legendRight; // where the window puts the legend's right edge; 0 for the runner
@@ -110,6 +114,7 @@ TEST(PictureLegend, NamesEveryFlightWholeInsideThePicture) {
             options.legendCurrent = words.current;
             options.legendWithoutSpin = words.withoutSpin;
             options.legendWithoutMedium = words.withoutMedium;
+            options.legendRealBall = words.realBall;
             options.legendRight = c.legendRight;
             WritingCanvas canvas(c.width, c.height);
             frame::drawLegend(options, tracks, comparisons, canvas);
@@ -118,7 +123,8 @@ TEST(PictureLegend, NamesEveryFlightWholeInsideThePicture) {
             for (int s = 1; s < sim::slotCount; ++s)
                 expected.push_back(std::to_string(s));
             expected.push_back(std::to_string(sim::slotCount) + " (" + words.current + ")");
-            expected.insert(expected.end(), {words.withoutSpin, words.withoutMedium});
+            expected.insert(expected.end(),
+                            {words.withoutSpin, words.withoutMedium, words.realBall});
             ASSERT_EQ(canvas.texts.size(), expected.size()) << c.what;
             const QRect picture(0, 0, c.width, c.height);
             EXPECT_TRUE(picture.contains(canvas.box)) << c.what << " " << words.current;

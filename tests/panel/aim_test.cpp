@@ -33,14 +33,18 @@ class AimTest : public WindowTest {
     }
 
     // Lets the event loop run until the search has ended; notes whether the
-    // progress bar was seen moving meanwhile.
+    // window's events were handled while it still searched (a search on the
+    // interface thread would end before the first look). A quick search may
+    // move the progress bar only between two looks, so the looks are counted,
+    // not the bar's values.
     void waitForSearch(panel::AimDialog* dialog) {
         EXPECT_TRUE(dialog->searching());
+        int looks = 0;
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
-                const int value = dialog->progress->value();
-                progressSeenMoving = progressSeenMoving || (value > 0 && value < 1000);
-                return !dialog->searching();
+                const bool searching = dialog->searching();
+                progressSeenMoving = progressSeenMoving || (looks++ > 0 && searching);
+                return !searching;
             },
             120000));
     }
