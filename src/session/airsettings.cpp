@@ -49,7 +49,7 @@ std::array<AirSettingSpec, airSettingCount> makeTable() {
     // clang-format on
 }
 
-const std::array<AirSettingSpec, airSettingCount>& table() {
+const std::array<AirSettingSpec, airSettingCount>& airTable() {
     static const std::array<AirSettingSpec, airSettingCount> rows = makeTable();
     return rows;
 }
@@ -57,15 +57,15 @@ const std::array<AirSettingSpec, airSettingCount>& table() {
 } // namespace
 
 const std::array<AirSettingSpec, airSettingCount>& airSettingTable() {
-    return table();
+    return airTable();
 }
 
 const AirSettingSpec& airSettingSpec(AirSettingId id) {
-    return table()[std::size_t(id)];
+    return airTable()[std::size_t(id)];
 }
 
 const AirSettingSpec* airSettingNamed(const std::string& name) {
-    for (const AirSettingSpec& spec : table())
+    for (const AirSettingSpec& spec : airTable())
         if (name == spec.name) return &spec;
     return nullptr;
 }
