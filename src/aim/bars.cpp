@@ -27,19 +27,19 @@ session::Scene sceneOf(const sim::Parameters& p) {
 } // namespace
 
 const char* barName(Bar bar) {
-    return session::barSpec(barId(bar)).name;
+    return session::barRow(barId(bar)).name;
 }
 
 LaunchBars launchBars(const sim::Parameters& p) {
     LaunchBars bars{};
     for (std::size_t i = 0; i < bars.size(); ++i)
-        bars[i] = p.*session::barSpec(ids()[i]).field;
+        bars[i] = p.*session::barRow(ids()[i]).field;
     return bars;
 }
 
 sim::Parameters withLaunchBars(sim::Parameters p, const LaunchBars& bars) {
     for (std::size_t i = 0; i < bars.size(); ++i)
-        p.*session::barSpec(ids()[i]).field = bars[i];
+        p.*session::barRow(ids()[i]).field = bars[i];
     return p;
 }
 

@@ -73,25 +73,26 @@ bool plotExtension(const std::string& name) {
 // One of the air's settings, named by its option (without "--"): a word of
 // its choice, or a whole number within its range.
 std::string takeAir(const char* name, const std::string& value, Options& o) {
-    const session::AirSettingSpec& spec = *session::airSettingNamed(name);
-    if (!spec.words.empty()) {
-        const int chosen = session::airSettingWord(spec, value);
+    const session::AirSetting& setting = *session::airSettingNamed(name);
+    if (!setting.words.empty()) {
+        const int chosen = session::airSettingWord(setting, value);
         if (chosen < 0) {
             std::string words;
-            for (const char* word : spec.words)
+            for (const char* word : setting.words)
                 words += std::string(words.empty() ? "" : ", ") + word;
             return std::string("--") + name + " needs one of " + words + ", not \"" + value + "\"";
         }
-        o.air[std::size_t(spec.id)] = chosen;
+        o.air[std::size_t(setting.id)] = chosen;
         return {};
     }
     int number = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
     if (value.empty() || ec != std::errc() || end != value.data() + value.size() ||
-        number < spec.min || number > spec.max)
-        return std::string("--") + name + " needs a whole number from " + std::to_string(spec.min) +
-               " to " + std::to_string(spec.max) + ", not \"" + value + "\"";
-    o.air[std::size_t(spec.id)] = number;
+        number < setting.min || number > setting.max)
+        return std::string("--") + name + " needs a whole number from " +
+               std::to_string(setting.min) + " to " + std::to_string(setting.max) + ", not \"" +
+               value + "\"";
+    o.air[std::size_t(setting.id)] = number;
     return {};
 }
 
@@ -126,7 +127,7 @@ struct ValueOption {
 // window's X and Y, whose names say the box's axes).
 std::string withBarNames(std::string text) {
     std::string window;
-    for (const session::BarSpec* row : session::inWindowOrder(session::aimFreeBars())) {
+    for (const session::BarRow* row : session::inWindowOrder(session::aimFreeBars())) {
         if (row->axis != session::WindowAxis::X && row->axis != session::WindowAxis::Y) continue;
         window += window.empty() ? std::string(row->name) + " is the bar of "
                                  : ", " + std::string(row->name) + " of ";

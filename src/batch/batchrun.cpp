@@ -140,8 +140,9 @@ int run(const Options& options, char* programName, const FullParts* full) {
     }
     // The air's settings given on the command line, in their table's order
     // (the model before the ball, so the ball's bars follow the kind).
-    for (const session::AirSettingSpec& spec : session::airSettingTable())
-        if (const auto value = options.air[std::size_t(spec.id)]) settings.setAir(spec.id, *value);
+    for (const session::AirSetting& setting : session::airSettingTable())
+        if (const auto value = options.air[std::size_t(setting.id)])
+            settings.setAir(setting.id, *value);
 
     if (options.aimRequest) return full->aim(settings, options);
     if (options.map) return runMap(settings.parameters(), options);

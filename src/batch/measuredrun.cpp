@@ -19,7 +19,7 @@ namespace {
 
 // A quantity's bar's name ("vx0", "kozegsuruseg").
 const char* barName(measured::Quantity q) {
-    return session::barSpec(measured::quantityBar(q)).name;
+    return session::barRow(measured::quantityBar(q)).name;
 }
 
 // The components by the panel's names, the medium and the Magnus factor by their bars' names.
@@ -30,7 +30,7 @@ const char* quantityName(measured::Quantity q) {
 
 // The unit of a quantity's bar, without the blank before it ("m/s"; "" for none).
 const char* unitOf(measured::Quantity q) {
-    const char* unit = session::barSpec(measured::quantityBar(q)).unit;
+    const char* unit = session::barRow(measured::quantityBar(q)).unit;
     return *unit == ' ' ? unit + 1 : unit;
 }
 

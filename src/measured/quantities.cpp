@@ -11,7 +11,7 @@ namespace {
 // A quantity's bar's name ("vx0", "kmagnus"): its quantity, or -1.
 int barQuantity(std::string_view name) {
     for (int i = 0; i < quantityCount; ++i)
-        if (name == session::barSpec(quantityBar(Quantity(i))).name) return i;
+        if (name == session::barRow(quantityBar(Quantity(i))).name) return i;
     return -1;
 }
 

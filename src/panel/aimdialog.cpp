@@ -140,7 +140,7 @@ AimDialog::AimDialog(TForm1& form) : QDialog(&form), form_(form) {
     free->addWidget(translatedLabel(freeBox, QT_TR_NOOP("Kezdő szögsebesség")), 1, 0);
     for (int i = 0; i < aim::barCount; ++i) {
         freeBars[std::size_t(i)] = new QCheckBox(
-            QString::fromStdString(session::barSymbol(session::barSpec(aim::barId(aim::Bar(i))))),
+            QString::fromStdString(session::barSymbol(session::barRow(aim::barId(aim::Bar(i))))),
             freeBox);
         freeBars[std::size_t(i)]->setChecked(true);
     }

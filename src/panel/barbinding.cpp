@@ -42,8 +42,8 @@ void BarBinding::setLabel(session::BarId id, ValueLabel* label) {
     showHint(id);
 }
 
-const session::BarSpec* BarBinding::rowOf(const QScrollBar* bar) const {
-    for (const session::BarSpec& entry : session::barTable())
+const session::BarRow* BarBinding::rowOf(const QScrollBar* bar) const {
+    for (const session::BarRow& entry : session::barTable())
         if (bar && bars_[std::size_t(entry.id)] == bar) return &entry;
     return nullptr;
 }
@@ -81,10 +81,10 @@ void BarBinding::set(session::BarId id, int position) {
 
 void BarBinding::take(const session::Settings& next) {
     std::vector<session::BarId> changed;
-    for (const session::BarSpec& entry : session::barTable())
+    for (const session::BarRow& entry : session::barTable())
         if (next.position(entry.id) != model_.position(entry.id)) changed.push_back(entry.id);
     model_ = next;
-    for (const session::BarSpec& entry : session::barTable())
+    for (const session::BarRow& entry : session::barTable())
         showOnBar(entry.id);
     showAllHints();
     for (const session::BarId id : changed)
@@ -92,7 +92,7 @@ void BarBinding::take(const session::Settings& next) {
 }
 
 QString BarBinding::hintText(session::BarId id) const {
-    const session::BarSpec& entry = session::barSpec(id);
+    const session::BarRow& entry = session::barRow(id);
     const double value =
         session::barValue(id, model_.position(id), model_.position(session::BarId::leptek));
     const std::string number = entry.form == session::HintForm::Decimal
@@ -109,12 +109,12 @@ void BarBinding::showHint(session::BarId id) {
 }
 
 void BarBinding::showAllHints() {
-    for (const session::BarSpec& entry : session::barTable())
+    for (const session::BarRow& entry : session::barTable())
         showHint(entry.id);
 }
 
 void BarBinding::retranslateHints() {
-    for (const session::BarSpec& entry : session::barTable()) {
+    for (const session::BarRow& entry : session::barTable()) {
         const QString hint = hintText(entry.id);
         if (QScrollBar* b = bar(entry.id)) b->setToolTip(hint);
         // A value held at the end of its bar stays marked so.
@@ -128,7 +128,7 @@ BarBinding::Typed BarBinding::type(session::BarId id, const QString& text) {
     // The number, with the bar's own unit allowed after it, as the window
     // writes it now or in Hungarian.
     QString number = text.trimmed();
-    const char* unit = session::barSpec(id).unit;
+    const char* unit = session::barRow(id).unit;
     for (const QString& u : {unitText(unit).trimmed(), QString::fromUtf8(unit).trimmed()}) {
         if (!u.isEmpty() && number.endsWith(u)) {
             number = number.chopped(u.size()).trimmed();

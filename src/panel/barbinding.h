@@ -38,7 +38,7 @@ class BarBinding : public QObject {
     QScrollBar* bar(session::BarId id) const { return bars_[std::size_t(id)]; }
     ValueLabel* label(session::BarId id) const { return labels_[std::size_t(id)]; }
     // The bar's row, for a scroll bar that the binding holds.
-    const session::BarSpec* rowOf(const QScrollBar* bar) const;
+    const session::BarRow* rowOf(const QScrollBar* bar) const;
 
     // Runs after the model took a new position of the bar.
     std::function<void(session::BarId)> moved;

@@ -17,7 +17,7 @@ void TForm1::bindBars() {
 }
 
 void TForm1::barMoved(session::BarId id) {
-    switch (session::barSpec(id).effect) {
+    switch (session::barRow(id).effect) {
     case session::BarEffect::Redraw:
         rajzolasvezerlo();
         break;
@@ -47,7 +47,7 @@ QScrollBar* TForm1::barOf(session::BarId id) const {
 }
 
 QString TForm1::hintText(const QScrollBar* bar) const {
-    const session::BarSpec* row = bars_->rowOf(bar);
+    const session::BarRow* row = bars_->rowOf(bar);
     return row ? bars_->hintText(row->id) : QString();
 }
 

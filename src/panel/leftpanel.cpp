@@ -118,7 +118,7 @@ std::vector<QFrame*> LeftPanel::makeBarFrames(session::BarGroup group, bool fram
         top += frame->height() + 1;
         frame = nullptr;
     };
-    for (const session::BarSpec* row : barsOf(group)) {
+    for (const session::BarRow* row : barsOf(group)) {
         if (!frame) {
             // Flat and raised by turns down the panel.
             const Bevel bevel = stacked_.size() % 2 == 0 ? Bevel::flat : Bevel::raised;

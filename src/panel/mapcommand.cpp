@@ -90,7 +90,7 @@ void TForm1::visszavonasClick() {
     }
     // The bars as they were; the scene's marks stay as they are now.
     session::Settings next = model_;
-    for (const session::BarSpec& row : session::barTable())
+    for (const session::BarRow& row : session::barTable())
         next.setPosition(row.id, before.position(row.id));
     {
         DrawingBatch batch(*this);

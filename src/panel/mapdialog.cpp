@@ -53,7 +53,7 @@ QPushButton* translatedButton(QWidget* parent, const char* source) {
     return button;
 }
 
-const session::BarSpec& barOf(map::Quantity q) {
+const session::BarRow& barOf(map::Quantity q) {
     return *session::barNamed(map::quantityName(q));
 }
 
@@ -341,7 +341,7 @@ std::optional<map::Quantity> MapDialog::chosen(const QComboBox* axis) const {
 
 QString MapDialog::quantityText(map::Quantity q) const {
     // The bar's title and the symbol of its row, as the settings panel shows them.
-    const session::BarSpec& row = barOf(q);
+    const session::BarRow& row = barOf(q);
     QString caption = QCoreApplication::translate(barContext, row.caption);
     caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return caption + QLatin1Char(' ') + QString::fromStdString(session::barSymbol(row));
@@ -383,7 +383,7 @@ void MapDialog::choose(QComboBox* axis, map::Quantity quantity) {
     // A sixth of the bar's reach each side of the current value, inside the reach.
     const sim::Parameters p = form_.parameters();
     const map::Range reach = map::quantityRange(p, quantity);
-    const session::BarSpec& row = barOf(quantity);
+    const session::BarRow& row = barOf(quantity);
     const double now = session::barValue(row.id, form_.settingsModel().position(row.id), p.leptek);
     const double half = (reach.high - reach.low) / 6;
     const double from = std::clamp(now - half, reach.low, reach.high - 2 * half);
@@ -522,8 +522,8 @@ void MapDialog::writeMarks() {
         view->setMarks(std::nullopt, {});
         return;
     }
-    const session::BarSpec& a = barOf(request_.across.quantity);
-    const session::BarSpec& d = barOf(request_.down.quantity);
+    const session::BarRow& a = barOf(request_.across.quantity);
+    const session::BarRow& d = barOf(request_.down.quantity);
     const int leptek = model.position(session::BarId::leptek);
     const QPointF current(session::barValue(a.id, model.position(a.id), leptek),
                           session::barValue(d.id, model.position(d.id), leptek));

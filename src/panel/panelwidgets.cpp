@@ -97,7 +97,7 @@ void makeGreekCaption(QFrame* panel, int top, const QString& letter, int letterP
 }
 
 QScrollBar* makeBar(QWidget* parent, QRect place, session::BarId id) {
-    const session::BarSpec& entry = session::barSpec(id);
+    const session::BarRow& entry = session::barRow(id);
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
     bar->setObjectName(QString::fromLatin1(entry.name));
     bar->setProperty(barIdProperty, int(id));
@@ -109,7 +109,7 @@ QScrollBar* makeBar(QWidget* parent, QRect place, session::BarId id) {
     return bar;
 }
 
-std::vector<const session::BarSpec*> barsOf(session::BarGroup group) {
+std::vector<const session::BarRow*> barsOf(session::BarGroup group) {
     return session::inWindowOrder(session::barsInGroup(group));
 }
 

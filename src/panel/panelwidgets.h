@@ -60,7 +60,7 @@ void makeGreekCaption(QFrame* panel, int top, const QString& letter, int letterP
 QScrollBar* makeBar(QWidget* parent, QRect place, session::BarId id);
 // The rows of the bar table in `group`, in the table's order, but a triple in
 // the order of its window axes (session::inWindowOrder).
-std::vector<const session::BarSpec*> barsOf(session::BarGroup group);
+std::vector<const session::BarRow*> barsOf(session::BarGroup group);
 
 // The bars a side panel made from the table, each with the frame it sits in.
 class PanelBars {

@@ -12,7 +12,7 @@ namespace panel {
 namespace {
 
 using session::BarGroup;
-using session::BarSpec;
+using session::BarRow;
 using session::WindowAxis;
 
 // A row's symbol in the colour of the box's edge along its window axis.
@@ -32,7 +32,7 @@ QString axisColour(WindowAxis axis) {
 
 // The bold symbol on the left of a row: a Latin one as it is, a Greek letter
 // larger, with its subscript.
-void makeSymbol(QFrame* frame, int top, const BarSpec& row) {
+void makeSymbol(QFrame* frame, int top, const BarRow& row) {
     const QString symbol = QString::fromUtf8(row.symbol);
     if (symbol.isEmpty()) return;
     const QString colour = axisColour(row.axis);
@@ -58,18 +58,18 @@ SettingsPanel::SettingsPanel(QWidget* area, QObject* window) : QObject(window) {
     // window's axes' order, X, Y, Z). The ball's frames are raised.
     int top = 0;
     for (BarGroup group : {BarGroup::Launch, BarGroup::World, BarGroup::Ball, BarGroup::Target}) {
-        const std::vector<const BarSpec*> rows = barsOf(group);
+        const std::vector<const BarRow*> rows = barsOf(group);
         for (auto first = rows.begin(); first != rows.end();) {
-            const auto last = std::find_if(first, rows.end(), [&](const BarSpec* row) {
+            const auto last = std::find_if(first, rows.end(), [&](const BarRow* row) {
                 return std::strcmp(row->caption, (*first)->caption) != 0;
             });
-            const std::vector<const BarSpec*> titled(first, last);
+            const std::vector<const BarRow*> titled(first, last);
             const int height = titleHeight + rowPitch * int(titled.size()) + 2;
             QFrame* frame = makePanel(Panel11, QRect(2, top, 104, height),
                                       group == BarGroup::Ball ? Bevel::raised : Bevel::flat, false);
             makeTitle(frame, titled.front()->caption);
             int rowTop = titleHeight;
-            for (const BarSpec* row : titled) {
+            for (const BarRow* row : titled) {
                 makeSymbol(frame, rowTop, *row);
                 bars_.add(row->id, makeBar(frame, QRect(24, rowTop, 75, 12), row->id), frame);
                 rowTop += rowPitch;

@@ -16,7 +16,7 @@ namespace panel {
 // group in the bar table's order, a frame for every title. It makes and lays
 // them out from the table; the bars are views of the settings model, bound by
 // the window (BarBinding), and what a move of one does is its row's
-// (session::barSpec).
+// (session::barRow).
 class SettingsPanel : public QObject {
   public:
     // Makes the panel at the right edge of `area`.

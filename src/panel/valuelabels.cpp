@@ -56,7 +56,7 @@ void TForm1::createValueLabels() {
         for (QFrame* inner : side->findChildren<QFrame*>(QString(), Qt::FindDirectChildrenOnly))
             widen(inner, growth);
     }
-    for (const session::BarSpec& entry : session::barTable()) {
+    for (const session::BarRow& entry : session::barTable()) {
         QScrollBar* bar = bars_->bar(entry.id);
         giveClearThumb(bar);
         auto* label = new ValueLabel(bar, bar->parentWidget());
@@ -70,12 +70,12 @@ void TForm1::createValueLabels() {
 }
 
 QLabel* TForm1::valueLabel(const QScrollBar* bar) const {
-    const session::BarSpec* row = bars_->rowOf(bar);
+    const session::BarRow* row = bars_->rowOf(bar);
     return row ? bars_->label(row->id) : nullptr;
 }
 
 TForm1::TypedValue TForm1::typeValue(QScrollBar* bar, const QString& text) {
-    const session::BarSpec* row = bars_->rowOf(bar);
+    const session::BarRow* row = bars_->rowOf(bar);
     return row ? bars_->type(row->id, text) : TypedValue::Refused;
 }
 

@@ -23,7 +23,7 @@ std::array<const char*, sim::ballTypeCount> ballNames() {
 
 using P = sim::Parameters;
 
-std::array<AirSettingSpec, airSettingCount> makeTable() {
+std::array<AirSetting, airSettingCount> makeTable() {
     static const std::array<const char*, sim::ballTypeCount> ballWords = ballNames();
     // clang-format off
     return {{
@@ -49,30 +49,30 @@ std::array<AirSettingSpec, airSettingCount> makeTable() {
     // clang-format on
 }
 
-const std::array<AirSettingSpec, airSettingCount>& airTable() {
-    static const std::array<AirSettingSpec, airSettingCount> rows = makeTable();
+const std::array<AirSetting, airSettingCount>& airTable() {
+    static const std::array<AirSetting, airSettingCount> rows = makeTable();
     return rows;
 }
 
 } // namespace
 
-const std::array<AirSettingSpec, airSettingCount>& airSettingTable() {
+const std::array<AirSetting, airSettingCount>& airSettingTable() {
     return airTable();
 }
 
-const AirSettingSpec& airSettingSpec(AirSettingId id) {
+const AirSetting& airSettingRow(AirSettingId id) {
     return airTable()[std::size_t(id)];
 }
 
-const AirSettingSpec* airSettingNamed(const std::string& name) {
-    for (const AirSettingSpec& spec : airTable())
-        if (name == spec.name) return &spec;
+const AirSetting* airSettingNamed(const std::string& name) {
+    for (const AirSetting& setting : airTable())
+        if (name == setting.name) return &setting;
     return nullptr;
 }
 
-int airSettingWord(const AirSettingSpec& spec, const std::string& word) {
-    for (std::size_t i = 0; i < spec.words.size(); ++i)
-        if (word == spec.words[i]) return int(i);
+int airSettingWord(const AirSetting& setting, const std::string& word) {
+    for (std::size_t i = 0; i < setting.words.size(); ++i)
+        if (word == setting.words[i]) return int(i);
     return -1;
 }
 

@@ -18,7 +18,7 @@ namespace session {
 enum class AirSettingId { air, ball, temperature, pressure, humidity, spinDecay };
 inline constexpr int airSettingCount = 6;
 
-struct AirSettingSpec {
+struct AirSetting {
     AirSettingId id;
     const char* name; // the runner's option, without "--"
     int recordEntry;  // 26 on
@@ -31,11 +31,11 @@ struct AirSettingSpec {
     void (*set)(sim::Parameters&, int);
 };
 
-const std::array<AirSettingSpec, airSettingCount>& airSettingTable();
-const AirSettingSpec& airSettingSpec(AirSettingId id);
-const AirSettingSpec* airSettingNamed(const std::string& name);
+const std::array<AirSetting, airSettingCount>& airSettingTable();
+const AirSetting& airSettingRow(AirSettingId id);
+const AirSetting* airSettingNamed(const std::string& name);
 
 // The value a word names in a choice, or -1.
-int airSettingWord(const AirSettingSpec& spec, const std::string& word);
+int airSettingWord(const AirSetting& setting, const std::string& word);
 
 } // namespace session

@@ -45,7 +45,7 @@ using P = sim::Parameters;
 // group, what a move does; aim, fit; caption (the title the bar sits under);
 // the row's symbol, subscript and window axis.
 // clang-format off
-const std::array<BarSpec, barIdCount> table = {{
+const std::array<BarRow, barIdCount> table = {{
     {BarId::Zbeta, "Zbeta", {0, 360, 75, 5}, {0, 360, 75, 5}, {0, 360, 75, 5}, R::Position, F::Integer, "",
      &P::Zbeta, 0, Rec::None, G::View, E::Redraw, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "z körüli forgatás"), "", "", A::None},
     {BarId::Xalfa, "Xalfa", {0, 90, 15, 5}, {0, 90, 15, 5}, {0, 90, 15, 5}, R::Position, F::Integer, "",
@@ -108,36 +108,36 @@ const std::array<BarSpec, barIdCount> table = {{
 
 } // namespace
 
-const std::array<BarSpec, barIdCount>& barTable() {
+const std::array<BarRow, barIdCount>& barTable() {
     return table;
 }
 
-const BarSpec& barSpec(BarId id) {
+const BarRow& barRow(BarId id) {
     return table[std::size_t(id)];
 }
 
 const BarRange& sceneRange(BarId id, Scene scene) {
-    const BarSpec& entry = barSpec(id);
+    const BarRow& entry = barRow(id);
     return scene == Scene::Pitch ? entry.pitch : entry.space;
 }
 
-const BarSpec* barNamed(const char* name) {
-    for (const BarSpec& entry : table)
+const BarRow* barNamed(const char* name) {
+    for (const BarRow& entry : table)
         if (std::strcmp(entry.name, name) == 0) return &entry;
     return nullptr;
 }
 
-const BarSpec* barOfRecordEntry(int recordEntry) {
-    for (const BarSpec& entry : table)
+const BarRow* barOfRecordEntry(int recordEntry) {
+    for (const BarRow& entry : table)
         if (entry.recordEntry == recordEntry && recordEntry > 0) return &entry;
     return nullptr;
 }
 
 namespace {
 
-std::vector<BarId> barsWhere(bool BarSpec::*mayFree) {
+std::vector<BarId> barsWhere(bool BarRow::*mayFree) {
     std::vector<BarId> bars;
-    for (const BarSpec& entry : table)
+    for (const BarRow& entry : table)
         if (entry.*mayFree) bars.push_back(entry.id);
     return bars;
 }
@@ -145,12 +145,12 @@ std::vector<BarId> barsWhere(bool BarSpec::*mayFree) {
 } // namespace
 
 const std::vector<BarId>& aimFreeBars() {
-    static const std::vector<BarId> bars = barsWhere(&BarSpec::aimMayFree);
+    static const std::vector<BarId> bars = barsWhere(&BarRow::aimMayFree);
     return bars;
 }
 
 const std::vector<BarId>& fitFreeBars() {
-    static const std::vector<BarId> bars = barsWhere(&BarSpec::fitMayFree);
+    static const std::vector<BarId> bars = barsWhere(&BarRow::fitMayFree);
     return bars;
 }
 
@@ -158,39 +158,39 @@ std::string barNames(const std::vector<BarId>& bars) {
     std::string names;
     for (const BarId id : bars) {
         if (!names.empty()) names += ' ';
-        names += barSpec(id).name;
+        names += barRow(id).name;
     }
     return names;
 }
 
 std::vector<BarId> barsInGroup(BarGroup group) {
     std::vector<BarId> bars;
-    for (const BarSpec& entry : table)
+    for (const BarRow& entry : table)
         if (entry.group == group) bars.push_back(entry.id);
     return bars;
 }
 
-std::vector<const BarSpec*> inWindowOrder(const std::vector<BarId>& bars) {
-    std::vector<const BarSpec*> rows;
+std::vector<const BarRow*> inWindowOrder(const std::vector<BarId>& bars) {
+    std::vector<const BarRow*> rows;
     for (const BarId id : bars)
-        rows.push_back(&barSpec(id));
+        rows.push_back(&barRow(id));
     for (auto first = rows.begin(); first != rows.end();) {
-        const auto last = std::find_if(first, rows.end(), [&](const BarSpec* row) {
+        const auto last = std::find_if(first, rows.end(), [&](const BarRow* row) {
             return std::strcmp(row->caption, (*first)->caption) != 0;
         });
         std::stable_sort(first, last,
-                         [](const BarSpec* a, const BarSpec* b) { return a->axis < b->axis; });
+                         [](const BarRow* a, const BarRow* b) { return a->axis < b->axis; });
         first = last;
     }
     return rows;
 }
 
-std::string barSymbol(const BarSpec& row) {
+std::string barSymbol(const BarRow& row) {
     return std::string(row.symbol) + row.subscript;
 }
 
 double barValue(BarId id, int p, int leptek) {
-    switch (barSpec(id).rule) {
+    switch (barRow(id).rule) {
     case PositionRule::Position:
         return p;
     case PositionRule::WallShift:

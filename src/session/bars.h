@@ -101,7 +101,7 @@ struct BarRange {
     bool operator==(const BarRange&) const = default;
 };
 
-struct BarSpec {
+struct BarRow {
     BarId id;
     const char* name;      // the control's object name
     BarRange created;      // when the window is made
@@ -132,13 +132,13 @@ struct BarSpec {
     WindowAxis axis = WindowAxis::None;
 };
 
-const BarSpec& barSpec(BarId id);
-const std::array<BarSpec, barIdCount>& barTable();
+const BarRow& barRow(BarId id);
+const std::array<BarRow, barIdCount>& barTable();
 const BarRange& sceneRange(BarId id, Scene scene);
 // The bar whose name is `name` ("vx0"), if any.
-const BarSpec* barNamed(const char* name);
+const BarRow* barNamed(const char* name);
 // The bar behind entry `entry` (2 to 25) of a settings record, if any.
-const BarSpec* barOfRecordEntry(int entry);
+const BarRow* barOfRecordEntry(int entry);
 
 // The bars that the aim's search may free, and those the fit may, in the
 // table's order.
@@ -150,9 +150,9 @@ std::string barNames(const std::vector<BarId>& bars);
 std::vector<BarId> barsInGroup(BarGroup group);
 // `bars` as the window shows them: the rows of a triple (one caption) in the
 // order of their window axes, X, Y, Z.
-std::vector<const BarSpec*> inWindowOrder(const std::vector<BarId>& bars);
+std::vector<const BarRow*> inWindowOrder(const std::vector<BarId>& bars);
 // The row's symbol with its subscript ("Vox", "ωx"), as the window shows it.
-std::string barSymbol(const BarSpec& row);
+std::string barSymbol(const BarRow& row);
 
 // What a position means: the number its hint shows, in the bar's unit.
 // `leptek` is the scale bar's position, read by the rules in metres of the box.

@@ -8,17 +8,17 @@
 namespace session {
 
 Settings::Settings() {
-    for (const BarSpec& entry : barTable())
+    for (const BarRow& entry : barTable())
         bars_[std::size_t(entry.id)] = entry.created;
-    for (const AirSettingSpec& spec : airSettingTable())
-        air_[std::size_t(spec.id)] = spec.start;
+    for (const AirSetting& setting : airSettingTable())
+        air_[std::size_t(setting.id)] = setting.start;
 }
 
 bool Settings::setAir(AirSettingId id, int value) {
-    const AirSettingSpec& spec = airSettingSpec(id);
+    const AirSetting& setting = airSettingRow(id);
     int& held = air_[std::size_t(id)];
     const int old = held;
-    held = std::clamp(value, spec.min, spec.max);
+    held = std::clamp(value, setting.min, setting.max);
     const bool realBall = air(AirSettingId::air) == 1;
     if ((id == AirSettingId::ball || id == AirSettingId::air) && realBall && held != old) {
         // The bars show the kind's radius and density (the real model flies
@@ -40,7 +40,7 @@ bool Settings::setPosition(BarId id, int position) {
 void Settings::applyDefaults(Scene scene) {
     // The space defaults come first on the pitch too; only the pitch's own
     // differences follow, so a bar ends on the scene's position.
-    for (const BarSpec& entry : barTable()) {
+    for (const BarRow& entry : barTable()) {
         const BarRange& to = scene == Scene::Pitch ? entry.pitch : entry.space;
         if (to.keep) continue;
         BarRange& bar = bars_[std::size_t(entry.id)];
@@ -59,7 +59,7 @@ void Settings::applyRecord(const files::SettingValues& v) {
     applyDefaults(v[1] <= 0 ? Scene::Pitch : Scene::Space);
     // Entries 2 to 25, each by its bar's rule.
     for (int n = 2; n <= files::SettingValues::count; ++n) {
-        const BarSpec* entry = barOfRecordEntry(n);
+        const BarRow* entry = barOfRecordEntry(n);
         if (!entry) continue;
         const int value = v[n];
         switch (entry->record) {
@@ -84,17 +84,18 @@ void Settings::applyRecord(const files::SettingValues& v) {
     }
     // Entries 26 on: the air's settings the record holds. The record's own
     // radius and density stand: the bars do not follow the kind here.
-    for (const AirSettingSpec& spec : airSettingTable()) {
-        const int i = spec.recordEntry - files::SettingValues::count - 1;
+    for (const AirSetting& setting : airSettingTable()) {
+        const int i = setting.recordEntry - files::SettingValues::count - 1;
         if (i >= 0 && i < v.extraCount)
-            air_[std::size_t(spec.id)] = std::clamp(v.extras[std::size_t(i)], spec.min, spec.max);
+            air_[std::size_t(setting.id)] =
+                std::clamp(v.extras[std::size_t(i)], setting.min, setting.max);
     }
 }
 
 files::SettingValues Settings::record() const {
     files::SettingValues v;
     v[1] = pitch_ ? -1 : 1;
-    for (const BarSpec& entry : barTable()) {
+    for (const BarRow& entry : barTable()) {
         if (entry.recordEntry <= 0) continue;
         const bool shown =
             entry.record == RecordRule::WallCount || entry.record == RecordRule::SetIfPositive
@@ -104,12 +105,12 @@ files::SettingValues Settings::record() const {
         v[entry.recordEntry] = shown ? position(entry.id) : -1;
     }
     bool started = true;
-    for (const AirSettingSpec& spec : airSettingTable())
-        started = started && air(spec.id) == spec.start;
+    for (const AirSetting& setting : airSettingTable())
+        started = started && air(setting.id) == setting.start;
     if (!started) {
-        for (const AirSettingSpec& spec : airSettingTable()) {
-            const int i = spec.recordEntry - files::SettingValues::count - 1;
-            v.extras[std::size_t(i)] = air(spec.id);
+        for (const AirSetting& setting : airSettingTable()) {
+            const int i = setting.recordEntry - files::SettingValues::count - 1;
+            v.extras[std::size_t(i)] = air(setting.id);
             v.extraCount = std::max(v.extraCount, i + 1);
         }
     }
@@ -118,23 +119,23 @@ files::SettingValues Settings::record() const {
 
 sim::Parameters Settings::parameters() const {
     sim::Parameters p;
-    for (const BarSpec& entry : barTable())
+    for (const BarRow& entry : barTable())
         p.*entry.field = position(entry.id);
     p.scene = pitch_ ? sim::Scene::Pitch : sim::Scene::Space;
     p.sorfal = wall_;
     p.celpont = target_;
-    for (const AirSettingSpec& spec : airSettingTable())
-        spec.set(p, air(spec.id));
+    for (const AirSetting& setting : airSettingTable())
+        setting.set(p, air(setting.id));
     return p;
 }
 
 void Settings::applyLaunch(const sim::Parameters& launch) {
-    for (const BarSpec& entry : barTable())
+    for (const BarRow& entry : barTable())
         if (entry.aimMayFree) setPosition(entry.id, launch.*entry.field);
 }
 
 void Settings::applyFitted(const sim::Parameters& fitted) {
-    for (const BarSpec& entry : barTable())
+    for (const BarRow& entry : barTable())
         if (entry.fitMayFree) setPosition(entry.id, fitted.*entry.field);
 }
 

@@ -115,7 +115,7 @@ TEST_F(RunControlTest, BeforeBeallitasokOnlyTheExitCommandIsOffered) {
     for (QAction* item : {w->fajl, w->abrazolasmod, w->peldak, w->tarolas, w->torol, w->nevjegy})
         EXPECT_FALSE(item->isVisible()) << item->text().toStdString();
     EXPECT_TRUE(available(w->kilepes));
-    for (const session::BarSpec& entry : session::barTable()) {
+    for (const session::BarRow& entry : session::barTable()) {
         QFrame* frame = w->left->frameOf(entry.id) ? w->left->frameOf(entry.id)
                                                    : w->settings->frameOf(entry.id);
         ASSERT_NE(frame, nullptr) << entry.name;

@@ -15,7 +15,7 @@ class SettingsModelTest : public WindowTest {
   protected:
     // Every bar of the window against the model's: range and position.
     void expectSameBars(const session::Settings& settings) {
-        for (const session::BarSpec& entry : session::barTable()) {
+        for (const session::BarRow& entry : session::barTable()) {
             const auto* bar = w->findChild<QScrollBar*>(QString::fromLatin1(entry.name));
             ASSERT_NE(bar, nullptr) << entry.name;
             EXPECT_EQ(bar->minimum(), settings.range(entry.id).min) << entry.name;

@@ -48,7 +48,7 @@ TEST_F(SidePanelsTest, EveryBarStandsOnItsPanelInTheWindowsOrder) {
                               auto* other) {
         int above = -1;
         for (const BarId id : order) {
-            const char* name = session::barSpec(id).name;
+            const char* name = session::barRow(id).name;
             QScrollBar* bar = panel->bar(id);
             ASSERT_NE(bar, nullptr) << name;
             EXPECT_EQ(other->bar(id), nullptr) << name << " on both panels";
@@ -90,11 +90,11 @@ TEST_F(SidePanelsTest, EveryRowOfTheRightPanelShowsItsSymbolInItsAxisColour) {
                 place.bottom() >= bar->geometry().center().y())
                 symbol = label;
         }
-        ASSERT_NE(symbol, nullptr) << session::barSpec(c.id).name;
+        ASSERT_NE(symbol, nullptr) << session::barRow(c.id).name;
         EXPECT_TRUE(symbol->text().contains(QString::fromUtf8(c.symbol)))
-            << session::barSpec(c.id).name << ": " << symbol->text().toStdString();
+            << session::barRow(c.id).name << ": " << symbol->text().toStdString();
         EXPECT_TRUE(symbol->styleSheet().contains(QLatin1String(c.colour)))
-            << session::barSpec(c.id).name << ": " << symbol->styleSheet().toStdString();
+            << session::barRow(c.id).name << ": " << symbol->styleSheet().toStdString();
     }
 }
 

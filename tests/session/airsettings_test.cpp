@@ -55,7 +55,7 @@ TEST(AirSettings, ARecordWithoutThemLeavesTheChoiceAndLoadsItsBarsAsBefore) {
     s.applyRecord(old);
     session::Settings before;
     before.applyRecord(old);
-    for (const session::BarSpec& bar : session::barTable())
+    for (const session::BarRow& bar : session::barTable())
         EXPECT_EQ(s.position(bar.id), before.position(bar.id)) << bar.name;
     EXPECT_EQ(s.air(AirSettingId::air), 1);
     EXPECT_EQ(s.air(AirSettingId::ball), int(sim::BallType::Tennis));
@@ -87,7 +87,7 @@ TEST(AirSettings, ValuesOutsideTheirRangeAreClampedAndWordsNameChoices) {
     EXPECT_EQ(s.air(AirSettingId::humidity), 100);
     s.setAir(AirSettingId::ball, 99);
     EXPECT_EQ(s.air(AirSettingId::ball), sim::ballTypeCount - 1);
-    const session::AirSettingSpec* ball = session::airSettingNamed("ball");
+    const session::AirSetting* ball = session::airSettingNamed("ball");
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(session::airSettingWord(*ball, "handball"), int(sim::BallType::Handball));
     EXPECT_EQ(session::airSettingWord(*ball, "rugby"), -1);

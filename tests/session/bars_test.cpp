@@ -16,24 +16,28 @@ TEST(BarTable, PositionsMeanTheirPhysicalValues) {
         int leptek;
         double value;
     } cases[] = {
-        {BarId::vx0, 50, 100, 0},        {BarId::vz0, 100, 100, 50},
-        {BarId::w0z, 0, 100, -100},      {BarId::kozegsuruseg, 129, 100, 1.29},
+        {BarId::vx0, 50, 100, 0},
+        {BarId::vz0, 100, 100, 50},
+        {BarId::w0z, 0, 100, -100},
+        {BarId::kozegsuruseg, 129, 100, 1.29},
         // The wall moves in units of 1.2 box units: 0.3 m in a 100 m box, 0.6 m in a 200 m one.
         {BarId::sorfaleltolas, 13, 100, (13 - 10) * 0.3},
         {BarId::sorfaleltolas, 7, 200, (7 - 10) * 0.6},
         // 100 m box: 4 box units a metre; 400 m box: 1.
-        {BarId::x0, 240, 100, 10},       {BarId::x0cel, 240, 400, 40},
-        {BarId::z0, 0, 20, -10},         {BarId::sugar, 11, 100, 11},
+        {BarId::x0, 240, 100, 10},
+        {BarId::x0cel, 240, 400, 40},
+        {BarId::z0, 0, 20, -10},
+        {BarId::sugar, 11, 100, 11},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(session::barValue(c.bar, c.position, c.leptek), c.value)
-            << session::barSpec(c.bar).name;
+            << session::barRow(c.bar).name;
 }
 
 TEST(BarTable, EveryRowIsItsOwnBarAndStartsInsideItsRanges) {
-    for (const session::BarSpec& entry : session::barTable()) {
+    for (const session::BarRow& entry : session::barTable()) {
         SCOPED_TRACE(entry.name);
-        EXPECT_EQ(&session::barSpec(entry.id), &entry);
+        EXPECT_EQ(&session::barRow(entry.id), &entry);
         for (const session::BarRange& r : {entry.created, entry.pitch, entry.space}) {
             EXPECT_LE(r.min, r.position);
             EXPECT_LE(r.position, r.max);
@@ -60,8 +64,8 @@ TEST(BarTable, NearestPositionClampsAndRoundsToTheNearest) {
     for (const auto& c : cases) {
         const session::NearestPosition found =
             session::nearestPosition(c.bar, c.value, c.min, c.max, 100);
-        EXPECT_EQ(found.position, c.position) << session::barSpec(c.bar).name << " " << c.value;
-        EXPECT_EQ(found.limit, c.limit) << session::barSpec(c.bar).name << " " << c.value;
+        EXPECT_EQ(found.position, c.position) << session::barRow(c.bar).name << " " << c.value;
+        EXPECT_EQ(found.limit, c.limit) << session::barRow(c.bar).name << " " << c.value;
     }
 }
 
@@ -108,8 +112,8 @@ TEST(Settings, AWallShiftNotAbove0LeavesTheBar) {
         int count, shift;
         bool wall;
         int position;
-    } cases[] = {{4, -1, true, 7}, {4, 0, true, 7}, {4, 1, true, 1}, {4, 13, true, 13},
-                 {0, 12, false, 12}, {-1, 0, false, 12}};
+    } cases[] = {{4, -1, true, 7},  {4, 0, true, 7},    {4, 1, true, 1},
+                 {4, 13, true, 13}, {0, 12, false, 12}, {-1, 0, false, 12}};
     for (const auto& c : cases) {
         v[5] = c.count;
         v[6] = c.shift;

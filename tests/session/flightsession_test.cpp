@@ -131,7 +131,7 @@ TEST(FlightSession, ComparisonFlightsAreFlownAgainOnlyWhenWhatTheyFlyChanges) {
         {B::x0cel, 2},        {B::y0cel, 2},        {B::z0cel, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(session::barSpec(c.bar).name);
+        SCOPED_TRACE(session::barRow(c.bar).name);
         session::Settings settings;
         settings.applyRecord(session::exampleNamed("Térben 3")->values);
         settings.setTarget(true);

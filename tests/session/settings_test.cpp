@@ -114,7 +114,7 @@ TEST(SettingsRecord, EveryBarOfTheRecordIsItsEntry) {
     session::Settings settings;
     settings.applyRecord(v);
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(settings.position(order[i]), positions[i]) << session::barSpec(order[i]).name;
+        EXPECT_EQ(settings.position(order[i]), positions[i]) << session::barRow(order[i]).name;
     EXPECT_EQ(settings.position(BarId::idolepes), v[2]);
     EXPECT_EQ(settings.position(BarId::timerido), v[3]);
     EXPECT_EQ(settings.position(BarId::leptek), v[4]);
