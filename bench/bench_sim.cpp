@@ -30,8 +30,8 @@ sim::Parameters spinningKick() {
     return p;
 }
 
-void BM_RK4(benchmark::State& state) {
-    const sim::Parameters p = spinningKick();
+// One RK4 step of a spinning ball in mid-air, from the same state each time.
+void stepFromOneState(benchmark::State& state, const sim::Parameters& p) {
     sim::BallState initial;
     initial.x = 200;
     initial.y = 200;
@@ -52,32 +52,18 @@ void BM_RK4(benchmark::State& state) {
     }
     state.counters["allocations"] = double(bench::allocationCount() - before);
 }
+
+void BM_RK4(benchmark::State& state) {
+    stepFromOneState(state, spinningKick());
+}
 BENCHMARK(BM_RK4);
 
-// The same step with the real ball's air: the drag's curve, the lift that
-// levels off and the spin-decay torque.
+// The same step with the real ball's air: the drag's curve and the lift that
+// levels off.
 void BM_RK4RealBall(benchmark::State& state) {
     sim::Parameters p = spinningKick();
     p.air = sim::AirModel::Real;
-    sim::BallState initial;
-    initial.x = 200;
-    initial.y = 200;
-    initial.z = 300;
-    initial.vx = 20;
-    initial.vy = 10;
-    initial.vz = 5;
-    initial.wx = 10;
-    initial.wy = -5;
-    initial.wz = 40;
-    sim::Readouts out;
-    const std::size_t before = bench::allocationCount();
-    for (auto _ : state) {
-        sim::BallState ball = initial;
-        int finished = 0;
-        benchmark::DoNotOptimize(sim::RK4(p, {ball.x, ball.y, ball.z}, ball, out, finished));
-        benchmark::DoNotOptimize(ball);
-    }
-    state.counters["allocations"] = double(bench::allocationCount() - before);
+    stepFromOneState(state, p);
 }
 BENCHMARK(BM_RK4RealBall);
 
