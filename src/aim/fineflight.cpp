@@ -1,10 +1,5 @@
 #include "aim/fineflight.h"
 
-#include "sim/ballstate.h"
-#include "sim/forces.h"
-#include "sim/launch.h"
-#include "sim/readouts.h"
-#include "sim/rk4.h"
 #include "sim/world.h"
 
 namespace aim {
@@ -23,50 +18,31 @@ int finePointLimit(const sim::Parameters& settings) {
 
 } // namespace
 
-FlightSummary flyFine(const sim::Parameters& settings) {
-    const sim::Parameters p = atFineStep(settings);
-    const int pointLimit = finePointLimit(settings);
-
-    sim::BallState ball;
-    sim::loadLaunchValues(p, ball);
-    const sim::ForceCoefficients f = sim::forceCoefficients(p);
-    sim::Readouts readouts;
-    SummaryBuilder summary(p);
-    int finished = 0;
-    sim::FlightEnd pending = sim::FlightEnd::None;
-    sim::FlightOutcome outcome;
-    for (int k = 1;; ++k) {
-        // The same order as a tick: the point, then the end the step before said.
-        const sim::Vec3 at{ball.x, ball.y, ball.z};
-        summary.add(k, at, ball.t);
-        if (finished == 1) {
-            outcome.end = pending;
-            break;
-        }
-        if (k == pointLimit) {
-            outcome.pointLimit = true;
-            break;
-        }
-        const sim::StepResult step = sim::RK4(p, f, at, ball, readouts, finished);
-        if (step.end != sim::FlightEnd::None) pending = step.end;
-    }
-    return summary.finish(outcome);
-}
-
 void flySummaries(const sim::Parameters& settings, std::span<const sim::BatchLaunch> launches,
-                  bool fine, std::vector<FlightSummary>& summaries) {
+                  bool fine, std::vector<FlightSummary>& summaries, Reach reach) {
     const sim::Parameters p = fine ? atFineStep(settings) : settings;
     std::vector<SummaryBuilder> builders(launches.size(), SummaryBuilder(p));
     std::vector<sim::BatchEnding> endings(launches.size());
+    const bool untilTouch = reach == Reach::FirstTouch && sim::pitchMode(p);
     sim::BatchWatch watch;
-    watch.points = [&builders](std::size_t i, int k, const sim::Vec3& at, double t) {
+    watch.points = [&builders, untilTouch](std::size_t i, int k, const sim::Vec3& at, double t) {
         builders[i].add(k, at, t);
+        return !untilTouch || builders[i].bounces() == 0;
     };
     watch.pointLimit = fine ? finePointLimit(settings) : sim::maxPoints;
     sim::flyBatch(p, launches, endings, watch);
     summaries.resize(launches.size());
-    for (std::size_t i = 0; i < launches.size(); ++i)
+    for (std::size_t i = 0; i < launches.size(); ++i) {
         summaries[i] = builders[i].finish(endings[i].outcome);
+        summaries[i].cut = endings[i].watchEnded;
+    }
+}
+
+FlightSummary flyFine(const sim::Parameters& p) {
+    const sim::BatchLaunch launch = sim::batchLaunch(p);
+    std::vector<FlightSummary> summary;
+    flySummaries(p, std::span(&launch, 1), true, summary);
+    return summary.front();
 }
 
 } // namespace aim

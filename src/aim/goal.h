@@ -86,6 +86,9 @@ struct FlightSummary {
     double top = 0;             // the highest point's box z
     int bounces = 0;            // see groundTouches
     double nearestToTarget = 0; // box units, from the target to the nearest point
+    // Flown only up to its first touch of the ground (Reach::FirstTouch): the
+    // end point, time and miss are the touch's, not the flight's.
+    bool cut = false;
 };
 
 // Gathers a flight's summary as its points come (point 1 is the launch point).
@@ -94,6 +97,7 @@ class SummaryBuilder {
     explicit SummaryBuilder(const sim::Parameters& p);
     void add(int point, sim::Vec3 at, double time);
     FlightSummary finish(const sim::FlightOutcome& outcome) const;
+    int bounces() const { return s_.bounces; }
 
   private:
     bool pitch_;

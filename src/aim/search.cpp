@@ -26,6 +26,14 @@
 //     are ranked by rankedBefore; the answers are the best of them and the
 //     next ones that are no near-copy of an answer before, flown once more
 //     for their details.
+// Where the goal forbids bounces, a kick that touches the ground has failed,
+// and only its miss could still matter: it ranks after every kick that did not
+// touch the ground, so it is flown no farther than the touch (most of a
+// spread's failures would roll on for seconds). Such kicks are flown whole
+// only where their misses are compared: when fewer than seedCount of the
+// spread's kicks stay off the ground (some seeds then touched it, and so may
+// the steps of their pattern searches), and when nothing succeeds (the answer
+// is then the nearest miss of everything flown).
 // The flights are flown side by side on the batched engine (sim/batch.h), which
 // gives each the very points the one-flight path gives it: the spread a share
 // at a time, a pattern search's steps up and down together, and along a way
@@ -146,6 +154,9 @@ struct Candidate {
     int changed = 0;
     double change = 0;
     bool fineFlown = false; // flown at the fine step too
+    // Flown only up to its first touch of the ground, which the goal forbids
+    // (Reach::FirstTouch): a failure, but its miss is unknown (infinite).
+    bool cut = false;
 };
 
 // The order of the candidates, as rankedBefore orders solutions.
@@ -199,6 +210,7 @@ class Search {
         for (int i = 0; i < barCount; ++i)
             if (input.free[std::size_t(i)]) freeBars_.push_back(i);
         nearestMiss_.resize(threads_);
+        cutMisses_.resize(threads_);
         fineFlights_.assign(threads_, 0);
     }
 
@@ -208,7 +220,8 @@ class Search {
         const std::vector<LaunchBars> spread = spreadPoints();
         const std::vector<Candidate> seeds = [&] {
             control_.plan(long(spread.size()), seedCount);
-            return bestOfSpread(flySpread(spread));
+            flySpread(spread);
+            return bestOfSpread(spread_);
         }();
         std::vector<std::vector<Candidate>> refined(seeds.size());
         std::vector<long> refinedFlights(seeds.size(), 0);
@@ -221,6 +234,7 @@ class Search {
             result.flights += n;
         for (long n : fineFlights_)
             result.fineFlights += n;
+        if (!control_.cancelled() && !anySuccess(refined)) flyCutMissesWhole();
         if (control_.cancelled()) {
             result.cancelled = true;
             return result;
@@ -239,16 +253,19 @@ class Search {
     // Flies the launches of `bars` side by side and judges each: the search's
     // one way of flying candidates. Each is flown at the settings' step and,
     // when it succeeded there (or passed the target closely), at the fine step
-    // too. Records nothing: a launch flown ahead of need counts only once
-    // record() takes it.
-    std::vector<Candidate> judged(std::span<const LaunchBars> bars) const {
+    // too. With `reach` FirstTouch, where the goal forbids bounces, a kick that
+    // touches the ground is flown no farther (Candidate::cut). Records
+    // nothing: a launch flown ahead of need counts only once record() takes it.
+    std::vector<Candidate> judged(std::span<const LaunchBars> bars,
+                                  Reach reach = Reach::Whole) const {
         std::vector<Candidate> out(bars.size());
         if (bars.empty()) return out;
         std::vector<sim::BatchLaunch> launches(bars.size());
         for (std::size_t i = 0; i < bars.size(); ++i)
             launches[i] = sim::batchLaunch(withLaunchBars(input_.start, bars[i]));
         std::vector<FlightSummary> flights;
-        flySummaries(input_.start, launches, false, flights);
+        flySummaries(input_.start, launches, false, flights,
+                     mayCut() ? reach : Reach::Whole);
         std::vector<Judgement> coarse(bars.size());
         std::vector<std::size_t> again; // those flown at the fine step too
         for (std::size_t i = 0; i < bars.size(); ++i) {
@@ -258,6 +275,10 @@ class Search {
             c.success = j.success;
             c.forbiddenBounce = !input_.goal.mayBounce && j.bounces > 0;
             c.miss = j.miss;
+            if (flights[i].cut) {
+                c.cut = true;
+                c.miss = std::numeric_limits<double>::infinity();
+            }
             if (j.success || nearAim(j)) again.push_back(i);
         }
         std::vector<sim::BatchLaunch> fineLaunches(again.size());
@@ -288,9 +309,29 @@ class Search {
         return out;
     }
 
-    // Takes a flown candidate into the count of fine flights and the worker's nearest miss.
+    // Whether a kick that touches the ground may be flown only up to the
+    // touch: it fails then, whatever follows.
+    bool mayCut() const { return input_.goal.kind == Goal::Kind::Mouth && !input_.goal.mayBounce; }
+
+    // The cut candidates among `candidates` flown whole, in place.
+    void flyWhole(std::vector<Candidate>& candidates) const {
+        std::vector<LaunchBars> cut;
+        for (const Candidate& c : candidates)
+            if (c.cut) cut.push_back(c.bars);
+        const std::vector<Candidate> whole = judged(cut);
+        std::size_t n = 0;
+        for (Candidate& c : candidates)
+            if (c.cut) c = whole[n++];
+    }
+
+    // Takes a flown candidate into the count of fine flights and the worker's
+    // nearest miss (a cut one's miss is not known yet: it waits, see choose).
     void record(const Candidate& c, unsigned worker) {
         if (c.fineFlown) fineFlights_[worker] += 1;
+        if (c.cut) {
+            cutMisses_[worker].push_back(c.bars);
+            return;
+        }
         std::optional<Candidate>& nearest = nearestMiss_[worker];
         if (!c.success && (!nearest || rankedFirst_(c, *nearest))) nearest = c;
     }
@@ -357,7 +398,7 @@ class Search {
         return result;
     }
 
-    std::vector<Candidate> flySpread(const std::vector<LaunchBars>& spread) {
+    void flySpread(const std::vector<LaunchBars>& spread) {
         spread_.assign(spread.size(), Candidate{});
         std::atomic<long> flown{0};
         const std::size_t shares = (spread.size() + spreadBatch - 1) / spreadBatch;
@@ -365,7 +406,7 @@ class Search {
             const std::size_t first = share * spreadBatch;
             const std::size_t count = std::min(spreadBatch, spread.size() - first);
             const std::vector<Candidate> flownShare =
-                judged(std::span(spread).subspan(first, count));
+                judged(std::span(spread).subspan(first, count), Reach::FirstTouch);
             for (std::size_t i = 0; i < count; ++i) {
                 spread_[first + i] = flownShare[i];
                 record(flownShare[i], worker);
@@ -374,13 +415,21 @@ class Search {
             control_.spreadFlown(long(count));
         });
         spreadFlights_ = flown.load();
-        return spread_;
     }
 
     // The best of the spread, with distinct positions; none when the spread
     // already held every position (there is nothing left to refine).
-    std::vector<Candidate> bestOfSpread(const std::vector<Candidate>& spread) const {
+    // The spread's kicks that touched the ground were flown only up to the
+    // touch. They come after every kick that did not touch it, whatever their
+    // misses, so they are flown whole only when fewer than seedCount distinct
+    // kicks did not touch it: then some of them are seeds, ranked by their misses.
+    std::vector<Candidate> bestOfSpread(std::vector<Candidate>& spread) const {
         if (control_.cancelled() || isExhaustive()) return {};
+        std::vector<LaunchBars> clean;
+        for (const Candidate& c : spread)
+            if (!c.forbiddenBounce) clean.push_back(c.bars);
+        std::sort(clean.begin(), clean.end());
+        if (std::unique(clean.begin(), clean.end()) - clean.begin() < seedCount) flyWhole(spread);
         std::vector<std::size_t> order(spread.size());
         for (std::size_t i = 0; i < order.size(); ++i)
             order[i] = i;
@@ -420,6 +469,9 @@ class Search {
             return to[std::size_t(bar)] != from[std::size_t(bar)] && allowed(to);
         };
 
+        // From a seed that did not touch the ground, the search never moves to
+        // a kick that does (nearer), so those are flown only up to the touch.
+        const Reach reach = seed.forbiddenBounce ? Reach::Whole : Reach::FirstTouch;
         // A pattern search comes back to launches it has judged (the step
         // back to where it came from, mostly): a launch's judgement is the
         // same every time, so each is flown once. It still counts each time.
@@ -431,7 +483,7 @@ class Search {
                 if (!known.contains(bars) &&
                     std::find(unknown.begin(), unknown.end(), bars) == unknown.end())
                     unknown.push_back(bars);
-            const std::vector<Candidate> flown = judged(unknown);
+            const std::vector<Candidate> flown = judged(unknown, reach);
             for (std::size_t i = 0; i < unknown.size(); ++i)
                 known.emplace(unknown[i], flown[i]);
             std::vector<Candidate> all;
@@ -507,6 +559,35 @@ class Search {
         return met;
     }
 
+    bool anySuccess(const std::vector<std::vector<Candidate>>& refined) const {
+        const auto succeeded = [](const Candidate& c) { return c.success; };
+        return std::any_of(spread_.begin(), spread_.end(), succeeded) ||
+               std::any_of(refined.begin(), refined.end(), [&](const std::vector<Candidate>& l) {
+                   return std::any_of(l.begin(), l.end(), succeeded);
+               });
+    }
+
+    // With no success, the answer is the nearest miss of everything flown,
+    // the kicks cut at their touch of the ground too: those are flown whole now.
+    void flyCutMissesWhole() {
+        std::vector<LaunchBars> cut;
+        for (std::vector<LaunchBars>& list : cutMisses_) {
+            cut.insert(cut.end(), list.begin(), list.end());
+            list.clear();
+        }
+        std::sort(cut.begin(), cut.end());
+        cut.erase(std::unique(cut.begin(), cut.end()), cut.end());
+        const std::size_t shares = (cut.size() + spreadBatch - 1) / spreadBatch;
+        forEachIndex(shares, threads_, control_, [&](std::size_t share, unsigned worker) {
+            const std::size_t first = share * spreadBatch;
+            const std::size_t count = std::min(spreadBatch, cut.size() - first);
+            for (const Candidate& c : judged(std::span(cut).subspan(first, count))) {
+                std::optional<Candidate>& nearest = nearestMiss_[worker];
+                if (!nearest || rankedFirst_(c, *nearest)) nearest = c;
+            }
+        });
+    }
+
     // The answers from the spread and the pattern searches.
     std::vector<Candidate> choose(const std::vector<std::vector<Candidate>>& refined) const {
         std::vector<Candidate> all;
@@ -537,6 +618,7 @@ class Search {
     const RankedFirst rankedFirst_{input_.ranking};
     std::vector<Candidate> spread_;
     std::vector<std::optional<Candidate>> nearestMiss_; // per worker
+    std::vector<std::vector<LaunchBars>> cutMisses_;    // per worker, see record
     std::vector<long> fineFlights_;                     // per worker
     long spreadFlights_ = 0;
 };

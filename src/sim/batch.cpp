@@ -368,12 +368,14 @@ class Batch {
                 slot->spinz[k] = b_.wz[l];
                 slot->stepcount = k;
             }
-            if (heard_) heard_(std::size_t(flight_[l]), k, {b_.x[l], b_.y[l], b_.z[l]}, b_.t[l]);
-            if (!finished_[l] && k < pointLimit_) return true;
+            const bool heardEnough =
+                heard_ && !heard_(std::size_t(flight_[l]), k, {b_.x[l], b_.y[l], b_.z[l]}, b_.t[l]);
+            if (!heardEnough && !finished_[l] && k < pointLimit_) return true;
             BatchEnding& ending = endings_[std::size_t(flight_[l])];
+            ending.watchEnded = heardEnough && !finished_[l];
             ending.outcome.points = k;
             ending.outcome.end = finished_[l] ? pending_[l] : FlightEnd::None;
-            ending.outcome.pointLimit = !finished_[l];
+            ending.outcome.pointLimit = !finished_[l] && !ending.watchEnded;
             ending.last = {b_.x[l], b_.y[l], b_.z[l]};
             ending.time = b_.t[l];
             if (!load(l)) return false;
@@ -464,7 +466,8 @@ void flyEachOnItsOwn(const Parameters& scene, std::span<const BatchLaunch> launc
         Slot& track = kept ? *kept : scratch;
         const FlightOutcome outcome = flyWholeFlight(own, launch.launch, track);
         const int k = outcome.points;
-        endings[i] = {outcome, {track.trackx[k], track.tracky[k], track.trackz[k]}, track.time[k]};
+        endings[i] = {
+            outcome, false, {track.trackx[k], track.tracky[k], track.trackz[k]}, track.time[k]};
     }
 }
 
@@ -489,13 +492,20 @@ void flyEachWatched(const Parameters& scene, std::span<const BatchLaunch> launch
             Slot* kept = watch.tracks(i);
             static thread_local Slot scratch;
             Slot& track = kept ? *kept : scratch;
-            const FlightOutcome outcome = flyWholeFlight(own, launch.launch, track);
-            const int k = outcome.points;
-            for (int j = 1; j <= k; ++j)
-                watch.points(i, j, {track.trackx[j], track.tracky[j], track.trackz[j]},
-                             track.time[j]);
-            endings[i] = {
-                outcome, {track.trackx[k], track.tracky[k], track.trackz[k]}, track.time[k]};
+            FlightOutcome outcome = flyWholeFlight(own, launch.launch, track);
+            bool watchEnded = false;
+            int k = 1;
+            for (;; ++k) {
+                if (!watch.points(i, k, {track.trackx[k], track.tracky[k], track.trackz[k]},
+                                  track.time[k])) {
+                    watchEnded = k < outcome.points || outcome.pointLimit;
+                    break;
+                }
+                if (k == outcome.points) break;
+            }
+            if (watchEnded) outcome = {k, FlightEnd::None, false};
+            endings[i] = {outcome, watchEnded,
+                          {track.trackx[k], track.tracky[k], track.trackz[k]}, track.time[k]};
             continue;
         }
         BallState ball = launchedBall(own, launch.launch);
@@ -506,13 +516,18 @@ void flyEachWatched(const Parameters& scene, std::span<const BatchLaunch> launch
         int finished = 0;
         FlightEnd pending = FlightEnd::None;
         FlightOutcome outcome;
+        bool watchEnded = false;
         Vec3 at;
         double atTime = 0;
         for (int k = 1;; ++k) {
             at = {ball.x, ball.y, ball.z};
             atTime = ball.t;
-            if (watch.points) watch.points(i, k, at, atTime);
+            const bool heardEnough = watch.points && !watch.points(i, k, at, atTime);
             outcome.points = k;
+            if (heardEnough && finished != 1) {
+                watchEnded = true;
+                break;
+            }
             if (finished == 1) {
                 outcome.end = pending;
                 break;
@@ -524,7 +539,7 @@ void flyEachWatched(const Parameters& scene, std::span<const BatchLaunch> launch
             const StepResult step = RK4(own, f, at, ball, readouts, finished);
             if (step.end != FlightEnd::None) pending = step.end;
         }
-        endings[i] = {outcome, at, atTime};
+        endings[i] = {outcome, watchEnded, at, atTime};
     }
 }
 

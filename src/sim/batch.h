@@ -30,7 +30,8 @@ BatchLaunch batchLaunch(const Parameters& p);
 
 // How one flight of a batch ended.
 struct BatchEnding {
-    FlightOutcome outcome;
+    FlightOutcome outcome; // for a flight the watch ended: no end, and its points so far
+    bool watchEnded = false;
     Vec3 last;       // the last recorded point, box units
     double time = 0; // its time since the launch, s
 };
@@ -41,8 +42,9 @@ using BatchTracks = std::function<Slot*(std::size_t flight)>;
 
 // Hears flight i's points as they are recorded (k from 1, the launch point
 // first): where the ball is, box units, and the time since the launch. On the
-// thread that flies it.
-using BatchPoints = std::function<void(std::size_t flight, int k, const Vec3& at, double time)>;
+// thread that flies it. Returning false ends the flight at that point: the
+// watch has heard all it needs of it, and its ending says `watchEnded`.
+using BatchPoints = std::function<bool(std::size_t flight, int k, const Vec3& at, double time)>;
 
 // What a batch does besides finding the endings.
 struct BatchWatch {

@@ -119,3 +119,59 @@ TEST(FineFlight, SideBySideEachLaunchIsSummedUpAsFlownAlone) {
 }
 
 } // namespace
+
+namespace {
+
+// Flown up to the first touch of the ground, a kick's summary is its whole
+// flight's up to that point: the touch is its last point. A kick that never
+// touches the ground, and any flight in the box, is summed up whole.
+TEST(FineFlight, UpToTheFirstTouchAKickIsItsWholeFlightCutThere) {
+    const auto withLaunch = [](sim::Parameters p, int vx, int vy, int vz, int wx, int wy, int wz) {
+        p.vx0 = vx, p.vy0 = vy, p.vz0 = vz, p.w0x = wx, p.w0y = wy, p.w0z = wz;
+        return p;
+    };
+    sim::Parameters open = aim_test::foci1();
+    open.sorfal = false;
+    const sim::Parameters box = aim_test::terben1WithTarget();
+    sim::Parameters real = open; // flown one at a time, not in the lanes
+    real.air = sim::AirModel::Real;
+    const struct {
+        sim::Parameters scene;
+        std::vector<sim::Parameters> launches;
+    } cases[] = {
+        {real, {real, withLaunch(real, 50, 62, 55, 100, 100, 100)}},
+        {open,
+         {open,                                          // into the goal, clean
+          withLaunch(open, 50, 62, 55, 100, 100, 100),   // slow: bounces, then rolls
+          withLaunch(open, 60, 20, 50, 100, 100, 140),   // along the ground from the start
+          withLaunch(open, 38, 70, 68, 123, 36, 98)}},   // a lob
+        {box, {box, withLaunch(box, 50, 50, 50, 100, 100, 100)}}, // falls onto the floor
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        std::vector<sim::BatchLaunch> launches;
+        for (const sim::Parameters& p : c.launches)
+            launches.push_back(sim::batchLaunch(p));
+        std::vector<aim::FlightSummary> cut;
+        aim::flySummaries(c.scene, launches, false, cut, aim::Reach::FirstTouch);
+        const auto slot = std::make_unique<sim::Slot>();
+        for (std::size_t i = 0; i < launches.size(); ++i) {
+            SCOPED_TRACE(i);
+            const sim::Parameters& p = c.launches[i];
+            const sim::FlightOutcome outcome = sim::flyWholeFlight(p, *slot);
+            int touch = 0; // the first point after the launch on the ground
+            for (int k = 2; k <= outcome.points && sim::pitchMode(p) && touch == 0; ++k)
+                if (slot->trackz[k] <= sim::groundZ) touch = k;
+            if (touch == 0 || touch == outcome.points) {
+                EXPECT_FALSE(cut[i].cut);
+                expectSameSummary(cut[i], aim::summarise(p, *slot, outcome));
+                continue;
+            }
+            EXPECT_TRUE(cut[i].cut);
+            EXPECT_EQ(cut[i].bounces, 1);
+            expectSameSummary(cut[i], aim::summarise(p, *slot, {touch, sim::FlightEnd::None, false}));
+        }
+    }
+}
+
+} // namespace

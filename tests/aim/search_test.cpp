@@ -436,29 +436,47 @@ TEST(AimSearch, AnAimOutOfReachEndsWithTheNearestMiss) {
 // With one free bar the search flies every position, so it must return the
 // best of all of them, by the ranking's own rules, computed here apart: a
 // success scores at the settings' step and at 1 ms; when none does, the
-// nearest miss of all of them by the larger of its two misses.
+// nearest miss of all of them by the larger of its two misses, kicks that
+// touched the ground included.
 TEST(AimSearch, WithOneFreeBarTheBestPositionOfAllIsFound) {
-    const sim::Parameters start = aim_test::foci1();
+    // A kick along the middle, without wall or spin, rising at 5 m/s: slow
+    // ones bounce and roll over the goal line at its centre, faster ones
+    // fly clean and cross it higher up; aimed at the line's foot, the
+    // nearest miss is one that bounced.
+    sim::Parameters along = aim_test::foci1();
+    along.sorfal = false;
+    along.x0 = 200;
+    along.vx0 = 50;
+    along.vz0 = 55;
+    along.w0x = along.w0y = along.w0z = 100;
     struct Case {
+        sim::Parameters start;
+        std::size_t bar;
         aim::MouthPoint aimPoint;
         double tolerance;
         bool found;
-    } cases[] = {{{-3.0, 2.3}, 0.3, true}, {{-2.5, 2.35}, 0.3, true}, {{-2.0, 1.5}, 0.3, false}};
+    } cases[] = {{aim_test::foci1(), 5, {-3.0, 2.3}, 0.3, true},
+                 {aim_test::foci1(), 5, {-2.5, 2.35}, 0.3, true},
+                 {aim_test::foci1(), 5, {-2.0, 1.5}, 0.3, false},
+                 {along, 1, {0, 0}, 0.3, false}};
     for (const Case& c : cases) {
-        const SearchInput input{start,
-                                aim::mouthGoal(c.aimPoint, c.tolerance),
-                                {false, false, false, false, false, true},
-                                aim::defaultRanges(start),
-                                std::nullopt};
+        SCOPED_TRACE(&c - cases);
+        const sim::Parameters& start = c.start;
+        aim::FreeBars free{};
+        free[c.bar] = true;
+        const SearchInput input{start, aim::mouthGoal(c.aimPoint, c.tolerance), free,
+                                aim::defaultRanges(start), std::nullopt};
+        const aim::BarRange range = input.ranges[c.bar];
+        const int own = aim::launchBars(start)[c.bar];
         const sim::Vec3 target = aim::mouthBoxPoint(start, c.aimPoint);
         // Successes: the start's own position first (no bar changed), then the
         // nearest to it, then the shorter flight (at 1 ms), then the lower
         // position. Misses: the nearest, then the lower position.
         std::tuple<bool, int, int, double, double, int> best{};
-        bool first = true;
-        for (int w0z = 0; w0z <= 200; ++w0z) {
+        bool first = true, bouncedNearest = false;
+        for (int position = range.min; position <= range.max; ++position) {
             aim::LaunchBars bars = aim::launchBars(start);
-            bars[5] = w0z;
+            bars[c.bar] = position;
             const Kick coarse = kick(start, bars);
             // The search flies at 1 ms what succeeds at the settings' step.
             const Kick fine =
@@ -468,19 +486,25 @@ TEST(AimSearch, WithOneFreeBarTheBestPositionOfAllIsFound) {
             const double miss =
                 std::max(sim::norm(coarse.flown.end - target), sim::norm(fine.flown.end - target)) /
                 4;
-            const auto key = success
-                                 ? std::make_tuple(false, w0z == start.w0z ? 0 : 1,
-                                                   std::abs(w0z - start.w0z), fine.time, 0.0, w0z)
-                                 : std::make_tuple(true, 0, 0, 0.0, miss, w0z);
-            if (first || key < best) best = key;
+            const auto key = success ? std::make_tuple(false, position == own ? 0 : 1,
+                                                       std::abs(position - own), fine.time, 0.0,
+                                                       position)
+                                     : std::make_tuple(true, 0, 0, 0.0, miss, position);
+            if (first || key < best) {
+                best = key;
+                bouncedNearest = coarse.touchedGround;
+            }
             first = false;
+        }
+        if (&c == &cases[3]) {
+            ASSERT_TRUE(bouncedNearest) << "the case no longer shows what it is for";
         }
         const aim::SearchResult result = search(input);
         ASSERT_FALSE(result.solutions.empty());
         EXPECT_EQ(result.found(), c.found);
         EXPECT_EQ(result.found(), !std::get<0>(best));
-        EXPECT_EQ(result.solutions.front().bars[5], std::get<5>(best));
-        EXPECT_EQ(result.flights, 201);
+        EXPECT_EQ(result.solutions.front().bars[c.bar], std::get<5>(best));
+        EXPECT_EQ(result.flights, range.max - range.min + 1);
     }
 }
 
