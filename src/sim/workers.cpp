@@ -4,10 +4,23 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace sim {
 
 unsigned threadCount(unsigned threads) {
     if (threads > 0) return threads;
+#if defined(__linux__)
+    // The cores this process may run on (a container's or taskset's share),
+    // which may be fewer than the machine has.
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        const int cores = CPU_COUNT(&allowed);
+        if (cores > 0) return unsigned(cores);
+    }
+#endif
     const unsigned cores = std::thread::hardware_concurrency();
     return cores > 0 ? cores : 1;
 }

@@ -8,7 +8,8 @@
 
 namespace sim {
 
-// The number of threads to use: `threads`, or every core when it is 0.
+// The number of threads to use: `threads`, or when it is 0 every core that
+// this process may run on.
 unsigned threadCount(unsigned threads);
 
 // Runs task(index, worker) for every index in [0, count) on `threads` threads

@@ -1,5 +1,7 @@
 #include "video/encoder.h"
 
+#include "sim/workers.h"
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -12,7 +14,6 @@ extern "C" {
 #include <cstring>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace video {
 
@@ -243,7 +244,7 @@ VideoEncoder::open(const VideoRequest& request, const std::vector<Palette::Pictu
         e.codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
 
     // The encoders' own threads, one a core: they work while the next frame is drawn.
-    e.codec->thread_count = int(std::max(1u, std::thread::hardware_concurrency()));
+    e.codec->thread_count = int(sim::threadCount(0));
 
     AVDictionary* options = nullptr;
     switch (request.container) {
