@@ -1303,7 +1303,7 @@ Double-click to type a value</translation>
     </message>
     <message>
         <source>A tankönyvi modell nem veszi figyelembe az időjárást: ott a levegő sűrűségét a „Közeg sűrűsége” csúszka adja. Az itt beállított időjárás a valósághű labdára és a „valósághű labdával” összehasonlításra érvényes.</source>
-        <translation>The textbook model ignores the weather: there the air&apos;s density is the “Medium density” bar&apos;s. The weather set here holds for the real ball and for the “with a real ball” comparison.</translation>
+        <translation>The textbook model ignores the weather: there the air&apos;s density is the &quot;Medium density&quot; bar&apos;s. The weather set here holds for the real ball and for the &quot;with a real ball&quot; comparison.</translation>
     </message>
     <message>
         <source>OK</source>

@@ -26,6 +26,8 @@ constexpr const char* context = "panel::WeatherDialog";
 WeatherDialog::WeatherDialog(TForm1& form) : QDialog(&form), form_(form) {
     setTranslated(this, "windowTitle", context, QT_TR_NOOP("Időjárás"));
     setModal(true);
+    // Wide enough that the wrapped lines below the rows read as sentences.
+    setMinimumWidth(fontMetrics().averageCharWidth() * 56);
     auto* layout = new QVBoxLayout(this);
 
     // The weather is the air's settings that are numbers; the choices (the
@@ -99,8 +101,7 @@ session::Settings WeatherDialog::chosen() const {
 
 void WeatherDialog::showDensity() {
     const sim::Weather weather = sim::weatherOf(chosen().parameters());
-    density->setText(
-        tr("A levegő sűrűsége: %1 kg/m³").arg(fixedText(sim::airDensity(weather), 3)));
+    density->setText(tr("A levegő sűrűsége: %1 kg/m³").arg(fixedText(sim::airDensity(weather), 3)));
     // To the nearest 10 m: the pressure itself is whole hectopascals, about 8 m apart.
     double metres = 10 * std::round(sim::altitudeAtPressure(weather.pascal) / 10);
     if (metres == 0) metres = 0; // not "-0"

@@ -37,11 +37,11 @@ class WeatherDialog : public QDialog {
         QLabel* caption;
         QSpinBox* value;
     };
-    std::vector<Row> rows;              // the table's numbers, in its order
-    QLabel* density = nullptr;          // "A levegő sűrűsége: 1,225 kg/m³"
-    QLabel* altitude = nullptr;         // the standard atmosphere's height of the pressure
-    QLabel* textbookNote = nullptr;     // shown while the textbook model flies
-    QPushButton* okButton = nullptr;    // "OK"
+    std::vector<Row> rows;               // the table's numbers, in its order
+    QLabel* density = nullptr;           // "A levegő sűrűsége: 1,225 kg/m³"
+    QLabel* altitude = nullptr;          // the standard atmosphere's height of the pressure
+    QLabel* textbookNote = nullptr;      // shown while the textbook model flies
+    QPushButton* okButton = nullptr;     // "OK"
     QPushButton* cancelButton = nullptr; // "Mégse"
 
     // The window's settings with the rows' values.

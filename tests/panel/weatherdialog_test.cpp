@@ -220,7 +220,8 @@ TEST_F(WeatherDialogTest, WithTheTextbookAirItSaysTheWeatherIsNotReadAndStaysUsa
     for (const Case c : {Case{w->airItems_[0].item, true}, Case{w->airItems_[1].item, false}}) {
         c.model->trigger();
         panel::WeatherDialog& dialog = open();
-        EXPECT_EQ(dialog.textbookNote->isVisibleTo(&dialog), c.noted) << c.model->text().toStdString();
+        EXPECT_EQ(dialog.textbookNote->isVisibleTo(&dialog), c.noted)
+            << c.model->text().toStdString();
         for (const panel::WeatherDialog::Row& r : dialog.rows)
             EXPECT_TRUE(r.value->isEnabled()) << r.setting->name;
         EXPECT_TRUE(dialog.okButton->isEnabled());
@@ -240,9 +241,9 @@ TEST_F(WeatherDialogTest, ItSpeaksTheLanguageChosenAlsoWhileOpen) {
     QStringList captions;
     for (const panel::WeatherDialog::Row& r : dialog.rows)
         captions << r.caption->text() + r.value->suffix();
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("Temperature °C"),
-                                     QStringLiteral("Air pressure hPa"),
-                                     QStringLiteral("Humidity %")}));
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("Temperature °C"), QStringLiteral("Air pressure hPa"),
+                           QStringLiteral("Humidity %")}));
     EXPECT_EQ(dialog.density->text(), QStringLiteral("Air density: 1.225 kg/m³"));
     EXPECT_EQ(dialog.cancelButton->text(), QStringLiteral("Cancel"));
     // Nothing Hungarian is left.

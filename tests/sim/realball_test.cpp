@@ -115,8 +115,8 @@ TEST(RealBallAir, TheStandardAtmosphereGivesThePressureLevelsTheirHeights) {
     struct Level {
         double pascal, metres;
     };
-    for (const Level level : {Level{85000, 1457}, Level{70000, 3012}, Level{50000, 5574},
-                              Level{101325, 0}}) {
+    for (const Level level :
+         {Level{85000, 1457}, Level{70000, 3012}, Level{50000, 5574}, Level{101325, 0}}) {
         EXPECT_NEAR(altitudeAtPressure(level.pascal), level.metres, 1) << level.pascal;
         EXPECT_NEAR(pressureAtAltitude(altitudeAtPressure(level.pascal)), level.pascal, 1e-6);
     }
