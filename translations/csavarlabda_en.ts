@@ -1194,6 +1194,10 @@ F1 opens the manual.</translation>
         <source>Visszavonás</source>
         <translation>Undo</translation>
     </message>
+    <message>
+        <source>Időjárás…</source>
+        <translation>Weather…</translation>
+    </message>
 </context>
 <context>
     <name>panel::ValueLabel</name>
@@ -1289,6 +1293,33 @@ Double-click to type a value</translation>
     <message>
         <source>A WebM videó (VP9) legfeljebb 3840×2160 képpontos lehet (%1): a nagyobb kódolásához egy gigabájtnál több memória kell; válasszon kisebb méretet vagy MP4-et.</source>
         <translation>A WebM video (VP9) has at most 3840×2160 pixels (%1): a larger one needs more than a gigabyte of memory to encode; choose a smaller size or MP4.</translation>
+    </message>
+</context>
+<context>
+    <name>panel::WeatherDialog</name>
+    <message>
+        <source>Időjárás</source>
+        <translation>Weather</translation>
+    </message>
+    <message>
+        <source>A tankönyvi modell nem veszi figyelembe az időjárást: ott a levegő sűrűségét a „Közeg sűrűsége” csúszka adja. Az itt beállított időjárás a valósághű labdára és a „valósághű labdával” összehasonlításra érvényes.</source>
+        <translation>The textbook model ignores the weather: there the air&apos;s density is the &quot;Medium density&quot; bar&apos;s. The weather set here holds for the real ball and for the &quot;with a real ball&quot; comparison.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Mégse</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>A levegő sűrűsége: %1 kg/m³</source>
+        <translation>Air density: %1 kg/m³</translation>
+    </message>
+    <message>
+        <source>Ekkora légnyomás a standard légkörben %1 m tengerszint feletti magasságban van.</source>
+        <translation>The standard atmosphere has this pressure at %1 m above sea level.</translation>
     </message>
 </context>
 <context>

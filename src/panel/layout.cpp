@@ -19,6 +19,7 @@
 #include "panel/ticktimer.h"
 #include "panel/translatedtexts.h"
 #include "panel/videocommand.h"
+#include "panel/weatherdialog.h"
 #include "session/bars.h"
 #include "sim/goal.h"
 #include "sim/world.h"
@@ -287,15 +288,29 @@ void TForm1::createAirMenu() {
         add(kind.caption, session::AirSettingId::ball, int(kind.type));
     legellenallasMenu->addSeparator();
     add(QT_TR_NOOP("Pörgés lassulása"), session::AirSettingId::spinDecay, 1);
+    idojaras = addCommand(legellenallasMenu, QT_TR_NOOP("Időjárás…"));
+    connect(idojaras, &QAction::triggered, this, [this] { idojarasClick(); });
 }
 
 void TForm1::setAirChoice(session::AirSettingId id, int value) {
     // The spin's decay is an on/off item: a click turns it the other way.
     if (id == session::AirSettingId::spinDecay) value = model_.air(id) == 1 ? 0 : 1;
     session::Settings next = model_;
-    if (next.setAir(id, value)) bars_->take(next);
+    next.setAir(id, value);
+    takeAirSettings(next);
+}
+
+void TForm1::takeAirSettings(const session::Settings& next) {
+    if (!(next == model_)) bars_->take(next);
+    // Qt has turned a clicked item's mark over: the marks are the model's.
     showMarks();
     rajzolasvezerlo();
+}
+
+void TForm1::idojarasClick() {
+    if (!weatherDialog) weatherDialog = new WeatherDialog(*this);
+    weatherDialog->prepare();
+    weatherDialog->open();
 }
 
 void TForm1::createMenu() {

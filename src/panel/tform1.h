@@ -61,6 +61,7 @@ class PlotsDock;
 struct TextForms;
 class TickTimer;
 class VideoCommand;
+class WeatherDialog;
 
 // The program's main window. It composes the window's parts and runs the
 // flight through them; each part is a class that can be read on its own:
@@ -271,6 +272,14 @@ class TForm1 : public QMainWindow {
         int value;
     };
     std::vector<AirItem> airItems_;
+    QAction* idojaras = nullptr;            // "Időjárás…": the real ball's weather
+    WeatherDialog* weatherDialog = nullptr; // made at the first "Időjárás…", kept for the next
+    void idojarasClick();
+    // The settings `next`, which differ from the model's at most in the air's
+    // settings, taken as a choice of "Légellenállás" takes them: the bars that
+    // follow the ball's kind move, the menu's marks show them, and the picture
+    // and the comparison flights follow.
+    void takeAirSettings(const session::Settings& next);
     QAction* valosaghulabdaval = nullptr; // "valósághű labdával": the launch with a real ball
     QAction* porgesnelkul = nullptr;      // "Pörgés nélkül": the launch flown without spin
     QAction* legurester = nullptr;        // "Légüres térben": the launch flown without medium

@@ -115,6 +115,10 @@ double pressureAtAltitude(double metres) {
     return 101325.0 * std::pow(1 - 2.25577e-5 * metres, 5.25588);
 }
 
+double altitudeAtPressure(double pascal) {
+    return (1 - std::pow(pascal / 101325.0, 1 / 5.25588)) / 2.25577e-5;
+}
+
 const std::array<BallKind, ballTypeCount>& ballKinds() {
     return kinds;
 }

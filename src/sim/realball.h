@@ -46,6 +46,10 @@ double saturationVapourPressure(double celsius);
 double airViscosity(double celsius);
 // The pressure (Pa) at `metres` above sea level in the standard atmosphere.
 double pressureAtAltitude(double metres);
+// The height (m) at which the standard atmosphere has the pressure `pascal`:
+// the other way round of pressureAtAltitude (below sea level, negative, for
+// more than 101325 Pa).
+double altitudeAtPressure(double pascal);
 
 // A drag curve C_D0(Re): its points, joined by straight lines and level
 // beyond the last.

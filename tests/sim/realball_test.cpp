@@ -109,6 +109,20 @@ TEST(RealBallAir, DensityFollowsTheStandardFormula) {
     EXPECT_NEAR(airViscosity(15), 1.789e-5, 0.005e-5);
 }
 
+// The heights of the standard atmosphere's pressure levels (ICAO tables):
+// 850 hPa at 1457 m, 700 hPa at 3012 m, 500 hPa at 5574 m; sea level at 0.
+TEST(RealBallAir, TheStandardAtmosphereGivesThePressureLevelsTheirHeights) {
+    struct Level {
+        double pascal, metres;
+    };
+    for (const Level level :
+         {Level{85000, 1457}, Level{70000, 3012}, Level{50000, 5574}, Level{101325, 0}}) {
+        EXPECT_NEAR(altitudeAtPressure(level.pascal), level.metres, 1) << level.pascal;
+        EXPECT_NEAR(pressureAtAltitude(altitudeAtPressure(level.pascal)), level.pascal, 1e-6);
+    }
+    EXPECT_LT(altitudeAtPressure(110000), -600); // more than at sea level: below it
+}
+
 // The vertical speed after a long fall from rest.
 double fallSpeed(const Parameters& p) {
     auto track = std::make_unique<Slot>();
