@@ -532,7 +532,11 @@ TEST(AimSearch, TheResultIsTheSameOnOneThreadAsOnMany) {
 }
 
 TEST(AimSearch, ACancelledSearchStopsAndOffersNothing) {
-    const SearchInput input = cornerSearch(aim_test::foci1(), Corner::TopLeft, allBars);
+    // At a 1 ms step, so that the search lasts long enough to be caught
+    // running on a busy machine (at the settings' 25 ms it takes some 15 ms).
+    sim::Parameters fine = aim_test::foci1();
+    fine.idolepes = 1;
+    const SearchInput input = cornerSearch(fine, Corner::TopLeft, allBars);
 
     aim::SearchControl before;
     before.cancel();
