@@ -276,6 +276,12 @@ TEST(BatchMeasured, TheRealBallsScalesAreFittedInItsAirAndRefusedInTheTextbooks)
         ASSERT_TRUE(line.hasMatch()) << name << "\n" << fit.out.toStdString();
         EXPECT_NEAR(line.captured(1).toDouble(), truth, 1e-4) << name;
         EXPECT_LT(line.captured(2).toDouble(), 1e-4) << name;
+        // Both to the digit of the error's second significant one (at most 6 decimals).
+        const auto decimals = [](const QString& number) {
+            return number.size() - number.indexOf(QLatin1Char('.')) - 1;
+        };
+        EXPECT_EQ(decimals(line.captured(1)), 6) << line.captured(0).toStdString();
+        EXPECT_EQ(decimals(line.captured(2)), 6) << line.captured(0).toStdString();
     }
     EXPECT_TRUE(fit.out.contains(QStringLiteral("(the bars fly the curves as they are)")))
         << fit.out.toStdString();
