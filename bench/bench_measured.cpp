@@ -58,8 +58,8 @@ void fit(benchmark::State& state, const sim::Parameters& p, const sim::Continuou
 
 void BM_SixQuantityFit(benchmark::State& state) {
     measured::FreeQuantities free{};
-    for (const measured::Quantity q : {measured::Vx, measured::Vy, measured::Vz, measured::Wx,
-                                       measured::Wy, measured::Wz})
+    for (const measured::Quantity q :
+         {measured::Vx, measured::Vy, measured::Vz, measured::Wx, measured::Wy, measured::Wz})
         free[q] = true;
     fit(state, kickSettings(), {{-5.3, 21.8, 7.4}, {-25.0, 8.0, 85.0}, 129, 1}, free);
 }
@@ -71,8 +71,8 @@ void BM_RealBallScalesFit(benchmark::State& state) {
     // The spin is the bars' (-20, 8, 90 1/s), held.
     const sim::ContinuousLaunch truth{{-5.3, 21.8, 7.4}, {-20.0, 8.0, 90.0}, 129, 1, 1.2, 0.8};
     measured::FreeQuantities free{};
-    for (const measured::Quantity q : {measured::Vx, measured::Vy, measured::Vz,
-                                       measured::DragScale, measured::LiftScale})
+    for (const measured::Quantity q :
+         {measured::Vx, measured::Vy, measured::Vz, measured::DragScale, measured::LiftScale})
         free[q] = true;
     fit(state, p, truth, free);
 }

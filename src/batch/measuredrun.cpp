@@ -159,14 +159,12 @@ int runMeasured(session::Settings& settings, const Options& options,
                          scale->name, ball, scale->curve);
         } else if (scale && fit.free[i]) {
             // No bar holds a scale: the saved bars fly the curve as it is.
-            std::fprintf(report, "%s = %s (the multiplier of the %s's %s; no bar holds it)\n",
-                         scale->name,
-                         sim::withUncertainty(fit.values[i], fit.uncertainty[i], '.', " +- ")
-                             .c_str(),
-                         ball, scale->curve);
+            std::fprintf(
+                report, "%s = %s (the multiplier of the %s's %s; no bar holds it)\n", scale->name,
+                sim::withUncertainty(fit.values[i], fit.uncertainty[i], '.', " +- ").c_str(), ball,
+                scale->curve);
         } else if (fit.undeterminedFree[i]) {
-            std::fprintf(report, "%s undetermined: %s; held at the bars' %.6g %s\n",
-                         reportName(i),
+            std::fprintf(report, "%s undetermined: %s; held at the bars' %.6g %s\n", reportName(i),
                          i == measured::Magnus && fit.magnusTimesSpin
                              ? "only the product of the Magnus factor and the spin is seen"
                              : "the points do not pin it down",

@@ -52,8 +52,8 @@ void flyModel(const sim::Parameters& p, const sim::ContinuousLaunch& launch, int
     sim::Parameters at = p;
     at.idolepes = stepMs;
     sim::BallState ball = sim::launchedBall(at, launch);
-    const sim::ForceCoefficients f = sim::forceCoefficients(
-        at, launch.kozegsuruseg, launch.kmagnus, launch.dragScale, launch.liftScale);
+    const sim::ForceCoefficients f = sim::forceCoefficients(at, launch.kozegsuruseg, launch.kmagnus,
+                                                            launch.dragScale, launch.liftScale);
     const sim::Vec3 launchPoint = sim::launchPosition(at);
     const double metresPerUnit = 1 / sim::unitspermetre(at);
     sim::Readouts readouts;
@@ -348,8 +348,8 @@ Quantities quantitiesOf(const sim::Parameters& p) {
 }
 
 sim::ContinuousLaunch launchOf(const Quantities& q) {
-    return {{q[Vx], q[Vy], q[Vz]}, {q[Wx], q[Wy], q[Wz]}, q[Medium] / sim::densityScale,
-            q[Magnus],       q[DragScale],          q[LiftScale]};
+    return {{q[Vx], q[Vy], q[Vz]}, {q[Wx], q[Wy], q[Wz]}, q[Medium] / sim::densityScale, q[Magnus],
+            q[DragScale],          q[LiftScale]};
 }
 
 std::vector<double> residualDistances(const sim::Parameters& p, const Displacements& flight,
@@ -533,14 +533,15 @@ SavedBars savedBars(const sim::Parameters& p, const Displacements& flight, const
         int* (*bar)(sim::Parameters&);
         int low, high;
     };
-    static constexpr int* (*barOf[barQuantityCount])(sim::Parameters&) = {[](sim::Parameters& b) { return &b.vx0; },
-                                                                       [](sim::Parameters& b) { return &b.vy0; },
-                                                                       [](sim::Parameters& b) { return &b.vz0; },
-                                                                       [](sim::Parameters& b) { return &b.w0x; },
-                                                                       [](sim::Parameters& b) { return &b.w0y; },
-                                                                       [](sim::Parameters& b) { return &b.w0z; },
-                                                                       [](sim::Parameters& b) { return &b.kozegsuruseg; },
-                                                                       [](sim::Parameters& b) { return &b.kmagnus; }};
+    static constexpr int* (*barOf[barQuantityCount])(sim::Parameters&) = {
+        [](sim::Parameters& b) { return &b.vx0; },
+        [](sim::Parameters& b) { return &b.vy0; },
+        [](sim::Parameters& b) { return &b.vz0; },
+        [](sim::Parameters& b) { return &b.w0x; },
+        [](sim::Parameters& b) { return &b.w0y; },
+        [](sim::Parameters& b) { return &b.w0z; },
+        [](sim::Parameters& b) { return &b.kozegsuruseg; },
+        [](sim::Parameters& b) { return &b.kmagnus; }};
     std::vector<Movable> movable;
     for (int i = 0; i < barQuantityCount; ++i) {
         if (!moved.free[i]) continue;

@@ -297,9 +297,8 @@ void FitDialog::showResult() {
             row(quantityCaption(q), tr("nem meghatározott (a sáv értékén marad)"));
         } else if (r.free[q]) {
             // The value to the digit its uncertainty's second significant digit stands at.
-            row(quantityCaption(q),
-                QStringLiteral("= %1%2").arg(uncertaintyText(r.values[q], r.uncertainty[q]),
-                                             unitOf(q)));
+            row(quantityCaption(q), QStringLiteral("= %1%2").arg(
+                                        uncertaintyText(r.values[q], r.uncertainty[q]), unitOf(q)));
         }
     }
     // The origin by the window's axes: its X runs along the box's y.

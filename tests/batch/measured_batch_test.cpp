@@ -254,10 +254,11 @@ TEST(BatchMeasured, TheRealBallsScalesAreFittedInItsAirAndRefusedInTheTextbooks)
                       QStringLiteral("--free"), QString::fromUtf8(free),
                       QStringLiteral("--save-settings"), saved});
         EXPECT_EQ(refused.exitCode, 2) << free << refused.out.toStdString();
-        const QString named = QStringLiteral("--free names %1,")
-                                  .arg(QString::fromUtf8(free).section(',', 1, 1));
+        const QString named =
+            QStringLiteral("--free names %1,").arg(QString::fromUtf8(free).section(',', 1, 1));
         EXPECT_TRUE(refused.err.contains(named)) << refused.err.toStdString();
-        EXPECT_TRUE(refused.err.contains(QStringLiteral("--air real"))) << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("--air real")))
+            << refused.err.toStdString();
         EXPECT_FALSE(QFile::exists(saved));
     }
 

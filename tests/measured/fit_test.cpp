@@ -448,7 +448,8 @@ TEST(Fit, ANoisyTrackStillReportsWhatItDetermines) {
 TEST(Fit, QuantitiesAPlaneCannotShowAreNotFitted) {
     // The scales bend a track in any plane.
     const FreeQuantities side = visibleQuantities(Plane::Side);
-    EXPECT_EQ(side, (FreeQuantities{false, true, true, true, false, false, true, true, true, true}));
+    EXPECT_EQ(side,
+              (FreeQuantities{false, true, true, true, false, false, true, true, true, true}));
     EXPECT_EQ(visibleQuantities(Plane::Top),
               (FreeQuantities{true, true, false, false, false, true, true, true, true, true}));
     sim::Parameters p = kickSettings();
@@ -478,7 +479,7 @@ TEST(Fit, NothingFreeOrTooFewPointsDoesNotConverge) {
     two.metres.resize(2);
     FreeQuantities all{};
     all.fill(true);
-    all[DragScale] = all[LiftScale] = false; // the textbook air has no curves to scale
+    all[DragScale] = all[LiftScale] = false;        // the textbook air has no curves to scale
     EXPECT_FALSE(fitFlight(p, two, all).converged); // 6 numbers for 8 unknowns
 }
 
@@ -532,8 +533,9 @@ TEST(FreeQuantities, ReadFromTheRunnersList) {
     // The scales by their words, in any plane.
     EXPECT_EQ(*parseFreeQuantities("velocity,drag,lift", Plane::Side),
               (FreeQuantities{false, true, true, false, false, false, false, false, true, true}));
-    EXPECT_EQ(*parseFreeQuantities("lift", Plane::Top),
-              (FreeQuantities{false, false, false, false, false, false, false, false, false, true}));
+    EXPECT_EQ(
+        *parseFreeQuantities("lift", Plane::Top),
+        (FreeQuantities{false, false, false, false, false, false, false, false, false, true}));
     EXPECT_FALSE(parseFreeQuantities("dragscale", Plane::Space));
     EXPECT_FALSE(parseFreeQuantities("x0", Plane::Space)); // not a quantity of the fit
     EXPECT_FALSE(parseFreeQuantities("velocity,", Plane::Space));

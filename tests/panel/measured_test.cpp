@@ -318,7 +318,8 @@ TEST_F(MeasuredTest, TheRealBallsScalesAreOfferedInItsAirAndShownAsTheCurvesMult
     EXPECT_NEAR(dialog->result()->values[measured::LiftScale], 0.8, 1e-4);
     const QString text = dialog->resultText->text();
     for (const auto& [q, caption] : scales)
-        EXPECT_TRUE(text.contains(QStringLiteral("<tr><td>%1</td><td>= ").arg(QString::fromUtf8(caption))))
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("<tr><td>%1</td><td>= ").arg(QString::fromUtf8(caption))))
             << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("görbéjét szorozzák"))) << text.toStdString();
     click(dialog->alkalmazButton);
