@@ -1,5 +1,7 @@
 // The fit to a measured flight: six quantities (launch velocity and spin) of a
 // 1.2 s flight sampled at 60 per second with 2 cm of noise. Goal: within 1 s.
+// Beside it the real ball's fit of the launch velocity and the drag and lift
+// scales, from a football kicked with 1.2 times its drag and 0.8 times its lift.
 #include "measured/fit.h"
 #include "measured/table.h"
 #include "sim/flight.h"
@@ -15,8 +17,7 @@
 
 namespace {
 
-measured::Displacements noisyKick(const sim::Parameters& p) {
-    const sim::ContinuousLaunch truth{{-5.3, 21.8, 7.4}, {-25.0, 8.0, 85.0}, 129, 1};
+measured::Displacements noisyKick(const sim::Parameters& p, const sim::ContinuousLaunch& truth) {
     auto slot = std::make_unique<sim::Slot>();
     sim::flyWholeFlight(p, truth, *slot);
     const double upm = sim::unitspermetre(p);
@@ -36,12 +37,16 @@ measured::Displacements noisyKick(const sim::Parameters& p) {
     return d;
 }
 
-void BM_SixQuantityFit(benchmark::State& state) {
+sim::Parameters kickSettings() {
     sim::Parameters p;
     p.kmagnus = 1;
     p.vx0 = 46, p.vy0 = 72, p.vz0 = 57, p.w0x = 80, p.w0y = 108, p.w0z = 190;
-    const measured::Displacements flight = noisyKick(p);
-    const measured::FreeQuantities free = {true, true, true, true, true, true, false, false};
+    return p;
+}
+
+void fit(benchmark::State& state, const sim::Parameters& p, const sim::ContinuousLaunch& truth,
+         const measured::FreeQuantities& free) {
+    const measured::Displacements flight = noisyKick(p, truth);
     int flights = 0;
     for (auto _ : state) {
         const measured::FitResult fit = measured::fitFlight(p, flight, free);
@@ -50,7 +55,28 @@ void BM_SixQuantityFit(benchmark::State& state) {
     }
     state.counters["flights"] = flights;
 }
+
+void BM_SixQuantityFit(benchmark::State& state) {
+    measured::FreeQuantities free{};
+    for (const measured::Quantity q :
+         {measured::Vx, measured::Vy, measured::Vz, measured::Wx, measured::Wy, measured::Wz})
+        free[q] = true;
+    fit(state, kickSettings(), {{-5.3, 21.8, 7.4}, {-25.0, 8.0, 85.0}, 129, 1}, free);
+}
 BENCHMARK(BM_SixQuantityFit)->Unit(benchmark::kMillisecond);
+
+void BM_RealBallScalesFit(benchmark::State& state) {
+    sim::Parameters p = kickSettings();
+    p.air = sim::AirModel::Real;
+    // The spin is the bars' (-20, 8, 90 1/s), held.
+    const sim::ContinuousLaunch truth{{-5.3, 21.8, 7.4}, {-20.0, 8.0, 90.0}, 129, 1, 1.2, 0.8};
+    measured::FreeQuantities free{};
+    for (const measured::Quantity q :
+         {measured::Vx, measured::Vy, measured::Vz, measured::DragScale, measured::LiftScale})
+        free[q] = true;
+    fit(state, p, truth, free);
+}
+BENCHMARK(BM_RealBallScalesFit)->Unit(benchmark::kMillisecond);
 
 // Reading hostile tables: 16 MiB of blank lines around two rows, and one
 // 10 MB line of commas. Goal: the memory at most a few times the file's size

@@ -465,6 +465,22 @@ at 1 ms, m</translation>
         <source>A sávok abba az állásba kerültek, amely a lépésközzel repülve a legközelebb halad a pontokhoz (%1); eltérésük az illesztett értékektől: %2</source>
         <translation>The bars are set to the positions that fly closest to the points at the set step (%1); their distance from the fitted values: %2</translation>
     </message>
+    <message>
+        <source>Légellenállás szorzója</source>
+        <translation>Drag scale</translation>
+    </message>
+    <message>
+        <source>Felhajtóerő szorzója</source>
+        <translation>Lift scale</translation>
+    </message>
+    <message>
+        <source>nem meghatározott (1 marad: a görbe maga)</source>
+        <translation>undetermined (stays 1: the curve itself)</translation>
+    </message>
+    <message>
+        <source>A szorzók a labda légellenállás- és felhajtóerő-görbéjét szorozzák (1: a görbe maga); sáv nem tartja őket, az „Alkalmaz” nem állítja be őket.</source>
+        <translation>The scales multiply the ball&apos;s drag and lift curves (1: the curve itself); no bar holds them, and &quot;Apply&quot; does not set them.</translation>
+    </message>
 </context>
 <context>
     <name>panel::ManualViewer</name>

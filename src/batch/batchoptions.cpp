@@ -124,7 +124,8 @@ struct ValueOption {
 // "{aim}" stands for the bars the aim may free ("vx0 vy0 … w0z"), "{fit}" for
 // those the fit may, and "{window}" for which of the aim's bars is which row
 // of the window ("vy0 is the bar of Vox, vx0 of Voy, …": the rows along the
-// window's X and Y, whose names say the box's axes).
+// window's X and Y, whose names say the box's axes). "{scales}" stands for the
+// fit's words of the real ball's curves' scales ("drag, lift").
 std::string withBarNames(std::string text) {
     std::string window;
     for (const session::BarRow* row : session::inWindowOrder(session::aimFreeBars())) {
@@ -133,10 +134,14 @@ std::string withBarNames(std::string text) {
                                  : ", " + std::string(row->name) + " of ";
         window += session::barSymbol(*row);
     }
+    std::string scales;
+    for (const measured::CurveScale& s : measured::curveScales())
+        scales += (scales.empty() ? "" : ", ") + std::string(s.name);
     for (const auto& [token, names] :
          {std::pair<std::string, std::string>{"{aim}", session::barNames(session::aimFreeBars())},
           {"{fit}", session::barNames(session::fitFreeBars())},
-          {"{window}", window}})
+          {"{window}", window},
+          {"{scales}", scales}})
         for (std::size_t at; (at = text.find(token)) != std::string::npos;)
             text.replace(at, token.size(), names);
     return text;
@@ -185,7 +190,10 @@ const ValueOption valueOptions[] = {
      "({window})\n"
      "and with --fit the quantities to fit: velocity, spin,\n"
      "medium, magnus or the bar names\n"
-     "{fit}\n"
+     "{fit},\n"
+     "and with --air real also {scales}: the multipliers of the\n"
+     "real ball's drag and lift curves, C_D and C_L (1 is the\n"
+     "curve as it is; no bar holds them)\n"
      "(a 2-D track refuses a component that its plane cannot\n"
      "show)",
      [](const std::string& value, Options& o) {
@@ -353,8 +361,8 @@ std::string readFree(Options& options) {
     if (options.freeText.empty()) return {};
     if (!options.measuredFile.empty()) {
         if (!measured::parseFreeQuantities(options.freeText, measured::Plane::Space))
-            return withBarNames("--free needs velocity, spin, medium, magnus or bar names ({fit}), "
-                                "separated by commas");
+            return withBarNames("--free needs velocity, spin, medium, magnus, {scales} or bar "
+                                "names ({fit}), separated by commas");
         return {};
     }
     const std::optional<aim::FreeBars> free = aim::parseFreeBars(options.freeText);
@@ -544,7 +552,11 @@ std::string helpText() {
             "view)\". Quantities that the points do not pin down are named and held at the\n"
             "bars' values; the others are still fitted. The last line compares the fit's RMS\n"
             "with that of the bars that fly closest to it at the settings' step (found by a\n"
-            "local search from the nearest positions), which --save-settings writes. With\n"
+            "local search from the nearest positions), which --save-settings writes. In the\n"
+            "real ball's air (--air real) the fit may free drag and lift too, the multipliers\n"
+            "of the ball's drag and lift curves, C_D and C_L (1 is the curve as it is), each\n"
+            "printed with one standard error; no bar holds them, so the bars and\n"
+            "--save-settings fly the curves as they are. With\n"
             "--video it also writes the video of the settings' flight with the measured points\n"
             "drawn as crosses (placed at the fitted origin after a fit).\n"
             "\n"
@@ -557,8 +569,9 @@ std::string helpText() {
             "Exit status:\n"
             "  0  done\n"
             "  1  the settings file or the measured table could not be read\n"
-            "  2  bad arguments (also: --free names a quantity that a 2-D table cannot show;\n"
-            "     for --map a name or range the scene's bars do not have)\n"
+            "  2  bad arguments (also: --free names a quantity that a 2-D table cannot show,\n"
+            "     or drag or lift without the real ball's air; for --map a name or range the\n"
+            "     scene's bars do not have)\n"
             "  3  with --aim: only a miss was found; with --fit: the fit did not converge\n"
             "  4  an output file (--csv, --bmp, --plot, --video, --save-settings, --map-png,\n"
             "     --map-csv) or the report\n"

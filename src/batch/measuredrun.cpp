@@ -7,6 +7,8 @@
 #include "files/settingsfile.h"
 #include "measured/fit.h"
 #include "session/settings.h"
+#include "sim/numberformat.h"
+#include "sim/realball.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,20 +19,16 @@ namespace batch {
 
 namespace {
 
-// A quantity's bar's name ("vx0", "kozegsuruseg").
-const char* barName(measured::Quantity q) {
-    return session::barRow(measured::quantityBar(q)).name;
-}
-
-// The components by the panel's names, the medium and the Magnus factor by their bars' names.
-const char* quantityName(measured::Quantity q) {
+// The components by the panel's names, the medium and the Magnus factor by
+// their bars' names, the scales by their words ("drag").
+const char* reportName(measured::Quantity q) {
     if (const char* caption = measured::componentCaption(q)) return caption;
-    return barName(q);
+    return measured::quantityName(q);
 }
 
-// The unit of a quantity's bar, without the blank before it ("m/s"; "" for none).
+// The unit of a quantity, without the blank before it ("m/s"; "" for none).
 const char* unitOf(measured::Quantity q) {
-    const char* unit = session::barRow(measured::quantityBar(q)).unit;
+    const char* unit = measured::quantityUnit(q);
     return *unit == ' ' ? unit + 1 : unit;
 }
 
@@ -67,7 +65,7 @@ std::string speedAndSpin(const measured::FitResult& fit, measured::Plane plane) 
         if (i > measured::Wz) continue;
         if (!visible[i]) {
             unseen += unseen.empty() ? "" : ", ";
-            unseen += quantityName(i);
+            unseen += reportName(i);
             continue;
         }
         (i <= measured::Vz ? speed : spin) += fit.values[i] * fit.values[i];
@@ -115,9 +113,19 @@ int runMeasured(session::Settings& settings, const Options& options,
             std::fprintf(stderr,
                          "csavarlabda-batch: --free names %s (%s), which a %s cannot show: "
                          "a 2-D track fits only the quantities in its plane\n",
-                         quantityName(i), barName(measured::Quantity(i)), kind);
+                         reportName(i), measured::quantityName(i), kind);
             return exitBadArguments;
         }
+    // The scales multiply the real ball's curves: the textbook sphere has none.
+    if (p.air != sim::AirModel::Real)
+        for (const measured::CurveScale& s : measured::curveScales())
+            if (free[s.quantity]) {
+                std::fprintf(stderr,
+                             "csavarlabda-batch: --free names %s, the scale of the real ball's "
+                             "%s, which needs the real ball's air: give --air real\n",
+                             s.name, s.curve);
+                return exitBadArguments;
+            }
     const measured::FitResult fit = measured::fitFlight(
         p, flight, free, {},
         options.fixOrigin ? measured::Origin::FirstRow : measured::Origin::Fitted);
@@ -139,18 +147,30 @@ int runMeasured(session::Settings& settings, const Options& options,
                  "fit converged after %d flights (the model flown at a 1 ms step); "
                  "+- is one standard error\n",
                  fit.evaluations);
+    const char* ball = sim::ballKind(p.ball).name;
     for (const measured::Quantity i : measured::panelOrder) {
+        const measured::CurveScale* scale = measured::curveScale(i);
         if (!visible[i] && i <= measured::Wz) {
-            std::fprintf(report, "%s %s\n", quantityName(i), notFittedText);
+            std::fprintf(report, "%s %s\n", reportName(i), notFittedText);
+        } else if (scale && fit.undeterminedFree[i]) {
+            std::fprintf(report,
+                         "%s undetermined: the points do not pin it down; held at 1, the %s's "
+                         "%s as it is\n",
+                         scale->name, ball, scale->curve);
+        } else if (scale && fit.free[i]) {
+            // No bar holds a scale: the saved bars fly the curve as it is.
+            std::fprintf(
+                report, "%s = %s (the multiplier of the %s's %s; no bar holds it)\n", scale->name,
+                sim::withUncertainty(fit.values[i], fit.uncertainty[i], '.', " +- ").c_str(), ball,
+                scale->curve);
         } else if (fit.undeterminedFree[i]) {
-            std::fprintf(report, "%s undetermined: %s; held at the bars' %.6g %s\n",
-                         quantityName(i),
+            std::fprintf(report, "%s undetermined: %s; held at the bars' %.6g %s\n", reportName(i),
                          i == measured::Magnus && fit.magnusTimesSpin
                              ? "only the product of the Magnus factor and the spin is seen"
                              : "the points do not pin it down",
                          fit.values[i], unitOf(measured::Quantity(i)));
         } else if (fit.free[i]) {
-            std::fprintf(report, "%s = %.6g +- %.2g %s\n", quantityName(i), fit.values[i],
+            std::fprintf(report, "%s = %.6g +- %.2g %s\n", reportName(i), fit.values[i],
                          fit.uncertainty[i], unitOf(measured::Quantity(i)));
         }
     }
@@ -176,7 +196,11 @@ int runMeasured(session::Settings& settings, const Options& options,
     // The bars that fly closest to the points at the settings' step: what
     // "Alkalmaz" sets and --save-settings saves.
     const measured::SavedBars bars = measured::savedBars(p, flight, fit);
-    std::fprintf(report, "fit RMS %.2g m; saved bars RMS %.2g m\n", bars.fitRms, bars.rms);
+    bool scaled = false;
+    for (const measured::CurveScale& s : measured::curveScales())
+        scaled = scaled || (fit.free[s.quantity] && !fit.undeterminedFree[s.quantity]);
+    std::fprintf(report, "fit RMS %.2g m; saved bars RMS %.2g m%s\n", bars.fitRms, bars.rms,
+                 scaled ? " (the bars fly the curves as they are)" : "");
     if (!reportWritten(report)) return exitOutputFailed;
     if (!options.saveSettings.empty()) {
         settings.applyLaunch(bars.parameters);

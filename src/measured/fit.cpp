@@ -52,8 +52,8 @@ void flyModel(const sim::Parameters& p, const sim::ContinuousLaunch& launch, int
     sim::Parameters at = p;
     at.idolepes = stepMs;
     sim::BallState ball = sim::launchedBall(at, launch);
-    const sim::ForceCoefficients f =
-        sim::forceCoefficients(at, launch.kozegsuruseg, launch.kmagnus);
+    const sim::ForceCoefficients f = sim::forceCoefficients(at, launch.kozegsuruseg, launch.kmagnus,
+                                                            launch.dragScale, launch.liftScale);
     const sim::Vec3 launchPoint = sim::launchPosition(at);
     const double metresPerUnit = 1 / sim::unitspermetre(at);
     sim::Readouts readouts;
@@ -200,10 +200,12 @@ ceres::ResidualBlockId addProblem(ceres::Problem& problem, const Residuals& resi
     cost->AddParameterBlock(int(x.size()));
     cost->SetNumResiduals(residuals.model->residualCount());
     const ceres::ResidualBlockId id = problem.AddResidualBlock(cost, nullptr, x.data());
-    // No negative densities or Magnus factors: the model has no meaning there.
+    // No negative densities, Magnus factors or scales of the curves: the model
+    // has no meaning there.
     for (std::size_t i = 0; i < residuals.unknowns.quantities.size(); ++i) {
         const int q = residuals.unknowns.quantities[i];
-        if (q == Medium || q == Magnus) problem.SetParameterLowerBound(x.data(), int(i), 0);
+        if (q == Medium || q == Magnus || curveScale(Quantity(q)))
+            problem.SetParameterLowerBound(x.data(), int(i), 0);
     }
     return id;
 }
@@ -243,10 +245,10 @@ double spanOf(const sim::Parameters& p, const Unknowns& unknowns, int j) {
     case Wy:
     case Wz:
         return 200;
-    case Medium:
-        return 10;
     default:
-        return 10; // the Magnus factor
+        // The medium (kg/m3), the Magnus factor, and a scale of the curves: ten
+        // times a curve is no ball's.
+        return 10;
     }
 }
 
@@ -340,11 +342,14 @@ Quantities quantitiesOf(const sim::Parameters& p) {
             l.spin.y,
             l.spin.z,
             l.kozegsuruseg * sim::densityScale,
-            l.kmagnus};
+            l.kmagnus,
+            l.dragScale,
+            l.liftScale};
 }
 
 sim::ContinuousLaunch launchOf(const Quantities& q) {
-    return {{q[Vx], q[Vy], q[Vz]}, {q[Wx], q[Wy], q[Wz]}, q[Medium] / sim::densityScale, q[Magnus]};
+    return {{q[Vx], q[Vy], q[Vz]}, {q[Wx], q[Wy], q[Wz]}, q[Medium] / sim::densityScale, q[Magnus],
+            q[DragScale],          q[LiftScale]};
 }
 
 std::vector<double> residualDistances(const sim::Parameters& p, const Displacements& flight,
@@ -386,6 +391,11 @@ FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
         result.free[i] = asked[i] && visible[i];
     const Quantities start = quantitiesOf(p);
     result.values = start;
+    // The textbook sphere has no curves for a scale to multiply.
+    if (p.air != sim::AirModel::Real)
+        for (const CurveScale& s : curveScales())
+            if (result.free[s.quantity]) result.needsRealAir = true;
+    if (result.needsRealAir) return result;
     Unknowns unknowns;
     // Scaling the spin by s and the Magnus factor by 1/s flies the same flight
     // (the spin's decay is proportional to the spin): only their product is
@@ -496,13 +506,13 @@ FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
 NearestBars nearestBars(const sim::Parameters& p, const FitResult& fit) {
     NearestBars out{p, {}};
     sim::Parameters& b = out.parameters;
-    int* const positions[quantityCount] = {&b.vx0, &b.vy0, &b.vz0,          &b.w0x,
-                                           &b.w0y, &b.w0z, &b.kozegsuruseg, &b.kmagnus};
-    for (int i = 0; i < quantityCount; ++i)
+    int* const positions[barQuantityCount] = {&b.vx0, &b.vy0, &b.vz0,          &b.w0x,
+                                              &b.w0y, &b.w0z, &b.kozegsuruseg, &b.kmagnus};
+    for (int i = 0; i < barQuantityCount; ++i)
         if (fit.free[i])
             *positions[i] = aim::nearestInScene(quantityBar(Quantity(i)), fit.values[i], p);
     const Quantities barValues = quantitiesOf(b);
-    for (int i = 0; i < quantityCount; ++i)
+    for (int i = 0; i < barQuantityCount; ++i)
         out.offBy[i] = fit.free[i] ? barValues[i] - fit.values[i] : 0;
     return out;
 }
@@ -523,16 +533,17 @@ SavedBars savedBars(const sim::Parameters& p, const Displacements& flight, const
         int* (*bar)(sim::Parameters&);
         int low, high;
     };
-    static constexpr int* (*barOf[quantityCount])(sim::Parameters&) = {[](sim::Parameters& b) { return &b.vx0; },
-                                                                       [](sim::Parameters& b) { return &b.vy0; },
-                                                                       [](sim::Parameters& b) { return &b.vz0; },
-                                                                       [](sim::Parameters& b) { return &b.w0x; },
-                                                                       [](sim::Parameters& b) { return &b.w0y; },
-                                                                       [](sim::Parameters& b) { return &b.w0z; },
-                                                                       [](sim::Parameters& b) { return &b.kozegsuruseg; },
-                                                                       [](sim::Parameters& b) { return &b.kmagnus; }};
+    static constexpr int* (*barOf[barQuantityCount])(sim::Parameters&) = {
+        [](sim::Parameters& b) { return &b.vx0; },
+        [](sim::Parameters& b) { return &b.vy0; },
+        [](sim::Parameters& b) { return &b.vz0; },
+        [](sim::Parameters& b) { return &b.w0x; },
+        [](sim::Parameters& b) { return &b.w0y; },
+        [](sim::Parameters& b) { return &b.w0z; },
+        [](sim::Parameters& b) { return &b.kozegsuruseg; },
+        [](sim::Parameters& b) { return &b.kmagnus; }};
     std::vector<Movable> movable;
-    for (int i = 0; i < quantityCount; ++i) {
+    for (int i = 0; i < barQuantityCount; ++i) {
         if (!moved.free[i]) continue;
         const session::BarRange& range = session::sceneRange(quantityBar(Quantity(i)), p.scene);
         movable.push_back({barOf[i], range.min, range.max});

@@ -28,23 +28,50 @@ namespace measured {
 
 // The quantities a fit may move, in this order: the launch velocity along the
 // box's x, y, z (m/s), the spin about them (1/s), the medium density (kg/m3)
-// and the Magnus factor.
-enum Quantity { Vx, Vy, Vz, Wx, Wy, Wz, Medium, Magnus };
-inline constexpr int quantityCount = 8;
+// and the Magnus factor, which are bars; then the real ball's drag scale and
+// lift scale, which are not.
+enum Quantity { Vx, Vy, Vz, Wx, Wy, Wz, Medium, Magnus, DragScale, LiftScale };
+inline constexpr int quantityCount = 10;
+// The first barQuantityCount quantities are bars.
+inline constexpr int barQuantityCount = 8;
+inline constexpr bool isBarQuantity(Quantity q) {
+    return q < barQuantityCount;
+}
 // The quantities as the panels show them: the window's X row holds the box's
 // y component, its Y row the box's x component.
-inline constexpr std::array<Quantity, quantityCount> panelOrder = {Vy, Vx, Vz,     Wy,
-                                                                   Wx, Wz, Medium, Magnus};
-// The bar of a quantity: the bar table's rows that the fit may free, in the
-// table's order, are the quantities in this order.
+inline constexpr std::array<Quantity, quantityCount> panelOrder = {
+    Vy, Vx, Vz, Wy, Wx, Wz, Medium, Magnus, DragScale, LiftScale};
+// The bar of a bar's quantity: the bar table's rows that the fit may free, in
+// the table's order, are those quantities in this order.
 session::BarId quantityBar(Quantity q);
+
+// The quantities that are not bars: the multipliers of the real ball's drag
+// and lift curves (sim::ContinuousLaunch::dragScale, liftScale), without unit,
+// 1 for the curves as they are. Only the real ball's air has curves to scale
+// (Parameters::air real). This table is the one place that names them.
+struct CurveScale {
+    Quantity quantity;
+    const char* name;    // the runner's word in --free ("drag")
+    const char* caption; // a source text of the fit dialog ("Légellenállás szorzója")
+    const char* curve;   // what it multiplies, in the runner's English ("drag curve C_D")
+};
+const std::array<CurveScale, quantityCount - barQuantityCount>& curveScales();
+// The row of a scale; nullptr for a bar's quantity.
+const CurveScale* curveScale(Quantity q);
+
+// A quantity's name in the runner: its bar's ("vx0", "kmagnus") or its scale's ("drag").
+const char* quantityName(Quantity q);
+// The unit after a quantity's value, with its blank (" m/s"), a source text of
+// the window's translation in the bars' context; "" for none.
+const char* quantityUnit(Quantity q);
+
 // The panel's caption of a velocity or spin component ("Vox" for Vy, "ωx" for
-// Wy, UTF-8); nullptr for the medium and the Magnus factor, which have words.
+// Wy, UTF-8); nullptr for the others, which have words.
 const char* componentCaption(Quantity q);
 using Quantities = std::array<double, quantityCount>;
 using FreeQuantities = std::array<bool, quantityCount>;
 
-// The bars' values of every quantity.
+// The bars' values of every quantity; the scales 1, the curves as they are.
 Quantities quantitiesOf(const sim::Parameters& p);
 sim::ContinuousLaunch launchOf(const Quantities& q);
 
@@ -55,15 +82,15 @@ sim::ContinuousLaunch launchOf(const Quantities& q);
 FreeQuantities velocityQuantities(Plane plane);
 FreeQuantities spinQuantities(Plane plane);
 
-// Reads "velocity,spin,medium,magnus" and the names of the quantities' bars
-// ("vx0", "kmagnus"; any of them, at least one): "velocity" and "spin" are what the plane
-// shows, a bar's name is its quantity even where the plane does not show it.
-// Empty on an unknown or empty item.
+// Reads "velocity,spin,medium,magnus", the scales' words ("drag,lift") and the
+// names of the quantities' bars ("vx0", "kmagnus"; any of them, at least one):
+// "velocity" and "spin" are what the plane shows, a bar's name is its quantity
+// even where the plane does not show it. Empty on an unknown or empty item.
 std::optional<FreeQuantities> parseFreeQuantities(std::string_view text, Plane plane);
 
 // The quantities that a plane shows: in 3-D all; in 2-D the medium, the Magnus
-// factor and the velocity and spin components of velocityQuantities and
-// spinQuantities. The others cannot be fitted from such a track.
+// factor, the scales and the velocity and spin components of velocityQuantities
+// and spinQuantities. The others cannot be fitted from such a track.
 FreeQuantities visibleQuantities(Plane plane);
 
 // The step at which the fit flies the model, s.
@@ -83,6 +110,9 @@ struct FitResult {
     bool undetermined = false;
     // The points lie beyond what a flight can reach (withinReach): no fit was tried.
     bool outOfReach = false;
+    // A scale of the real ball's curves was free in the textbook air, which has
+    // no such curves: no fit was tried.
+    bool needsRealAir = false;
     FreeQuantities undeterminedFree{};
     // The Magnus factor and the spin were both free: only their product bends
     // the flight, so the Magnus factor is held at its bar's value.
@@ -105,7 +135,8 @@ struct FitResult {
 using FitProgress = std::function<bool(double done)>;
 
 // Fits the free quantities of `p` to `flight` (quantities the plane does not
-// show are not fitted, even when asked for). Starts from the bars' values and
+// show are not fitted, even when asked for; a free scale in the textbook air
+// refuses the fit, needsRealAir). Starts from the bars' values and
 // from a few starts spread around them, and keeps the best. A fit whose best
 // start does not converge, or that is cancelled, says so in the result.
 FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
@@ -121,14 +152,16 @@ std::vector<double> residualDistances(const sim::Parameters& p, const Displaceme
 double rootMeanSquare(const std::vector<double>& distances);
 
 // The bars nearest to the fitted values, and how far each fitted value lies
-// from its bar's (in the quantity's unit); 0 for fixed quantities.
+// from its bar's (in the quantity's unit); 0 for fixed quantities and for the
+// scales, which no bar holds.
 struct NearestBars {
     sim::Parameters parameters;
     Quantities offBy{};
 };
 NearestBars nearestBars(const sim::Parameters& p, const FitResult& fit);
 
-// The bars to save after a fit: from the nearest ones (and, with a fitted Magnus
+// The bars to save after a fit (the scales have no bar: the bars fly the curves
+// as they are): from the nearest ones (and, with a fitted Magnus
 // factor, from its two neighbouring bars with the spin scaled to keep the
 // product), the free bars are moved one position at a time (or two bars at
 // once when no single move helps) while that brings the bars' own flight (at

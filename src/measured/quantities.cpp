@@ -4,14 +4,26 @@
 
 #include <cstdlib>
 
+// Marks a source text of the window's translation; the text itself stays.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace measured {
 
 namespace {
 
-// A quantity's bar's name ("vx0", "kmagnus"): its quantity, or -1.
-int barQuantity(std::string_view name) {
+const std::array<CurveScale, quantityCount - barQuantityCount> scales = {{
+    {DragScale, "drag", QT_TRANSLATE_NOOP("panel::FitDialog", "Légellenállás szorzója"),
+     "drag curve C_D"},
+    {LiftScale, "lift", QT_TRANSLATE_NOOP("panel::FitDialog", "Felhajtóerő szorzója"),
+     "lift curve C_L"},
+}};
+
+// The quantity a name of the runner names ("vx0", "kmagnus", "drag"), or -1.
+int namedQuantity(std::string_view name) {
     for (int i = 0; i < quantityCount; ++i)
-        if (name == session::barRow(quantityBar(Quantity(i))).name) return i;
+        if (name == quantityName(Quantity(i))) return i;
     return -1;
 }
 
@@ -19,8 +31,29 @@ int barQuantity(std::string_view name) {
 
 session::BarId quantityBar(Quantity q) {
     const std::vector<session::BarId>& bars = session::fitFreeBars();
-    if (bars.size() != std::size_t(quantityCount)) std::abort(); // one bar a quantity
+    // One bar a bar's quantity.
+    if (bars.size() != std::size_t(barQuantityCount) || !isBarQuantity(q)) std::abort();
     return bars[std::size_t(q)];
+}
+
+const std::array<CurveScale, quantityCount - barQuantityCount>& curveScales() {
+    return scales;
+}
+
+const CurveScale* curveScale(Quantity q) {
+    for (const CurveScale& s : scales)
+        if (s.quantity == q) return &s;
+    return nullptr;
+}
+
+const char* quantityName(Quantity q) {
+    if (const CurveScale* s = curveScale(q)) return s->name;
+    return session::barRow(quantityBar(q)).name;
+}
+
+const char* quantityUnit(Quantity q) {
+    if (curveScale(q)) return "";
+    return session::barRow(quantityBar(q)).unit;
 }
 
 const char* componentCaption(Quantity q) {
@@ -31,20 +64,28 @@ const char* componentCaption(Quantity q) {
 
 FreeQuantities velocityQuantities(Plane plane) {
     const SeenAxes s = seenAxes(plane);
-    return {s.x, s.y, s.z, false, false, false, false, false};
+    FreeQuantities out{};
+    out[Vx] = s.x;
+    out[Vy] = s.y;
+    out[Vz] = s.z;
+    return out;
 }
 
 FreeQuantities spinQuantities(Plane plane) {
     // A spin about the axis that the camera looks along bends the path within its picture.
+    FreeQuantities out{};
     switch (plane) {
     case Plane::Side:
-        return {false, false, false, true, false, false, false, false};
+        out[Wx] = true;
+        break;
     case Plane::Top:
-        return {false, false, false, false, false, true, false, false};
+        out[Wz] = true;
+        break;
     case Plane::Space:
+        out[Wx] = out[Wy] = out[Wz] = true;
         break;
     }
-    return {false, false, false, true, true, true, false, false};
+    return out;
 }
 
 FreeQuantities visibleQuantities(Plane plane) {
@@ -52,7 +93,10 @@ FreeQuantities visibleQuantities(Plane plane) {
     FreeQuantities out{};
     for (int i = 0; i < quantityCount; ++i)
         out[i] = v[i] || w[i];
+    // The air's coefficients and the curves' scales bend any track.
     out[Medium] = out[Magnus] = true;
+    for (const CurveScale& s : scales)
+        out[s.quantity] = true;
     return out;
 }
 
@@ -73,8 +117,8 @@ std::optional<FreeQuantities> parseFreeQuantities(std::string_view text, Plane p
             add[Medium] = true;
         else if (item == "magnus")
             add[Magnus] = true;
-        else if (const int bar = barQuantity(item); bar >= 0)
-            add[bar] = true;
+        else if (const int named = namedQuantity(item); named >= 0)
+            add[named] = true;
         else
             return std::nullopt;
         for (int i = 0; i < quantityCount; ++i)

@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,22 +27,16 @@ namespace {
 
 constexpr int watchIntervalMs = 30;
 
-// The unit of each quantity, after its value.
-const char* unitOf(int q) {
-    switch (q) {
-    case measured::Vx:
-    case measured::Vy:
-    case measured::Vz:
-        return " m/s";
-    case measured::Wx:
-    case measured::Wy:
-    case measured::Wz:
-        return " 1/s";
-    case measured::Medium:
-        return " kg/m3";
-    default:
-        return "";
-    }
+// The unit of each quantity after its value, with its blank; empty for none.
+QString unitOf(int q) {
+    const char* unit = measured::quantityUnit(measured::Quantity(q));
+    // The bars' units are translated with the bars.
+    return *unit ? QCoreApplication::translate("panel::TForm1", unit) : QString();
+}
+
+// The scales multiply the real ball's curves: only its air has them.
+bool needsRealAir(int q) {
+    return measured::curveScale(measured::Quantity(q)) != nullptr;
 }
 
 } // namespace
@@ -63,7 +58,11 @@ FitDialog::FitDialog(TForm1& form) : QDialog(&form), form_(form) {
         if (q == measured::Magnus)
             setTranslated(freeBoxes[std::size_t(q)], "text", "panel::FitDialog",
                           QT_TR_NOOP("Magnus tényező"));
-        grid->addWidget(freeBoxes[std::size_t(q)], i < 6 ? i % 3 : 3, i < 6 ? i / 3 : i - 6);
+        if (const measured::CurveScale* scale = measured::curveScale(measured::Quantity(q)))
+            setTranslated(freeBoxes[std::size_t(q)], "text", "panel::FitDialog", scale->caption);
+        // The velocity and spin in two columns of three, then two a row.
+        grid->addWidget(freeBoxes[std::size_t(q)], i < 6 ? i % 3 : 3 + (i - 6) / 2,
+                        i < 6 ? i / 3 : (i - 6) % 2);
     }
     layout->addLayout(grid);
     fixOriginBox = new QCheckBox(this);
@@ -129,6 +128,8 @@ FitDialog::~FitDialog() {
 QString FitDialog::quantityCaption(int q) const {
     if (const char* caption = measured::componentCaption(measured::Quantity(q)))
         return QString::fromUtf8(caption);
+    if (const measured::CurveScale* scale = measured::curveScale(measured::Quantity(q)))
+        return QCoreApplication::translate("panel::FitDialog", scale->caption);
     return q == measured::Medium ? tr("Közeg sűrűsége") : tr("Magnus tényező");
 }
 
@@ -142,6 +143,7 @@ void FitDialog::prepare() {
     for (int q = 0; q < measured::quantityCount; ++q)
         freeBoxes[std::size_t(q)]->setChecked(v[q] || w[q]);
     plane_ = plane;
+    realAir_ = form_.parameters().air == sim::AirModel::Real;
     writeBoxCaptions();
     fixOriginBox->setChecked(false);
     progress->setValue(0);
@@ -159,7 +161,7 @@ void FitDialog::illesztes() {
     measured::FreeQuantities free{};
     const measured::FreeQuantities visible = measured::visibleQuantities(flight->plane);
     for (int q = 0; q < measured::quantityCount; ++q)
-        free[q] = freeBoxes[std::size_t(q)]->isChecked() && visible[q];
+        free[q] = freeBoxes[std::size_t(q)]->isChecked() && visible[q] && mayFree(q);
     if (std::none_of(free.begin(), free.end(), [](bool b) { return b; })) {
         say([] { return tr("Jelöljön ki legalább egy szabad mennyiséget."); });
         return;
@@ -289,13 +291,14 @@ void FitDialog::showResult() {
     for (const int q : measured::panelOrder) {
         if (!visible[q]) {
             row(quantityCaption(q), notFittedText());
+        } else if (r.undeterminedFree[q] && needsRealAir(q)) {
+            row(quantityCaption(q), tr("nem meghatározott (1 marad: a görbe maga)"));
         } else if (r.undeterminedFree[q]) {
             row(quantityCaption(q), tr("nem meghatározott (a sáv értékén marad)"));
         } else if (r.free[q]) {
             // The value to the digit its uncertainty's second significant digit stands at.
-            row(quantityCaption(q),
-                QStringLiteral("= %1%2").arg(uncertaintyText(r.values[q], r.uncertainty[q]),
-                                             QString::fromUtf8(unitOf(q))));
+            row(quantityCaption(q), QStringLiteral("= %1%2").arg(
+                                        uncertaintyText(r.values[q], r.uncertainty[q]), unitOf(q)));
         }
     }
     // The origin by the window's axes: its X runs along the box's y.
@@ -313,6 +316,11 @@ void FitDialog::showResult() {
     }
     text += QStringLiteral("</table>");
     text += tr("± : egy standard hiba") + QStringLiteral("<br>");
+    if (std::any_of(measured::curveScales().begin(), measured::curveScales().end(),
+                    [&r](const measured::CurveScale& s) { return r.free[s.quantity]; }))
+        text += tr("A szorzók a labda légellenállás- és felhajtóerő-görbéjét szorozzák "
+                   "(1: a görbe maga); sáv nem tartja őket, az „Alkalmaz” nem állítja be őket.") +
+                QStringLiteral("<br>");
     text += summaryText() + QStringLiteral("<br>");
     text += tr("RMS eltérés: %1 m, legnagyobb eltérés: %2 m")
                 .arg(fixedText(r.rms, 4), fixedText(r.maxResidual, 4));
@@ -356,7 +364,7 @@ void FitDialog::alkalmaz() {
     const measured::Quantities barValues = measured::quantitiesOf(bars_.parameters);
     measured::Quantities offBy{};
     measured::FreeQuantities moved{};
-    for (int q = 0; q < measured::quantityCount; ++q) {
+    for (int q = 0; q < measured::barQuantityCount; ++q) {
         moved[q] = result_->free[q] && !result_->undeterminedFree[q];
         offBy[q] = barValues[q] - result_->values[q];
     }
@@ -365,7 +373,7 @@ void FitDialog::alkalmaz() {
         for (const int q : measured::panelOrder)
             if (moved[q])
                 offsets << QStringLiteral("%1 %2%3").arg(quantityCaption(q), fixedText(offBy[q], 3),
-                                                         QString::fromUtf8(unitOf(q)));
+                                                         unitOf(q));
         return tr("A sávok abba az állásba kerültek, amely a lépésközzel repülve a legközelebb "
                   "halad a pontokhoz (%1); eltérésük az illesztett értékektől: %2")
             .arg(barsRmsText(), offsets.join(QStringLiteral(", ")));
@@ -389,6 +397,10 @@ void FitDialog::reject() {
     QDialog::reject();
 }
 
+bool FitDialog::mayFree(int q) const {
+    return realAir_ || !needsRealAir(q);
+}
+
 void FitDialog::updateButtons() {
     const bool busy = fitting();
     illesztesButton->setEnabled(!busy);
@@ -396,7 +408,7 @@ void FitDialog::updateButtons() {
     alkalmazButton->setEnabled(!busy && result_.has_value());
     const measured::FreeQuantities visible = measured::visibleQuantities(plane_);
     for (int q = 0; q < measured::quantityCount; ++q)
-        freeBoxes[std::size_t(q)]->setEnabled(!busy && visible[q]);
+        freeBoxes[std::size_t(q)]->setEnabled(!busy && visible[q] && mayFree(q));
     fixOriginBox->setEnabled(!busy);
 }
 

@@ -22,7 +22,8 @@ namespace panel {
 class TForm1;
 
 // "Illesztés…": which quantities the fit may move (those a 2-D track cannot
-// show are "nem illesztett (a síkban nem látszik)"), whether the track's first
+// show are "nem illesztett (a síkban nem látszik)"; the real ball's curves'
+// scales only in its air), whether the track's first
 // row is held as the launch point, the fit with its progress, the fitted values
 // with one standard error, the undetermined quantities named, the RMS and
 // largest distance, the distances plotted against time, and "Alkalmaz", which
@@ -42,7 +43,9 @@ class FitDialog : public QDialog {
     void prepare();
 
     // In the order of measured::Quantity; the velocity and spin boxes are
-    // captioned as their rows on the panel ("Voy" for the box's x, …).
+    // captioned as their rows on the panel ("Voy" for the box's x, …), the
+    // scales "Légellenállás szorzója" and "Felhajtóerő szorzója", enabled only
+    // in the real ball's air.
     std::array<QCheckBox*, measured::quantityCount> freeBoxes{};
     QCheckBox* fixOriginBox = nullptr;      // "Kezdőpont rögzítése az első sorban"
     QPushButton* illesztesButton = nullptr; // "Illesztés": starts the fit
@@ -74,6 +77,7 @@ class FitDialog : public QDialog {
     void writeBoxCaptions(); // the quantities' boxes, those the plane cannot show marked
     static QString notFittedText();
     void updateButtons();
+    bool mayFree(int q) const; // a scale only in the real ball's air
     QString quantityCaption(int q) const;
     // Shows a message and keeps how to write it, so that a language switch
     // writes it again in the new language; nullptr clears it.
@@ -88,6 +92,7 @@ class FitDialog : public QDialog {
     std::atomic<int> permille_{0};
     sim::Parameters start_;
     measured::Plane plane_ = measured::Plane::Space;
+    bool realAir_ = false; // the window's air when the dialog was prepared
     measured::Displacements flight_;
     measured::FitResult pending_;
     measured::SavedBars pendingBars_;

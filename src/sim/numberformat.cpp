@@ -183,9 +183,10 @@ int decimalsForUncertainty(double uncertainty) {
     return std::clamp(digits, 0, 6);
 }
 
-std::string withUncertainty(double value, double uncertainty, char decimalSeparator) {
+std::string withUncertainty(double value, double uncertainty, char decimalSeparator,
+                            std::string_view between) {
     const int decimals = decimalsForUncertainty(uncertainty);
-    return fixedDecimals(value, decimals, decimalSeparator) + " \u00b1 " +
+    return fixedDecimals(value, decimals, decimalSeparator) + std::string(between) +
            fixedDecimals(uncertainty, decimals, decimalSeparator);
 }
 

@@ -29,8 +29,10 @@ std::string fixedDecimals(double value, int decimals, char decimalSeparator);
 // give the uncertainty two significant digits (0,94 → 2, 0,012 → 3, 12 → 0),
 // at most 6; 3 when the uncertainty is not a positive number.
 int decimalsForUncertainty(double uncertainty);
-// A value and its uncertainty to that digit: "-1,20 ± 0,94", "24,3 ± 1,2".
-std::string withUncertainty(double value, double uncertainty, char decimalSeparator);
+// A value and its uncertainty to that digit: "-1,20 ± 0,94", "24,3 ± 1,2";
+// `between` stands between them (the runner's plain " +- ").
+std::string withUncertainty(double value, double uncertainty, char decimalSeparator,
+                            std::string_view between = " \u00b1 ");
 // A number to two significant digits by the same rule, its whole units kept
 // ("0,012", "1,2", "12", "1234").
 std::string twoSignificant(double value, char decimalSeparator);

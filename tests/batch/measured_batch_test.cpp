@@ -4,8 +4,10 @@
 
 #include "files/settingsfile.h"
 #include "files/settingsreader.h"
+#include "measured/flight.h"
 #include "session/examples.h"
 #include "session/settings.h"
+#include "sim/flight.h"
 
 #include <QFile>
 #include <QProcess>
@@ -14,6 +16,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <tuple>
 
 namespace {
 
@@ -33,7 +38,11 @@ TEST(BatchMeasuredArguments, TheFitOptionsGoWithTheMeasuredFlight) {
         {{"--measured", "m.csv", "--fit", "--free", "spin", "--fix-origin"}, true, ""},
         {{"--measured", "m.csv", "--fit", "--free", "speed"},
          false,
-         "velocity, spin, medium, magnus or bar names"},
+         "velocity, spin, medium, magnus, drag, lift or bar names"},
+        // The real ball's scales are read here; whether the air has curves to
+        // scale, once the settings are known.
+        {{"--measured", "m.csv", "--fit", "--free", "velocity,drag,lift"}, true, ""},
+        {{"--measured", "m.csv", "--fit", "--free", "drag,"}, false, "drag, lift or bar names"},
         {{"--measured", "m.csv", "--fix-origin"}, false, "--fix-origin goes with --fit"},
         {{"--measured", "m.csv", "--save-settings", "s.txt"}, false, "goes with --fit"},
         {{"--measured", "m.csv", "--plane", "front"}, false, "side or top"},
@@ -64,12 +73,20 @@ TEST(BatchMeasuredArguments, TheFitOptionsGoWithTheMeasuredFlight) {
 }
 
 // Foci 1 with the step at 1 ms, saved as a settings file: its flight is the
-// continuous model's, which the fit flies whatever the settings' step.
-QString fineFoci1(const QTemporaryDir& dir) {
+// continuous model's, which the fit flies whatever the settings' step. With
+// `realAir` in the real ball's air, which the file records.
+session::Settings fineFoci1Settings(bool realAir = false) {
     session::Settings settings;
     settings.applyRecord(session::exampleNamed("Foci 1")->values);
     settings.setPosition(session::BarId::idolepes, 1);
-    const QString path = dir.filePath(QStringLiteral("foci1-1ms.txt"));
+    if (realAir) EXPECT_TRUE(settings.setAir(session::AirSettingId::air, 1));
+    return settings;
+}
+
+QString fineFoci1(const QTemporaryDir& dir, bool realAir = false) {
+    const session::Settings settings = fineFoci1Settings(realAir);
+    const QString path =
+        dir.filePath(realAir ? QStringLiteral("foci1-real.txt") : QStringLiteral("foci1-1ms.txt"));
     QFile out(path);
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(QByteArray::fromStdString(files::formatSettings(settings.record())));
@@ -192,6 +209,83 @@ TEST(BatchMeasured, ASideViewFitsOnlyItsPlaneAndSaysWhatItCannotSee) {
         QStringLiteral("in the view's plane; Voy, ωx, ωz: not fitted (not visible in this view)")))
         << fit.out.toStdString();
     EXPECT_FALSE(fit.out.contains(QStringLiteral("origin Y"))) << fit.out.toStdString();
+}
+
+// Foci 1 kicked with a real football whose drag is 1.2 times and whose lift
+// is 0.8 times the kind's curves, as the continuous model flies it: a table
+// of t, X, Y, Z every 20 ms (X along the box's y).
+QString scaledRealBallTable(const QTemporaryDir& dir) {
+    const sim::Parameters p = fineFoci1Settings(true).parameters();
+    sim::ContinuousLaunch truth = sim::continuousLaunch(p);
+    truth.dragScale = 1.2;
+    truth.liftScale = 0.8;
+    auto slot = std::make_unique<sim::Slot>();
+    const sim::FlightOutcome flown = sim::flyWholeFlight(p, truth, *slot);
+    const double upm = sim::unitspermetre(p);
+    QString text = QStringLiteral("t,X,Y,Z\n");
+    int hint = 1;
+    for (int i = 0; i * 0.02 < slot->time[std::size_t(flown.points)]; ++i) {
+        const double t = i * 0.02;
+        const sim::Vec3 at = measured::positionAt(*slot, t, upm, hint);
+        text += QStringLiteral("%1,%2,%3,%4\n")
+                    .arg(t, 0, 'g', 17)
+                    .arg(at.y / upm, 0, 'g', 17)
+                    .arg(at.x / upm, 0, 'g', 17)
+                    .arg(at.z / upm, 0, 'g', 17);
+    }
+    const QString path = dir.filePath(QStringLiteral("scaled.csv"));
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text.toUtf8());
+    return path;
+}
+
+// The scales of the real ball's curves are fitted in its air (here the
+// settings file's) and printed with their errors as the curves' multipliers;
+// in the textbook air naming one is refused with status 2.
+TEST(BatchMeasured, TheRealBallsScalesAreFittedInItsAirAndRefusedInTheTextbooks) {
+    QTemporaryDir dir;
+    const QString table = scaledRealBallTable(dir);
+    const QString textbook = fineFoci1(dir);
+    const QString saved = dir.filePath(QStringLiteral("fitted.txt"));
+    for (const char* free : {"velocity,drag,lift", "velocity,lift"}) {
+        const BatchRun refused =
+            runBatch({textbook, QStringLiteral("--measured"), table, QStringLiteral("--fit"),
+                      QStringLiteral("--free"), QString::fromUtf8(free),
+                      QStringLiteral("--save-settings"), saved});
+        EXPECT_EQ(refused.exitCode, 2) << free << refused.out.toStdString();
+        const QString named =
+            QStringLiteral("--free names %1,").arg(QString::fromUtf8(free).section(',', 1, 1));
+        EXPECT_TRUE(refused.err.contains(named)) << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("--air real")))
+            << refused.err.toStdString();
+        EXPECT_FALSE(QFile::exists(saved));
+    }
+
+    const BatchRun fit = runBatch({fineFoci1(dir, true), QStringLiteral("--measured"), table,
+                                   QStringLiteral("--fit"), QStringLiteral("--free"),
+                                   QStringLiteral("velocity,drag,lift")});
+    ASSERT_EQ(fit.exitCode, 0) << fit.err.toStdString();
+    for (const auto& [name, truth, curve] :
+         {std::tuple{"drag", 1.2, "drag curve C_D"}, std::tuple{"lift", 0.8, "lift curve C_L"}}) {
+        const QRegularExpressionMatch line =
+            QRegularExpression(QStringLiteral("^%1 = (\\S+) \\+- (\\S+) \\(the multiplier of the "
+                                              "football5's %2; no bar holds it\\)$")
+                                   .arg(QString::fromUtf8(name), QString::fromUtf8(curve)),
+                               QRegularExpression::MultilineOption)
+                .match(fit.out);
+        ASSERT_TRUE(line.hasMatch()) << name << "\n" << fit.out.toStdString();
+        EXPECT_NEAR(line.captured(1).toDouble(), truth, 1e-4) << name;
+        EXPECT_LT(line.captured(2).toDouble(), 1e-4) << name;
+        // Both to the digit of the error's second significant one (at most 6 decimals).
+        const auto decimals = [](const QString& number) {
+            return number.size() - number.indexOf(QLatin1Char('.')) - 1;
+        };
+        EXPECT_EQ(decimals(line.captured(1)), 6) << line.captured(0).toStdString();
+        EXPECT_EQ(decimals(line.captured(2)), 6) << line.captured(0).toStdString();
+    }
+    EXPECT_TRUE(fit.out.contains(QStringLiteral("(the bars fly the curves as they are)")))
+        << fit.out.toStdString();
 }
 
 TEST(BatchMeasured, AnUnreadableTableNamesTheFileAndTheLine) {

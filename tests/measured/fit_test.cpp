@@ -10,6 +10,8 @@
 #include <memory>
 #include <numbers>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace measured {
 namespace {
@@ -104,6 +106,19 @@ sim::Vec3 spinOf(const Quantities& q) {
 }
 
 constexpr FreeQuantities velocityAndSpin = {true, true, true, true, true, true, false, false};
+constexpr FreeQuantities velocityAndScales = {true,  true,  true,  false, false,
+                                              false, false, false, true,  true};
+
+// A real football kicked as the free kick, its drag 1.2 times and its lift 0.8
+// times the kind's curves. Its spin is the bars' of kickSettings (-20, 8,
+// 90 1/s), which the fit of the launch velocity and the scales holds.
+sim::ContinuousLaunch realBallTruth() {
+    sim::ContinuousLaunch truth = kickTruth();
+    truth.spin = {-20.0, 8.0, 90.0};
+    truth.dragScale = 1.2;
+    truth.liftScale = 0.8;
+    return truth;
+}
 
 TEST(Fit, NoiseFreeKickIsRecoveredExactly) {
     const sim::Parameters p = kickSettings();
@@ -139,6 +154,52 @@ TEST(Fit, NoisyKickIsRecoveredWithinTheNoise) {
     EXPECT_LT(std::abs(fit.values[Vy] - truth.velocity.y), 4 * fit.uncertainty[Vy]);
     EXPECT_LT(std::abs(fit.values[Wz] - truth.spin.z), 4 * fit.uncertainty[Wz]);
     EXPECT_EQ(fit.uncertainty[Medium], 0);
+}
+
+// The real ball's drag and lift scales are fitted with the launch velocity:
+// exactly from an exact track, and within three standard errors from a noisy
+// one. Over 1.2 s the drag and the lift each move a 24 m/s kick by metres, so
+// a scale off by 5 % misses by decimetres: with 1 cm of noise on 73 points
+// its standard error is far below that.
+TEST(Fit, TheRealBallsDragAndLiftScalesAreFittedBack) {
+    sim::Parameters p = kickSettings();
+    p.air = sim::AirModel::Real;
+    const sim::ContinuousLaunch truth = realBallTruth();
+    const FitResult exact = fitFlight(p, sampled(p, truth, Plane::Space, 0), velocityAndScales);
+    ASSERT_TRUE(exact.converged);
+    EXPECT_NEAR(exact.values[DragScale], 1.2, 1e-6);
+    EXPECT_NEAR(exact.values[LiftScale], 0.8, 1e-6);
+    EXPECT_NEAR(exact.values[Vy], truth.velocity.y, 1e-6);
+    EXPECT_LT(exact.rms, 1e-6);
+
+    const FitResult noisy = fitFlight(p, sampled(p, truth, Plane::Space, 0.01), velocityAndScales);
+    ASSERT_TRUE(noisy.converged);
+    EXPECT_FALSE(noisy.undetermined);
+    for (const auto& [q, value] : {std::pair{DragScale, 1.2}, std::pair{LiftScale, 0.8}}) {
+        EXPECT_GT(noisy.uncertainty[q], 0) << q;
+        EXPECT_LT(noisy.uncertainty[q], 0.05) << q;
+        EXPECT_LT(std::abs(noisy.values[q] - value), 3 * noisy.uncertainty[q]) << q;
+    }
+    EXPECT_EQ(noisy.values[Wz], 90); // held at the bar
+}
+
+// The textbook sphere has no curves to scale: a fit that frees a scale there
+// is refused before any flight.
+TEST(Fit, TheCurvesScalesAreRefusedInTheTextbookAir) {
+    const sim::Parameters p = kickSettings();
+    const Displacements flight = sampled(p, kickTruth(), Plane::Space, 0);
+    for (const std::vector<Quantity>& scales :
+         std::vector<std::vector<Quantity>>{{DragScale}, {LiftScale}, {DragScale, LiftScale}}) {
+        FreeQuantities free = velocityAndSpin;
+        for (const Quantity q : scales)
+            free[q] = true;
+        const FitResult fit = fitFlight(p, flight, free);
+        EXPECT_TRUE(fit.needsRealAir) << scales.size();
+        EXPECT_FALSE(fit.converged);
+        EXPECT_EQ(fit.evaluations, 0);
+        EXPECT_EQ(fit.values, quantitiesOf(p));
+    }
+    EXPECT_FALSE(fitFlight(p, flight, velocityAndSpin).needsRealAir);
 }
 
 TEST(Fit, SideViewRecoversTheFlightInItsPlane) {
@@ -256,6 +317,7 @@ struct CoverageCase {
     Plane plane;
     sim::ContinuousLaunch truth;
     FreeQuantities free;
+    sim::AirModel air = sim::AirModel::Textbook;
 };
 
 class Coverage : public testing::TestWithParam<CoverageCase> {};
@@ -263,6 +325,7 @@ class Coverage : public testing::TestWithParam<CoverageCase> {};
 TEST_P(Coverage, TruthWithinTwoStandardErrorsInNinetyToNinetyEightPercent) {
     const CoverageCase& c = GetParam();
     sim::Parameters p = kickSettings();
+    p.air = c.air;
     if (c.plane == Plane::Side) {
         p.vx0 = 50; // the launch values a side view cannot show are the truth's
         p.w0y = p.w0z = 100;
@@ -279,7 +342,8 @@ TEST_P(Coverage, TruthWithinTwoStandardErrorsInNinetyToNinetyEightPercent) {
         const Quantities truth = quantitiesOf(p);
         const Quantities exact = {c.truth.velocity.x, c.truth.velocity.y, c.truth.velocity.z,
                                   c.truth.spin.x,     c.truth.spin.y,     c.truth.spin.z,
-                                  truth[Medium],      truth[Magnus]};
+                                  truth[Medium],      truth[Magnus],      c.truth.dragScale,
+                                  c.truth.liftScale};
         for (int q = 0; q < quantityCount; ++q)
             if (c.free[q])
                 within[q] += std::abs(fit.values[q] - exact[q]) <= 2 * fit.uncertainty[q];
@@ -317,7 +381,9 @@ INSTANTIATE_TEST_SUITE_P(
                         "side",
                         Plane::Side,
                         {{0, 22.6, 7.3}, {-45.0, 0, 0}, 129, 1},
-                        FreeQuantities{false, true, true, true, false, false, false, false}}),
+                        FreeQuantities{false, true, true, true, false, false, false, false}},
+                    CoverageCase{"realball", Plane::Space, realBallTruth(), velocityAndScales,
+                                 sim::AirModel::Real}),
     [](const testing::TestParamInfo<CoverageCase>& info) { return std::string(info.param.name); });
 
 TEST(Fit, AMagnusFactorWithoutSpinIsNamedUndeterminedAndTheRestReported) {
@@ -380,14 +446,16 @@ TEST(Fit, ANoisyTrackStillReportsWhatItDetermines) {
 }
 
 TEST(Fit, QuantitiesAPlaneCannotShowAreNotFitted) {
+    // The scales bend a track in any plane.
     const FreeQuantities side = visibleQuantities(Plane::Side);
-    EXPECT_EQ(side, (FreeQuantities{false, true, true, true, false, false, true, true}));
+    EXPECT_EQ(side,
+              (FreeQuantities{false, true, true, true, false, false, true, true, true, true}));
     EXPECT_EQ(visibleQuantities(Plane::Top),
-              (FreeQuantities{true, true, false, false, false, true, true, true}));
+              (FreeQuantities{true, true, false, false, false, true, true, true, true, true}));
     sim::Parameters p = kickSettings();
     FreeQuantities all{};
     all.fill(true);
-    all[Medium] = all[Magnus] = false;
+    all[Medium] = all[Magnus] = all[DragScale] = all[LiftScale] = false;
     const FitResult fit =
         fitFlight(p, sampled(p, {{0, 22.6, 7.3}, {-45.0, 0, 0}, 129, 1}, Plane::Side, 0), all);
     EXPECT_EQ(fit.free, (FreeQuantities{false, true, true, true, false, false, false, false}));
@@ -411,6 +479,7 @@ TEST(Fit, NothingFreeOrTooFewPointsDoesNotConverge) {
     two.metres.resize(2);
     FreeQuantities all{};
     all.fill(true);
+    all[DragScale] = all[LiftScale] = false;        // the textbook air has no curves to scale
     EXPECT_FALSE(fitFlight(p, two, all).converged); // 6 numbers for 8 unknowns
 }
 
@@ -461,6 +530,13 @@ TEST(FreeQuantities, ReadFromTheRunnersList) {
     // A bar's name is its quantity, even where the plane does not show it.
     EXPECT_EQ(*parseFreeQuantities("vy0,w0x,kozegsuruseg,kmagnus", Plane::Side),
               (FreeQuantities{false, true, false, true, false, false, true, true}));
+    // The scales by their words, in any plane.
+    EXPECT_EQ(*parseFreeQuantities("velocity,drag,lift", Plane::Side),
+              (FreeQuantities{false, true, true, false, false, false, false, false, true, true}));
+    EXPECT_EQ(
+        *parseFreeQuantities("lift", Plane::Top),
+        (FreeQuantities{false, false, false, false, false, false, false, false, false, true}));
+    EXPECT_FALSE(parseFreeQuantities("dragscale", Plane::Space));
     EXPECT_FALSE(parseFreeQuantities("x0", Plane::Space)); // not a quantity of the fit
     EXPECT_FALSE(parseFreeQuantities("velocity,", Plane::Space));
     EXPECT_FALSE(parseFreeQuantities("speed", Plane::Space));
@@ -478,6 +554,7 @@ TEST(SavedBars, FlyCloserThanTheNearestBarsAndNoNeighbourFliesCloser) {
     const Displacements flight = sampled(p, truth, Plane::Space, 0);
     FreeQuantities free = velocityAndSpin;
     free[Magnus] = true;
+    free[DragScale] = true; // a scale has no bar to move
     FitResult fit;
     fit.free = free;
     fit.values = {truth.velocity.x,
@@ -487,7 +564,9 @@ TEST(SavedBars, FlyCloserThanTheNearestBarsAndNoNeighbourFliesCloser) {
                   truth.spin.y,
                   truth.spin.z,
                   1.29,
-                  truth.kmagnus};
+                  truth.kmagnus,
+                  1.3,
+                  1};
     const SavedBars saved = savedBars(p, flight, fit);
     const auto rmsOf = [&](const sim::Parameters& bars) {
         return rootMeanSquare(
@@ -510,8 +589,9 @@ TEST(SavedBars, FlyCloserThanTheNearestBarsAndNoNeighbourFliesCloser) {
 TEST(NearestBars, RoundToTheBarsWithinTheirRangesAndSayHowFar) {
     const sim::Parameters p = kickSettings(); // pitch: no kick into the ground
     FitResult fit;
-    fit.free = {true, true, true, true, false, true, true, true};
-    fit.values = {-5.3, 21.6, -3.0, 250.0, 8.0, -40.4, 1.234, 2.6};
+    // The scales have no bar: they move nothing and are off by nothing.
+    fit.free = {true, true, true, true, false, true, true, true, true, true};
+    fit.values = {-5.3, 21.6, -3.0, 250.0, 8.0, -40.4, 1.234, 2.6, 1.2, 0.8};
     const NearestBars near = nearestBars(p, fit);
     EXPECT_EQ(near.parameters.vx0, 45);
     EXPECT_EQ(near.parameters.vy0, 72);
@@ -521,7 +601,7 @@ TEST(NearestBars, RoundToTheBarsWithinTheirRangesAndSayHowFar) {
     EXPECT_EQ(near.parameters.w0z, 60);
     EXPECT_EQ(near.parameters.kozegsuruseg, 123);
     EXPECT_EQ(near.parameters.kmagnus, 3);
-    const double off[] = {0.3, 0.4, 3.0, -150.0, 0, 0.4, -0.004, 0.4};
+    const double off[quantityCount] = {0.3, 0.4, 3.0, -150.0, 0, 0.4, -0.004, 0.4, 0, 0};
     for (int i = 0; i < quantityCount; ++i)
         EXPECT_NEAR(near.offBy[i], off[i], 1e-9) << i;
 }
@@ -557,11 +637,11 @@ TEST(NearestBars, EveryFreeQuantityOnItsOwnInsideAndAtTheEndsOfItsBarInEachScene
         fit.values[c.q] = c.value;
         const NearestBars near = nearestBars(p, fit);
         const sim::Parameters& b = near.parameters;
-        const int positions[quantityCount] = {b.vx0, b.vy0, b.vz0,          b.w0x,
-                                              b.w0y, b.w0z, b.kozegsuruseg, b.kmagnus};
-        const int before[quantityCount] = {p.vx0, p.vy0, p.vz0,          p.w0x,
-                                           p.w0y, p.w0z, p.kozegsuruseg, p.kmagnus};
-        for (int i = 0; i < quantityCount; ++i)
+        const int positions[barQuantityCount] = {b.vx0, b.vy0, b.vz0,          b.w0x,
+                                                 b.w0y, b.w0z, b.kozegsuruseg, b.kmagnus};
+        const int before[barQuantityCount] = {p.vx0, p.vy0, p.vz0,          p.w0x,
+                                              p.w0y, p.w0z, p.kozegsuruseg, p.kmagnus};
+        for (int i = 0; i < barQuantityCount; ++i)
             EXPECT_EQ(positions[i], i == c.q ? c.position : before[i]) << "bar of quantity " << i;
         EXPECT_NEAR(quantitiesOf(b)[c.q] - c.value, near.offBy[c.q], 1e-9);
     }

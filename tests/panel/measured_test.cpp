@@ -10,6 +10,7 @@
 #include "view/imagecanvas.h"
 #include "view/measuredcrosses.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -20,6 +21,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -266,6 +268,64 @@ TEST_F(MeasuredTest, TheFitFindsTheFlightAndAlkalmazSetsTheNearestBars) {
         << dialog->message->text().toStdString();
     // The measured points stand at the fitted origin.
     EXPECT_EQ(w->measuredFlight()->origin, dialog->result()->origin);
+    click(dialog->closeButton);
+}
+
+// The real ball's scales are offered only in its air; fitted, each is shown
+// with its error as a multiplier of the curves, and "Alkalmaz" moves no bar
+// for them.
+TEST_F(MeasuredTest, TheRealBallsScalesAreOfferedInItsAirAndShownAsTheCurvesMultipliers) {
+    click(w->left->start);
+    w->applyExampleNamed("Foci 1");
+    w->sorfal->trigger();
+    load(writeText(QStringLiteral("t,x,y,z\n0,0,0,0\n0.1,1,0,0.5\n0.2,2,0,0.8\n"), "jo.csv"));
+    w->illesztesClick();
+    panel::FitDialog* dialog = w->fitDialog;
+    ASSERT_NE(dialog, nullptr);
+    const std::pair<int, const char*> scales[] = {{measured::DragScale, "Légellenállás szorzója"},
+                                                  {measured::LiftScale, "Felhajtóerő szorzója"}};
+    for (const auto& [q, caption] : scales) {
+        EXPECT_EQ(dialog->freeBoxes[q]->text(), QString::fromUtf8(caption));
+        EXPECT_FALSE(dialog->freeBoxes[q]->isEnabled()) << "the textbook air has no curves";
+        EXPECT_FALSE(dialog->freeBoxes[q]->isChecked());
+    }
+    click(dialog->closeButton);
+
+    QAction* real = nullptr;
+    for (QAction* item : w->legellenallasMenu->actions())
+        if (item->text() == QStringLiteral("valósághű labda")) real = item;
+    ASSERT_NE(real, nullptr);
+    real->trigger();
+    const sim::Parameters p = w->parameters();
+    ASSERT_EQ(p.air, sim::AirModel::Real);
+    sim::ContinuousLaunch truth = sim::continuousLaunch(p);
+    truth.dragScale = 1.2;
+    truth.liftScale = 0.8;
+    load(writeFlight(p, truth, 0.8));
+    w->illesztesClick();
+    ASSERT_EQ(dialog, w->fitDialog);
+    for (int q = 0; q < measured::quantityCount; ++q)
+        dialog->freeBoxes[q]->setChecked(q <= measured::Vz);
+    for (const auto& [q, caption] : scales) {
+        EXPECT_TRUE(dialog->freeBoxes[q]->isEnabled()) << caption;
+        dialog->freeBoxes[q]->setChecked(true);
+    }
+    click(dialog->illesztesButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->fitting(); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->result().has_value(); }, 5000));
+    ASSERT_TRUE(dialog->result());
+    EXPECT_NEAR(dialog->result()->values[measured::DragScale], 1.2, 1e-4);
+    EXPECT_NEAR(dialog->result()->values[measured::LiftScale], 0.8, 1e-4);
+    const QString text = dialog->resultText->text();
+    for (const auto& [q, caption] : scales)
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("<tr><td>%1</td><td>= ").arg(QString::fromUtf8(caption))))
+            << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("görbéjét szorozzák"))) << text.toStdString();
+    click(dialog->alkalmazButton);
+    EXPECT_EQ(w->parameters().air, sim::AirModel::Real);
+    EXPECT_FALSE(dialog->message->text().contains(QStringLiteral("szorzója")))
+        << "no bar holds a scale: " << dialog->message->text().toStdString();
     click(dialog->closeButton);
 }
 
