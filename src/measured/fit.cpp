@@ -399,8 +399,11 @@ FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
     Unknowns unknowns;
     // Scaling the spin by s and the Magnus factor by 1/s flies the same flight
     // (the spin's decay is proportional to the spin): only their product is
-    // seen, and the Magnus factor keeps its bar's value.
-    if (result.free[Magnus] && (result.free[Wx] || result.free[Wy] || result.free[Wz])) {
+    // seen, and the Magnus factor keeps its bar's value. The real ball's air
+    // reads no Magnus factor at all: it is simply not seen there.
+    const bool textbook = p.air == sim::AirModel::Textbook;
+    if (textbook && result.free[Magnus] &&
+        (result.free[Wx] || result.free[Wy] || result.free[Wz])) {
         result.magnusTimesSpin = true;
         result.undetermined = true;
         result.undeterminedFree[Magnus] = true;
@@ -464,7 +467,7 @@ FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
         const auto magnus = std::find(qs.begin(), qs.end(), int(Magnus));
         const bool spinFree =
             std::any_of(qs.begin(), qs.end(), [](int q) { return q >= Wx && q <= Wz; });
-        if (magnus != qs.end() && spinFree && held < int(qs.size())) {
+        if (textbook && magnus != qs.end() && spinFree && held < int(qs.size())) {
             held = int(magnus - qs.begin());
             result.magnusTimesSpin = true;
         }

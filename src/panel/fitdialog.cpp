@@ -398,7 +398,10 @@ void FitDialog::reject() {
 }
 
 bool FitDialog::mayFree(int q) const {
-    return realAir_ || !needsRealAir(q);
+    // The real ball's air reads neither the medium's density nor the Magnus
+    // factor; the textbook's has no curves to scale.
+    if (needsRealAir(q)) return realAir_;
+    return !(realAir_ && (q == measured::Medium || q == measured::Magnus));
 }
 
 void FitDialog::updateButtons() {

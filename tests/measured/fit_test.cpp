@@ -435,6 +435,25 @@ TEST(Fit, AMagnusFactorWithTheSpinIsHeldForOnlyTheirProductIsSeen) {
     EXPECT_LT(fit.rms, 1e-4);
 }
 
+// The real ball's air reads no Magnus factor: freed with the spin, it is not
+// "only their product" (the textbook's case) but simply not seen, held at its
+// bar's value, and the spin is fitted.
+TEST(Fit, WithTheRealBallTheMagnusFactorIsNotSeenAndTheSpinIsFitted) {
+    sim::Parameters p = kickSettings();
+    p.air = sim::AirModel::Real;
+    sim::ContinuousLaunch truth = kickTruth();
+    truth.spin = {-20.0, 8.0, 90.0};
+    FreeQuantities free = velocityAndSpin;
+    free[Magnus] = true;
+    const FitResult fit = fitFlight(p, sampled(p, truth, Plane::Space, 0), free);
+    ASSERT_TRUE(fit.converged);
+    EXPECT_FALSE(fit.magnusTimesSpin);
+    EXPECT_TRUE(fit.undeterminedFree[Magnus]);
+    EXPECT_EQ(fit.values[Magnus], p.kmagnus);
+    EXPECT_NEAR(fit.values[Wz], truth.spin.z, 1e-3);
+    EXPECT_NEAR(fit.values[Vy], truth.velocity.y, 1e-6);
+}
+
 TEST(Fit, ANoisyTrackStillReportsWhatItDetermines) {
     // 5 cm of noise at 30 per second: the spin about the flight's direction
     // (the window's X, the box's y) barely bends the path, yet the fit ends

@@ -310,6 +310,8 @@ TEST_F(MeasuredTest, TheRealBallsScalesAreOfferedInItsAirAndShownAsTheCurvesMult
         EXPECT_TRUE(dialog->freeBoxes[q]->isEnabled()) << caption;
         dialog->freeBoxes[q]->setChecked(true);
     }
+    for (const int q : {measured::Medium, measured::Magnus})
+        EXPECT_FALSE(dialog->freeBoxes[q]->isEnabled()) << "the real ball's air reads neither";
     click(dialog->illesztesButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->fitting(); }, 60000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->result().has_value(); }, 5000));
