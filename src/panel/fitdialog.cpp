@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -326,6 +327,7 @@ void FitDialog::showResult() {
                 .arg(fixedText(r.rms, 4), fixedText(r.maxResidual, 4));
     text += QStringLiteral("<br>") + barsRmsText();
     resultText->setText(text);
+    growToFit();
 
     QChart* chart = residualPlot->chart();
     chart->removeAllSeries();
@@ -383,12 +385,22 @@ void FitDialog::alkalmaz() {
 void FitDialog::say(std::function<QString()> text) {
     messageText_ = std::move(text);
     message->setText(messageText_ ? messageText_() : QString());
+    growToFit();
 }
 
 void FitDialog::retranslateShown() {
     writeBoxCaptions();
     if (result_) showResult();
     message->setText(messageText_ ? messageText_() : QString());
+    growToFit();
+}
+
+void FitDialog::growToFit() {
+    QLayout* l = layout();
+    l->activate();
+    int needed = l->hasHeightForWidth() ? l->totalHeightForWidth(width()) : l->totalSizeHint().height();
+    if (const QScreen* s = screen()) needed = std::min(needed, s->availableGeometry().height());
+    if (needed > height()) resize(width(), needed);
 }
 
 void FitDialog::reject() {

@@ -83,6 +83,9 @@ class FitDialog : public QDialog {
     // writes it again in the new language; nullptr clears it.
     void say(std::function<QString()> text);
     void retranslateShown(); // the texts made from the dialog's state, anew
+    // Grows the dialog, within the screen, when its texts need more height
+    // than it has: a result or a message must not be cut off.
+    void growToFit();
 
     TForm1& form_;
     QTimer watchTimer_;

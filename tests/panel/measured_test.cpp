@@ -266,6 +266,14 @@ TEST_F(MeasuredTest, TheFitFindsTheFlightAndAlkalmazSetsTheNearestBars) {
     EXPECT_LE(std::abs(w->settings->bar(session::BarId::vx0)->value() - p.vx0), 1);
     EXPECT_TRUE(dialog->message->text().contains(QStringLiteral("mentett sávok RMS")))
         << dialog->message->text().toStdString();
+    // The result and the message are whole: each label has the height its
+    // text needs, the dialog grown for them (it opened before either was written).
+    QCoreApplication::processEvents();
+    for (const QLabel* text : {dialog->resultText, dialog->message}) {
+        const int needed =
+            text->hasHeightForWidth() ? text->heightForWidth(text->width()) : text->sizeHint().height();
+        EXPECT_GE(text->height(), needed) << text->text().toStdString();
+    }
     // The measured points stand at the fitted origin.
     EXPECT_EQ(w->measuredFlight()->origin, dialog->result()->origin);
     click(dialog->closeButton);
