@@ -1214,6 +1214,10 @@ F1 opens the manual.</translation>
         <source>Időjárás…</source>
         <translation>Weather…</translation>
     </message>
+    <message>
+        <source>Mért pálya</source>
+        <translation>Measured flight</translation>
+    </message>
 </context>
 <context>
     <name>panel::ValueLabel</name>

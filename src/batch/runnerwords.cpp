@@ -34,6 +34,7 @@ frame::DisplayOptions drawingOptions(const Options& options) {
         drawn.legendWithoutSpin = words("Pörgés nélkül").toStdString();
         drawn.legendWithoutMedium = words("Légüres térben").toStdString();
         drawn.legendRealBall = words("valósághű labdával").toStdString();
+        drawn.legendMeasured = words("Mért pálya").toStdString();
     }
     return drawn;
 }

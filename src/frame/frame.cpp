@@ -9,6 +9,7 @@
 #include "space/target.h"
 #include "view/arrows.h"
 #include "view/curves.h"
+#include "view/measuredcrosses.h"
 #include "view/projection.h"
 
 #include "view/comparisoncurves.h"
@@ -163,6 +164,7 @@ void drawLegend(const DisplayOptions& options, const sim::TrackStore& tracks,
         view::Color colour;
         view::PenStyle style;
         std::string text;
+        bool cross = false; // a measured flight's mark instead of a line
     };
     std::vector<Row> rows;
     for (int s = 1; s <= std::min(tracks.track, sim::slotCount); ++s) {
@@ -178,6 +180,9 @@ void drawLegend(const DisplayOptions& options, const sim::TrackStore& tracks,
             {view::withoutMediumColour, view::PenStyle::psDot, options.legendWithoutMedium});
     if (comparisons.realBall)
         rows.push_back({view::realBallColour, view::PenStyle::psDot, options.legendRealBall});
+    if (comparisons.measured && !comparisons.measured->empty())
+        rows.push_back(
+            {view::measuredColour, view::PenStyle::psSolid, options.legendMeasured, true});
     if (rows.empty()) return;
     // Each name written whole: the columns as wide as the longest name, and
     // as many columns as the picture's height asks for.
@@ -209,11 +214,20 @@ void drawLegend(const DisplayOptions& options, const sim::TrackStore& tracks,
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int x = left + int(i) / perColumn * columnWidth;
         const int y = top + 4 + int(i) % perColumn * rowHeight;
-        canvas.setPenWidth(look.width);
+        canvas.setPenWidth(rows[i].cross ? 1 : look.width);
         canvas.setPenStyle(rows[i].style);
         canvas.setPenColor(rows[i].colour);
-        canvas.MoveTo(x + 6, y + rowHeight / 2);
-        canvas.LineTo(x + 6 + sample, y + rowHeight / 2);
+        if (rows[i].cross) {
+            // The cross the picture marks each measured point with.
+            const int cx = x + 6 + sample / 2, cy = y + rowHeight / 2;
+            canvas.MoveTo(cx - view::measuredCrossHalf, cy);
+            canvas.LineTo(cx + view::measuredCrossHalf + 1, cy);
+            canvas.MoveTo(cx, cy - view::measuredCrossHalf);
+            canvas.LineTo(cx, cy + view::measuredCrossHalf + 1);
+        } else {
+            canvas.MoveTo(x + 6, y + rowHeight / 2);
+            canvas.LineTo(x + 6 + sample, y + rowHeight / 2);
+        }
         canvas.setPenWidth(1);
         canvas.setPenStyle(view::PenStyle::psSolid);
         canvas.setPenColor(view::clBlack);

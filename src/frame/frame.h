@@ -30,6 +30,7 @@ struct DisplayOptions {
     std::string legendWithoutSpin = "Pörgés nélkül";
     std::string legendWithoutMedium = "Légüres térben";
     std::string legendRealBall = "valósághű labdával";
+    std::string legendMeasured = "Mért pálya";
     // The legend's right edge: the window puts it at the right of the part of
     // the picture in view; 0 leaves it 200 pixels in from the picture's edge.
     int legendRight = 0;
@@ -54,8 +55,8 @@ struct FrameState {
 };
 
 // The legend of the flights drawn: each kept flight by its number in its
-// colour (the current one marked), then the comparison flights; in the top
-// right corner of the picture.
+// colour (the current one marked), then the comparison flights, then a
+// measured flight by its cross; in the top right corner of the picture.
 void drawLegend(const DisplayOptions& options, const sim::TrackStore& tracks,
                 const Comparisons& comparisons, view::Canvas& canvas);
 

@@ -36,6 +36,7 @@ frame::DisplayOptions TForm1::displayOptions() const {
         options.legendWithoutSpin = tr("Pörgés nélkül").toStdString();
         options.legendWithoutMedium = tr("Légüres térben").toStdString();
         options.legendRealBall = tr("valósághű labdával").toStdString();
+        options.legendMeasured = tr("Mért pálya").toStdString();
         options.legendRight = uncoveredPicture().right() + 1; // clear of the settings
     }
     return options;

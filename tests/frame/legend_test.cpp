@@ -77,6 +77,7 @@ struct Words {
     const char* withoutSpin;
     const char* withoutMedium;
     const char* realBall;
+    const char* measured;
 };
 
 TEST(PictureLegend, NamesEveryFlightWholeInsideThePicture) {
@@ -95,8 +96,10 @@ TEST(PictureLegend, NamesEveryFlightWholeInsideThePicture) {
     frame::Comparisons comparisons{withoutSpin.get(), withoutMedium.get(), realBall.get(),
                                    &measured};
 
-    const Words hungarian{"most", "Pörgés nélkül", "Légüres térben", "valósághű labdával"};
-    const Words english{"now", "Without spin", "In vacuum", "with a real ball"};
+    const Words hungarian{"most", "Pörgés nélkül", "Légüres térben", "valósághű labdával",
+                          "Mért pálya"};
+    const Words english{"now", "Without spin", "In vacuum", "with a real ball",
+                        "Measured flight"};
     struct Case {
         int width, height;
         int legendRight; // where the window puts the legend's right edge; 0 for the runner
@@ -115,6 +118,7 @@ TEST(PictureLegend, NamesEveryFlightWholeInsideThePicture) {
             options.legendWithoutSpin = words.withoutSpin;
             options.legendWithoutMedium = words.withoutMedium;
             options.legendRealBall = words.realBall;
+            options.legendMeasured = words.measured;
             options.legendRight = c.legendRight;
             WritingCanvas canvas(c.width, c.height);
             frame::drawLegend(options, tracks, comparisons, canvas);
@@ -123,8 +127,8 @@ TEST(PictureLegend, NamesEveryFlightWholeInsideThePicture) {
             for (int s = 1; s < sim::slotCount; ++s)
                 expected.push_back(std::to_string(s));
             expected.push_back(std::to_string(sim::slotCount) + " (" + words.current + ")");
-            expected.insert(expected.end(),
-                            {words.withoutSpin, words.withoutMedium, words.realBall});
+            expected.insert(expected.end(), {words.withoutSpin, words.withoutMedium,
+                                             words.realBall, words.measured});
             ASSERT_EQ(canvas.texts.size(), expected.size()) << c.what;
             const QRect picture(0, 0, c.width, c.height);
             EXPECT_TRUE(picture.contains(canvas.box)) << c.what << " " << words.current;
