@@ -24,7 +24,6 @@
 namespace {
 
 using map::Ending;
-using map::Quantity;
 using panel_test::WindowTest;
 
 class MapTest : public WindowTest {
@@ -38,8 +37,9 @@ class MapTest : public WindowTest {
     }
 
     // Sets both axes and the grid as a user would.
-    static void ask(panel::MapDialog* dialog, Quantity across, double acrossLow, double acrossHigh,
-                    Quantity down, double downLow, double downHigh, int columns, int rows) {
+    static void ask(panel::MapDialog* dialog, session::BarId across, double acrossLow,
+                    double acrossHigh, session::BarId down, double downLow, double downHigh,
+                    int columns, int rows) {
         dialog->choose(dialog->acrossQuantity, across);
         dialog->acrossLow->setValue(acrossLow);
         dialog->acrossHigh->setValue(acrossHigh);
@@ -109,9 +109,9 @@ struct SceneCase {
     void (panel::TForm1::*example)();
     bool target;
     // The ranges from the example's own values, in the bars' units.
-    Quantity across;
+    session::BarId across;
     double acrossLow, acrossHigh;
-    Quantity down;
+    session::BarId down;
     double downLow, downHigh;
     std::set<Ending> seen; // endings the map must show, so that it tells kicks apart
 };
@@ -123,20 +123,20 @@ TEST_F(MapTest, EveryCellEndsAsTheWindowFliesItsKick) {
         {"Foci 1 over Vox and ωz",
          &panel::TForm1::Foci1Click,
          false,
-         Quantity::vy0,
+         session::BarId::vy0,
          -20,
          4,
-         Quantity::w0z,
+         session::BarId::w0z,
          -30,
          30,
          {Ending::Goal, Ending::Wall}},
         {"Térben1 with a target on its path, over Voz and Vox",
          &panel::TForm1::terben1Click,
          true,
-         Quantity::vz0,
+         session::BarId::vz0,
          -10,
          10,
-         Quantity::vy0,
+         session::BarId::vy0,
          -20,
          20,
          {Ending::Hit}},
@@ -159,8 +159,15 @@ TEST_F(MapTest, EveryCellEndsAsTheWindowFliesItsKick) {
         }
         panel::MapDialog* dialog = openMap();
         ASSERT_TRUE(dialog);
-        const auto now = [&](Quantity q) {
-            const session::BarId id = session::barNamed(map::quantityName(q))->id;
+        // The launch bars as the settings panel shows them, each triple by its
+        // window axes; on the pitch the ball lies on the ground.
+        QStringList offered;
+        for (int i = 0; i < dialog->acrossQuantity->count(); ++i)
+            offered << session::barRow(session::BarId(dialog->acrossQuantity->itemData(i).toInt()))
+                           .name;
+        EXPECT_EQ(offered.join(' '),
+                  c.target ? "y0 x0 z0 vy0 vx0 vz0 w0y w0x w0z" : "y0 x0 vy0 vx0 vz0 w0y w0x w0z");
+        const auto now = [&](session::BarId id) {
             return session::barValue(id, w->settingsModel().position(id),
                                      w->settingsModel().position(session::BarId::leptek));
         };
@@ -258,7 +265,7 @@ TEST_F(MapTest, AClickLoadsTheKickAndUndoTakesItBack) {
     panel::MapDialog* dialog = openMap();
     ASSERT_TRUE(dialog);
     // Vox 10, 15 … 30 m/s, ωz −20, −10 … 20 1/s.
-    ask(dialog, Quantity::vy0, 10, 30, Quantity::w0z, -20, 20, 5, 5);
+    ask(dialog, session::BarId::vy0, 10, 30, session::BarId::w0z, -20, 20, 5, 5);
     click(dialog->szamitasButton);
     waitForMap(dialog);
 
@@ -333,7 +340,7 @@ TEST_F(MapTest, TheMapIsSavedAsPictureAndCsv) {
     w->Foci1Click();
     panel::MapDialog* dialog = openMap();
     ASSERT_TRUE(dialog);
-    ask(dialog, Quantity::vy0, 10, 30, Quantity::w0z, -20, 20, 3, 2);
+    ask(dialog, session::BarId::vy0, 10, 30, session::BarId::w0z, -20, 20, 3, 2);
     EXPECT_FALSE(dialog->pngButton->isEnabled()) << "nothing to save before a map";
     click(dialog->szamitasButton);
     waitForMap(dialog);
