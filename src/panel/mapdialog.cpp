@@ -5,6 +5,7 @@
 #include "files/extension.h"
 #include "mappicture/mappicture.h"
 #include "panel/barbinding.h"
+#include "panel/numberbox.h"
 #include "panel/panelwidgets.h"
 #include "panel/tform1.h"
 #include "panel/translatedtexts.h"
@@ -218,8 +219,8 @@ MapDialog::MapDialog(TForm1& form) : QDialog(&form), form_(form) {
                              QDoubleSpinBox*& low, QDoubleSpinBox*& high) {
         choice->addWidget(translatedLabel(this, caption), row, 0);
         quantity = new QComboBox(this);
-        low = new QDoubleSpinBox(this);
-        high = new QDoubleSpinBox(this);
+        low = new NumberBox(this);
+        high = new NumberBox(this);
         for (QDoubleSpinBox* end : {low, high}) {
             end->setDecimals(2);
             end->setKeyboardTracking(false);

@@ -2,6 +2,7 @@
 #include "panel/videocommand.h"
 
 #include "filereports/filereports.h"
+#include "panel/numberbox.h"
 #include "panel/panelwidgets.h"
 #include "panel/playbackspeed.h"
 #include "panel/tform1.h"
@@ -133,7 +134,7 @@ std::optional<VideoCommand::Choice> VideoCommand::askWithDialogs(QSize pictureSi
     fps->setCurrentIndex(
         std::max(0, fps->findData(settings.value(fpsKey, video::frameRates[0]).toInt())));
     layout->addRow(tr("Képkocka másodpercenként:"), fps);
-    auto* speed = new QDoubleSpinBox(&dialog);
+    auto* speed = new NumberBox(&dialog);
     speed->setRange(video::minimumSpeed, video::maximumSpeed);
     speed->setDecimals(2);
     speed->setSingleStep(0.25);

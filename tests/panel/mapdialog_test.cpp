@@ -314,6 +314,41 @@ TEST_F(MapTest, AClickLoadsTheKickAndUndoTakesItBack) {
     EXPECT_TRUE(w->settingsModel() == before);
 }
 
+// A range's end is read as every number typed in the window is (a decimal
+// comma or point, either minus sign) and written with the window's separator.
+TEST_F(MapTest, ARangesEndIsReadAsEveryTypedNumber) {
+    click(w->left->start);
+    w->Foci1Click();
+    panel::MapDialog* dialog = openMap();
+    ASSERT_TRUE(dialog);
+    dialog->choose(dialog->acrossQuantity, session::BarId::vy0); // -50 to 50 m/s
+    QDoubleSpinBox* low = dialog->acrossLow;
+    const struct {
+        const char* typed;
+        QValidator::State state;
+        double value;
+    } cases[] = {
+        {"-12,5 m/s", QValidator::Acceptable, -12.5},
+        {"\u221212.5 m/s", QValidator::Acceptable, -12.5},
+        {"1e1 m/s", QValidator::Acceptable, 10},
+        {"3", QValidator::Acceptable, 3},
+        {"\u2212 m/s", QValidator::Intermediate, 0}, // on its way
+        {"1e m/s", QValidator::Intermediate, 0},
+        {"60 m/s", QValidator::Intermediate, 0}, // beyond the bar's reach
+        {"1,2,3 m/s", QValidator::Invalid, 0},
+    };
+    for (const auto& c : cases) {
+        QString text = QString::fromUtf8(c.typed);
+        int position = 0;
+        EXPECT_EQ(low->validate(text, position), c.state) << c.typed;
+        if (c.state == QValidator::Acceptable) {
+            EXPECT_EQ(low->valueFromText(text), c.value) << c.typed;
+        }
+    }
+    low->setValue(-12.5);
+    EXPECT_EQ(low->text(), "-12,50 m/s");
+}
+
 TEST_F(MapTest, TheLegendFollowsALanguageSwitch) {
     click(w->left->start);
     w->Foci1Click();
