@@ -1,6 +1,7 @@
 #include "measured/fit.h"
 
 #include "sim/flight.h"
+#include "sim/workers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <numbers>
 #include <random>
+#include <vector>
 
 namespace measured {
 namespace {
@@ -267,13 +269,20 @@ TEST_P(Coverage, TruthWithinTwoStandardErrorsInNinetyToNinetyEightPercent) {
         p.vx0 = 50; // the launch values a side view cannot show are the truth's
         p.w0y = p.w0z = 100;
     }
-    // 200 draws: a share of 95 % wanders by about 1.5 % either way.
+    // 200 draws: a share of 95 % wanders by about 1.5 % either way. Each draw
+    // is its own track and fit, so they are fitted side by side.
     const int draws = 200;
+    std::vector<Track> tracks(draws);
+    std::vector<FitResult> fits(draws);
+    sim::forEachIndex(std::size_t(draws), 4, {}, [&](std::size_t draw, unsigned) {
+        tracks[draw] = track(p, c.truth, c.plane, 0.01, 1000 + std::uint32_t(draw), 30, 0.7);
+        fits[draw] = fitFlight(p, tracks[draw].flight, c.free);
+    });
     std::array<int, quantityCount> within{};
     std::array<int, 3> originWithin{};
     for (int draw = 0; draw < draws; ++draw) {
-        const Track t = track(p, c.truth, c.plane, 0.01, 1000 + draw, 30, 0.7);
-        const FitResult fit = fitFlight(p, t.flight, c.free);
+        const Track& t = tracks[std::size_t(draw)];
+        const FitResult& fit = fits[std::size_t(draw)];
         ASSERT_TRUE(fit.converged) << draw;
         ASSERT_FALSE(fit.undetermined) << draw;
         const Quantities truth = quantitiesOf(p);
