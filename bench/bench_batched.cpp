@@ -99,7 +99,7 @@ void BM_MapFociOne(benchmark::State& state) {
     const sim::Parameters p = fociOne(int(state.range(0)));
     const int side = int(state.range(1));
     const map::MapRequest request{
-        {map::Quantity::vy0, 5, 35}, {map::Quantity::w0z, -60, 60}, side, side};
+        {session::BarId::vy0, 5, 35}, {session::BarId::w0z, -60, 60}, side, side};
     for (auto _ : state)
         benchmark::DoNotOptimize(map::computeMap(p, request));
     rusage usage{};

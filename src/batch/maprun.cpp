@@ -3,6 +3,7 @@
 #include "batch/filemessages.h"
 #include "files/diskio.h"
 #include "mappicture/mappicture.h"
+#include "session/bars.h"
 #include "sim/numberformat.h"
 #include "view/picturefile.h"
 
@@ -13,6 +14,7 @@
 #include <charconv>
 #include <cstdio>
 #include <unistd.h>
+#include <vector>
 
 namespace batch {
 
@@ -25,18 +27,36 @@ bool parseAxis(std::string_view text, std::string& name, double& low, double& hi
     const std::size_t colon = text.find(':', equals);
     if (colon == std::string_view::npos) return false;
     name = std::string(text.substr(0, equals));
-    const std::optional<double> lo = sim::parseNumber(text.substr(equals + 1, colon - equals - 1));
-    const std::optional<double> hi = sim::parseNumber(text.substr(colon + 1));
+    const std::optional<double> lo =
+        sim::parseOptionNumber(text.substr(equals + 1, colon - equals - 1));
+    const std::optional<double> hi = sim::parseOptionNumber(text.substr(colon + 1));
     if (!lo || !hi) return false;
     low = *lo;
     high = *hi;
     return true;
 }
 
-constexpr const char* mapAxesText =
-    "--map needs two quantities with their ranges, NAME=LO:HI,NAME=LO:HI, for example "
-    "vy0=5:35,w0z=-60:60; the names are vx0 vy0 vz0 (m/s), w0x w0y w0z (1/s) and the "
-    "launch point's x0 y0 z0 (m)";
+// The map's quantities by name, those of one unit together, in the bar
+// table's order: "x0 y0 z0 (m), vx0 vy0 vz0 (m/s) and w0x w0y w0z (1/s)".
+std::string quantityNames() {
+    std::vector<std::string> groups;
+    std::string unit;
+    for (const session::BarId bar : map::mapBars()) {
+        if (groups.empty() || unit != map::quantityUnit(bar)) {
+            if (!groups.empty()) groups.back() += " (" + unit + ")";
+            unit = map::quantityUnit(bar);
+            groups.emplace_back();
+        } else {
+            groups.back() += ' ';
+        }
+        groups.back() += session::barRow(bar).name;
+    }
+    if (!groups.empty()) groups.back() += " (" + unit + ")";
+    std::string names;
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == groups.size() ? " and " : ", ") + groups[i];
+    return names;
+}
 
 int badMap(const std::string& message) {
     std::fprintf(stderr, "csavarlabda-batch: %s\n", message.c_str());
@@ -53,14 +73,14 @@ std::optional<MapAxes> parseMapAxes(const std::string& text, std::string& error)
                    axes.acrossHigh) ||
         !parseAxis(std::string_view(text).substr(comma + 1), axes.down, axes.downLow,
                    axes.downHigh)) {
-        error = mapAxesText;
+        error = "--map needs two quantities with their ranges, NAME=LO:HI,NAME=LO:HI, for "
+                "example vy0=5:35,w0z=-60:60; the names are " +
+                quantityNames();
         return std::nullopt;
     }
     for (const std::string* name : {&axes.across, &axes.down})
-        if (!map::quantityNamed(*name)) {
-            error = "--map: no quantity named \"" + *name +
-                    "\"; the names are vx0 vy0 vz0, "
-                    "w0x w0y w0z and x0 y0 z0";
+        if (!map::mapBarNamed(*name)) {
+            error = "--map: no quantity named \"" + *name + "\"; the names are " + quantityNames();
             return std::nullopt;
         }
     return axes;
@@ -79,8 +99,8 @@ std::optional<MapGrid> parseMapGrid(const std::string& text, std::string& error)
 int runMap(const sim::Parameters& p, const Options& options) {
     const MapAxes& axes = *options.map;
     map::MapRequest request;
-    request.across = {*map::quantityNamed(axes.across), axes.acrossLow, axes.acrossHigh};
-    request.down = {*map::quantityNamed(axes.down), axes.downLow, axes.downHigh};
+    request.across = {*map::mapBarNamed(axes.across), axes.acrossLow, axes.acrossHigh};
+    request.down = {*map::mapBarNamed(axes.down), axes.downLow, axes.downHigh};
     if (options.grid) {
         request.columns = options.grid->columns;
         request.rows = options.grid->rows;

@@ -9,8 +9,9 @@
 
 namespace batch {
 
-// --map NAME=LO:HI,NAME=LO:HI: the two quantities (bar names, as --free takes
-// them, and the launch point's x0 y0 z0) and their ranges in the bars' units.
+// --map NAME=LO:HI,NAME=LO:HI: the two quantities (the names of the bar
+// table's launch bars, as --free takes bar names: the launch point's, velocity's
+// and spin's) and their ranges in the bars' units.
 // Empty with `error` set when the text is not that; the ranges are checked
 // against the scene when it is known.
 std::optional<MapAxes> parseMapAxes(const std::string& text, std::string& error);

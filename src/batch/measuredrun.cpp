@@ -9,6 +9,7 @@
 #include "session/settings.h"
 #include "sim/numberformat.h"
 #include "sim/realball.h"
+#include "sim/windowaxes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,17 +176,15 @@ int runMeasured(session::Settings& settings, const Options& options,
         }
     }
     if (fit.originFitted) {
+        // By the window's axes.
         const measured::SeenAxes seen = measured::seenAxes(flight.plane);
-        // The window's axes: its X runs along the box's y, its Y along the box's x.
-        if (seen.y)
-            std::fprintf(report, "origin X = %.4f +- %.2g m\n", fit.origin.y,
-                         fit.originUncertainty.y);
-        if (seen.x)
-            std::fprintf(report, "origin Y = %.4f +- %.2g m\n", fit.origin.x,
-                         fit.originUncertainty.x);
-        if (seen.z)
-            std::fprintf(report, "origin Z = %.4f +- %.2g m\n", fit.origin.z,
-                         fit.originUncertainty.z);
+        const sim::WindowVector shown =
+            sim::inWindowAxes({double(seen.x), double(seen.y), double(seen.z)});
+        const sim::WindowVector at = sim::inWindowAxes(fit.origin);
+        const sim::WindowVector error = sim::inWindowAxes(fit.originUncertainty);
+        if (shown.X != 0) std::fprintf(report, "origin X = %.4f +- %.2g m\n", at.X, error.X);
+        if (shown.Y != 0) std::fprintf(report, "origin Y = %.4f +- %.2g m\n", at.Y, error.Y);
+        if (shown.Z != 0) std::fprintf(report, "origin Z = %.4f +- %.2g m\n", at.Z, error.Z);
     } else {
         std::fprintf(report, "origin held at the first row\n");
     }

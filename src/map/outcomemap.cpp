@@ -14,29 +14,6 @@ namespace map {
 
 namespace {
 
-struct QuantityInfo {
-    Quantity quantity;
-    const char* name;
-    session::BarId bar;
-    const char* unit;
-};
-
-constexpr std::array<QuantityInfo, quantityCount> quantities = {{
-    {Quantity::vx0, "vx0", session::BarId::vx0, "m/s"},
-    {Quantity::vy0, "vy0", session::BarId::vy0, "m/s"},
-    {Quantity::vz0, "vz0", session::BarId::vz0, "m/s"},
-    {Quantity::w0x, "w0x", session::BarId::w0x, "1/s"},
-    {Quantity::w0y, "w0y", session::BarId::w0y, "1/s"},
-    {Quantity::w0z, "w0z", session::BarId::w0z, "1/s"},
-    {Quantity::x0, "x0", session::BarId::x0, "m"},
-    {Quantity::y0, "y0", session::BarId::y0, "m"},
-    {Quantity::z0, "z0", session::BarId::z0, "m"},
-}};
-
-const QuantityInfo& info(Quantity q) {
-    return quantities[std::size_t(q)];
-}
-
 // Flights flown at once: their launches and endings take about 8 MB,
 // whatever the map's size.
 constexpr std::size_t flightsAtOnce = 1 << 16;
@@ -44,24 +21,31 @@ constexpr std::size_t flightsAtOnce = 1 << 16;
 // The passes' strides, coarse to fine.
 constexpr std::array<int, 4> strides = {8, 4, 2, 1};
 
-} // namespace
-
-const char* quantityName(Quantity q) {
-    return info(q).name;
+// The launch point is flown from its bars' whole positions (box units); the
+// velocity and the spin take any value.
+bool onWholePositions(session::BarId bar) {
+    return session::barRow(bar).rule == session::PositionRule::BoxMetres;
 }
 
-std::optional<Quantity> quantityNamed(std::string_view name) {
-    for (const QuantityInfo& i : quantities)
-        if (name == i.name) return i.quantity;
+} // namespace
+
+const std::vector<session::BarId>& mapBars() {
+    static const std::vector<session::BarId> bars = session::barsInGroup(session::BarGroup::Launch);
+    return bars;
+}
+
+std::optional<session::BarId> mapBarNamed(std::string_view name) {
+    for (const session::BarId bar : mapBars())
+        if (name == session::barRow(bar).name) return bar;
     return std::nullopt;
 }
 
-const char* quantityUnit(Quantity q) {
-    return info(q).unit;
+const char* quantityUnit(session::BarId bar) {
+    const char* unit = session::barRow(bar).unit;
+    return *unit == ' ' ? unit + 1 : unit;
 }
 
-Range quantityRange(const sim::Parameters& p, Quantity q) {
-    const session::BarId bar = info(q).bar;
+Range quantityRange(const sim::Parameters& p, session::BarId bar) {
     const session::BarRange& range =
         session::sceneRange(bar, sim::pitchMode(p) ? session::Scene::Pitch : session::Scene::Space);
     return {session::barValue(bar, range.min, p.leptek),
@@ -72,21 +56,26 @@ std::string checkRequest(const sim::Parameters& p, const MapRequest& request) {
     const auto side = [](int n) { return n >= 1 && n <= maximumSide; };
     if (!side(request.columns) || !side(request.rows))
         return "the grid is 1 to " + std::to_string(maximumSide) + " cells on each side";
-    if (request.across.quantity == request.down.quantity)
-        return "the map needs two different quantities";
+    if (request.across.bar == request.down.bar) return "the map needs two different quantities";
     for (const Axis* axis : {&request.across, &request.down}) {
-        const std::string name = quantityName(axis->quantity);
+        const std::string name = session::barRow(axis->bar).name;
+        if (std::find(mapBars().begin(), mapBars().end(), axis->bar) == mapBars().end())
+            return name + " is no launch bar";
         if (!std::isfinite(axis->low) || !std::isfinite(axis->high))
             return name + ": the range's ends must be numbers";
         if (!(axis->low < axis->high))
             return name + ": the range's low end must be below its high end";
-        const Range reach = quantityRange(p, axis->quantity);
-        // Half a box unit of slack: a launch point is put on the nearest one.
-        const double slack = axis->quantity >= Quantity::x0 ? 0.5 / sim::unitspermetre(p) : 0;
+        const Range reach = quantityRange(p, axis->bar);
+        // Half a position of slack where the launch takes the nearest whole one.
+        const double slack = onWholePositions(axis->bar)
+                                 ? std::abs(session::barValue(axis->bar, 1, p.leptek) -
+                                            session::barValue(axis->bar, 0, p.leptek)) /
+                                       2
+                                 : 0;
         if (axis->low < reach.low - slack || axis->high > reach.high + slack) {
             char text[200];
             std::snprintf(text, sizeof text, "%s: the range must lie within %g to %g %s here",
-                          name.c_str(), reach.low, reach.high, quantityUnit(axis->quantity));
+                          name.c_str(), reach.low, reach.high, quantityUnit(axis->bar));
             return text;
         }
     }
@@ -135,39 +124,49 @@ double axisValue(const Axis& axis, int index, int count) {
 
 namespace {
 
-int boxPosition(const sim::Parameters& p, double metres) {
-    return int(std::lround(sim::center + metres * sim::unitspermetre(p)));
+// The whole position nearest `value`, where the launch takes whole positions.
+int wholePosition(const sim::Parameters& p, session::BarId bar, double value) {
+    return int(std::lround(session::barPosition(bar, value, p.leptek)));
 }
 
-void setQuantity(const sim::Parameters& p, sim::BatchLaunch& launch, Quantity q, double value) {
-    switch (q) {
-    case Quantity::vx0:
-        launch.launch.velocity.x = value;
+// `value` put along the window axis `axis` of `v`.
+void setAlong(sim::Vec3& v, session::WindowAxis axis, double value) {
+    sim::WindowVector w = sim::inWindowAxes(v);
+    switch (axis) {
+    case session::WindowAxis::X:
+        w.X = value;
         break;
-    case Quantity::vy0:
-        launch.launch.velocity.y = value;
+    case session::WindowAxis::Y:
+        w.Y = value;
         break;
-    case Quantity::vz0:
-        launch.launch.velocity.z = value;
+    case session::WindowAxis::Z:
+        w.Z = value;
         break;
-    case Quantity::w0x:
-        launch.launch.spin.x = value;
+    case session::WindowAxis::None:
+        return;
+    }
+    v = sim::inBoxAxes(w);
+}
+
+// What a value of a launch row sets: the launch point's bar of `bars`, or the
+// velocity's or the spin's component of `launch`.
+void setQuantity(sim::Parameters& bars, sim::ContinuousLaunch& launch, session::BarId bar,
+                 double value) {
+    const session::BarRow& row = session::barRow(bar);
+    switch (row.rule) {
+    case session::PositionRule::BoxMetres:
+        bars.*row.field = wholePosition(bars, bar, value);
         break;
-    case Quantity::w0y:
-        launch.launch.spin.y = value;
+    case session::PositionRule::Velocity:
+        setAlong(launch.velocity, row.axis, value);
         break;
-    case Quantity::w0z:
-        launch.launch.spin.z = value;
+    case session::PositionRule::Spin:
+        setAlong(launch.spin, row.axis, value);
         break;
-    case Quantity::x0:
-        launch.x0 = boxPosition(p, value);
-        break;
-    case Quantity::y0:
-        launch.y0 = boxPosition(p, value);
-        break;
-    case Quantity::z0:
-        launch.z0 = boxPosition(p, value);
-        break;
+    case session::PositionRule::Position:
+    case session::PositionRule::WallShift:
+    case session::PositionRule::Hundredths:
+        break; // no launch row
     }
 }
 
@@ -175,17 +174,18 @@ void setQuantity(const sim::Parameters& p, sim::BatchLaunch& launch, Quantity q,
 
 double launchedValue(const sim::Parameters& p, const Axis& axis, int index, int count) {
     const double value = axisValue(axis, index, count);
-    if (axis.quantity < Quantity::x0) return value;
-    return sim::metresFromCentre(p, boxPosition(p, value));
+    if (!onWholePositions(axis.bar)) return value;
+    return session::barValue(axis.bar, wholePosition(p, axis.bar, value), p.leptek);
 }
 
 sim::BatchLaunch cellLaunch(const sim::Parameters& p, const MapRequest& request, int column,
                             int row) {
-    sim::BatchLaunch launch = sim::batchLaunch(p);
-    setQuantity(p, launch, request.across.quantity,
+    sim::Parameters bars = p;
+    sim::ContinuousLaunch launch = sim::continuousLaunch(p);
+    setQuantity(bars, launch, request.across.bar,
                 axisValue(request.across, column, request.columns));
-    setQuantity(p, launch, request.down.quantity, axisValue(request.down, row, request.rows));
-    return launch;
+    setQuantity(bars, launch, request.down.bar, axisValue(request.down, row, request.rows));
+    return {bars.x0, bars.y0, bars.z0, launch};
 }
 
 Ending endingOf(const sim::Parameters& p, const sim::BatchEnding& flight) {
@@ -290,7 +290,7 @@ std::string mapCsv(const sim::Parameters& p, const MapRequest& request,
     std::string csv;
     csv.reserve(cells.size() * 80 + 100);
     const auto head = [](const Axis& axis) {
-        return std::string(quantityName(axis.quantity)) + " (" + quantityUnit(axis.quantity) + ")";
+        return std::string(session::barRow(axis.bar).name) + " (" + quantityUnit(axis.bar) + ")";
     };
     csv += head(request.across) + "," + head(request.down) +
            ",ending,end X (m),end Y (m),end Z (m),time (s)\n";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/bars.h"
 #include "sim/batch.h"
 #include "sim/parameters.h"
 #include "sim/windowaxes.h"
@@ -17,26 +18,30 @@
 
 namespace map {
 
-// The launch quantities a map can run over, by their bars: the launch
-// velocity's and spin's components (m/s, 1/s) and the launch point (metres
-// from the box centre, as the bars' hints show it).
-enum class Quantity { vx0, vy0, vz0, w0x, w0y, w0z, x0, y0, z0 };
-inline constexpr int quantityCount = 9;
+// The launch quantities a map can run over are the bar table's launch rows
+// (session::BarGroup::Launch: the launch point, velocity and spin). A map's
+// axis names its quantity by the row's bar, and the row gives the rest: its
+// name ("vy0", as the runner's --free takes it), unit, range, the value of a
+// position, and what a value sets in the launch: the velocity's or the spin's
+// component along the row's window axis (any value, m/s or 1/s), or the launch
+// point's (metres from the box centre, as the bars' hints show it, flown from
+// the nearest whole box unit).
 
-// The bar's name ("vx0", "w0z", "x0"), as the runner's --free takes it.
-const char* quantityName(Quantity q);
-std::optional<Quantity> quantityNamed(std::string_view name);
-// "m/s", "1/s" or "m".
-const char* quantityUnit(Quantity q);
-// The values the quantity's bar reaches in the scene of `p`.
+// Those rows, in the table's order.
+const std::vector<session::BarId>& mapBars();
+// The launch row whose bar is named `name`, if any.
+std::optional<session::BarId> mapBarNamed(std::string_view name);
+// The row's unit without its blank: "m/s", "1/s" or "m".
+const char* quantityUnit(session::BarId bar);
+// The values the row's bar reaches in the scene of `p`.
 struct Range {
     double low = 0, high = 0;
 };
-Range quantityRange(const sim::Parameters& p, Quantity q);
+Range quantityRange(const sim::Parameters& p, session::BarId bar);
 
 // One axis of the map: from `low` to `high`, both ends included.
 struct Axis {
-    Quantity quantity = Quantity::vy0;
+    session::BarId bar = session::BarId::vy0;
     double low = 0, high = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "aim/fineflight.h"
 #include "panel/aimresulttable.h"
+#include "panel/numberbox.h"
 #include "panel/panelwidgets.h"
 #include "panel/tform1.h"
 #include "panel/translatedtexts.h"
@@ -42,7 +43,7 @@ const QString mayBounceKey = QStringLiteral("aim/mayBounce");
 
 QDoubleSpinBox* numberBox(QWidget* parent, double max, int decimals, double step,
                           const QString& suffix) {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new NumberBox(parent);
     box->setRange(0, max);
     box->setDecimals(decimals);
     box->setSingleStep(step);

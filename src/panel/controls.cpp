@@ -46,6 +46,11 @@ QScrollBar* TForm1::barOf(session::BarId id) const {
     return bars_->bar(id);
 }
 
+void TForm1::holdPitchBars(bool pitch) {
+    for (const session::BarRow& row : session::barTable())
+        if (row.heldOnPitch) barOf(row.id)->setEnabled(!pitch);
+}
+
 QString TForm1::hintText(const QScrollBar* bar) const {
     const session::BarRow* row = bars_->rowOf(bar);
     return row ? bars_->hintText(row->id) : QString();

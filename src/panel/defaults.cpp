@@ -52,8 +52,7 @@ void TForm1::alapbeallitasok() {
     applyDefaultBars(session::Scene::Space);
     showMarks();
     left->bar(session::BarId::leptek)->setEnabled(true);
-    settings->bar(session::BarId::z0)->setEnabled(true);
-    settings->bar(session::BarId::vszelz)->setEnabled(true);
+    holdPitchBars(false);
 }
 
 // The pitch: the space defaults first, then what differs on a football pitch
@@ -64,8 +63,7 @@ void TForm1::focialapbeallitasok() {
     applyDefaultBars(session::Scene::Pitch);
     showMarks();
     left->bar(session::BarId::leptek)->setEnabled(false);
-    settings->bar(session::BarId::z0)->setEnabled(false);
-    settings->bar(session::BarId::vszelz)->setEnabled(false);
+    holdPitchBars(true);
 }
 
 } // namespace panel

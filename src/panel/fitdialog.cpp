@@ -3,6 +3,7 @@
 #include "panel/panelwidgets.h"
 #include "panel/tform1.h"
 #include "panel/translatedtexts.h"
+#include "sim/windowaxes.h"
 
 #include <QChart>
 #include <QChartView>
@@ -302,12 +303,16 @@ void FitDialog::showResult() {
                                         uncertaintyText(r.values[q], r.uncertainty[q]), unitOf(q)));
         }
     }
-    // The origin by the window's axes: its X runs along the box's y.
+    // The origin by the window's axes.
     const measured::SeenAxes seen = measured::seenAxes(plane_);
+    const sim::WindowVector shown =
+        sim::inWindowAxes({double(seen.x), double(seen.y), double(seen.z)});
+    const sim::WindowVector at = sim::inWindowAxes(r.origin);
+    const sim::WindowVector error = sim::inWindowAxes(r.originUncertainty);
     const std::array<std::tuple<bool, double, double, const char*>, 3> origin = {{
-        {seen.y, r.origin.y, r.originUncertainty.y, "X"},
-        {seen.x, r.origin.x, r.originUncertainty.x, "Y"},
-        {seen.z, r.origin.z, r.originUncertainty.z, "Z"},
+        {shown.X != 0, at.X, error.X, "X"},
+        {shown.Y != 0, at.Y, error.Y, "Y"},
+        {shown.Z != 0, at.Z, error.Z, "Z"},
     }};
     for (const auto& [shown, value, error, name] : origin) {
         if (!shown) continue;

@@ -32,7 +32,6 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -383,8 +382,7 @@ void TForm1::FormCreate() {
     Timer1->setInterval(model_.position(session::BarId::timerido));
     // The program starts on the pitch: the ball lies on the ground and the
     // wind has no vertical part.
-    settings->bar(session::BarId::z0)->setEnabled(false);
-    settings->bar(session::BarId::vszelz)->setEnabled(false);
+    holdPitchBars(true);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

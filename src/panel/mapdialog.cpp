@@ -5,6 +5,8 @@
 #include "files/extension.h"
 #include "mappicture/mappicture.h"
 #include "panel/barbinding.h"
+#include "panel/numberbox.h"
+#include "panel/panelwidgets.h"
 #include "panel/tform1.h"
 #include "panel/translatedtexts.h"
 #include "view/picturefile.h"
@@ -16,7 +18,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -53,19 +54,9 @@ QPushButton* translatedButton(QWidget* parent, const char* source) {
     return button;
 }
 
-const session::BarRow& barOf(map::Quantity q) {
-    return *session::barNamed(map::quantityName(q));
-}
-
 QColor qcolour(view::Color c) {
     return QColor(c.r, c.g, c.b);
 }
-
-// The map's quantities in the panel's order: the launch point, the velocity, the spin.
-constexpr std::array<map::Quantity, map::quantityCount> panelOrder = {
-    map::Quantity::y0,  map::Quantity::x0,  map::Quantity::z0,
-    map::Quantity::vy0, map::Quantity::vx0, map::Quantity::vz0,
-    map::Quantity::w0y, map::Quantity::w0x, map::Quantity::w0z};
 
 } // namespace
 
@@ -228,8 +219,8 @@ MapDialog::MapDialog(TForm1& form) : QDialog(&form), form_(form) {
                              QDoubleSpinBox*& low, QDoubleSpinBox*& high) {
         choice->addWidget(translatedLabel(this, caption), row, 0);
         quantity = new QComboBox(this);
-        low = new QDoubleSpinBox(this);
-        high = new QDoubleSpinBox(this);
+        low = new NumberBox(this);
+        high = new NumberBox(this);
         for (QDoubleSpinBox* end : {low, high}) {
             end->setDecimals(2);
             end->setKeyboardTracking(false);
@@ -333,48 +324,47 @@ MapDialog::~MapDialog() {
     stopMap();
 }
 
-std::optional<map::Quantity> MapDialog::chosen(const QComboBox* axis) const {
+std::optional<session::BarId> MapDialog::chosen(const QComboBox* axis) const {
     const QVariant data = axis->currentData();
     if (!data.isValid()) return std::nullopt;
-    return map::Quantity(data.toInt());
+    return session::BarId(data.toInt());
 }
 
-QString MapDialog::quantityText(map::Quantity q) const {
+QString MapDialog::quantityText(session::BarId bar) const {
     // The bar's title and the symbol of its row, as the settings panel shows them.
-    const session::BarRow& row = barOf(q);
+    const session::BarRow& row = session::barRow(bar);
     QString caption = QCoreApplication::translate(barContext, row.caption);
     caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return caption + QLatin1Char(' ') + QString::fromStdString(session::barSymbol(row));
 }
 
-QString MapDialog::valueText(map::Quantity q, double value) const {
-    return QLocale().toString(value, 'f', 2) + unitText(barOf(q).unit);
+QString MapDialog::valueText(session::BarId bar, double value) const {
+    return fixedText(value, 2) + unitText(session::barRow(bar).unit);
 }
 
 void MapDialog::fillQuantities(bool pitch) {
+    // The launch point, the velocity and the spin, each triple's rows in the
+    // order of their window axes, as the settings panel shows them.
+    const std::vector<const session::BarRow*> rows = session::inWindowOrder(map::mapBars());
     for (QComboBox* axis : {acrossQuantity, downQuantity}) {
         axis->clear();
-        for (const map::Quantity q : panelOrder) {
-            // On the pitch the ball starts on the ground.
-            if (pitch && q == map::Quantity::z0) continue;
-            axis->addItem(quantityText(q), int(q));
-        }
+        for (const session::BarRow* row : rows)
+            if (!(pitch && row->heldOnPitch)) axis->addItem(quantityText(row->id), int(row->id));
     }
 }
 
 void MapDialog::writeQuantityNames() {
     for (QComboBox* axis : {acrossQuantity, downQuantity})
         for (int i = 0; i < axis->count(); ++i)
-            axis->setItemText(i, quantityText(map::Quantity(axis->itemData(i).toInt())));
+            axis->setItemText(i, quantityText(session::BarId(axis->itemData(i).toInt())));
     const map::Axis& a = request_.across;
     const map::Axis& d = request_.down;
     if (!cells_.empty())
-        view->setAxisTexts(quantityText(a.quantity), valueText(a.quantity, a.low),
-                           valueText(a.quantity, a.high), quantityText(d.quantity),
-                           valueText(d.quantity, d.low), valueText(d.quantity, d.high));
+        view->setAxisTexts(quantityText(a.bar), valueText(a.bar, a.low), valueText(a.bar, a.high),
+                           quantityText(d.bar), valueText(d.bar, d.low), valueText(d.bar, d.high));
 }
 
-void MapDialog::choose(QComboBox* axis, map::Quantity quantity) {
+void MapDialog::choose(QComboBox* axis, session::BarId quantity) {
     const int index = axis->findData(int(quantity));
     if (index < 0) return;
     axis->setCurrentIndex(index);
@@ -383,13 +373,14 @@ void MapDialog::choose(QComboBox* axis, map::Quantity quantity) {
     // A sixth of the bar's reach each side of the current value, inside the reach.
     const sim::Parameters p = form_.parameters();
     const map::Range reach = map::quantityRange(p, quantity);
-    const session::BarRow& row = barOf(quantity);
+    const session::BarRow& row = session::barRow(quantity);
     const double now = session::barValue(row.id, form_.settingsModel().position(row.id), p.leptek);
     const double half = (reach.high - reach.low) / 6;
     const double from = std::clamp(now - half, reach.low, reach.high - 2 * half);
     for (QDoubleSpinBox* end : {low, high}) {
         end->setRange(reach.low, reach.high);
-        end->setSingleStep(quantity >= map::Quantity::x0 ? 0.5 : 1);
+        // Half a metre for the launch point, a whole unit for the velocity and the spin.
+        end->setSingleStep(row.rule == session::PositionRule::BoxMetres ? 0.5 : 1);
         end->setSuffix(unitText(row.unit));
     }
     low->setValue(from);
@@ -400,8 +391,8 @@ void MapDialog::prepare() {
     const bool pitch = form_.settingsModel().pitch();
     if (!computing() && preparedPitch_ != pitch) {
         fillQuantities(pitch);
-        choose(acrossQuantity, map::Quantity::vy0);
-        choose(downQuantity, map::Quantity::w0z);
+        choose(acrossQuantity, session::BarId::vy0);
+        choose(downQuantity, session::BarId::w0z);
         preparedPitch_ = pitch;
     }
     writeLegend();
@@ -522,8 +513,8 @@ void MapDialog::writeMarks() {
         view->setMarks(std::nullopt, {});
         return;
     }
-    const session::BarRow& a = barOf(request_.across.quantity);
-    const session::BarRow& d = barOf(request_.down.quantity);
+    const session::BarRow& a = session::barRow(request_.across.bar);
+    const session::BarRow& d = session::barRow(request_.down.bar);
     const int leptek = model.position(session::BarId::leptek);
     const QPointF current(session::barValue(a.id, model.position(a.id), leptek),
                           session::barValue(d.id, model.position(d.id), leptek));
@@ -543,10 +534,10 @@ QString MapDialog::describeCell(int column, int row) const {
     const map::Axis& a = request_.across;
     const map::Axis& d = request_.down;
     const QString values =
-        quantityText(a.quantity) + QStringLiteral(" = ") +
-        valueText(a.quantity, map::launchedValue(params_, a, column, request_.columns)) +
-        QStringLiteral(", ") + quantityText(d.quantity) + QStringLiteral(" = ") +
-        valueText(d.quantity, map::launchedValue(params_, d, row, request_.rows));
+        quantityText(a.bar) + QStringLiteral(" = ") +
+        valueText(a.bar, map::launchedValue(params_, a, column, request_.columns)) +
+        QStringLiteral(", ") + quantityText(d.bar) + QStringLiteral(" = ") +
+        valueText(d.bar, map::launchedValue(params_, d, row, request_.rows));
     return values + QStringLiteral(": ") +
            (cell.flown ? endingText(cell.ending) : QStringLiteral("…"));
 }
@@ -707,8 +698,7 @@ void MapDialog::loadCell(int column, int row) {
     }
     const double across = map::launchedValue(params_, request_.across, column, request_.columns);
     const double down = map::launchedValue(params_, request_.down, row, request_.rows);
-    if (!form_.loadKick({{barOf(request_.across.quantity).id, across},
-                         {barOf(request_.down.quantity).id, down}})) {
+    if (!form_.loadKick({{request_.across.bar, across}, {request_.down.bar, down}})) {
         say([] { return tr("Repülés közben nem tölthető be rúgás."); });
         return;
     }

@@ -117,7 +117,7 @@ class MapDialog : public QDialog {
     QPushButton* closeButton = nullptr; // "Bezárás"
 
     // Sets a quantity and its default range on an axis.
-    void choose(QComboBox* axis, map::Quantity quantity);
+    void choose(QComboBox* axis, session::BarId quantity);
 
     bool computing() const { return worker_.joinable(); }
     // Every cell of the map shown has been flown.
@@ -151,9 +151,9 @@ class MapDialog : public QDialog {
     void fillQuantities(bool pitch);
     void say(std::function<QString()> text);
     void saveFile(const QString& name, const char* extension, const std::string& bytes);
-    std::optional<map::Quantity> chosen(const QComboBox* axis) const;
-    QString quantityText(map::Quantity q) const;
-    QString valueText(map::Quantity q, double value) const;
+    std::optional<session::BarId> chosen(const QComboBox* axis) const;
+    QString quantityText(session::BarId bar) const;
+    QString valueText(session::BarId bar, double value) const;
 
     TForm1& form_;
     QVBoxLayout* legendLayout_ = nullptr;

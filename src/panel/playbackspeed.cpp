@@ -1,6 +1,7 @@
 #include "panel/playbackspeed.h"
 
 #include "panel/translatedtexts.h"
+#include "sim/numberformat.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -23,8 +24,7 @@ const char* const context = "panel::PlaybackSpeedChoice";
 QString rateText(double rate, char decimalSeparator) {
     if (rate == PlaybackSpeedChoice::byRefreshPeriod)
         return QCoreApplication::translate("panel::PlaybackSpeedChoice", "Képfrissítés szerint");
-    QString number = QString::number(rate, 'g', 3);
-    number.replace(QLatin1Char('.'), QLatin1Char(decimalSeparator));
+    const QString number = QString::fromStdString(sim::hintDecimal(rate, decimalSeparator));
     if (rate == 1)
         return QCoreApplication::translate("panel::PlaybackSpeedChoice", "%1× (valós idő)")
             .arg(number);

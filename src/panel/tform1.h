@@ -430,6 +430,9 @@ class TForm1 : public QMainWindow {
     // resize, and whenever a side panel is shown or hidden.
     void centreScene();
     QScrollBar* barOf(session::BarId id) const;
+    // The bars the pitch holds (the launch height, the vertical wind) greyed
+    // out on the pitch, usable in the box.
+    void holdPitchBars(bool pitch);
     // The scene's defaults taken by the model and shown on the bars.
     void applyDefaultBars(session::Scene scene);
     // "Alapértékek visszaállítása" in `scene`: its defaults, the wall off, "Beállítások".

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
-#include <QLocale>
 #include <QScrollBar>
 #include <QVariant>
 

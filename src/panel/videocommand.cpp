@@ -2,7 +2,8 @@
 #include "panel/videocommand.h"
 
 #include "filereports/filereports.h"
-#include "panel/language.h"
+#include "panel/numberbox.h"
+#include "panel/panelwidgets.h"
 #include "panel/playbackspeed.h"
 #include "panel/tform1.h"
 #include "panel/translatedtexts.h"
@@ -16,7 +17,6 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFormLayout>
-#include <QLocale>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -50,11 +50,9 @@ video::VideoScene videoSceneOf(TForm1& form) {
     if (comparisons.measured)
         scene.measured = std::make_shared<const std::vector<sim::Vec3>>(*comparisons.measured);
     // The caption speaks the window's language, as the readout panel does.
-    const QString point = numberLocale(currentLanguage()).decimalPoint();
-    scene.caption =
-        video::captionWords(point == QStringLiteral(",") ? ',' : '.', [](const char* hungarian) {
-            return QCoreApplication::translate(TForm1::staticMetaObject.className(), hungarian);
-        });
+    scene.caption = video::captionWords(decimalSeparator(), [](const char* hungarian) {
+        return QCoreApplication::translate(TForm1::staticMetaObject.className(), hungarian);
+    });
     return scene;
 }
 
@@ -81,7 +79,7 @@ QString videoProblemText(video::VideoProblem problem) {
             "Az MP4 videó (H.264) szélessége és magassága csak páros szám lehet.");
     case VideoProblem::BadSpeed:
         return VideoCommand::tr("A lejátszási sebesség %1 és %2 közötti szám legyen.")
-            .arg(QLocale().toString(video::minimumSpeed), QLocale().toString(video::maximumSpeed));
+            .arg(shortestText(video::minimumSpeed), shortestText(video::maximumSpeed));
     case VideoProblem::BadFps:
         return VideoCommand::tr("A videó másodpercenként %1 vagy %2 képkockából állhat.")
             .arg(video::frameRates[0])
@@ -136,7 +134,7 @@ std::optional<VideoCommand::Choice> VideoCommand::askWithDialogs(QSize pictureSi
     fps->setCurrentIndex(
         std::max(0, fps->findData(settings.value(fpsKey, video::frameRates[0]).toInt())));
     layout->addRow(tr("Képkocka másodpercenként:"), fps);
-    auto* speed = new QDoubleSpinBox(&dialog);
+    auto* speed = new NumberBox(&dialog);
     speed->setRange(video::minimumSpeed, video::maximumSpeed);
     speed->setDecimals(2);
     speed->setSingleStep(0.25);

@@ -138,9 +138,11 @@ void TForm1::zoomView(int positions) {
 
 void TForm1::restoreViewDefaults() {
     DrawingBatch batch(*this);
-    left->bar(session::BarId::Zbeta)->setValue(75);
-    left->bar(session::BarId::Xalfa)->setValue(15);
-    left->bar(session::BarId::nagyitas)->setValue(befoglalokocka->isChecked() ? 15 : 30);
+    // The view's bars whose move only draws anew: the turn, the tilt and the
+    // distance, not the scale.
+    for (const session::BarId id : session::barsInGroup(session::BarGroup::View))
+        if (session::barRow(id).effect == session::BarEffect::Redraw)
+            barOf(id)->setValue(session::sceneRange(id, model_.scene()).position);
 }
 
 } // namespace panel

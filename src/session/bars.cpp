@@ -43,7 +43,7 @@ using P = sim::Parameters;
 // Rows in the order of BarId: name; ranges when made, pitch defaults, space
 // defaults; position rule, hint form, unit; field; record entry and rule;
 // group, what a move does; aim, fit; caption (the title the bar sits under);
-// the row's symbol, subscript and window axis.
+// the row's symbol, subscript and window axis; whether the pitch holds it.
 // clang-format off
 const std::array<BarRow, barIdCount> table = {{
     {BarId::Zbeta, "Zbeta", {0, 360, 75, 5}, {0, 360, 75, 5}, {0, 360, 75, 5}, R::Position, F::Integer, "",
@@ -67,7 +67,7 @@ const std::array<BarRow, barIdCount> table = {{
     {BarId::y0, "y0", {0, 400, 200, 10}, {0, 400, 200, 10}, {0, 400, 200, 10}, R::BoxMetres, F::Decimal, metre,
      &P::y0, 8, Rec::Set, G::Launch, E::MovesLaunchPoint, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Kezdőhelyzet"), "X0", "", A::X},
     {BarId::z0, "z0", {0, 400, 200, 10}, {0, 400, 200, 10}, {0, 400, 200, 10}, R::BoxMetres, F::Decimal, metre,
-     &P::z0, 9, Rec::Set, G::Launch, E::MovesLaunchPoint, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Kezdőhelyzet"), "Z0", "", A::Z},
+     &P::z0, 9, Rec::Set, G::Launch, E::MovesLaunchPoint, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Kezdőhelyzet"), "Z0", "", A::Z, true},
     {BarId::vx0, "vx0", {0, 100, 50, 5}, {0, 100, 50, 5}, {0, 100, 50, 5}, R::Velocity, F::Integer, metrePerSecond,
      &P::vx0, 10, Rec::Set, G::Launch, E::Reload, true, true, QT_TRANSLATE_NOOP("panel::TForm1", "Kezdősebesség"), "Voy", "", A::Y},
     {BarId::vy0, "vy0", {0, 100, 50, 5}, {0, 100, 50, 5}, {0, 100, 50, 5}, R::Velocity, F::Integer, metrePerSecond,
@@ -86,7 +86,7 @@ const std::array<BarRow, barIdCount> table = {{
     {BarId::vszely, "vszely", {0, 100, 50, 5}, {0, 100, 50, 5}, {0, 100, 50, 5}, R::Velocity, F::Integer, metrePerSecond,
      &P::vszely, 17, Rec::Set, G::World, E::Redraw, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Szélsebesség"), "Vx", "", A::X},
     {BarId::vszelz, "vszelz", {0, 100, 50, 5}, {0, 100, 50, 5}, {0, 100, 50, 5}, R::Velocity, F::Integer, metrePerSecond,
-     &P::vszelz, 18, Rec::Set, G::World, E::Redraw, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Szélsebesség"), "Vz", "", A::Z},
+     &P::vszelz, 18, Rec::Set, G::World, E::Redraw, false, false, QT_TRANSLATE_NOOP("panel::TForm1", "Szélsebesség"), "Vz", "", A::Z, true},
     // Air on the pitch, a vacuum in the box.
     {BarId::kozegsuruseg, "kozegsuruseg", {0, 1000, 129, 10}, {0, 1000, 129, 10}, {0, 1000, 0, 10}, R::Hundredths, F::Decimal, density,
      &P::kozegsuruseg, 19, Rec::Set, G::World, E::NextStep, false, true, QT_TRANSLATE_NOOP("panel::TForm1", "Közeg sűrűsége"), "ρ", "k", A::None},
@@ -205,6 +205,24 @@ double barValue(BarId id, int p, int leptek) {
         return p / 100.0;
     }
     return p;
+}
+
+double barPosition(BarId id, double value, int leptek) {
+    switch (barRow(id).rule) {
+    case PositionRule::Position:
+        return value;
+    case PositionRule::WallShift:
+        return value / (sim::wallUnit / sim::unitsPerMetreAt(leptek)) + 10;
+    case PositionRule::BoxMetres:
+        return 200 + value * sim::unitsPerMetreAt(leptek);
+    case PositionRule::Velocity:
+        return value + 50;
+    case PositionRule::Spin:
+        return value + 100;
+    case PositionRule::Hundredths:
+        return value * 100;
+    }
+    return value;
 }
 
 NearestPosition nearestPosition(BarId id, double value, int min, int max, int leptek) {

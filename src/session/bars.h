@@ -10,10 +10,11 @@
 // The window's scroll bars, one table for everyone who needs to know them. A
 // row is the one declaration of a bar: its name, the field of sim::Parameters
 // it sets, its entry in a settings record, its caption and unit, what its
-// positions mean, its ranges per scene, its group, what a move of it does, and
-// whether the aim and the fit may move it. The window makes and binds its bars
-// from it, the settings model reads and writes records and builds the
-// parameters with it, the runner names the free bars with it.
+// positions mean, its ranges per scene, its group, what a move of it does,
+// whether the aim and the fit may move it, and whether the pitch holds it.
+// The window makes and binds its bars from it, the settings model reads and
+// writes records and builds the parameters with it, the runner names the free
+// bars and the map's quantities with it.
 
 namespace session {
 
@@ -130,6 +131,10 @@ struct BarRow {
     const char* symbol = "";
     const char* subscript = "";
     WindowAxis axis = WindowAxis::None;
+    // The pitch holds it where the pitch's defaults put it: the ball lies on
+    // the ground and the wind has no vertical part. Its bar is greyed out
+    // there, and the window's outcome map does not run over it.
+    bool heldOnPitch = false;
 };
 
 const BarRow& barRow(BarId id);
@@ -157,6 +162,8 @@ std::string barSymbol(const BarRow& row);
 // What a position means: the number its hint shows, in the bar's unit.
 // `leptek` is the scale bar's position, read by the rules in metres of the box.
 double barValue(BarId id, int position, int leptek);
+// Its inverse: the position, not rounded, whose value is `value`.
+double barPosition(BarId id, double value, int leptek);
 
 // The bar positions from `min` to `max` whose value lies nearest `value`
 // (the lowest on a tie), and whether `value` lay below or above them all.

@@ -108,11 +108,20 @@ void FlightSession::updateComparisons(const sim::Parameters& p, bool withoutSpin
     // Each is flown again only when what it flies differs from what it flew:
     // every change of the launch, the scene or the wall (where a flight may
     // end) is taken up; the view and the tick period never change it, nor
-    // does the spin the flight without spin, or the medium the one without.
+    // does the spin the flight without spin, the medium the one without, or
+    // the real ball's kind and weather a flight of the textbook sphere.
     const sim::Parameters launch = launchOf(p);
     const auto fly = [&](bool asked, ComparisonFlight& comparison,
                          sim::Parameters (*variant)(sim::Parameters)) {
-        const sim::Parameters flown = variant(launch);
+        sim::Parameters flown = variant(launch);
+        if (flown.air == sim::AirModel::Textbook) {
+            const sim::Parameters unread;
+            flown.ball = unread.ball;
+            flown.temperature = unread.temperature;
+            flown.pressure = unread.pressure;
+            flown.humidity = unread.humidity;
+            flown.spinDecay = unread.spinDecay;
+        }
         if (!asked || (comparison.flown && comparison.launch == flown)) return;
         sim::flyWholeFlight(flown, *comparison.flight);
         comparison.launch = flown;

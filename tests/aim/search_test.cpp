@@ -409,7 +409,9 @@ TEST(AimSearch, TheThrowFromTerben1HitsTheTargetAtBothStepsOrIsNoHit) {
             const aim::FlightSummary fine = aim::flyFine(aim::withLaunchBars(start, s.bars));
             EXPECT_EQ(s.success, flown.outcome.end == sim::FlightEnd::Target && // "Talált!"
                                      fine.end == sim::FlightEnd::Target);
-            if (s.success) EXPECT_LT(sim::norm(flown.end - sim::Vec3{200, 200, 200}), 1);
+            if (s.success) {
+                EXPECT_LT(sim::norm(flown.end - sim::Vec3{200, 200, 200}), 1);
+            }
         }
     }
 }

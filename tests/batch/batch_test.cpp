@@ -143,8 +143,9 @@ TEST(BatchRunner, ExitCodesAndMessages) {
         EXPECT_TRUE(help.out.contains(QString::fromUtf8(names))) << names;
     // The lines that the names are put into still fit 80 columns.
     for (const QString& line : help.out.split(QLatin1Char('\n')))
-        if (line.contains(QStringLiteral("w0z")) && !line.contains(QStringLiteral("--map")))
+        if (line.contains(QStringLiteral("w0z")) && !line.contains(QStringLiteral("--map"))) {
             EXPECT_LE(line.size(), 80) << line.toStdString();
+        }
 }
 
 // The runner started with exactly these bytes as its arguments, in `folder`;

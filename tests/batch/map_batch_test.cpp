@@ -1,6 +1,8 @@
 // The runner's outcome map: --map, --grid, --map-csv, --map-png.
 #include "batchprocess.h"
 
+#include "batch/maprun.h"
+
 #include "session/examples.h"
 #include "session/settings.h"
 #include "sim/flight.h"
@@ -113,6 +115,31 @@ TEST(MapBatch, CsvCellsAreTheirOwnSingleFlights) {
             EXPECT_EQ(colourOf[ending], colour) << ending.toStdString();
         }
     EXPECT_EQ(colours.size(), colourOf.size());
+}
+
+// The launch bars' names, as --free takes bar names, and their ranges in the
+// runner's number form (a point, an ASCII sign, nothing around).
+TEST(MapBatchArguments, EveryLaunchBarIsAQuantityByItsName) {
+    for (const char* name : {"vx0", "vy0", "vz0", "w0x", "w0y", "w0z", "x0", "y0", "z0"}) {
+        std::string error;
+        const std::optional<batch::MapAxes> axes =
+            batch::parseMapAxes(std::string(name) + "=-1.5:2e1,vz0=0:10", error);
+        ASSERT_TRUE(axes) << name << ": " << error;
+        EXPECT_EQ(axes->across, name);
+        EXPECT_EQ(axes->acrossLow, -1.5);
+        EXPECT_EQ(axes->acrossHigh, 20);
+        EXPECT_EQ(axes->down, "vz0");
+    }
+    for (const char* text : {"kmagnus=0:1,w0z=-60:60", "VY0=5:35,w0z=-60:60",
+                             "vy0=5:35,w0z=\xE2\x88\x92"
+                             "60:60",
+                             "vy0= 5:35,w0z=-60:60"}) {
+        std::string error;
+        EXPECT_FALSE(batch::parseMapAxes(text, error)) << text;
+        EXPECT_NE(error.find("x0 y0 z0 (m), vx0 vy0 vz0 (m/s) and w0x w0y w0z (1/s)"),
+                  std::string::npos)
+            << error;
+    }
 }
 
 TEST(MapBatch, RefusesBadNamesRangesAndGridsWithExitTwo) {

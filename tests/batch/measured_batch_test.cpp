@@ -8,6 +8,7 @@
 #include "session/examples.h"
 #include "session/settings.h"
 #include "sim/flight.h"
+#include "sim/windowaxes.h"
 
 #include <QFile>
 #include <QProcess>
@@ -79,7 +80,9 @@ session::Settings fineFoci1Settings(bool realAir = false) {
     session::Settings settings;
     settings.applyRecord(session::exampleNamed("Foci 1")->values);
     settings.setPosition(session::BarId::idolepes, 1);
-    if (realAir) EXPECT_TRUE(settings.setAir(session::AirSettingId::air, 1));
+    if (realAir) {
+        EXPECT_TRUE(settings.setAir(session::AirSettingId::air, 1));
+    }
     return settings;
 }
 
@@ -94,9 +97,11 @@ QString fineFoci1(const QTemporaryDir& dir, bool realAir = false) {
 }
 
 // A table of `flight`'s CSV: every 20th point as t, X, Y, Z (the CSV's metre
-// columns already use the window's names), or as t, X, Z for a side view.
+// columns already use the window's names), or as t, X, Z for a side view; the
+// first row off the flight by `firstRowOff`, as a tracker may place it.
 // Returns the first row's launch velocity and spin columns.
-QStringList tableOf(const QString& csv, const QString& table, bool side = false) {
+QStringList tableOf(const QString& csv, const QString& table, bool side = false,
+                    sim::WindowVector firstRowOff = {}) {
     QFile in(csv);
     EXPECT_TRUE(in.open(QIODevice::ReadOnly));
     in.readLine(); // slot,point,t_s,x,y,z,X_m,Y_m,Z_m,vX,vY,vZ,wX,wY,wZ,...
@@ -106,10 +111,12 @@ QStringList tableOf(const QString& csv, const QString& table, bool side = false)
     for (int row = 0; row + 1 < rows.size(); ++row) { // the last point ends the flight
         const QStringList f = rows[row].trimmed().split(',');
         if (row == 0) first = f;
+        const sim::WindowVector off = row == 0 ? firstRowOff : sim::WindowVector{};
+        const QString X = QString::number(f[6].toDouble() + off.X, 'g', 17);
+        const QString Y = QString::number(f[7].toDouble() + off.Y, 'g', 17);
+        const QString Z = QString::number(f[8].toDouble() + off.Z, 'g', 17);
         if (row % 20 == 0)
-            text += (side ? QStringList{f[2], f[6], f[8]} : QStringList{f[2], f[6], f[7], f[8]})
-                        .join('\t') +
-                    '\n';
+            text += (side ? QStringList{f[2], X, Z} : QStringList{f[2], X, Y, Z}).join('\t') + '\n';
     }
     QFile out(table);
     EXPECT_TRUE(out.open(QIODevice::WriteOnly));
@@ -176,6 +183,29 @@ TEST(BatchMeasured, OwnFlightIsMetAndFittedAndSaved) {
 
 // A side view cannot show the sideways velocity: naming it is refused, and the
 // fit of what the plane shows says what it did not fit.
+// The fitted origin by the window's names. A first row 10 cm along X and 6 cm
+// against Y off the flight leaves the others that much off it the other way:
+// the origin, where the first row lies from the launch point, comes near that
+// offset (the first row's own square pulls it back a little).
+TEST(BatchMeasured, TheFittedOriginIsNamedByTheWindowsAxes) {
+    QTemporaryDir dir;
+    const QString fine = fineFoci1(dir);
+    const QString csv = dir.filePath(QStringLiteral("flight.csv"));
+    ASSERT_EQ(runBatch({fine, QStringLiteral("--csv"), csv}).exitCode, 0);
+    const QString measured = dir.filePath(QStringLiteral("meres.txt"));
+    tableOf(csv, measured, false, {0.10, -0.06, 0});
+    const BatchRun fit =
+        runBatch({fine, QStringLiteral("--measured"), measured, QStringLiteral("--fit"),
+                  QStringLiteral("--free"), QStringLiteral("velocity,spin")});
+    ASSERT_EQ(fit.exitCode, 0) << fit.err.toStdString();
+    for (const auto& [axis, offset] : {std::pair{"X", 0.10}, std::pair{"Y", -0.06}}) {
+        const QRegularExpressionMatch origin =
+            QRegularExpression(QStringLiteral("origin %1 = (\\S+) \\+- ").arg(axis)).match(fit.out);
+        ASSERT_TRUE(origin.hasMatch()) << axis << ": " << fit.out.toStdString();
+        EXPECT_NEAR(origin.captured(1).toDouble(), offset, 0.03) << fit.out.toStdString();
+    }
+}
+
 TEST(BatchMeasured, ASideViewFitsOnlyItsPlaneAndSaysWhatItCannotSee) {
     QTemporaryDir dir;
     const QString fine = fineFoci1(dir);

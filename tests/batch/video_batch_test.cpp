@@ -143,8 +143,9 @@ TEST(BatchVideo, AVideoOnStandardOutputKeepsTheReportOut) {
         EXPECT_TRUE(bytes.endsWith(";")) << "the GIF's trailer ends the file: " << withTable;
         EXPECT_FALSE(bytes.contains("points,")) << withTable;
         EXPECT_TRUE(err.contains(QStringLiteral("points,"))) << err.toStdString();
-        if (withTable)
+        if (withTable) {
             EXPECT_TRUE(err.contains(QStringLiteral("measured: 3 points"))) << err.toStdString();
+        }
     }
 }
 

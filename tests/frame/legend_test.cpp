@@ -132,8 +132,9 @@ TEST(PictureLegend, NamesEveryFlightWholeInsideThePicture) {
             ASSERT_EQ(canvas.texts.size(), expected.size()) << c.what;
             const QRect picture(0, 0, c.width, c.height);
             EXPECT_TRUE(picture.contains(canvas.box)) << c.what << " " << words.current;
-            if (c.legendRight > 0 && c.legendRight <= c.width)
+            if (c.legendRight > 0 && c.legendRight <= c.width) {
                 EXPECT_LE(canvas.box.right(), c.legendRight) << c.what;
+            }
             for (std::size_t i = 0; i < expected.size(); ++i) {
                 EXPECT_EQ(canvas.texts[i].text, expected[i]) << c.what;
                 EXPECT_TRUE(canvas.box.contains(canvas.texts[i].place))

@@ -18,7 +18,6 @@
 namespace {
 
 using map::Ending;
-using map::Quantity;
 
 sim::Parameters example(const char* caption) {
     session::Settings settings;
@@ -70,9 +69,50 @@ Ending pitchEnding(sim::Outcome o) {
     return Ending::None;
 }
 
+// A cell whose two values lie on bar positions is the kick of the settings
+// with those two bars there, for every launch bar: the same launch point,
+// velocity and spin.
+TEST(OutcomeMap, ACellOnBarPositionsIsTheKickOfThoseBars) {
+    sim::Parameters p = example("Térben1");
+    p.leptek = 40; // 10 box units a metre
+    const auto value = [&](session::BarId bar, int position) {
+        return session::barValue(bar, position, p.leptek);
+    };
+    EXPECT_EQ(map::mapBars().size(), 9u) << "the launch point, velocity and spin";
+    for (const session::BarId bar : map::mapBars()) {
+        const session::BarRow& row = session::barRow(bar);
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.group, session::BarGroup::Launch);
+        const session::BarId other =
+            bar == session::BarId::w0x ? session::BarId::vz0 : session::BarId::w0x;
+        const session::BarRange& range = session::sceneRange(bar, sim::Scene::Space);
+        // Away from the position the example holds and from the middle.
+        const int at = range.min + (range.max - range.min) / 3 + 1, otherAt = 73;
+        const map::MapRequest request{{bar, value(bar, at), value(bar, at + 2)},
+                                      {other, value(other, otherAt - 1), value(other, otherAt)},
+                                      3,
+                                      2};
+        ASSERT_EQ(map::checkRequest(p, request), "");
+        for (const auto& [column, cellRow] : {std::pair{0, 1}, std::pair{2, 0}}) {
+            sim::Parameters bars = p;
+            bars.*row.field = at + column;
+            bars.*session::barRow(other).field = otherAt - 1 + cellRow;
+            const sim::BatchLaunch want = sim::batchLaunch(bars);
+            const sim::BatchLaunch got = map::cellLaunch(p, request, column, cellRow);
+            EXPECT_EQ(got.x0, want.x0);
+            EXPECT_EQ(got.y0, want.y0);
+            EXPECT_EQ(got.z0, want.z0);
+            EXPECT_TRUE(got.launch.velocity == want.launch.velocity);
+            EXPECT_TRUE(got.launch.spin == want.launch.spin);
+            EXPECT_EQ(map::launchedValue(p, request.across, column, 3), value(bar, at + column));
+        }
+    }
+}
+
 TEST(OutcomeMap, FreeKickCellsEndAsTheirOwnFlightsWithEveryEndingOfAFreeKick) {
     sim::Parameters p = example("Foci 1"); // the wall stands
-    const map::MapRequest request{{Quantity::vx0, -20, 10}, {Quantity::vz0, 0, 20}, 23, 17};
+    const map::MapRequest request{
+        {session::BarId::vx0, -20, 10}, {session::BarId::vz0, 0, 20}, 23, 17};
     ASSERT_EQ(map::checkRequest(p, request), "");
     const std::optional<std::vector<map::Cell>> cells = map::computeMap(p, request);
     ASSERT_TRUE(cells);
@@ -166,8 +206,8 @@ TEST(OutcomeMap, BoxCellsNameTheTargetOrTheFaceTheBallLeftBy) {
     const sim::BatchLaunch own = sim::batchLaunch(p);
     // Around the example's own velocity along the box's x and z: the middle cell is its own kick.
     const map::MapRequest request{
-        {Quantity::vx0, own.launch.velocity.x - 20, own.launch.velocity.x + 20},
-        {Quantity::vz0, own.launch.velocity.z - 20, own.launch.velocity.z + 20},
+        {session::BarId::vx0, own.launch.velocity.x - 20, own.launch.velocity.x + 20},
+        {session::BarId::vz0, own.launch.velocity.z - 20, own.launch.velocity.z + 20},
         21,
         21};
     const std::set<Ending> seen = expectBoxCellsAsTheirFlights(p, request);
@@ -180,7 +220,8 @@ TEST(OutcomeMap, BoxCellsNameTheTargetOrTheFaceTheBallLeftBy) {
 TEST(OutcomeMap, BoxCellsNameEachSideFaceAndTheFloor) {
     sim::Parameters p;
     p.scene = sim::Scene::Space;
-    const map::MapRequest request{{Quantity::vx0, -40, 40}, {Quantity::vy0, -40, 40}, 9, 9};
+    const map::MapRequest request{
+        {session::BarId::vx0, -40, 40}, {session::BarId::vy0, -40, 40}, 9, 9};
     const std::set<Ending> seen = expectBoxCellsAsTheirFlights(p, request);
     EXPECT_EQ(seen, (std::set<Ending>{Ending::FaceXLow, Ending::FaceXHigh, Ending::FaceYLow,
                                       Ending::FaceYHigh, Ending::Floor}));
@@ -188,7 +229,8 @@ TEST(OutcomeMap, BoxCellsNameEachSideFaceAndTheFloor) {
 
 TEST(OutcomeMap, FillsCoarseToFineWithProgressAndStopsWhenCancelled) {
     const sim::Parameters p = example("Foci 1");
-    const map::MapRequest request{{Quantity::vy0, 5, 35}, {Quantity::w0z, -60, 60}, 50, 30};
+    const map::MapRequest request{
+        {session::BarId::vy0, 5, 35}, {session::BarId::w0z, -60, 60}, 50, 30};
     std::vector<long> flownPerPass;
     long lastDone = 0, lastTotal = 0;
     map::MapControl control;
@@ -217,7 +259,8 @@ TEST(OutcomeMap, FillsCoarseToFineWithProgressAndStopsWhenCancelled) {
     bool stop = false;
     cancelling.cancelled = [&stop] { return stop; };
     cancelling.pass = [&stop](const std::vector<map::Cell>&) { stop = true; };
-    const map::MapRequest big{{Quantity::vy0, 5, 35}, {Quantity::w0z, -60, 60}, 1000, 1000};
+    const map::MapRequest big{
+        {session::BarId::vy0, 5, 35}, {session::BarId::w0z, -60, 60}, 1000, 1000};
     EXPECT_FALSE(map::computeMap(p, big, cancelling));
 }
 
@@ -229,28 +272,38 @@ TEST(OutcomeMap, RefusesRangesAndGridsItCannotFly) {
     };
     const double nan = std::nan("");
     const Case cases[] = {
-        {{{Quantity::vy0, 10, 5}, {Quantity::w0z, -60, 60}, 10, 10}, "low end must be below"},
-        {{{Quantity::vy0, 5, 5}, {Quantity::w0z, -60, 60}, 10, 10}, "low end must be below"},
-        {{{Quantity::vy0, nan, 5}, {Quantity::w0z, -60, 60}, 10, 10}, "must be numbers"},
-        {{{Quantity::vy0, 5, 51}, {Quantity::w0z, -60, 60}, 10, 10}, "within -50 to 50 m/s"},
+        {{{session::BarId::vy0, 10, 5}, {session::BarId::w0z, -60, 60}, 10, 10},
+         "low end must be below"},
+        {{{session::BarId::vy0, 5, 5}, {session::BarId::w0z, -60, 60}, 10, 10},
+         "low end must be below"},
+        {{{session::BarId::vy0, nan, 5}, {session::BarId::w0z, -60, 60}, 10, 10},
+         "must be numbers"},
+        {{{session::BarId::vy0, 5, 51}, {session::BarId::w0z, -60, 60}, 10, 10},
+         "within -50 to 50 m/s"},
         // On the pitch the ball is not kicked into the ground.
-        {{{Quantity::vz0, -5, 5}, {Quantity::w0z, -60, 60}, 10, 10}, "within 0 to 50 m/s"},
-        {{{Quantity::w0z, -60, 60}, {Quantity::w0z, -60, 60}, 10, 10}, "two different"},
-        {{{Quantity::vy0, 5, 35}, {Quantity::w0z, -60, 60}, 0, 10}, "1 to 1000 cells"},
-        {{{Quantity::vy0, 5, 35}, {Quantity::w0z, -60, 60}, 10, 1001}, "1 to 1000 cells"},
+        {{{session::BarId::vz0, -5, 5}, {session::BarId::w0z, -60, 60}, 10, 10},
+         "within 0 to 50 m/s"},
+        {{{session::BarId::w0z, -60, 60}, {session::BarId::w0z, -60, 60}, 10, 10}, "two different"},
+        {{{session::BarId::vy0, 5, 35}, {session::BarId::w0z, -60, 60}, 0, 10}, "1 to 1000 cells"},
+        {{{session::BarId::vy0, 5, 35}, {session::BarId::w0z, -60, 60}, 10, 1001},
+         "1 to 1000 cells"},
     };
     for (const Case& c : cases)
         EXPECT_NE(map::checkRequest(p, c.request).find(c.says), std::string::npos)
             << map::checkRequest(p, c.request);
     // The pitch's launch point reaches from 40 to 360 box units across: 40 m either side.
-    EXPECT_EQ(map::checkRequest(p, {{Quantity::x0, -40, 40}, {Quantity::y0, -50, 50}, 5, 5}), "");
-    EXPECT_NE(map::checkRequest(p, {{Quantity::x0, -41, 40}, {Quantity::y0, -50, 50}, 5, 5}), "");
+    EXPECT_EQ(
+        map::checkRequest(p, {{session::BarId::x0, -40, 40}, {session::BarId::y0, -50, 50}, 5, 5}),
+        "");
+    EXPECT_NE(
+        map::checkRequest(p, {{session::BarId::x0, -41, 40}, {session::BarId::y0, -50, 50}, 5, 5}),
+        "");
 }
 
 TEST(OutcomeMap, CsvHasOneRowPerCellWithTheLaunchedValues) {
     const sim::Parameters p = example("Foci 1");
     // Launch points fall on whole box units: a quarter of a metre on the pitch.
-    const map::MapRequest request{{Quantity::x0, -1, 1}, {Quantity::vz0, 5, 15}, 3, 2};
+    const map::MapRequest request{{session::BarId::x0, -1, 1}, {session::BarId::vz0, 5, 15}, 3, 2};
     const auto cells = map::computeMap(p, request);
     ASSERT_TRUE(cells);
     const std::string csv = map::mapCsv(p, request, *cells);
@@ -264,7 +317,7 @@ TEST(OutcomeMap, CsvHasOneRowPerCellWithTheLaunchedValues) {
     EXPECT_EQ(lines[2].substr(0, 3), "0,5");
     EXPECT_EQ(lines[6].substr(0, 5), "1,15,");
     EXPECT_EQ(map::launchedValue(p, request.across, 0, 3), -1);
-    EXPECT_EQ(map::launchedValue(p, {Quantity::x0, -1.1, 1}, 0, 3), -1); // -4.4 units: -4
+    EXPECT_EQ(map::launchedValue(p, {session::BarId::x0, -1.1, 1}, 0, 3), -1); // -4.4 units: -4
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 #include "measured/fit.h"
 
 #include "sim/flight.h"
-
 #include "sim/workers.h"
 
 #include <gtest/gtest.h>
@@ -332,16 +331,15 @@ TEST_P(Coverage, TruthWithinTwoStandardErrorsInNinetyToNinetyEightPercent) {
         p.vx0 = 50; // the launch values a side view cannot show are the truth's
         p.w0y = p.w0z = 100;
     }
-    // 200 draws: a share of 95 % wanders by about 1.5 % either way. They are
-    // fitted on every core, each into its own place.
+    // 200 draws: a share of 95 % wanders by about 1.5 % either way. Each draw
+    // is its own track and fit, so they are fitted side by side.
     const int draws = 200;
     std::vector<Track> tracks(draws);
     std::vector<FitResult> fits(draws);
-    sim::forEachIndex(std::size_t(draws), sim::threadCount(0), {},
-                      [&](std::size_t draw, unsigned) {
-                          tracks[draw] = track(p, c.truth, c.plane, 0.01, std::uint32_t(1000 + draw), 30, 0.7);
-                          fits[draw] = fitFlight(p, tracks[draw].flight, c.free);
-                      });
+    sim::forEachIndex(std::size_t(draws), sim::threadCount(0), {}, [&](std::size_t draw, unsigned) {
+        tracks[draw] = track(p, c.truth, c.plane, 0.01, 1000 + std::uint32_t(draw), 30, 0.7);
+        fits[draw] = fitFlight(p, tracks[draw].flight, c.free);
+    });
     std::array<int, quantityCount> within{};
     std::array<int, 3> originWithin{};
     for (int draw = 0; draw < draws; ++draw) {

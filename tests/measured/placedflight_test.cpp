@@ -95,7 +95,8 @@ TEST(PlacedFlight, PlacedAgainOnlyWhenTheLaunchPointScaleOrDirectionChanges) {
 TEST(PlacedFlight, EveryInputOfThePlacementPlacesItAnew) {
     // The points stand at the launch point, in the scale's box units, and the
     // plots' frame turns with the launch's horizontal direction: each of
-    // these six inputs places the flight anew; what moves no measured point
+    // these six inputs, and the first row's offset from the launch point,
+    // places the flight anew; what moves no measured point
     // (the vertical velocity, the spin, the medium, the view) does not.
     struct Case {
         const char* name;
@@ -130,6 +131,19 @@ TEST(PlacedFlight, EveryInputOfThePlacementPlacesItAnew) {
         EXPECT_NEAR(shown.placed.back().x - shown.placed.front().x,
                     shown.flight.metres.back().x * sim::unitspermetre(p), 1e-9);
     }
+    // The seventh: where the first row lies from the launch point, which a fit finds.
+    PlacedFlight shown;
+    shown.flight = straightFlight(10);
+    const sim::Parameters p = launchAlongX();
+    place(shown, p);
+    const int before = shown.stamp;
+    shown.flight.origin = {0.5, -0.25, 0.75};
+    place(shown, p);
+    EXPECT_NE(shown.stamp, before) << "a fitted origin";
+    const double upm = sim::unitspermetre(p);
+    EXPECT_DOUBLE_EQ(shown.placed.front().x, p.x0 + 0.5 * upm);
+    EXPECT_DOUBLE_EQ(shown.placed.front().y, p.y0 - 0.25 * upm);
+    EXPECT_DOUBLE_EQ(shown.placed.front().z, p.z0 + 0.75 * upm);
 }
 
 } // namespace

@@ -130,8 +130,9 @@ TEST_F(ClassroomTest, TheFirstStartHintIsNeverClipped) {
             const QRect rightPanel(w->settings->Panel11->mapTo(w->centralWidget(), QPoint(0, 0)),
                                    w->settings->Panel11->size());
             EXPECT_FALSE(box.intersects(leftPanel)) << where.toStdString();
-            if (w->settings->Panel11->isVisible())
+            if (w->settings->Panel11->isVisible()) {
                 EXPECT_FALSE(box.intersects(rightPanel)) << where.toStdString();
+            }
             EXPECT_TRUE(w->Image->rect().contains(box)) << where.toStdString();
             EXPECT_LE(box.bottom(), w->centralWidget()->height()) << where.toStdString();
             // And the screen shows it there: dark writing in the box.

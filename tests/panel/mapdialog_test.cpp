@@ -24,7 +24,6 @@
 namespace {
 
 using map::Ending;
-using map::Quantity;
 using panel_test::WindowTest;
 
 class MapTest : public WindowTest {
@@ -38,8 +37,9 @@ class MapTest : public WindowTest {
     }
 
     // Sets both axes and the grid as a user would.
-    static void ask(panel::MapDialog* dialog, Quantity across, double acrossLow, double acrossHigh,
-                    Quantity down, double downLow, double downHigh, int columns, int rows) {
+    static void ask(panel::MapDialog* dialog, session::BarId across, double acrossLow,
+                    double acrossHigh, session::BarId down, double downLow, double downHigh,
+                    int columns, int rows) {
         dialog->choose(dialog->acrossQuantity, across);
         dialog->acrossLow->setValue(acrossLow);
         dialog->acrossHigh->setValue(acrossHigh);
@@ -109,9 +109,9 @@ struct SceneCase {
     void (panel::TForm1::*example)();
     bool target;
     // The ranges from the example's own values, in the bars' units.
-    Quantity across;
+    session::BarId across;
     double acrossLow, acrossHigh;
-    Quantity down;
+    session::BarId down;
     double downLow, downHigh;
     std::set<Ending> seen; // endings the map must show, so that it tells kicks apart
 };
@@ -123,20 +123,20 @@ TEST_F(MapTest, EveryCellEndsAsTheWindowFliesItsKick) {
         {"Foci 1 over Vox and ωz",
          &panel::TForm1::Foci1Click,
          false,
-         Quantity::vy0,
+         session::BarId::vy0,
          -20,
          4,
-         Quantity::w0z,
+         session::BarId::w0z,
          -30,
          30,
          {Ending::Goal, Ending::Wall}},
         {"Térben1 with a target on its path, over Voz and Vox",
          &panel::TForm1::terben1Click,
          true,
-         Quantity::vz0,
+         session::BarId::vz0,
          -10,
          10,
-         Quantity::vy0,
+         session::BarId::vy0,
          -20,
          20,
          {Ending::Hit}},
@@ -159,8 +159,15 @@ TEST_F(MapTest, EveryCellEndsAsTheWindowFliesItsKick) {
         }
         panel::MapDialog* dialog = openMap();
         ASSERT_TRUE(dialog);
-        const auto now = [&](Quantity q) {
-            const session::BarId id = session::barNamed(map::quantityName(q))->id;
+        // The launch bars as the settings panel shows them, each triple by its
+        // window axes; on the pitch the ball lies on the ground.
+        QStringList offered;
+        for (int i = 0; i < dialog->acrossQuantity->count(); ++i)
+            offered << session::barRow(session::BarId(dialog->acrossQuantity->itemData(i).toInt()))
+                           .name;
+        EXPECT_EQ(offered.join(' '),
+                  c.target ? "y0 x0 z0 vy0 vx0 vz0 w0y w0x w0z" : "y0 x0 vy0 vx0 vz0 w0y w0x w0z");
+        const auto now = [&](session::BarId id) {
             return session::barValue(id, w->settingsModel().position(id),
                                      w->settingsModel().position(session::BarId::leptek));
         };
@@ -258,7 +265,7 @@ TEST_F(MapTest, AClickLoadsTheKickAndUndoTakesItBack) {
     panel::MapDialog* dialog = openMap();
     ASSERT_TRUE(dialog);
     // Vox 10, 15 … 30 m/s, ωz −20, −10 … 20 1/s.
-    ask(dialog, Quantity::vy0, 10, 30, Quantity::w0z, -20, 20, 5, 5);
+    ask(dialog, session::BarId::vy0, 10, 30, session::BarId::w0z, -20, 20, 5, 5);
     click(dialog->szamitasButton);
     waitForMap(dialog);
 
@@ -307,6 +314,41 @@ TEST_F(MapTest, AClickLoadsTheKickAndUndoTakesItBack) {
     EXPECT_TRUE(w->settingsModel() == before);
 }
 
+// A range's end is read as every number typed in the window is (a decimal
+// comma or point, either minus sign) and written with the window's separator.
+TEST_F(MapTest, ARangesEndIsReadAsEveryTypedNumber) {
+    click(w->left->start);
+    w->Foci1Click();
+    panel::MapDialog* dialog = openMap();
+    ASSERT_TRUE(dialog);
+    dialog->choose(dialog->acrossQuantity, session::BarId::vy0); // -50 to 50 m/s
+    QDoubleSpinBox* low = dialog->acrossLow;
+    const struct {
+        const char* typed;
+        QValidator::State state;
+        double value;
+    } cases[] = {
+        {"-12,5 m/s", QValidator::Acceptable, -12.5},
+        {"\u221212.5 m/s", QValidator::Acceptable, -12.5},
+        {"1e1 m/s", QValidator::Acceptable, 10},
+        {"3", QValidator::Acceptable, 3},
+        {"\u2212 m/s", QValidator::Intermediate, 0}, // on its way
+        {"1e m/s", QValidator::Intermediate, 0},
+        {"60 m/s", QValidator::Intermediate, 0}, // beyond the bar's reach
+        {"1,2,3 m/s", QValidator::Invalid, 0},
+    };
+    for (const auto& c : cases) {
+        QString text = QString::fromUtf8(c.typed);
+        int position = 0;
+        EXPECT_EQ(low->validate(text, position), c.state) << c.typed;
+        if (c.state == QValidator::Acceptable) {
+            EXPECT_EQ(low->valueFromText(text), c.value) << c.typed;
+        }
+    }
+    low->setValue(-12.5);
+    EXPECT_EQ(low->text(), "-12,50 m/s");
+}
+
 TEST_F(MapTest, TheLegendFollowsALanguageSwitch) {
     click(w->left->start);
     w->Foci1Click();
@@ -333,7 +375,7 @@ TEST_F(MapTest, TheMapIsSavedAsPictureAndCsv) {
     w->Foci1Click();
     panel::MapDialog* dialog = openMap();
     ASSERT_TRUE(dialog);
-    ask(dialog, Quantity::vy0, 10, 30, Quantity::w0z, -20, 20, 3, 2);
+    ask(dialog, session::BarId::vy0, 10, 30, session::BarId::w0z, -20, 20, 3, 2);
     EXPECT_FALSE(dialog->pngButton->isEnabled()) << "nothing to save before a map";
     click(dialog->szamitasButton);
     waitForMap(dialog);

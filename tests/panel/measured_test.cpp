@@ -7,21 +7,21 @@
 #include "panel/plotsdock.h"
 #include "plots/plotswidget.h"
 #include "sim/flight.h"
+#include "sim/windowaxes.h"
 #include "view/imagecanvas.h"
 #include "view/measuredcrosses.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineSeries>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <cmath>
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -31,9 +31,11 @@ class MeasuredTest : public WindowTest {
   protected:
     // The flight of `launch` from the settings `p` as the continuous model flies
     // it (a 1 ms step), sampled at 60 per second for `seconds`, written as a 3-D
-    // table of t, X, Y, Z in metres (X along the box's y), or of t, X, Z for a side view.
+    // table of t, X, Y, Z in metres (X along the box's y), or of t, X, Z for a side view,
+    // the first row off the flight by `firstRowOff`, as a tracker may place it.
     QString writeFlight(const sim::Parameters& p, const sim::ContinuousLaunch& launch,
-                        double seconds, const char* name = "meres.csv", bool side = false) {
+                        double seconds, const char* name = "meres.csv", bool side = false,
+                        sim::WindowVector firstRowOff = {}) {
         sim::Parameters fine = p;
         fine.idolepes = 1;
         auto slot = std::make_unique<sim::Slot>();
@@ -44,17 +46,21 @@ class MeasuredTest : public WindowTest {
         for (int i = 0; i <= int(seconds * 60); ++i) {
             const double t = i / 60.0;
             const sim::Vec3 at = measured::positionAt(*slot, t, upm, hint);
+            const sim::WindowVector off = i == 0 ? firstRowOff : sim::WindowVector{};
+            const double X = (at.y - sim::center) / upm + off.X;
+            const double Y = (at.x - sim::center) / upm + off.Y;
+            const double Z = (at.z - sim::center) / upm + off.Z;
             if (side)
                 text += QStringLiteral("%1;%2;%3\n")
                             .arg(t, 0, 'g', 17)
-                            .arg((at.y - sim::center) / upm, 0, 'g', 17)
-                            .arg((at.z - sim::center) / upm, 0, 'g', 17);
+                            .arg(X, 0, 'g', 17)
+                            .arg(Z, 0, 'g', 17);
             else
                 text += QStringLiteral("%1;%2;%3;%4\n")
                             .arg(t, 0, 'g', 17)
-                            .arg((at.y - sim::center) / upm, 0, 'g', 17)
-                            .arg((at.x - sim::center) / upm, 0, 'g', 17)
-                            .arg((at.z - sim::center) / upm, 0, 'g', 17);
+                            .arg(X, 0, 'g', 17)
+                            .arg(Y, 0, 'g', 17)
+                            .arg(Z, 0, 'g', 17);
         }
         return writeText(text, name);
     }
@@ -276,6 +282,33 @@ TEST_F(MeasuredTest, TheFitFindsTheFlightAndAlkalmazSetsTheNearestBars) {
     }
     // The measured points stand at the fitted origin.
     EXPECT_EQ(w->measuredFlight()->origin, dialog->result()->origin);
+    click(dialog->closeButton);
+}
+
+// The fitted origin by the window's names. A first row 10 cm along X and 6 cm
+// against Y off the flight leaves the others that much off it the other way:
+// the origin, where the first row lies from the launch point, comes near that
+// offset (the first row's own square pulls it back a little).
+TEST_F(MeasuredTest, TheFittedOriginIsNamedByTheWindowsAxes) {
+    click(w->left->start);
+    w->applyExampleNamed("Foci 1");
+    w->sorfal->trigger(); // no wall in the way
+    const sim::Parameters p = w->parameters();
+    load(writeFlight(p, sim::continuousLaunch(p), 1.0, "meres.csv", false, {0.10, -0.06, 0}));
+    w->illesztesClick();
+    panel::FitDialog* dialog = w->fitDialog;
+    ASSERT_NE(dialog, nullptr);
+    click(dialog->illesztesButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->fitting(); }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->result().has_value(); }, 5000));
+    ASSERT_TRUE(dialog->result());
+    for (const auto& [axis, offset] : {std::pair{"X", 0.10}, std::pair{"Y", -0.06}}) {
+        const QRegularExpressionMatch origin =
+            QRegularExpression(QStringLiteral("Kezdőpont %1</td><td>= (\\S+) ±").arg(axis))
+                .match(dialog->resultText->text());
+        ASSERT_TRUE(origin.hasMatch()) << axis << ": " << dialog->resultText->text().toStdString();
+        EXPECT_NEAR(origin.captured(1).replace(',', '.').toDouble(), offset, 0.025) << axis;
+    }
     click(dialog->closeButton);
 }
 

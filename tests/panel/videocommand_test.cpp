@@ -173,6 +173,8 @@ TEST_F(VideoCommandTest, TheSceneHoldsWhatThePictureShows) {
     EXPECT_EQ(scene.withoutMedium, nullptr);
     EXPECT_EQ(scene.caption.decimalSeparator, ',');
     EXPECT_EQ(scene.caption.outcomes[std::size_t(sim::Outcome::Goal)], "Gól!");
+    EXPECT_EQ(panel::videoProblemText(video::VideoProblem::BadSpeed),
+              "A lejátszási sebesség 0,01 és 100 közötti szám legyen.");
     EXPECT_EQ(scene.measured, nullptr);
     EXPECT_FALSE(scene.options.jelmagyarazat);
 }
@@ -207,6 +209,8 @@ TEST_F(VideoCommandTest, TheSceneFollowsTheMeasuredPointsTheLegendAndTheLanguage
     EXPECT_EQ(scene.options.legendWithoutSpin, "Without spin");
     EXPECT_EQ(scene.caption.decimalSeparator, '.');
     EXPECT_EQ(scene.caption.outcomes[std::size_t(sim::Outcome::Goal)], "Goal!");
+    EXPECT_EQ(panel::videoProblemText(video::VideoProblem::BadSpeed),
+              "The playback speed must be a number from 0.01 to 100.");
     EXPECT_EQ(scene.caption.outcomes[std::size_t(sim::Outcome::Over)], "Over the bar");
 }
 

@@ -93,7 +93,9 @@ TEST_F(WindowTest, ThePictureIsMadeAnewAtTheWindowsNewSize) {
         ASSERT_EQ(w->bitmap()->image().size(), size);
         // Where the open part is wide enough for the goal about its middle;
         // a narrower one moves the centre so that the goal stays in view.
-        if (size.width() >= 1024) EXPECT_EQ(centre(*w), uncoveredCentre(*w)) << size.width();
+        if (size.width() >= 1024) {
+            EXPECT_EQ(centre(*w), uncoveredCentre(*w)) << size.width();
+        }
 
         panel::TForm1 fresh;
         fresh.setAttribute(Qt::WA_DontShowOnScreen);

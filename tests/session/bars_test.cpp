@@ -9,6 +9,7 @@ namespace {
 using session::BarId;
 using Limit = session::NearestPosition::Limit;
 
+// And back: the value gives its position.
 TEST(BarTable, PositionsMeanTheirPhysicalValues) {
     const struct {
         BarId bar;
@@ -29,9 +30,12 @@ TEST(BarTable, PositionsMeanTheirPhysicalValues) {
         {BarId::z0, 0, 20, -10},
         {BarId::sugar, 11, 100, 11},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(session::barValue(c.bar, c.position, c.leptek), c.value)
             << session::barRow(c.bar).name;
+        EXPECT_NEAR(session::barPosition(c.bar, c.value, c.leptek), c.position, 1e-9)
+            << session::barRow(c.bar).name;
+    }
 }
 
 TEST(BarTable, EveryRowIsItsOwnBarAndStartsInsideItsRanges) {

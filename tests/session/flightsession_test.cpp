@@ -169,6 +169,32 @@ TEST(FlightSession, ComparisonFlightsAreFlownAgainOnlyWhenWhatTheyFlyChanges) {
     flight.updateComparisons(settings.parameters(), false, false);
     flight.updateComparisons(settings.parameters(), true, true);
     EXPECT_EQ(flight.comparisonFlightsFlown(), 6);
+
+    // The air's settings beside a textbook flight: the real ball's comparison
+    // reads its kind, the weather and the spin's slowing, the textbook ones
+    // none of them. The real ball's own air flies the two others with the
+    // real ball, and the real ball's comparison is then no other flight.
+    struct AirCase {
+        session::AirSettingId setting;
+        int value;
+        int flown;
+    };
+    using A = session::AirSettingId;
+    const AirCase airCases[] = {
+        {A::temperature, 30, 1}, {A::pressure, 900, 1}, {A::humidity, 60, 1},
+        {A::spinDecay, 0, 1},    {A::ball, 6, 1},       {A::air, 1, 2},
+    };
+    for (const AirCase& c : airCases) {
+        SCOPED_TRACE(session::airSettingRow(c.setting).name);
+        session::Settings air;
+        air.applyRecord(session::exampleNamed("Foci 3")->values);
+        session::FlightSession flown;
+        flown.updateComparisons(air.parameters(), true, true, true);
+        ASSERT_EQ(flown.comparisonFlightsFlown(), 3);
+        ASSERT_TRUE(air.setAir(c.setting, c.value));
+        flown.updateComparisons(air.parameters(), true, true, true);
+        EXPECT_EQ(flown.comparisonFlightsFlown(), 3 + c.flown);
+    }
 }
 
 TEST(FlightSession, OnlyAFlyingRunTakesAStep) {

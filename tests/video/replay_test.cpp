@@ -74,11 +74,12 @@ TEST(FlightReplay, BetweenRecordedPointsTheBallFollowsTheFlight) {
 }
 
 // Every quantity the video shows of the ball between two recorded points: its
-// place, its velocity (the velocity arrow) and its spin (the spin arrow), each
-// component against the same flight flown at a tenth of the step, within the
-// recorded flight's own difference from it over its first 0.1 s. The air is
-// thick, so that the velocity and the spin change noticeably within one
-// recorded step, yet below the rates at which a step is shortened.
+// place (where the curve drawn ends), its velocity (the velocity arrow) and
+// its spin (the spin arrow), each component against the same flight flown at
+// a tenth of the step, within the recorded flight's own difference from it
+// over its first 0.1 s. The air is thick, so that the velocity and the spin
+// change noticeably within one recorded step, yet below the rates at which a
+// step is shortened.
 TEST(FlightReplay, BetweenRecordedPointsEveryQuantityFollowsTheFlight) {
     sim::Parameters p;
     p.scene = sim::Scene::Space;
@@ -102,8 +103,12 @@ TEST(FlightReplay, BetweenRecordedPointsEveryQuantityFollowsTheFlight) {
     for (int m = 2; m < 100; m += 3) { // moments 1 ms apart, most between recorded points
         const double t = r.time[m];
         sim::BallState ball;
-        replay.at(t, ball);
+        const sim::Slot& shown = replay.at(t, ball).current();
         SCOPED_TRACE(testing::Message() << "t = " << t);
+        // The curve drawn ends at the ball.
+        EXPECT_EQ(shown.trackx[shown.stepcount], ball.x);
+        EXPECT_EQ(shown.tracky[shown.stepcount], ball.y);
+        EXPECT_EQ(shown.trackz[shown.stepcount], ball.z);
         const double metres = 1 / upm;
         EXPECT_NEAR(ball.x * metres, r.trackx[m] * metres, 1e-4);
         EXPECT_NEAR(ball.y * metres, r.tracky[m] * metres, 1e-4);
