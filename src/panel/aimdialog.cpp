@@ -22,7 +22,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QSettings>
 #include <QVBoxLayout>
 
@@ -358,8 +357,8 @@ std::optional<aim::SearchInput> AimDialog::readInput(std::function<QString()>& r
     for (int i = 0; i < aim::barCount; ++i)
         input.free[std::size_t(i)] = freeBars[std::size_t(i)]->isChecked();
     for (int i = 0; i < aim::barCount; ++i) {
-        const QScrollBar* bar = form_.settings->bar(aim::barId(aim::Bar(i)));
-        input.ranges[std::size_t(i)] = {bar->minimum(), bar->maximum()};
+        const session::BarRange& range = form_.settingsModel().range(aim::barId(aim::Bar(i)));
+        input.ranges[std::size_t(i)] = {range.min, range.max};
     }
 
     const auto mouthRanges = [mouth = mouthNumbers(input.start)] {
