@@ -37,7 +37,9 @@ int savePlots(const sim::TrackStore& tracks, const session::ComparisonFlights& c
               const Options& options) {
     // The name as the bytes given, never decoded into text and back.
     const plots::SaveOutcome outcome = plots::savePlots(
-        plots::plotCurves(tracks, compared.withoutSpin, compared.withoutMedium, compared.realBall),
+        plots::plotCurves(tracks, {compared.withoutSpin, compared.withoutSpinAir},
+                          {compared.withoutMedium, compared.withoutMediumAir},
+                          {compared.realBall, compared.realBallAir}),
         upm, QSize(options.width, options.height), options.plotFile);
     if (outcome.saved()) return exitDone;
     return fileFailed(exitOutputFailed, {filereports::FileAction::Save, options.plotFile,
