@@ -63,10 +63,6 @@ PlotsDock::PlotsDock(QMainWindow* window, QMenu* displayMenu, QMenu* fileMenu, S
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller_->setMinimumSize(besideWidth - 10, 200);
-    plotsWidget = new plots::PlotsWidget(scroller_);
-    plotsWidget->setMinimumPlotHeight(plotHeight);
-    plotsWidget->onSaveRequested = [this] { grafikonmentesClick(); };
-    scroller_->setWidget(plotsWidget);
     // The plots as wide as the panel, and as high or higher: sized here, since
     // the scroll area would give them the height their charts last had.
     scroller_->viewport()->installEventFilter(
@@ -92,8 +88,18 @@ PlotsDock::PlotsDock(QMainWindow* window, QMenu* displayMenu, QMenu* fileMenu, S
         });
 }
 
+void PlotsDock::makePlots() {
+    if (plotsWidget) return;
+    plotsWidget = new plots::PlotsWidget(scroller_);
+    plotsWidget->setMinimumPlotHeight(plotHeight);
+    plotsWidget->onSaveRequested = [this] { grafikonmentesClick(); };
+    scroller_->setWidget(plotsWidget);
+    fitPlots();
+}
+
 void PlotsDock::grafikonokClick() {
     grafikonok->setChecked(!grafikonok->isChecked());
+    if (grafikonok->isChecked()) makePlots();
     // Opened for the first time, the panel takes two fifths of the window's
     // width, or the width it was dragged to before.
     if (grafikonok->isChecked() && wanted_ == 0)
@@ -142,11 +148,13 @@ void PlotsDock::resizeEvent(QResizeEvent* event) {
 void PlotsDock::refresh() {
     pacer_.cancelPlots();
     if (!isVisible()) return;
+    makePlots();
     plotsWidget->setCurves(sources_.curves(), sources_.unitsPerMetre());
     fitPlots(); // a longer legend may need more room
 }
 
 void PlotsDock::fitPlots() {
+    if (!plotsWidget) return;
     const QSize viewport = scroller_->viewport()->size();
     plotsWidget->resize(viewport.width(), plotsWidget->heightFor(viewport));
 }

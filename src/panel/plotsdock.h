@@ -80,6 +80,8 @@ class PlotsDock : public QDockWidget {
 
     QAction* grafikonok = nullptr;     // "Grafikonok": shows and hides the panel
     QAction* grafikonmentes = nullptr; // "Grafikonok mentése"
+    // Made when the panel first opens: a window that never shows its plots
+    // does not build their charts.
     plots::PlotsWidget* plotsWidget = nullptr;
 
     void grafikonokClick();
@@ -96,6 +98,7 @@ class PlotsDock : public QDockWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void makePlots();
     void fitPlots();
 
     QScrollArea* scroller_ = nullptr;

@@ -98,14 +98,13 @@ AxisRange axisRange(double lo, double hi) {
     return r;
 }
 
-// At most PlotsWidget::maxSeriesPoints of the points, evenly spaced, the last included.
-QList<QPointF> thinned(const QList<QPointF>& points) {
+// At most `limit` (2 or more) of the points, evenly spaced, the last included.
+QList<QPointF> thinned(const QList<QPointF>& points, int limit) {
     const qsizetype n = points.size();
-    if (n <= PlotsWidget::maxSeriesPoints) return points;
-    const qsizetype stride =
-        (n - 1 + PlotsWidget::maxSeriesPoints - 2) / (PlotsWidget::maxSeriesPoints - 1);
+    if (n <= limit) return points;
+    const qsizetype stride = (n - 1 + limit - 2) / (limit - 1);
     QList<QPointF> result;
-    result.reserve(PlotsWidget::maxSeriesPoints);
+    result.reserve(limit);
     for (qsizetype i = 0; i < n - 1; i += stride)
         result.append(points[i]);
     result.append(points[n - 1]);
@@ -149,6 +148,12 @@ PlotsWidget::PlotsWidget(QWidget* parent) : QWidget(parent) {
         }
         chart->addAxis(axes.x, Qt::AlignBottom);
         chart->addAxis(axes.y, Qt::AlignLeft);
+        // Laid out anew (a new size, longer axis labels), the plot may take
+        // more or fewer points: once the layout is done.
+        limits_[plot] = maxSeriesPoints;
+        connect(
+            chart, &QChart::plotAreaChanged, this, [this, plot] { fitPointsToPlot(plot); },
+            Qt::QueuedConnection);
         auto* view = new QChartView(chart, this);
         // Right clicks on a plot open this widget's menu.
         view->setContextMenuPolicy(Qt::NoContextMenu);
@@ -196,6 +201,25 @@ void PlotsWidget::resizeEvent(QResizeEvent* event) {
     const int columns = columnsFor(event->size());
     if (columns != columns_) arrange(columns);
     QWidget::resizeEvent(event);
+}
+
+int PlotsWidget::pointLimitFor(int plot) const {
+    const QRectF area = views_[plot]->chart()->plotArea();
+    if (area.isEmpty()) return maxSeriesPoints; // not laid out yet
+    const double pixels = area.width() * views_[plot]->devicePixelRatioF();
+    return std::clamp(int(pixels), minSeriesPoints, maxSeriesPoints);
+}
+
+void PlotsWidget::fitPointsToPlot(int plot) {
+    const int limit = pointLimitFor(plot);
+    const int before = limits_[plot];
+    // A tenth either way is kept: axis labels of another length would
+    // otherwise thin every series anew.
+    if (std::abs(limit - before) * 10 <= before) return;
+    limits_[plot] = limit;
+    for (Shown& shown : shown_)
+        if (shown.data[plot].size() > std::min(limit, before))
+            shown.series[plot]->replace(thinned(shown.data[plot], limit));
 }
 
 void PlotsWidget::setMinimumPlotHeight(int pixels) {
@@ -357,7 +381,7 @@ void PlotsWidget::plotPoints(Shown& shown, int from, int to, bool replace) {
             shown.data[plot] = std::move(points[plot]);
         else
             shown.data[plot].append(points[plot]);
-        shown.series[plot]->replace(thinned(shown.data[plot]));
+        shown.series[plot]->replace(thinned(shown.data[plot], limits_[plot]));
     }
     shown.points = to;
     // The spans these points flew in, added as the flight grows into them.

@@ -37,8 +37,12 @@ class PlotsWidget : public QWidget {
     // A longer flight is drawn through evenly spaced points of it, always with
     // its first and last: the charts lay out (and stroke, for mouse hits)
     // every point of a series whenever it changes, and more points than a
-    // plot is pixels wide show nothing more.
+    // plot is pixels wide show nothing more. So a series has no more points
+    // than its plot is wide in the screen's pixels (once the plot is laid
+    // out), nor more than maxSeriesPoints, nor, where the plot is that
+    // narrow, fewer than minSeriesPoints.
     static constexpr int maxSeriesPoints = 500;
+    static constexpr int minSeriesPoints = 100;
 
     explicit PlotsWidget(QWidget* parent = nullptr);
     ~PlotsWidget() override;
@@ -46,6 +50,8 @@ class PlotsWidget : public QWidget {
     void setCurves(const std::vector<PlotCurve>& curves, double unitspermetre);
 
     QChart* chart(Plot plot) const;
+    // How many points a series of the plot may have now.
+    int seriesPointLimit(Plot plot) const { return limits_[plot]; }
     QLineSeries* series(Plot plot, int curve) const; // curve 0..curveCount()-1
     // The legend below the plots, one entry a curve.
     PlotsLegend* legend() const { return legend_; }
@@ -109,6 +115,8 @@ class PlotsWidget : public QWidget {
     void updateLegend();
     int columnsFor(QSize size) const;
     void arrange(int columns);
+    int pointLimitFor(int plot) const;
+    void fitPointsToPlot(int plot);
 
     std::array<QChartView*, plotCount> views_{};
     std::array<Axes, plotCount> axes_{};
@@ -116,6 +124,7 @@ class PlotsWidget : public QWidget {
     PlotsLegend* legend_ = nullptr;
     int columns_ = 0;
     int minimumPlotHeight_ = 0;
+    std::array<int, plotCount> limits_{};
 };
 
 } // namespace plots
