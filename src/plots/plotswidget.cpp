@@ -233,8 +233,9 @@ int PlotsWidget::heightFor(QSize available) const {
     const QMargins margins = grid->contentsMargins();
     const int columns = columnsFor(available);
     const int rows = (plotCount + columns - 1) / columns;
-    const int needed = margins.top() + margins.bottom() + rows * (minimumPlotHeight_ + grid->verticalSpacing()) +
-                       legend_->heightForWidth(available.width() - margins.left() - margins.right());
+    const int needed =
+        margins.top() + margins.bottom() + rows * (minimumPlotHeight_ + grid->verticalSpacing()) +
+        legend_->heightForWidth(available.width() - margins.left() - margins.right());
     return std::max(available.height(), needed);
 }
 
@@ -335,7 +336,8 @@ bool PlotsWidget::sameAirUpTo(const Shown& shown, const sim::AirLog* air) {
     std::size_t spans = 0;
     while (spans < air->size() && (*air)[spans].from <= shown.points)
         ++spans;
-    return spans == shown.air.size() && std::equal(shown.air.begin(), shown.air.end(), air->begin());
+    return spans == shown.air.size() &&
+           std::equal(shown.air.begin(), shown.air.end(), air->begin());
 }
 
 void PlotsWidget::plotPoints(Shown& shown, int from, int to, bool replace) {

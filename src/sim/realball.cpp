@@ -249,10 +249,9 @@ AeroCoefficients aeroCoefficients(const Parameters& p, Vec3 relativeVelocity, Ve
 }
 
 bool sameAir(const Parameters& a, const Parameters& b) {
-    return a.air == b.air && a.vszelx == b.vszelx && a.vszely == b.vszely &&
-           a.vszelz == b.vszelz && a.sugar == b.sugar && a.kmagnus == b.kmagnus &&
-           a.ball == b.ball && a.temperature == b.temperature && a.pressure == b.pressure &&
-           a.humidity == b.humidity;
+    return a.air == b.air && a.vszelx == b.vszelx && a.vszely == b.vszely && a.vszelz == b.vszelz &&
+           a.sugar == b.sugar && a.kmagnus == b.kmagnus && a.ball == b.ball &&
+           a.temperature == b.temperature && a.pressure == b.pressure && a.humidity == b.humidity;
 }
 
 double terminalSpeed(const Parameters& p) {

@@ -143,10 +143,10 @@ struct AeroCoefficients {
 // for the real ball its kind and the air's kinematic viscosity.
 struct AeroSettings {
     AirModel air = AirModel::Textbook;
-    double radius = 0;       // m
-    double magnus = 0;       // the textbook's C_L per S_perp: (8/3) 0.2387 k_M
+    double radius = 0; // m
+    double magnus = 0; // the textbook's C_L per S_perp: (8/3) 0.2387 k_M
     const BallKind* kind = nullptr;
-    double viscosity = 0;    // nu, m2/s
+    double viscosity = 0; // nu, m2/s
 };
 AeroSettings aeroSettings(const Parameters& p);
 

@@ -117,7 +117,8 @@ TEST_F(MeasuredTest, CrossesInBothScenesAndPlotsLeavingTheFlightsAlone) {
     // Measured points have no drag or lift coefficients; the flight beside them has.
     for (const auto plot : {plots::PlotsWidget::DragPlot, plots::PlotsWidget::LiftPlot}) {
         EXPECT_EQ(w->plotsDock->plotsWidget->series(plot, last)->count(), 0);
-        EXPECT_EQ(w->plotsDock->plotsWidget->series(plot, 0)->count(), w->tracks().current().stepcount);
+        EXPECT_EQ(w->plotsDock->plotsWidget->series(plot, 0)->count(),
+                  w->tracks().current().stepcount);
     }
     // Nothing of the flights or the readouts changes.
     EXPECT_EQ(files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters())), before);

@@ -300,8 +300,8 @@ TEST_F(PlotsDockTest, TheCoefficientPlotsCarryTheKeptFlightsAndTheRealBall) {
             const double v = sim::norm(vr);
             const double across = sim::norm(sim::cross(vr, spin)) / v;
             ASSERT_DOUBLE_EQ(drag[k - 1].y(), 0.47) << k;
-            ASSERT_NEAR(lift[k - 1].y(), 8.0 / 3.0 * 0.2387 * p.kmagnus * p.sugar / 100.0 * across / v,
-                        1e-9)
+            ASSERT_NEAR(lift[k - 1].y(),
+                        8.0 / 3.0 * 0.2387 * p.kmagnus * p.sugar / 100.0 * across / v, 1e-9)
                 << k;
         }
     }
@@ -472,8 +472,8 @@ TEST_F(PlotsDockTest, TheAxisTitlesAreWrittenWhole) {
                 const QStringList drawn = drawnTexts(chart);
                 EXPECT_TRUE(drawn.contains(chart->title()))
                     << size.width() << "x" << size.height() << (english ? " en " : " hu ")
-                    << chart->title().toStdString() << " drawn as: "
-                    << drawn.join(QStringLiteral(" | ")).toStdString();
+                    << chart->title().toStdString()
+                    << " drawn as: " << drawn.join(QStringLiteral(" | ")).toStdString();
                 for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
                     const QString title = chart->axes(o).front()->titleText();
                     EXPECT_TRUE(drawn.contains(title))

@@ -252,10 +252,9 @@ TEST_F(PlotsWidgetTest, CoefficientsOfEachPointInItsOwnAir) {
     sim::AirLog textbookAir{{1, sim::Parameters{}}};
     const sim::AirLog realAir{{1, calm}, {11, windy}};
     const auto curves = [&] {
-        std::vector<plots::PlotCurve> list{
-            {textbook.get(), plots::slotColour(1), false, {}, false},
-            {real.get(), plots::slotColour(2), false, {}, false},
-            {measured.get(), QColor(Qt::red), false, {}, true}};
+        std::vector<plots::PlotCurve> list{{textbook.get(), plots::slotColour(1), false, {}, false},
+                                           {real.get(), plots::slotColour(2), false, {}, false},
+                                           {measured.get(), QColor(Qt::red), false, {}, true}};
         list[0].air = &textbookAir;
         list[1].air = &realAir;
         return list;
@@ -284,8 +283,8 @@ TEST_F(PlotsWidgetTest, CoefficientsOfEachPointInItsOwnAir) {
     ASSERT_EQ(realDrag.size(), 20);
     for (int k = 1; k <= 20; ++k) {
         const sim::Vec3 against{0, k < 11 ? 10.0 : 6.0, double(k)};
-        const sim::AeroCoefficients c = sim::aeroCoefficients(
-            k < 11 ? calm : windy, against, {0, 0, 3000.0 - k});
+        const sim::AeroCoefficients c =
+            sim::aeroCoefficients(k < 11 ? calm : windy, against, {0, 0, 3000.0 - k});
         EXPECT_DOUBLE_EQ(realDrag[k - 1].y(), c.cd) << k;
         EXPECT_DOUBLE_EQ(realLift[k - 1].y(), c.cl) << k;
     }

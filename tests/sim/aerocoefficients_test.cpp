@@ -73,7 +73,7 @@ TEST(AeroCoefficients, ARealFootballIsSubcriticalWhenSlowAndPastItsCrisisWhenKic
     p.air = AirModel::Real;
     const BallKind& kind = ballKind(BallType::Football5);
     struct Case {
-        double speed;   // m/s, no spin
+        double speed;     // m/s, no spin
         double low, high; // C_D
     } cases[] = {
         {5, 0.46, 0.48},  // Re 7.5e4: a sphere below its crisis
@@ -208,10 +208,10 @@ TEST(AirLog, ASpanForEachChangeOfTheAirFromItsPoint) {
     noteAir(log, 3, first);
     EXPECT_EQ(log.size(), 2u);
     // Each setting a coefficient reads starts a span of its own.
-    for (int Parameters::*field : {&Parameters::vszelx, &Parameters::vszely, &Parameters::vszelz,
-                                   &Parameters::sugar, &Parameters::kmagnus,
-                                   &Parameters::temperature, &Parameters::pressure,
-                                   &Parameters::humidity}) {
+    for (int Parameters::*field :
+         {&Parameters::vszelx, &Parameters::vszely, &Parameters::vszelz, &Parameters::sugar,
+          &Parameters::kmagnus, &Parameters::temperature, &Parameters::pressure,
+          &Parameters::humidity}) {
         Parameters changed = first;
         changed.*field += 1;
         EXPECT_FALSE(sameAir(first, changed));
