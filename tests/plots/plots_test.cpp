@@ -293,6 +293,16 @@ TEST_F(PlotsWidgetTest, CoefficientsOfEachPointInItsOwnAir) {
     EXPECT_EQ(widget.series(plots::PlotsWidget::DragPlot, 2)->count(), 0);
     EXPECT_EQ(widget.series(plots::PlotsWidget::LiftPlot, 2)->count(), 0);
 
+    // Given again unchanged, the flights at rest are left as they are drawn.
+    int replaced = 0;
+    for (int curve = 0; curve < 3; ++curve)
+        for (const auto plot : {plots::PlotsWidget::HeightPlot, plots::PlotsWidget::DragPlot,
+                                plots::PlotsWidget::LiftPlot})
+            QObject::connect(widget.series(plot, curve), &QXYSeries::pointsReplaced, &widget,
+                             [&] { ++replaced; });
+    widget.setCurves(curves(), 4);
+    EXPECT_EQ(replaced, 0);
+
     // The same points in another air (the Magnus factor doubled) are drawn anew.
     textbookAir[0].settings.kmagnus = 10;
     widget.setCurves(curves(), 4);
@@ -300,6 +310,7 @@ TEST_F(PlotsWidgetTest, CoefficientsOfEachPointInItsOwnAir) {
     ASSERT_EQ(doubled.size(), 20);
     for (int k = 1; k <= 20; ++k)
         EXPECT_NEAR(doubled[k - 1].y(), 2 * lift[k - 1].y(), 1e-9 * lift[k - 1].y()) << k;
+    EXPECT_GT(replaced, 0);
 }
 
 TEST_F(PlotsWidgetTest, ColoursDotsAndAxes) {
