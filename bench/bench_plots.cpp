@@ -80,6 +80,11 @@ void fillAllSlots(sim::TrackStore& tracks) {
             slot.spiny[k] = 5 * t;
             slot.spinz[k] = 40 * std::exp(-t) + s;
         }
+        // Flown in the air of the settings, the real ball's in every other
+        // slot: their coefficients are plotted too.
+        sim::Parameters air;
+        if (s % 2 == 0) air.air = sim::AirModel::Real;
+        tracks.airs[std::size_t(s)] = {{1, air}};
     }
     tracks.track = sim::slotCount;
 }

@@ -11,7 +11,7 @@
 #   of Foci 1, for the manual.
 # With a folder as its argument it also takes, into that folder, the shots a
 # review of the window in a classroom looks at: the window at 1024x768 with the
-# plots open, the first start, the plots' legend with ten kicks and both
+# plots open, the first start, the plots' legend with ten kicks and the three
 # comparisons, and the settings panel scrolled to its end at scale factor 3.
 set -euo pipefail
 cd "$(dirname "$0")/.."

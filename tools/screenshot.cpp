@@ -2,7 +2,7 @@
 // Xvfb, see scripts/screenshots.sh) in one language: after "Foci 1" has flown
 // and been kept and a second kick has flown beside it, with the legend on; or,
 // with "hint", the window as a first start shows it; with "plots", the same
-// two kicks with the plots open; with "legend", ten kept kicks and both
+// two kicks with the plots open; with "legend", ten kept kicks and the three
 // comparison flights with the plots open; with "settings-end", the settings
 // panel scrolled to its last row; with "plots-panel", only the plots panel of
 // "legend"; with "aim", only the aim dialog after a search for the top left
@@ -78,6 +78,7 @@ int main(int argc, char* argv[]) {
         if (tenKicks) {
             window.porgesnelkul->trigger();
             window.legurester->trigger();
+            window.valosaghulabdaval->trigger();
         }
         const int kicks = mode == "aim" ? 0 : tenKicks ? 10 : 2;
         for (int kick = 1; kick <= kicks; ++kick) {

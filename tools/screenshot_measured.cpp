@@ -3,6 +3,8 @@
 // with the plots open and the fit dialog showing its result; with "dialog",
 // the fit dialog alone. Run it under Xvfb (see scripts/screenshots.sh).
 //   csavarlabda-screenshot-measured hu|en FILE.png [dialog]
+// It never reads or writes the user's preferences: they go to a temporary
+// folder, so that a plots panel remembered open does not close at its item.
 #include "measured/flight.h"
 #include "panel/fitdialog.h"
 #include "panel/language.h"
@@ -18,6 +20,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -68,6 +71,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication app(argc, argv);
+    const QTemporaryDir preferences;
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, preferences.path());
     panel::installLanguage(std::strcmp(argv[1], "hu") == 0 ? panel::Language::Hungarian
                                                            : panel::Language::English);
     panel::TForm1 window;

@@ -1399,5 +1399,21 @@ Double-click to type a value</translation>
         <source>Mért pálya</source>
         <translation>Measured flight</translation>
     </message>
+    <message>
+        <source>C_D</source>
+        <translation>C_D</translation>
+    </message>
+    <message>
+        <source>C_L</source>
+        <translation>C_L</translation>
+    </message>
+    <message>
+        <source>Légellenállási tényező</source>
+        <translation>Drag coefficient</translation>
+    </message>
+    <message>
+        <source>Felhajtóerő-tényező</source>
+        <translation>Lift coefficient</translation>
+    </message>
 </context>
 </TS>

@@ -259,9 +259,9 @@ const ValueOption valueOptions[] = {
          return {};
      }},
     {"--plot", "FILE",
-     "write the four plots (height and sideways deviation against\n"
-     "distance, speed and spin against time) as PNG or SVG,\n"
-     "by the extension: FILE.png or FILE.svg",
+     "write the six plots (height and sideways deviation against\n"
+     "distance; speed, spin, drag and lift coefficients against\n"
+     "time) as PNG or SVG, by the extension: FILE.png or FILE.svg",
      [](const std::string& value, Options& o) -> std::string {
          if (!plotExtension(value))
              return "--plot needs a file name ending in .png (PNG) or .svg (SVG)";

@@ -41,7 +41,7 @@ struct Options {
     std::string example;      // the caption of a built-in example
     std::string csvFile;      // where to write the trajectory CSV ("-": standard output)
     std::string bmpFile;      // where to write the final frame
-    std::string plotFile;     // where to write the four plots, .png or .svg
+    std::string plotFile;     // where to write the six plots, .png or .svg
     bool compare = false;     // fly and draw the comparison flights too
     bool legend = false;      // --legend: the picture's legend, as "Jelmagyarázat" draws it
     bool thickLines = false;  // --thick-lines: the curves as "Vastag vonalak" draws them

@@ -36,9 +36,11 @@ std::unique_ptr<QGuiApplication> makeApplication(char* programName) {
 int savePlots(const sim::TrackStore& tracks, const session::ComparisonFlights& compared, double upm,
               const Options& options) {
     // The name as the bytes given, never decoded into text and back.
-    const plots::SaveOutcome outcome = plots::savePlots(
-        plots::plotCurves(tracks, compared.withoutSpin, compared.withoutMedium, compared.realBall),
-        upm, QSize(options.width, options.height), options.plotFile);
+    const plots::SaveOutcome outcome =
+        plots::savePlots(plots::plotCurves(tracks, {compared.withoutSpin, compared.withoutSpinAir},
+                                           {compared.withoutMedium, compared.withoutMediumAir},
+                                           {compared.realBall, compared.realBallAir}),
+                         upm, QSize(options.width, options.height), options.plotFile);
     if (outcome.saved()) return exitDone;
     return fileFailed(exitOutputFailed, {filereports::FileAction::Save, options.plotFile,
                                          outcome.file.error, outcome.file.systemCode});

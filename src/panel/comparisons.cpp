@@ -83,8 +83,11 @@ frame::Comparisons TForm1::comparisons() const {
 
 std::vector<plots::PlotCurve> TForm1::plotCurves() const {
     const frame::Comparisons c = comparisons();
-    std::vector<plots::PlotCurve> curves =
-        plots::plotCurves(session_.tracks(), c.withoutSpin, c.withoutMedium, c.realBall);
+    const session::ComparisonFlights flown = session_.comparisons(
+        porgesnelkul->isChecked(), legurester->isChecked(), valosaghulabdaval->isChecked());
+    std::vector<plots::PlotCurve> curves = plots::plotCurves(
+        session_.tracks(), {flown.withoutSpin, flown.withoutSpinAir},
+        {flown.withoutMedium, flown.withoutMediumAir}, {flown.realBall, flown.realBallAir});
     if (c.measured) {
         const view::Color m = view::measuredColour;
         plots::PlotCurve measured;

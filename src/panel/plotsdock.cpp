@@ -1,5 +1,6 @@
 #include "panel/plotsdock.h"
 
+#include "panel/eventwatcher.h"
 #include "panel/screenpacer.h"
 #include "panel/translatedtexts.h"
 
@@ -13,6 +14,7 @@
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTimer>
 
@@ -55,10 +57,17 @@ PlotsDock::PlotsDock(QMainWindow* window, QMenu* displayMenu, QMenu* fileMenu, S
 
     setTranslated(this, "windowTitle", context, QT_TR_NOOP("Grafikonok"));
     setObjectName(QStringLiteral("Grafikonok"));
-    plotsWidget = new plots::PlotsWidget(this);
-    plotsWidget->setMinimumSize(besideWidth - 10, 200);
-    plotsWidget->onSaveRequested = [this] { grafikonmentesClick(); };
-    setWidget(plotsWidget);
+    // The plots fill the panel, each at least `plotHeight` high: in a lower
+    // panel they scroll rather than cut their axis titles short.
+    scroller_ = new QScrollArea(this);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller_->setMinimumSize(besideWidth - 10, 200);
+    // The plots as wide as the panel, and as high or higher: sized here, since
+    // the scroll area would give them the height their charts last had.
+    scroller_->viewport()->installEventFilter(
+        new EventWatcher(this, {QEvent::Resize}, [this] { fitPlots(); }));
+    setWidget(scroller_);
     window->addDockWidget(Qt::RightDockWidgetArea, this);
     hide();
     // Tied to the window, whose curves it reads: the window cuts it off when it
@@ -79,8 +88,18 @@ PlotsDock::PlotsDock(QMainWindow* window, QMenu* displayMenu, QMenu* fileMenu, S
         });
 }
 
+void PlotsDock::makePlots() {
+    if (plotsWidget) return;
+    plotsWidget = new plots::PlotsWidget(scroller_);
+    plotsWidget->setMinimumPlotHeight(plotHeight);
+    plotsWidget->onSaveRequested = [this] { grafikonmentesClick(); };
+    scroller_->setWidget(plotsWidget);
+    fitPlots();
+}
+
 void PlotsDock::grafikonokClick() {
     grafikonok->setChecked(!grafikonok->isChecked());
+    if (grafikonok->isChecked()) makePlots();
     // Opened for the first time, the panel takes two fifths of the window's
     // width, or the width it was dragged to before.
     if (grafikonok->isChecked() && wanted_ == 0)
@@ -129,7 +148,15 @@ void PlotsDock::resizeEvent(QResizeEvent* event) {
 void PlotsDock::refresh() {
     pacer_.cancelPlots();
     if (!isVisible()) return;
+    makePlots();
     plotsWidget->setCurves(sources_.curves(), sources_.unitsPerMetre());
+    fitPlots(); // a longer legend may need more room
+}
+
+void PlotsDock::fitPlots() {
+    if (!plotsWidget) return;
+    const QSize viewport = scroller_->viewport()->size();
+    plotsWidget->resize(viewport.width(), plotsWidget->heightFor(viewport));
 }
 
 void PlotsDock::refreshSoon() {

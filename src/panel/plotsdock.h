@@ -11,6 +11,7 @@
 class QAction;
 class QMainWindow;
 class QMenu;
+class QScrollArea;
 
 namespace filereports {
 struct FileFailure;
@@ -23,7 +24,7 @@ namespace panel {
 
 class ScreenPacer;
 
-// The dockable plots panel "Grafikonok": the four plots of the slots in use
+// The dockable plots panel "Grafikonok": the six plots of the slots in use
 // and the comparison flights, its item in the "Ábrázolás" menu (Ctrl+G, also
 // during a flight), remembered open and at its width between runs, refreshed
 // at the screen's beat, and its picture export "Grafikonok mentése".
@@ -62,9 +63,12 @@ class PlotsDock : public QDockWidget {
     // The width of the picture's open part that the goal and the ball need at
     // the view's first zoom, kept beside the plots.
     static constexpr int sceneRoom = 270;
-    // The least width of the plots beside the picture: four plots whose axis
-    // titles are written whole.
+    // The least width of the plots beside the picture: two columns of plots
+    // whose axis titles are written whole.
     static constexpr int besideWidth = 320;
+    // The least height of one plot, whose upright axis title is written whole;
+    // a panel too low for its plots scrolls.
+    static constexpr int plotHeight = 200;
     // The picture's height left above the plots when they are below it.
     static constexpr int sceneHeight = 220;
 
@@ -76,6 +80,8 @@ class PlotsDock : public QDockWidget {
 
     QAction* grafikonok = nullptr;     // "Grafikonok": shows and hides the panel
     QAction* grafikonmentes = nullptr; // "Grafikonok mentése"
+    // Made when the panel first opens: a window that never shows its plots
+    // does not build their charts.
     plots::PlotsWidget* plotsWidget = nullptr;
 
     void grafikonokClick();
@@ -92,6 +98,10 @@ class PlotsDock : public QDockWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void makePlots();
+    void fitPlots();
+
+    QScrollArea* scroller_ = nullptr;
     QMainWindow& window_;
     ScreenPacer& pacer_;
     Sources sources_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/airlog.h"
 #include "sim/trackstore.h"
 
 #include <QColor>
@@ -20,16 +21,25 @@ struct PlotCurve {
     // it has no spin to plot.
     bool markers = false;
     int width = 1; // pixels; 3 with "Vastag vonalak"
+    // The air it flew in, for its drag and lift coefficients; null for a
+    // flight that has none (a measured one).
+    const sim::AirLog* air = nullptr;
+};
+
+// A comparison flight and the air it flew in; null when it is off.
+struct ComparedFlight {
+    const sim::Slot* flight = nullptr;
+    const sim::AirLog* air = nullptr;
 };
 
 // The colour of slot s (1..10) in the plots: ten colours that tell the kept
 // flights apart on white, none of them a comparison flight's orange or sky blue.
 QColor slotColour(int s);
 
-// The curves of the slots in use (1..tracks.track, those with a point) and of
-// the comparison flights given (null when off), as the plots draw them.
-std::vector<PlotCurve> plotCurves(const sim::TrackStore& tracks, const sim::Slot* withoutSpin,
-                                  const sim::Slot* withoutMedium,
-                                  const sim::Slot* realBall = nullptr);
+// The curves of the slots in use (1..tracks.track, those with a point, each
+// with its air from tracks.airs) and of the comparison flights given, as the
+// plots draw them.
+std::vector<PlotCurve> plotCurves(const sim::TrackStore& tracks, ComparedFlight withoutSpin,
+                                  ComparedFlight withoutMedium, ComparedFlight realBall = {});
 
 } // namespace plots

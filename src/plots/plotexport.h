@@ -27,7 +27,7 @@ struct SaveOutcome {
 // What the user is told when the extension names no picture format we write.
 QString unknownFormatMessage();
 
-// Draws the four plots of `curves` into one picture of `size` pixels and writes
+// Draws the six plots of `curves` into one picture of `size` pixels and writes
 // it to `path` as PNG or SVG, by the path's extension, the way every file of
 // the program is saved: a symbolic link is followed and stays a link, a file
 // without write permission is refused, and a failed save leaves any earlier

@@ -8,7 +8,7 @@
 
 namespace plots {
 
-// The legend of the four plots, below them: one entry a curve, a short line
+// The legend of the plots, below them: one entry a curve, a short line
 // (dotted for a comparison flight, crosses for a measured one) and its name
 // written whole. The entries run in lines as wide as the legend and wrap to a
 // new line where the next would not fit, so the legend grows taller rather

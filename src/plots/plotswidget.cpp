@@ -4,11 +4,13 @@
 #include <QChartView>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QImage>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPen>
+#include <QResizeEvent>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -39,7 +41,18 @@ constexpr std::array<PlotText, PlotsWidget::plotCount> plotTexts = {{
     {QT_TRANSLATE_NOOP("plots::PlotsWidget", "Szögsebesség"),
      QT_TRANSLATE_NOOP("plots::PlotsWidget", "Idő (s)"),
      QT_TRANSLATE_NOOP("plots::PlotsWidget", "ω (1/s)")},
+    {QT_TRANSLATE_NOOP("plots::PlotsWidget", "Légellenállási tényező"),
+     QT_TRANSLATE_NOOP("plots::PlotsWidget", "Idő (s)"),
+     QT_TRANSLATE_NOOP("plots::PlotsWidget", "C_D")},
+    {QT_TRANSLATE_NOOP("plots::PlotsWidget", "Felhajtóerő-tényező"),
+     QT_TRANSLATE_NOOP("plots::PlotsWidget", "Idő (s)"),
+     QT_TRANSLATE_NOOP("plots::PlotsWidget", "C_L")},
 }};
+
+// The coefficients' plots: only for a point with its air.
+bool coefficientPlot(int plot) {
+    return plot == PlotsWidget::DragPlot || plot == PlotsWidget::LiftPlot;
+}
 
 // The point that plot `plot` draws for these values.
 QPointF plotPoint(int plot, const PointValues& v) {
@@ -50,8 +63,12 @@ QPointF plotPoint(int plot, const PointValues& v) {
         return {v.distance, v.sideways};
     case PlotsWidget::SpeedPlot:
         return {v.time, v.speed};
-    default:
+    case PlotsWidget::SpinPlot:
         return {v.time, v.spin};
+    case PlotsWidget::DragPlot:
+        return {v.time, v.cd};
+    default:
+        return {v.time, v.cl};
     }
 }
 
@@ -81,14 +98,13 @@ AxisRange axisRange(double lo, double hi) {
     return r;
 }
 
-// At most PlotsWidget::maxSeriesPoints of the points, evenly spaced, the last included.
-QList<QPointF> thinned(const QList<QPointF>& points) {
+// At most `limit` (2 or more) of the points, evenly spaced, the last included.
+QList<QPointF> thinned(const QList<QPointF>& points, int limit) {
     const qsizetype n = points.size();
-    if (n <= PlotsWidget::maxSeriesPoints) return points;
-    const qsizetype stride =
-        (n - 1 + PlotsWidget::maxSeriesPoints - 2) / (PlotsWidget::maxSeriesPoints - 1);
+    if (n <= limit) return points;
+    const qsizetype stride = (n - 1 + limit - 2) / (limit - 1);
     QList<QPointF> result;
-    result.reserve(PlotsWidget::maxSeriesPoints);
+    result.reserve(limit);
     for (qsizetype i = 0; i < n - 1; i += stride)
         result.append(points[i]);
     result.append(points[n - 1]);
@@ -115,10 +131,14 @@ PlotsWidget::PlotsWidget(QWidget* parent) : QWidget(parent) {
     for (int plot = 0; plot < plotCount; ++plot) {
         auto* chart = new QChart;
         chart->setAnimationOptions(QChart::NoAnimation);
-        // One legend below all four plots (the same curves in the same
+        // One legend below all the plots (the same curves in the same
         // colours), which wraps its names instead of cutting them short.
         chart->legend()->hide();
         chart->setMargins(QMargins(4, 4, 4, 4));
+        // The chart fills its view: the room of a frame around it goes to the
+        // plot and its titles.
+        chart->layout()->setContentsMargins(0, 0, 0, 0);
+        chart->setBackgroundRoundness(0);
         Axes& axes = axes_[plot];
         axes.x = new QValueAxis;
         axes.y = new QValueAxis;
@@ -128,15 +148,95 @@ PlotsWidget::PlotsWidget(QWidget* parent) : QWidget(parent) {
         }
         chart->addAxis(axes.x, Qt::AlignBottom);
         chart->addAxis(axes.y, Qt::AlignLeft);
+        // Laid out anew (a new size, longer axis labels), the plot may take
+        // more or fewer points: once the layout is done.
+        limits_[plot] = maxSeriesPoints;
+        connect(
+            chart, &QChart::plotAreaChanged, this, [this, plot] { fitPointsToPlot(plot); },
+            Qt::QueuedConnection);
         auto* view = new QChartView(chart, this);
         // Right clicks on a plot open this widget's menu.
         view->setContextMenuPolicy(Qt::NoContextMenu);
         views_[plot] = view;
-        grid->addWidget(view, plot / 2, plot % 2);
     }
     legend_ = new PlotsLegend(this);
-    grid->addWidget(legend_, 2, 0, 1, 2);
+    arrange(2);
     retranslate();
+}
+
+// The columns that give each plot the larger smaller side at this size.
+int PlotsWidget::columnsFor(QSize size) const {
+    const int legend = legend_->hasHeightForWidth() ? legend_->heightForWidth(size.width())
+                                                    : legend_->sizeHint().height();
+    int best = 2, bestSide = -1;
+    for (const int columns : {2, 3}) {
+        const int rows = (plotCount + columns - 1) / columns;
+        const int side = std::min(size.width() / columns, (size.height() - legend) / rows);
+        if (side > bestSide) {
+            best = columns;
+            bestSide = side;
+        }
+    }
+    return best;
+}
+
+void PlotsWidget::arrange(int columns) {
+    columns_ = columns;
+    auto* grid = static_cast<QGridLayout*>(layout());
+    for (QChartView* view : views_)
+        grid->removeWidget(view);
+    grid->removeWidget(legend_);
+    const int rows = (plotCount + columns - 1) / columns;
+    for (int plot = 0; plot < plotCount; ++plot)
+        grid->addWidget(views_[plot], plot / columns, plot % columns);
+    grid->addWidget(legend_, rows, 0, 1, columns);
+    // The plots share the room evenly; a row or column left empty takes none.
+    for (int i = 0; i < 3; ++i)
+        grid->setColumnStretch(i, i < columns ? 1 : 0);
+    for (int i = 0; i <= 3; ++i)
+        grid->setRowStretch(i, i < rows ? 1 : 0);
+}
+
+void PlotsWidget::resizeEvent(QResizeEvent* event) {
+    const int columns = columnsFor(event->size());
+    if (columns != columns_) arrange(columns);
+    QWidget::resizeEvent(event);
+}
+
+int PlotsWidget::pointLimitFor(int plot) const {
+    const QRectF area = views_[plot]->chart()->plotArea();
+    if (area.isEmpty()) return maxSeriesPoints; // not laid out yet
+    const double pixels = area.width() * views_[plot]->devicePixelRatioF();
+    return std::clamp(int(pixels), minSeriesPoints, maxSeriesPoints);
+}
+
+void PlotsWidget::fitPointsToPlot(int plot) {
+    const int limit = pointLimitFor(plot);
+    const int before = limits_[plot];
+    // A tenth either way is kept: axis labels of another length would
+    // otherwise thin every series anew.
+    if (std::abs(limit - before) * 10 <= before) return;
+    limits_[plot] = limit;
+    for (Shown& shown : shown_)
+        if (shown.data[plot].size() > std::min(limit, before))
+            shown.series[plot]->replace(thinned(shown.data[plot], limit));
+}
+
+void PlotsWidget::setMinimumPlotHeight(int pixels) {
+    minimumPlotHeight_ = pixels;
+    for (QChartView* view : views_)
+        view->setMinimumHeight(pixels);
+}
+
+int PlotsWidget::heightFor(QSize available) const {
+    const auto* grid = static_cast<const QGridLayout*>(layout());
+    const QMargins margins = grid->contentsMargins();
+    const int columns = columnsFor(available);
+    const int rows = (plotCount + columns - 1) / columns;
+    const int needed =
+        margins.top() + margins.bottom() + rows * (minimumPlotHeight_ + grid->verticalSpacing()) +
+        legend_->heightForWidth(available.width() - margins.left() - margins.right());
+    return std::max(available.height(), needed);
 }
 
 void PlotsWidget::retranslate() {
@@ -229,17 +329,48 @@ bool PlotsWidget::sameFlightUpTo(const Shown& shown, const sim::Slot& flight) co
            flight.time[n] == shown.lastT;
 }
 
+// Whether the points `shown` plotted flew in the air they were plotted in.
+bool PlotsWidget::sameAirUpTo(const Shown& shown, const sim::AirLog* air) {
+    if (!air) return !shown.hasAir;
+    if (!shown.hasAir) return false;
+    std::size_t spans = 0;
+    while (spans < air->size() && (*air)[spans].from <= shown.points)
+        ++spans;
+    return spans == shown.air.size() &&
+           std::equal(shown.air.begin(), shown.air.end(), air->begin());
+}
+
 void PlotsWidget::plotPoints(Shown& shown, int from, int to, bool replace) {
     const sim::Slot& flight = *shown.curve.flight;
     const ShotFrame frame = shotFrame(flight, shown.unitspermetre);
+    const sim::AirLog* air = shown.curve.air;
+    // The air's span of each point, made ready once a span.
+    std::size_t span = 0;
+    PointAir ready;
+    const PointAir* pointAirNow = nullptr;
+    const auto airOf = [&](int k) -> const PointAir* {
+        if (!air) return nullptr;
+        std::size_t found = span;
+        while (found + 1 < air->size() && (*air)[found + 1].from <= k)
+            ++found;
+        if (found >= air->size() || (*air)[found].from > k) return nullptr;
+        if (!pointAirNow || found != span) {
+            span = found;
+            ready = pointAir((*air)[found].settings);
+            pointAirNow = &ready;
+        }
+        return pointAirNow;
+    };
     std::array<QList<QPointF>, plotCount> points;
     for (auto& list : points)
         list.reserve(std::max(0, to - from + 1));
     for (int k = from; k <= to; ++k) {
-        const PointValues v = pointValues(flight, frame, k);
+        const PointValues v = pointValues(flight, frame, k, airOf(k));
         for (int plot = 0; plot < plotCount; ++plot) {
             if (shown.curve.markers && plot == SpinPlot) continue;
             const QPointF p = plotPoint(plot, v);
+            // A point without its air has no coefficients.
+            if (coefficientPlot(plot) && !(std::isfinite(p.y()))) continue;
             points[plot].append(p);
             shown.xRange[plot].add(p.x());
             shown.yRange[plot].add(p.y());
@@ -252,9 +383,15 @@ void PlotsWidget::plotPoints(Shown& shown, int from, int to, bool replace) {
             shown.data[plot] = std::move(points[plot]);
         else
             shown.data[plot].append(points[plot]);
-        shown.series[plot]->replace(thinned(shown.data[plot]));
+        shown.series[plot]->replace(thinned(shown.data[plot], limits_[plot]));
     }
     shown.points = to;
+    // The spans these points flew in, added as the flight grows into them.
+    shown.hasAir = air != nullptr;
+    if (replace || !air) shown.air.clear();
+    if (air)
+        for (std::size_t i = shown.air.size(); i < air->size() && (*air)[i].from <= to; ++i)
+            shown.air.push_back((*air)[i]);
     if (to >= 1) {
         shown.x1 = flight.trackx[1];
         shown.y1 = flight.tracky[1];
@@ -290,9 +427,11 @@ void PlotsWidget::setCurves(const std::vector<PlotCurve>& curves, double unitspe
             styleShown(shown);
         }
         const int count = curve.flight ? std::clamp(curve.flight->stepcount, 0, sim::maxPoints) : 0;
-        const bool sameSource =
-            shown.curve.flight == curve.flight && shown.unitspermetre == unitspermetre;
+        const bool sameSource = shown.curve.flight == curve.flight &&
+                                shown.unitspermetre == unitspermetre &&
+                                sameAirUpTo(shown, curve.air);
         shown.curve.flight = curve.flight;
+        shown.curve.air = curve.air;
         shown.unitspermetre = unitspermetre;
         if (count == 0) {
             if (shown.points != 0)
@@ -301,6 +440,8 @@ void PlotsWidget::setCurves(const std::vector<PlotCurve>& curves, double unitspe
                     shown.series[plot]->clear();
                 }
             shown.points = 0;
+            shown.hasAir = false;
+            shown.air.clear();
             shown.xRange = {};
             shown.yRange = {};
         } else if (sameSource && sameFlightUpTo(shown, *curve.flight)) {

@@ -1,6 +1,7 @@
 #include "plots/quantities.h"
 
 #include <cmath>
+#include <limits>
 
 namespace plots {
 
@@ -18,7 +19,12 @@ ShotFrame shotFrame(const sim::Slot& flight, double unitspermetre) {
     return frame;
 }
 
-PointValues pointValues(const sim::Slot& flight, const ShotFrame& frame, int k) {
+PointAir pointAir(const sim::Parameters& settings) {
+    return {sim::aeroSettings(settings), sim::wind(settings)};
+}
+
+PointValues pointValues(const sim::Slot& flight, const ShotFrame& frame, int k,
+                        const PointAir* air) {
     const double dx = flight.trackx[k] - frame.x1;
     const double dy = flight.tracky[k] - frame.y1;
     PointValues v;
@@ -31,6 +37,15 @@ PointValues pointValues(const sim::Slot& flight, const ShotFrame& frame, int k) 
                         flight.velz[k] * flight.velz[k]);
     v.spin = std::sqrt(flight.spinx[k] * flight.spinx[k] + flight.spiny[k] * flight.spiny[k] +
                        flight.spinz[k] * flight.spinz[k]);
+    if (air) {
+        const sim::Vec3 velocity{flight.velx[k], flight.vely[k], flight.velz[k]};
+        const sim::AeroCoefficients c = sim::aeroCoefficients(
+            air->aero, velocity - air->wind, {flight.spinx[k], flight.spiny[k], flight.spinz[k]});
+        v.cd = c.cd;
+        v.cl = c.cl;
+    } else {
+        v.cd = v.cl = std::numeric_limits<double>::quiet_NaN();
+    }
     return v;
 }
 

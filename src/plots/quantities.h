@@ -1,8 +1,12 @@
 #pragma once
 
+#include "sim/airlog.h"
+#include "sim/realball.h"
 #include "sim/trackstore.h"
+#include "sim/vec3.h"
 
-// What the plots show of a recorded flight, in metres, seconds, m/s and 1/s.
+// What the plots show of a recorded flight, in metres, seconds, m/s and 1/s,
+// and its drag and lift coefficients.
 
 namespace plots {
 
@@ -24,9 +28,20 @@ struct PointValues {
     double time = 0;     // since the launch, s
     double speed = 0;    // m/s
     double spin = 0;     // 1/s
+    // At the velocity against the wind; not numbers for a point without its air.
+    double cd = 0, cl = 0;
 };
 
-// The values of recorded point k (1..stepcount).
-PointValues pointValues(const sim::Slot& flight, const ShotFrame& frame, int k);
+// A point's air, ready for its coefficients: theirs and the wind of its settings.
+struct PointAir {
+    sim::AeroSettings aero;
+    sim::Vec3 wind; // m/s
+};
+PointAir pointAir(const sim::Parameters& settings);
+
+// The values of recorded point k (1..stepcount), its coefficients in `air`
+// (null: it has none, as a measured point).
+PointValues pointValues(const sim::Slot& flight, const ShotFrame& frame, int k,
+                        const PointAir* air = nullptr);
 
 } // namespace plots

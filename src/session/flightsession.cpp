@@ -7,10 +7,19 @@
 
 namespace session {
 
-FlightSession::FlightSession() : tracks_(sim::makeLarge<sim::TrackStore>()) {}
+FlightSession::FlightSession() : tracks_(sim::makeLarge<sim::TrackStore>()) {
+    // Room for a few changes of the air in a flight, so that a tick allocates nothing.
+    for (sim::AirLog& log : tracks_->airs)
+        log.reserve(4);
+}
+
+sim::AirLog& FlightSession::currentAir() {
+    return tracks_->airs[std::size_t(tracks_->track)];
+}
 
 void FlightSession::load(const sim::Parameters& p) {
     sim::loadForDisplay(p, ball_, *tracks_, readouts_);
+    sim::noteAir(currentAir(), 1, p);
     state_ = RunState::Ready;
     stepDue_ = false;
 }
@@ -26,6 +35,7 @@ bool FlightSession::mayContinue() const {
 bool FlightSession::launch(const sim::Parameters& p) {
     if (!mayLaunch()) return false;
     sim::beallitasok(p, ball_, *tracks_);
+    sim::noteAir(currentAir(), 1, p);
     ticks_ = {};
     flightEnd_ = sim::FlightEnd::None;
     state_ = RunState::Flying;
@@ -67,6 +77,7 @@ sim::TickEvents FlightSession::beginTick() {
 void FlightSession::step(const sim::Parameters& p) {
     if (!stepDue_) return;
     stepDue_ = false;
+    sim::noteAir(currentAir(), tracks_->current().stepcount, p);
     ticks_.step(p, tracks_->current(), ball_, readouts_);
 }
 
@@ -125,6 +136,7 @@ void FlightSession::updateComparisons(const sim::Parameters& p, bool withoutSpin
         if (!asked || (comparison.flown && comparison.launch == flown)) return;
         sim::flyWholeFlight(flown, *comparison.flight);
         comparison.launch = flown;
+        comparison.air = {{1, flown}};
         comparison.flown = true;
         ++comparisonsFlown_;
     };
@@ -137,9 +149,18 @@ void FlightSession::updateComparisons(const sim::Parameters& p, bool withoutSpin
 ComparisonFlights FlightSession::comparisons(bool withoutSpin, bool withoutMedium,
                                              bool realBall) const {
     ComparisonFlights c;
-    if (withoutSpin && withoutSpin_.flown) c.withoutSpin = withoutSpin_.flight.get();
-    if (withoutMedium && withoutMedium_.flown) c.withoutMedium = withoutMedium_.flight.get();
-    if (realBall && realBallShown_ && realBall_.flown) c.realBall = realBall_.flight.get();
+    if (withoutSpin && withoutSpin_.flown) {
+        c.withoutSpin = withoutSpin_.flight.get();
+        c.withoutSpinAir = &withoutSpin_.air;
+    }
+    if (withoutMedium && withoutMedium_.flown) {
+        c.withoutMedium = withoutMedium_.flight.get();
+        c.withoutMediumAir = &withoutMedium_.air;
+    }
+    if (realBall && realBallShown_ && realBall_.flown) {
+        c.realBall = realBall_.flight.get();
+        c.realBallAir = &realBall_.air;
+    }
     return c;
 }
 

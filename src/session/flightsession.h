@@ -13,11 +13,15 @@
 
 namespace session {
 
-// The comparison flights of the current launch; null when not asked for.
+// The comparison flights of the current launch; null when not asked for. Each
+// with the air it flew in, for the plots of its coefficients.
 struct ComparisonFlights {
     const sim::Slot* withoutSpin = nullptr;   // "Pörgés nélkül"
     const sim::Slot* withoutMedium = nullptr; // "Légüres térben"
     const sim::Slot* realBall = nullptr;      // "valósághű labdával"
+    const sim::AirLog* withoutSpinAir = nullptr;
+    const sim::AirLog* withoutMediumAir = nullptr;
+    const sim::AirLog* realBallAir = nullptr;
 };
 
 // Where the run is. The moves between the states are the only ways the run
@@ -32,7 +36,8 @@ enum class RunState { NoFlight, Ready, Flying, Paused, Finished };
 // One user's flights: the ball, the ten slots, the readouts and how the last
 // flight ended, with what the run buttons do to them. The window's ticks and
 // the batch runner fly through the same calls, so their flights are the same
-// to the bit. Every call takes the settings as they are now.
+// to the bit. Every call takes the settings as they are now; the air each
+// step flew in is noted beside its slot (TrackStore::airs).
 class FlightSession {
   public:
     FlightSession();
@@ -104,9 +109,12 @@ class FlightSession {
     int& finished() { return ticks_.finished; }
 
   private:
+    sim::AirLog& currentAir();
+
     struct ComparisonFlight {
         std::unique_ptr<sim::Slot> flight = std::make_unique<sim::Slot>();
         sim::Parameters launch; // what it was flown for
+        sim::AirLog air;        // the air of `launch`, from its first point
         bool flown = false;
     };
 

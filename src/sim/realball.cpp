@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 
 // Marks a source text of the window's translation; the text itself stays.
@@ -209,16 +210,52 @@ RealCoefficients realCoefficients(const Parameters& p, double dragScale, double 
     return last;
 }
 
-RealAirAt realAirAt(const Parameters& p, double relativeSpeed, double spin) {
-    const BallKind& kind = ballKind(p.ball);
-    const Weather weather = weatherOf(p);
-    const double nu = airViscosity(weather.celsius) / airDensity(weather);
-    RealAirAt at;
-    at.reynolds = relativeSpeed * 2 * kind.radius / nu;
-    at.spinParameter = relativeSpeed > 0 ? kind.radius * spin / relativeSpeed : 0;
-    at.cd = dragCoefficient(kind, at.reynolds, at.spinParameter);
-    at.cl = liftCoefficient(kind, at.spinParameter);
-    return at;
+AeroSettings aeroSettings(const Parameters& p) {
+    AeroSettings a;
+    a.air = p.air;
+    if (p.air == AirModel::Real) {
+        a.kind = &ballKind(p.ball);
+        a.radius = a.kind->radius;
+        const Weather weather = weatherOf(p);
+        a.viscosity = airViscosity(weather.celsius) / airDensity(weather);
+    } else {
+        a.radius = p.sugar / 100.0;
+        // u / ((3/8) (rho_medium / rho_ball) / R) per R w_perp / |v_r|; the
+        // medium's and the ball's densities cancel.
+        a.magnus = magnusFactor / densityScale * p.kmagnus / (3.0 / 8.0);
+    }
+    return a;
+}
+
+AeroCoefficients aeroCoefficients(const AeroSettings& air, Vec3 relativeVelocity, Vec3 spin) {
+    const double speed = norm(relativeVelocity);
+    const double spinMag = norm(spin);
+    AeroCoefficients c;
+    // With no air flowing past there is no spin parameter, and no lift: as in
+    // the flight's own step.
+    c.spinParameter = speed > 0 ? air.radius * spinMag / speed : 0;
+    // The spin across the flow, |v_r x w| / |v_r|.
+    const double across = speed > 0 ? norm(cross(relativeVelocity, spin)) / speed : 0;
+    if (air.air == AirModel::Real) {
+        c.reynolds = speed * 2 * air.radius / air.viscosity;
+        c.cd = dragCoefficient(*air.kind, c.reynolds, c.spinParameter);
+        c.cl = spinMag > 0 ? liftCoefficient(*air.kind, c.spinParameter) * across / spinMag : 0;
+    } else {
+        c.reynolds = std::numeric_limits<double>::quiet_NaN();
+        c.cd = dragFactor / (3.0 / 8.0);
+        c.cl = speed > 0 ? air.magnus * air.radius * across / speed : 0;
+    }
+    return c;
+}
+
+AeroCoefficients aeroCoefficients(const Parameters& p, Vec3 relativeVelocity, Vec3 spin) {
+    return aeroCoefficients(aeroSettings(p), relativeVelocity, spin);
+}
+
+bool sameAir(const Parameters& a, const Parameters& b) {
+    return a.air == b.air && a.vszelx == b.vszelx && a.vszely == b.vszely && a.vszelz == b.vszelz &&
+           a.sugar == b.sugar && a.kmagnus == b.kmagnus && a.ball == b.ball &&
+           a.temperature == b.temperature && a.pressure == b.pressure && a.humidity == b.humidity;
 }
 
 double terminalSpeed(const Parameters& p) {

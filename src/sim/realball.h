@@ -120,15 +120,49 @@ struct RealCoefficients {
 // `dragScale` and `liftScale` multiply the kind's curves (a fit's answer; 1 for the curves).
 RealCoefficients realCoefficients(const Parameters& p, double dragScale = 1, double liftScale = 1);
 
-// The air's density, the Reynolds number and the coefficients at one moment
-// of a real ball's flight (the plots' curves): relative speed and spin given.
-struct RealAirAt {
-    double reynolds = 0;
-    double spinParameter = 0;
-    double cd = 0;
-    double cl = 0;
+// The drag and lift coefficients of a ball at one moment, in either air:
+// what the force on it is in units of (rho / 2) v_r^2 A, with v_r its
+// velocity against the wind (so that the drag is C_D (rho/2) v_r^2 A against
+// v_r and the lift C_L (rho/2) v_r^2 A across it).
+//   The textbook sphere: its drag c |v_r| v_r with c = (3/8) 0.47 (rho_medium /
+//   rho_ball) / R is C_D = 0.47 whatever the speed; its Magnus force u (v_r x w)
+//   with u = 0.2387 k_M rho_medium / rho_ball, against the (3/8)(rho_medium /
+//   rho_ball) v_r^2 / R of a unit coefficient, is C_L = (8/3) 0.2387 k_M R w_perp
+//   / |v_r| = 0.6366 k_M S_perp, where w_perp is the spin across v_r (the spin
+//   along v_r lifts nothing).
+//   The real ball: C_D(Re, S) of its kind; its lift C_L(S) |v_r| (v_r x w) / |w|
+//   is C_L(S) w_perp / |w|, the kind's curve for a spin across v_r.
+// Both give the coefficients of the medium's or the weather's air at any
+// density: in a vacuum the textbook sphere keeps them, they just push nothing.
+struct AeroCoefficients {
+    double cd = 0;            // C_D
+    double cl = 0;            // C_L
+    double reynolds = 0;      // Re = |v_r| 2r / nu; not a number for the textbook sphere,
+                              // whose air has no viscosity and whose drag needs none
+    double spinParameter = 0; // S = r |w| / |v_r|; 0 when no air flows past (v_r = 0)
 };
-RealAirAt realAirAt(const Parameters& p, double relativeSpeed, double spin);
+
+// What the coefficients of one set of settings need, worked out once for many
+// moments (the weather's exponentials): the model and the ball's radius, and
+// for the real ball its kind and the air's kinematic viscosity.
+struct AeroSettings {
+    AirModel air = AirModel::Textbook;
+    double radius = 0; // m
+    double magnus = 0; // the textbook's C_L per S_perp: (8/3) 0.2387 k_M
+    const BallKind* kind = nullptr;
+    double viscosity = 0; // nu, m2/s
+};
+AeroSettings aeroSettings(const Parameters& p);
+
+// The coefficients at the relative velocity `relativeVelocity` (m/s, against
+// the wind) and the spin `spin` (1/s).
+AeroCoefficients aeroCoefficients(const AeroSettings& air, Vec3 relativeVelocity, Vec3 spin);
+AeroCoefficients aeroCoefficients(const Parameters& p, Vec3 relativeVelocity, Vec3 spin);
+
+// Whether two settings give a ball the same coefficients at the same recorded
+// velocity and spin: the same model, wind, textbook radius and Magnus factor,
+// real ball and weather.
+bool sameAir(const Parameters& a, const Parameters& b);
 
 // The speed a ball of the kind falls at for ever in still air, from rest
 // (the drag of the kind's curve at that speed equals gravity less buoyancy), m/s.

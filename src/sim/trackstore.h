@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sim/airlog.h"
 #include "sim/ballstate.h"
 #include "sim/world.h"
 
@@ -27,6 +28,9 @@ struct Slot {
 struct TrackStore {
     std::array<Slot, slotCount + 1> slots{};
     int track = 1; // the current slot, 1..10
+    // The air each slot's flight flew in (the flight session notes it), for
+    // the plots of its drag and lift coefficients.
+    std::array<AirLog, slotCount + 1> airs{};
 
     Slot& current() { return slots[track]; }
     const Slot& current() const { return slots[track]; }

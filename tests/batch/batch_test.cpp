@@ -325,7 +325,7 @@ TEST(BatchRunner, OutputsAreWrittenAsAskedOrTheFailureIsNamed) {
     EXPECT_LT(noPicture.childMemoryKb, 200 * 1024);
 }
 
-// --plot writes the four plots as PNG or SVG of the asked size, with the
+// --plot writes the six plots as PNG or SVG of the asked size, with the
 // comparison flights when --compare asks for them.
 TEST(BatchRunner, WritesThePlots) {
     QTemporaryDir dir;

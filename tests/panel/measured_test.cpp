@@ -122,6 +122,12 @@ TEST_F(MeasuredTest, CrossesInBothScenesAndPlotsLeavingTheFlightsAlone) {
     EXPECT_EQ(w->plotsDock->plotsWidget->series(plots::PlotsWidget::HeightPlot, last)->name(),
               QStringLiteral("Mért pálya"));
     EXPECT_EQ(w->plotsDock->plotsWidget->series(plots::PlotsWidget::HeightPlot, last)->count(), 61);
+    // Measured points have no drag or lift coefficients; the flight beside them has.
+    for (const auto plot : {plots::PlotsWidget::DragPlot, plots::PlotsWidget::LiftPlot}) {
+        EXPECT_EQ(w->plotsDock->plotsWidget->series(plot, last)->count(), 0);
+        EXPECT_EQ(w->plotsDock->plotsWidget->series(plot, 0)->count(),
+                  w->tracks().current().stepcount);
+    }
     // Nothing of the flights or the readouts changes.
     EXPECT_EQ(files::trajectoryCsv(w->tracks(), sim::unitspermetre(w->parameters())), before);
     EXPECT_EQ(w->left->Label40->text() + w->left->Label41->text() + w->left->Label48->text(),

@@ -270,6 +270,76 @@ TEST_F(PlotsDockTest, PlotsHoldTheSlots) {
               1);
 }
 
+// The drag and lift coefficients of the kept flights, each in the textbook's
+// air (0.47, and the Magnus force's (8/3) 0.2387 k_M R w_perp / v_r), and of
+// the real ball beside them, past its drag crisis; named in either language.
+TEST_F(PlotsDockTest, TheCoefficientPlotsCarryTheKeptFlightsAndTheRealBall) {
+    click(w->left->start);
+    w->applyExampleNamed("Foci 1");
+    w->plotsDock->grafikonok->trigger();
+    click(w->left->ujraindit);
+    runFlight();
+    w->tarolasClick();
+    click(w->left->ujraindit);
+    runFlight();
+    w->valosaghulabdaval->trigger();
+    w->plotsDock->refresh();
+    const plots::PlotsWidget& plots = *w->plotsDock->plotsWidget;
+    ASSERT_EQ(plots.curveCount(), 3);
+    const sim::Parameters p = w->parameters();
+    const sim::Vec3 wind = sim::wind(p);
+    for (int curve = 0; curve < 2; ++curve) {
+        const sim::Slot& slot = w->tracks().slots[curve + 1];
+        const QList<QPointF> drag = plots.series(Plot::DragPlot, curve)->points();
+        const QList<QPointF> lift = plots.series(Plot::LiftPlot, curve)->points();
+        ASSERT_EQ(drag.size(), slot.stepcount);
+        ASSERT_EQ(lift.size(), slot.stepcount);
+        for (int k = 1; k <= slot.stepcount; ++k) {
+            const sim::Vec3 vr = sim::Vec3{slot.velx[k], slot.vely[k], slot.velz[k]} - wind;
+            const sim::Vec3 spin{slot.spinx[k], slot.spiny[k], slot.spinz[k]};
+            const double v = sim::norm(vr);
+            const double across = sim::norm(sim::cross(vr, spin)) / v;
+            ASSERT_DOUBLE_EQ(drag[k - 1].y(), 0.47) << k;
+            ASSERT_NEAR(lift[k - 1].y(),
+                        8.0 / 3.0 * 0.2387 * p.kmagnus * p.sugar / 100.0 * across / v, 1e-9)
+                << k;
+        }
+    }
+    const sim::Slot& real = *w->comparisons().realBall;
+    const QList<QPointF> realDrag = plots.series(Plot::DragPlot, 2)->points();
+    const QList<QPointF> realLift = plots.series(Plot::LiftPlot, 2)->points();
+    ASSERT_EQ(realDrag.size(), real.stepcount);
+    for (int k = 0; k < real.stepcount; ++k) {
+        // A football kicked at 18 to 42 m/s: Re 2.7e5 to 6e5, past the crisis.
+        EXPECT_GT(realDrag[k].y(), 0.15) << k;
+        EXPECT_LT(realDrag[k].y(), 0.25) << k;
+        EXPECT_GT(realLift[k].y(), 0) << k;
+        EXPECT_LT(realLift[k].y(), sim::ballKind(p.ball).liftMax) << k;
+    }
+
+    struct Texts {
+        Plot plot;
+        const char* title;
+        const char* y;
+        const char* x;
+    };
+    const Texts hungarian[] = {{Plot::DragPlot, "Légellenállási tényező", "C_D", "Idő (s)"},
+                               {Plot::LiftPlot, "Felhajtóerő-tényező", "C_L", "Idő (s)"}};
+    const Texts english[] = {{Plot::DragPlot, "Drag coefficient", "C_D", "Time (s)"},
+                             {Plot::LiftPlot, "Lift coefficient", "C_L", "Time (s)"}};
+    for (const bool inEnglish : {false, true}) {
+        (inEnglish ? w->languageMenu->angol : w->languageMenu->magyar)->trigger();
+        QCoreApplication::processEvents(); // the change of language reaches the plots
+        for (const Texts& t : inEnglish ? english : hungarian) {
+            QChart* chart = plots.chart(t.plot);
+            EXPECT_EQ(chart->title(), QString::fromUtf8(t.title));
+            EXPECT_EQ(chart->axes(Qt::Vertical).front()->titleText(), QString::fromUtf8(t.y));
+            EXPECT_EQ(chart->axes(Qt::Horizontal).front()->titleText(), QString::fromUtf8(t.x));
+        }
+    }
+    w->languageMenu->magyar->trigger();
+}
+
 // "Grafikonok mentése": PNG or SVG by the extension, the other saves' messages
 // when the file cannot be made, and a refusal naming both formats otherwise.
 TEST_F(PlotsDockTest, SavesThePlots) {
@@ -382,7 +452,8 @@ QStringList drawnTexts(const QGraphicsItem* item) {
 }
 
 // The axis titles were cut on a small screen ("Távolság a lövés…", "Angular
-// velocity (1…"): each is written whole in the open panel, in both languages.
+// velocity (1…"): each is written whole in the open panel, in both languages,
+// and so is each plot's title; a panel too low for its plots scrolls.
 TEST_F(PlotsDockTest, TheAxisTitlesAreWrittenWhole) {
     click(w->left->start);
     w->applyExampleNamed("Foci 1");
@@ -399,6 +470,10 @@ TEST_F(PlotsDockTest, TheAxisTitlesAreWrittenWhole) {
             for (int plot = 0; plot < plots::PlotsWidget::plotCount; ++plot) {
                 QChart* chart = w->plotsDock->plotsWidget->chart(plots::PlotsWidget::Plot(plot));
                 const QStringList drawn = drawnTexts(chart);
+                EXPECT_TRUE(drawn.contains(chart->title()))
+                    << size.width() << "x" << size.height() << (english ? " en " : " hu ")
+                    << chart->title().toStdString()
+                    << " drawn as: " << drawn.join(QStringLiteral(" | ")).toStdString();
                 for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
                     const QString title = chart->axes(o).front()->titleText();
                     EXPECT_TRUE(drawn.contains(title))

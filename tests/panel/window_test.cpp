@@ -170,7 +170,7 @@ TEST_F(WindowTest, TheGoalAndTheBallAreInViewBetweenThePanels) {
         // plots keep a width to be read.
         EXPECT_EQ(w->bitmap()->image().size(), w->Image->size());
         if (plotsOpen) {
-            EXPECT_GE(w->plotsDock->width(), w->plotsDock->plotsWidget->minimumWidth()) << where;
+            EXPECT_GE(w->plotsDock->width(), w->plotsDock->widget()->minimumWidth()) << where;
             EXPECT_LE(w->plotsDock->geometry().right(), size.width()) << where;
         }
     }

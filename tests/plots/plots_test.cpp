@@ -196,18 +196,24 @@ TEST_F(PlotsWidgetTest, SeriesFollowTheFlights) {
     }
 }
 
-// A long flight is drawn through some of its own points, from its first to its last.
+// A long flight is drawn through some of its own points, from its first to
+// its last: no more than its plot is pixels wide, at most maxSeriesPoints.
 TEST_F(PlotsWidgetTest, LongFlightThroughItsOwnPoints) {
     auto flight = std::make_unique<sim::Slot>();
     straightFlight(*flight, sim::maxPoints);
     widget.setCurves({{flight.get(), plots::slotColour(1), false, {}, false}}, 4);
+    QCoreApplication::processEvents(); // laid out: each plot's width known
     for (auto plot : allPlots) {
+        const int limit = widget.seriesPointLimit(plot);
+        const double pixels = widget.chart(plot)->plotArea().width();
+        EXPECT_GE(limit, plots::PlotsWidget::minSeriesPoints);
+        EXPECT_LE(limit, std::min<double>(plots::PlotsWidget::maxSeriesPoints, pixels * 1.1));
         const QList<QPointF> all = expected(plot, sim::maxPoints);
         const QList<QPointF> got = widget.series(plot, 0)->points();
         ASSERT_GE(got.size(), 2);
-        EXPECT_LE(got.size(), plots::PlotsWidget::maxSeriesPoints);
+        EXPECT_LE(got.size(), limit);
         // Thinned evenly, it keeps more than half of what it may draw.
-        EXPECT_GT(got.size(), plots::PlotsWidget::maxSeriesPoints / 2);
+        EXPECT_GT(got.size(), limit / 2);
         EXPECT_NEAR(got.front().x(), all.front().x(), 1e-9);
         EXPECT_NEAR(got.back().x(), all.back().x(), 1e-9);
         EXPECT_NEAR(got.back().y(), all.back().y(), 1e-9);
@@ -220,6 +226,91 @@ TEST_F(PlotsWidgetTest, LongFlightThroughItsOwnPoints) {
             EXPECT_NEAR(all[j].y(), p.y(), 1e-9);
         }
     }
+    // A wider plot takes more of the points.
+    const int narrow = widget.series(plots::PlotsWidget::SpeedPlot, 0)->count();
+    widget.resize(2400, 600);
+    QCoreApplication::processEvents();
+    const int wide = widget.seriesPointLimit(plots::PlotsWidget::SpeedPlot);
+    EXPECT_GT(widget.series(plots::PlotsWidget::SpeedPlot, 0)->count(), narrow);
+    EXPECT_LE(widget.series(plots::PlotsWidget::SpeedPlot, 0)->count(), wide);
+}
+
+// The drag and lift coefficients of every point in the air it flew in: a
+// flight in the textbook's air, one whose real ball met a wind halfway, and a
+// measured flight, which has none.
+TEST_F(PlotsWidgetTest, CoefficientsOfEachPointInItsOwnAir) {
+    auto textbook = std::make_unique<sim::Slot>();
+    auto real = std::make_unique<sim::Slot>();
+    auto measured = std::make_unique<sim::Slot>();
+    straightFlight(*textbook, 20);
+    straightFlight(*real, 20);
+    straightFlight(*measured, 20);
+    sim::Parameters calm;
+    calm.air = sim::AirModel::Real;
+    sim::Parameters windy = calm;
+    windy.vszely += 4; // 4 m/s along the flight from point 11 on
+    sim::AirLog textbookAir{{1, sim::Parameters{}}};
+    const sim::AirLog realAir{{1, calm}, {11, windy}};
+    const auto curves = [&] {
+        std::vector<plots::PlotCurve> list{{textbook.get(), plots::slotColour(1), false, {}, false},
+                                           {real.get(), plots::slotColour(2), false, {}, false},
+                                           {measured.get(), QColor(Qt::red), false, {}, true}};
+        list[0].air = &textbookAir;
+        list[1].air = &realAir;
+        return list;
+    };
+    widget.setCurves(curves(), 4);
+
+    const auto speed = [](double vy, int k) { return std::sqrt(vy * vy + double(k) * k); };
+    // Textbook: 0.47, and (8/3) 0.2387 k_M R w_perp / v with the spin (0, 0, 3000 - k)
+    // across all of the velocity's y part: w_perp = 10 (3000 - k) / v.
+    const QList<QPointF> drag = widget.series(plots::PlotsWidget::DragPlot, 0)->points();
+    const QList<QPointF> lift = widget.series(plots::PlotsWidget::LiftPlot, 0)->points();
+    ASSERT_EQ(drag.size(), 20);
+    ASSERT_EQ(lift.size(), 20);
+    for (int k = 1; k <= 20; ++k) {
+        const double v = speed(10, k);
+        EXPECT_DOUBLE_EQ(drag[k - 1].y(), 0.47) << k;
+        EXPECT_NEAR(lift[k - 1].y(), 8.0 / 3.0 * 0.2387 * 5 * 0.11 * 10 * (3000 - k) / (v * v),
+                    1e-9 * lift[k - 1].y())
+            << k;
+        EXPECT_DOUBLE_EQ(drag[k - 1].x(), (k - 1) / 10.0) << "against time";
+    }
+    // The real ball: its kind's coefficients at the velocity against the wind
+    // of each point's own air.
+    const QList<QPointF> realDrag = widget.series(plots::PlotsWidget::DragPlot, 1)->points();
+    const QList<QPointF> realLift = widget.series(plots::PlotsWidget::LiftPlot, 1)->points();
+    ASSERT_EQ(realDrag.size(), 20);
+    for (int k = 1; k <= 20; ++k) {
+        const sim::Vec3 against{0, k < 11 ? 10.0 : 6.0, double(k)};
+        const sim::AeroCoefficients c =
+            sim::aeroCoefficients(k < 11 ? calm : windy, against, {0, 0, 3000.0 - k});
+        EXPECT_DOUBLE_EQ(realDrag[k - 1].y(), c.cd) << k;
+        EXPECT_DOUBLE_EQ(realLift[k - 1].y(), c.cl) << k;
+    }
+    // A measured flight is in the other plots, not in these.
+    EXPECT_EQ(widget.series(plots::PlotsWidget::HeightPlot, 2)->count(), 20);
+    EXPECT_EQ(widget.series(plots::PlotsWidget::DragPlot, 2)->count(), 0);
+    EXPECT_EQ(widget.series(plots::PlotsWidget::LiftPlot, 2)->count(), 0);
+
+    // Given again unchanged, the flights at rest are left as they are drawn.
+    int replaced = 0;
+    for (int curve = 0; curve < 3; ++curve)
+        for (const auto plot : {plots::PlotsWidget::HeightPlot, plots::PlotsWidget::DragPlot,
+                                plots::PlotsWidget::LiftPlot})
+            QObject::connect(widget.series(plot, curve), &QXYSeries::pointsReplaced, &widget,
+                             [&] { ++replaced; });
+    widget.setCurves(curves(), 4);
+    EXPECT_EQ(replaced, 0);
+
+    // The same points in another air (the Magnus factor doubled) are drawn anew.
+    textbookAir[0].settings.kmagnus = 10;
+    widget.setCurves(curves(), 4);
+    const QList<QPointF> doubled = widget.series(plots::PlotsWidget::LiftPlot, 0)->points();
+    ASSERT_EQ(doubled.size(), 20);
+    for (int k = 1; k <= 20; ++k)
+        EXPECT_NEAR(doubled[k - 1].y(), 2 * lift[k - 1].y(), 1e-9 * lift[k - 1].y()) << k;
+    EXPECT_GT(replaced, 0);
 }
 
 TEST_F(PlotsWidgetTest, ColoursDotsAndAxes) {
@@ -256,6 +347,8 @@ TEST_F(PlotsWidgetTest, ColoursDotsAndAxes) {
         {plots::PlotsWidget::SidewaysPlot, "Távolság (m)", "Eltérés (m)"},
         {plots::PlotsWidget::SpeedPlot, "Idő (s)", "Sebesség (m/s)"},
         {plots::PlotsWidget::SpinPlot, "Idő (s)", "ω (1/s)"},
+        {plots::PlotsWidget::DragPlot, "Idő (s)", "C_D"},
+        {plots::PlotsWidget::LiftPlot, "Idő (s)", "C_L"},
     };
     for (const Titles& t : titles) {
         EXPECT_EQ(widget.chart(t.plot)->axes(Qt::Horizontal)[0]->titleText(),

@@ -241,4 +241,47 @@ TEST(FlightSession, OnlyAFlyingRunTakesAStep) {
     EXPECT_EQ(flight.state(), S::Flying);
 }
 
+// Beside each slot, the air its flight flew in: a wind that rises halfway
+// starts a span at the point whose step first met it; a kept flight keeps its
+// air when the next flies a real ball; the comparisons fly in their own.
+TEST(FlightSession, NotesTheAirEachSlotsFlightFlewIn) {
+    const sim::Parameters calm = exampleParameters("Foci 1");
+    sim::Parameters windy = calm;
+    windy.vszelx += 3;
+    session::FlightSession flight;
+    flight.load(calm);
+    EXPECT_EQ(flight.tracks().airs[1], (sim::AirLog{{1, calm}})) << "the launch point shown";
+    ASSERT_TRUE(flight.launch(calm));
+    for (int i = 0; i < 5; ++i)
+        flight.tick(calm);
+    const int changed = flight.tracks().current().stepcount + 1; // the next tick's point
+    while (flight.tick(windy)) {
+    }
+    const sim::AirLog kept = flight.tracks().airs[1];
+    EXPECT_EQ(kept, (sim::AirLog{{1, calm}, {changed, windy}}));
+    // Its steps flew in them: the whole flight of the calm air departs from the
+    // slot exactly after the span's point.
+    auto calmFlight = std::make_unique<sim::Slot>();
+    sim::flyWholeFlight(calm, *calmFlight);
+    const sim::Slot& slot = flight.tracks().slots[1];
+    EXPECT_EQ(slot.trackx[changed], calmFlight->trackx[changed]);
+    EXPECT_NE(slot.trackx[changed + 1], calmFlight->trackx[changed + 1]);
+
+    flight.keepFlight();
+    sim::Parameters real = calm;
+    real.air = sim::AirModel::Real;
+    flight.load(real);
+    ASSERT_TRUE(flight.launch(real));
+    flight.flyToEnd(real);
+    EXPECT_EQ(flight.tracks().airs[1], kept) << "the kept flight's own air";
+    EXPECT_EQ(flight.tracks().airs[2], (sim::AirLog{{1, real}}));
+
+    flight.updateComparisons(calm, true, true, true);
+    const session::ComparisonFlights c = flight.comparisons(true, true, true);
+    ASSERT_NE(c.realBallAir, nullptr);
+    EXPECT_EQ(*c.withoutSpinAir, (sim::AirLog{{1, sim::withoutSpin(session::launchOf(calm))}}));
+    EXPECT_EQ(*c.withoutMediumAir, (sim::AirLog{{1, sim::withoutMedium(session::launchOf(calm))}}));
+    EXPECT_EQ(*c.realBallAir, (sim::AirLog{{1, sim::withRealBall(session::launchOf(calm))}}));
+}
+
 } // namespace
