@@ -153,10 +153,7 @@ ComparisonFlights FlightSession::comparisons(bool withoutSpin, bool withoutMediu
         c.withoutSpin = withoutSpin_.flight.get();
         c.withoutSpinAir = &withoutSpin_.air;
     }
-    if (withoutMedium && withoutMedium_.flown) {
-        c.withoutMedium = withoutMedium_.flight.get();
-        c.withoutMediumAir = &withoutMedium_.air;
-    }
+    if (withoutMedium && withoutMedium_.flown) c.withoutMedium = withoutMedium_.flight.get();
     if (realBall && realBallShown_ && realBall_.flown) {
         c.realBall = realBall_.flight.get();
         c.realBallAir = &realBall_.air;

@@ -20,6 +20,8 @@ struct ComparisonFlights {
     const sim::Slot* withoutMedium = nullptr; // "Légüres térben"
     const sim::Slot* realBall = nullptr;      // "valósághű labdával"
     const sim::AirLog* withoutSpinAir = nullptr;
+    // Always null: in vacuum no air flows past the ball, so the flight has no
+    // drag or lift coefficients to plot.
     const sim::AirLog* withoutMediumAir = nullptr;
     const sim::AirLog* realBallAir = nullptr;
 };

@@ -280,7 +280,7 @@ TEST(FlightSession, NotesTheAirEachSlotsFlightFlewIn) {
     const session::ComparisonFlights c = flight.comparisons(true, true, true);
     ASSERT_NE(c.realBallAir, nullptr);
     EXPECT_EQ(*c.withoutSpinAir, (sim::AirLog{{1, sim::withoutSpin(session::launchOf(calm))}}));
-    EXPECT_EQ(*c.withoutMediumAir, (sim::AirLog{{1, sim::withoutMedium(session::launchOf(calm))}}));
+    EXPECT_EQ(c.withoutMediumAir, nullptr) << "in vacuum no air flows: no coefficients";
     EXPECT_EQ(*c.realBallAir, (sim::AirLog{{1, sim::withRealBall(session::launchOf(calm))}}));
 }
 
