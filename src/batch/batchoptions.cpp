@@ -278,8 +278,8 @@ const ValueOption valueOptions[] = {
      "times slower than real time (default 1)",
      takeSpeed},
     {"--lang", "hu|en",
-     "the language of the picture's legend and the video's\ncaption: hu (Hungarian, the default) "
-     "or en (English)",
+     "the language of the picture's legend, the video's\ncaption and the plots' words: hu "
+     "(Hungarian, the default)\nor en (English)",
      [](const std::string& value, Options& o) -> std::string {
          if (value != "hu" && value != "en") return "--lang needs hu or en, not " + value;
          o.language = value == "en" ? sim::TextLanguage::English : sim::TextLanguage::Hungarian;

@@ -8,6 +8,7 @@
 #include "plots/plotexport.h"
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <clocale>
 #include <cstdio>
@@ -35,12 +36,19 @@ std::unique_ptr<QGuiApplication> makeApplication(char* programName) {
 
 int savePlots(const sim::TrackStore& tracks, const session::ComparisonFlights& compared, double upm,
               const Options& options) {
+    // The plots' titles, axes and legend in the language --lang asks for, as
+    // the window's plots speak its language (their numbers never change).
+    QTranslator english;
+    const bool translated = options.language == sim::TextLanguage::English &&
+                            english.load(QStringLiteral(":/i18n/csavarlabda_en.qm")) &&
+                            QCoreApplication::installTranslator(&english);
     // The name as the bytes given, never decoded into text and back.
     const plots::SaveOutcome outcome =
         plots::savePlots(plots::plotCurves(tracks, {compared.withoutSpin, compared.withoutSpinAir},
                                            {compared.withoutMedium, compared.withoutMediumAir},
                                            {compared.realBall, compared.realBallAir}),
                          upm, QSize(options.width, options.height), options.plotFile);
+    if (translated) QCoreApplication::removeTranslator(&english);
     if (outcome.saved()) return exitDone;
     return fileFailed(exitOutputFailed, {filereports::FileAction::Save, options.plotFile,
                                          outcome.file.error, outcome.file.systemCode});

@@ -353,6 +353,19 @@ TEST(BatchRunner, WritesThePlots) {
     QSvgRenderer renderer(svg);
     EXPECT_TRUE(renderer.isValid());
     EXPECT_EQ(renderer.defaultSize(), QSize(1920, 1080));
+    // Its words in the language --lang asks for, Hungarian by default.
+    const auto svgText = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    EXPECT_TRUE(svgText(svg).contains(QStringLiteral("Magasság")));
+    const QString english = dir.filePath(QStringLiteral("plots-en.svg"));
+    const BatchRun englishRun =
+        runBatch({QStringLiteral("--example"), QStringLiteral("Térben 2"), QStringLiteral("--plot"),
+                  english, QStringLiteral("--lang"), QStringLiteral("en")});
+    ASSERT_EQ(englishRun.exitCode, 0) << englishRun.err.toStdString();
+    EXPECT_TRUE(svgText(english).contains(QStringLiteral("Height")));
+    EXPECT_FALSE(svgText(english).contains(QStringLiteral("Magasság")));
 
     const BatchRun nowhere =
         runBatch({QStringLiteral("--example"), QStringLiteral("Foci 1"), QStringLiteral("--plot"),
