@@ -6,9 +6,9 @@
 #   with the legend; docs/screenshot-hint.png and docs/screenshot-hint-en.png,
 #   the window at a first start; docs/measured.png and docs/measured-en.png, a
 #   measured flight with its fit (all at 1600x900);
-# - docs/manual/aim.png, fit.png, plots.png, outcome-map.png and their -en.png
-#   pairs: the aim dialog, the fit dialog, the plots panel and the outcome map
-#   of Foci 1, for the manual.
+# - docs/manual/aim.png, fit.png, plots.png, outcome-map.png, weather.png and
+#   their -en.png pairs: the aim dialog, the fit dialog, the plots panel, the
+#   outcome map of Foci 1 and the real ball's weather dialog, for the manual.
 # With a folder as its argument it also takes, into that folder, the shots a
 # review of the window in a classroom looks at: the window at 1024x768 with the
 # plots open, the first start, the plots' legend with ten kicks and the three
@@ -32,6 +32,7 @@ for lang in hu en; do
   shot 1600x900 "$lang" "docs/manual/plots$suffix.png" plots-panel
   shot 1600x900 "$lang" "docs/manual/aim$suffix.png" aim
   shot 1600x900 "$lang" "docs/manual/outcome-map$suffix.png" map
+  shot 1600x900 "$lang" "docs/manual/weather$suffix.png" weather
   for what in window dialog; do
     out="docs/measured$suffix.png"
     [ "$what" = dialog ] && out="docs/manual/fit$suffix.png"

@@ -7,8 +7,10 @@
 // panel scrolled to its last row; with "plots-panel", only the plots panel of
 // "legend"; with "aim", only the aim dialog after a search for the top left
 // corner; with "map", only the outcome map of "Foci 1" over Vox and ωz, with
-// the aim's answers for the top left corner.
-//   csavarlabda-screenshot hu|en FILE.png [hint|plots|legend|settings-end|plots-panel|aim|map]
+// the aim's answers for the top left corner; with "weather", only the weather
+// dialog of the real ball at 30 °C and 795 hPa (2000 m).
+//   csavarlabda-screenshot hu|en FILE.png
+//       [hint|plots|legend|settings-end|plots-panel|aim|map|weather]
 // It never reads or writes the user's preferences: they go to a temporary folder.
 #include "panel/aimdialog.h"
 #include "panel/language.h"
@@ -17,10 +19,12 @@
 #include "panel/sidescroller.h"
 #include "panel/tform1.h"
 #include "panel/ticktimer.h"
+#include "panel/weatherdialog.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 
 #include <QApplication>
@@ -30,6 +34,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -39,14 +44,15 @@
 #include <string>
 
 int main(int argc, char* argv[]) {
-    const char* const modes[] = {"hint", "plots", "legend", "settings-end", "plots-panel", "aim", "map"};
+    const char* const modes[] = {"hint",        "plots", "legend", "settings-end",
+                                 "plots-panel", "aim",   "map",    "weather"};
     const bool knownMode =
         argc < 4 || std::any_of(std::begin(modes), std::end(modes),
                                 [&](const char* m) { return std::strcmp(argv[3], m) == 0; });
     if (argc < 3 || argc > 4 ||
         (std::strcmp(argv[1], "hu") != 0 && std::strcmp(argv[1], "en") != 0) || !knownMode) {
         std::fprintf(stderr, "usage: csavarlabda-screenshot hu|en FILE.png "
-                             "[hint|plots|legend|settings-end|plots-panel|aim|map]\n");
+                             "[hint|plots|legend|settings-end|plots-panel|aim|map|weather]\n");
         return 2;
     }
     const std::string mode = argc == 4 ? argv[3] : "";
@@ -130,7 +136,19 @@ int main(int argc, char* argv[]) {
     }
 
     QPixmap shot;
-    if (mode == "plots-panel") {
+    if (mode == "weather") {
+        for (QAction* item : window.legellenallasMenu->actions())
+            if (item->text() == QCoreApplication::translate("panel::TForm1", "valósághű labda"))
+                item->trigger();
+        window.idojarasClick();
+        panel::WeatherDialog* dialog = window.weatherDialog;
+        for (const panel::WeatherDialog::Row& row : dialog->rows) {
+            if (row.setting->id == session::AirSettingId::temperature) row.value->setValue(30);
+            if (row.setting->id == session::AirSettingId::pressure) row.value->setValue(795);
+        }
+        settle();
+        shot = dialog->grab();
+    } else if (mode == "plots-panel") {
         shot = window.plotsDock->grab();
     } else if (mode == "aim") {
         window.celzasClick();

@@ -1338,8 +1338,8 @@ Double-click to type a value</translation>
         <translation>Air density: %1 kg/m³</translation>
     </message>
     <message>
-        <source>Ekkora légnyomás a standard légkörben %1 m tengerszint feletti magasságban van.</source>
-        <translation>The standard atmosphere has this pressure at %1 m above sea level.</translation>
+        <source>Ekkora légnyomás a standard légkörben %1 tengerszint feletti magasságban van.</source>
+        <translation>The standard atmosphere has this pressure at %1 above sea level.</translation>
     </message>
 </context>
 <context>

@@ -105,9 +105,10 @@ void WeatherDialog::showDensity() {
     // To the nearest 10 m: the pressure itself is whole hectopascals, about 8 m apart.
     double metres = 10 * std::round(sim::altitudeAtPressure(weather.pascal) / 10);
     if (metres == 0) metres = 0; // not "-0"
-    altitude->setText(tr("Ekkora légnyomás a standard légkörben %1 m tengerszint feletti "
+    // The height and its unit never stand on two lines.
+    altitude->setText(tr("Ekkora légnyomás a standard légkörben %1 tengerszint feletti "
                          "magasságban van.")
-                          .arg(fixedText(metres, 0)));
+                          .arg(fixedText(metres, 0) + QChar(QChar::Nbsp) + QLatin1Char('m')));
 }
 
 void WeatherDialog::accept() {
