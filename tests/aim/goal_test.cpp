@@ -175,7 +175,7 @@ TEST(AimGoal, AKickScoresAtItsAimOnlyAcrossTheGoalLineWithinThreeTenthsAndAMissS
     }
 }
 
-// The reproduction: at the scale of 200 m (2 box units a metre) a kick
+// A kick once judged in the wrong metres: at the scale of 200 m (2 box units a metre) a kick
 // aimed 1.5 m up that ends 2.756 m up misses by 1.256 m, not by 0.12 m.
 TEST(AimGoal, TheAimAndTheMissAreInTheMetresOfTheScaleInForce) {
     struct Case {

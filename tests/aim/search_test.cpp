@@ -336,7 +336,7 @@ TEST(AimRanking, NearCopiesAreLeftOutAndAtMostFiveAnswersKept) {
     EXPECT_EQ(misses.front().bars, varied(5, 0));
 }
 
-// The reproduction: "Foci 1" on a pitch of 200 m (2 box units a
+// The kick that was once aimed in the wrong metres: "Foci 1" on a pitch of 200 m (2 box units a
 // metre), aimed 1.5 m up the goal's centre with the velocity free. The miss
 // the search claims is the distance from where the flight itself ends, in
 // that scale's metres.
@@ -488,10 +488,10 @@ TEST(AimSearch, WithOneFreeBarTheBestPositionOfAllIsFound) {
             const double miss =
                 std::max(sim::norm(coarse.flown.end - target), sim::norm(fine.flown.end - target)) /
                 4;
-            const auto key = success ? std::make_tuple(false, position == own ? 0 : 1,
-                                                       std::abs(position - own), fine.time, 0.0,
-                                                       position)
-                                     : std::make_tuple(true, 0, 0, 0.0, miss, position);
+            const auto key =
+                success ? std::make_tuple(false, position == own ? 0 : 1, std::abs(position - own),
+                                          fine.time, 0.0, position)
+                        : std::make_tuple(true, 0, 0, 0.0, miss, position);
             if (first || key < best) {
                 best = key;
                 bouncedNearest = coarse.touchedGround;

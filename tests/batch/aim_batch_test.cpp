@@ -258,7 +258,7 @@ TEST(BatchAim, OnlyAMissEndsWithStatusThree) {
     EXPECT_TRUE(lines[0].contains("bars vx0=50 vy0=55 vz0=50 ")) << "the velocity stays";
 }
 
-// The reproduction: a pitch of 200 m (2 box units a metre), aimed 1.5 m
+// The search once aimed in the wrong metres: a pitch of 200 m (2 box units a metre), aimed 1.5 m
 // up the goal's centre with the velocity free. 60 m from the goal and over a
 // wall 4 m high no kick of a player goes straight in; the nearest one bounces,
 // and the miss it claims is where its own flight ends, in metres.
@@ -336,9 +336,11 @@ TEST(BatchAim, OutputsThatCannotBeWrittenFail) {
                                 "--free",    "w0z",    "--limits", "off"};
     const BatchRun unread = runBatch(search + QStringList{"--save-settings", fifo});
     EXPECT_EQ(unread.exitCode, 4);
-    EXPECT_EQ(unread.err, QString("csavarlabda-batch: Cannot save \"%1\": Nobody reads the pipe, or it is a socket "
-                                  "(No such device or address).\n")
-                              .arg(fifo));
+    EXPECT_EQ(
+        unread.err,
+        QString("csavarlabda-batch: Cannot save \"%1\": Nobody reads the pipe, or it is a socket "
+                "(No such device or address).\n")
+            .arg(fifo));
 
     QProcess full;
     full.setStandardOutputFile("/dev/full");
