@@ -167,22 +167,27 @@ void drawLegend(const DisplayOptions& options, const sim::TrackStore& tracks,
         bool cross = false; // a measured flight's mark instead of a line
     };
     std::vector<Row> rows;
+    const auto word = [](const std::string& given, const char* hungarian) {
+        return given.empty() ? std::string(hungarian) : given;
+    };
     for (int s = 1; s <= std::min(tracks.track, sim::slotCount); ++s) {
         if (tracks.slots[s].stepcount < 1) continue;
         std::string text = std::to_string(s);
-        if (s == tracks.track) text += " (" + options.legendCurrent + ")";
+        if (s == tracks.track) text += " (" + word(options.legendCurrent, "most") + ")";
         rows.push_back({view::slotColor(s), view::PenStyle::psSolid, text});
     }
     if (comparisons.withoutSpin)
-        rows.push_back({view::withoutSpinColour, view::PenStyle::psDot, options.legendWithoutSpin});
+        rows.push_back({view::withoutSpinColour, view::PenStyle::psDot,
+                        word(options.legendWithoutSpin, "Pörgés nélkül")});
     if (comparisons.withoutMedium)
-        rows.push_back(
-            {view::withoutMediumColour, view::PenStyle::psDot, options.legendWithoutMedium});
+        rows.push_back({view::withoutMediumColour, view::PenStyle::psDot,
+                        word(options.legendWithoutMedium, "Légüres térben")});
     if (comparisons.realBall)
-        rows.push_back({view::realBallColour, view::PenStyle::psDot, options.legendRealBall});
+        rows.push_back({view::realBallColour, view::PenStyle::psDot,
+                        word(options.legendRealBall, "valósághű labdával")});
     if (comparisons.measured && !comparisons.measured->empty())
-        rows.push_back(
-            {view::measuredColour, view::PenStyle::psSolid, options.legendMeasured, true});
+        rows.push_back({view::measuredColour, view::PenStyle::psSolid,
+                        word(options.legendMeasured, "Mért pálya"), true});
     if (rows.empty()) return;
     // Each name written whole: the columns as wide as the longest name, and
     // as many columns as the picture's height asks for.

@@ -25,12 +25,15 @@ struct DisplayOptions {
     bool szelirany = false;      // wind arrow
     bool vastagvonalak = false;  // "Vastag vonalak": curves 3 px wide and smooth
     bool jelmagyarazat = false;  // "Jelmagyarázat": slot colours and a legend
-    // The legend's words in the window's language.
-    std::string legendCurrent = "most";
-    std::string legendWithoutSpin = "Pörgés nélkül";
-    std::string legendWithoutMedium = "Légüres térben";
-    std::string legendRealBall = "valósághű labdával";
-    std::string legendMeasured = "Mért pálya";
+    // The legend's words in the window's language; an empty one is the
+    // Hungarian word ("most", "Pörgés nélkül", "Légüres térben", "valósághű
+    // labdával", "Mért pálya"). Empty by default, so that options made for a
+    // frame without the legend allocate nothing.
+    std::string legendCurrent;
+    std::string legendWithoutSpin;
+    std::string legendWithoutMedium;
+    std::string legendRealBall;
+    std::string legendMeasured;
     // The legend's right edge: the window puts it at the right of the part of
     // the picture in view; 0 leaves it 200 pixels in from the picture's edge.
     int legendRight = 0;
