@@ -117,19 +117,21 @@ int runMeasured(session::Settings& settings, const Options& options,
                          reportName(i), measured::quantityName(i), kind);
             return exitBadArguments;
         }
+    const measured::FitResult fit = measured::fitFlight(
+        p, flight, free, {},
+        options.fixOrigin ? measured::Origin::FirstRow : measured::Origin::Fitted);
     // The scales multiply the real ball's curves: the textbook sphere has none.
-    if (p.air != sim::AirModel::Real)
+    if (fit.needsRealAir) {
         for (const measured::CurveScale& s : measured::curveScales())
-            if (free[s.quantity]) {
+            if (free[s.quantity] && !measured::airReads(s.quantity, p.air)) {
                 std::fprintf(stderr,
                              "csavarlabda-batch: --free names %s, the scale of the real ball's "
                              "%s, which needs the real ball's air: give --air real\n",
                              s.name, s.curve);
-                return exitBadArguments;
+                break;
             }
-    const measured::FitResult fit = measured::fitFlight(
-        p, flight, free, {},
-        options.fixOrigin ? measured::Origin::FirstRow : measured::Origin::Fitted);
+        return exitBadArguments;
+    }
     if (fit.outOfReach) {
         std::fprintf(stderr, "csavarlabda-batch: the points lie beyond what a flight can reach; "
                              "no value is changed\n");

@@ -392,16 +392,15 @@ FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
     const Quantities start = quantitiesOf(p);
     result.values = start;
     // The textbook sphere has no curves for a scale to multiply.
-    if (p.air != sim::AirModel::Real)
-        for (const CurveScale& s : curveScales())
-            if (result.free[s.quantity]) result.needsRealAir = true;
+    for (const CurveScale& s : curveScales())
+        if (result.free[s.quantity] && !airReads(s.quantity, p.air)) result.needsRealAir = true;
     if (result.needsRealAir) return result;
     Unknowns unknowns;
     // Scaling the spin by s and the Magnus factor by 1/s flies the same flight
     // (the spin's decay is proportional to the spin): only their product is
     // seen, and the Magnus factor keeps its bar's value. The real ball's air
     // reads no Magnus factor at all: it is simply not seen there.
-    const bool textbook = p.air == sim::AirModel::Textbook;
+    const bool textbook = airReads(Magnus, p.air);
     if (textbook && result.free[Magnus] &&
         (result.free[Wx] || result.free[Wy] || result.free[Wz])) {
         result.magnusTimesSpin = true;
@@ -509,11 +508,11 @@ FitResult fitFlight(const sim::Parameters& p, const Displacements& flight,
 NearestBars nearestBars(const sim::Parameters& p, const FitResult& fit) {
     NearestBars out{p, {}};
     sim::Parameters& b = out.parameters;
-    int* const positions[barQuantityCount] = {&b.vx0, &b.vy0, &b.vz0,          &b.w0x,
-                                              &b.w0y, &b.w0z, &b.kozegsuruseg, &b.kmagnus};
     for (int i = 0; i < barQuantityCount; ++i)
-        if (fit.free[i])
-            *positions[i] = aim::nearestInScene(quantityBar(Quantity(i)), fit.values[i], p);
+        if (fit.free[i]) {
+            const session::BarId bar = quantityBar(Quantity(i));
+            b.*session::barRow(bar).field = aim::nearestInScene(bar, fit.values[i], p);
+        }
     const Quantities barValues = quantitiesOf(b);
     for (int i = 0; i < barQuantityCount; ++i)
         out.offBy[i] = fit.free[i] ? barValues[i] - fit.values[i] : 0;
@@ -533,23 +532,15 @@ SavedBars savedBars(const sim::Parameters& p, const Displacements& flight, const
     for (int i = 0; i < quantityCount; ++i)
         moved.free[i] = fit.free[i] && !fit.undeterminedFree[i];
     struct Movable {
-        int* (*bar)(sim::Parameters&);
+        int sim::Parameters::*bar; // the field its bar sets
         int low, high;
     };
-    static constexpr int* (*barOf[barQuantityCount])(sim::Parameters&) = {
-        [](sim::Parameters& b) { return &b.vx0; },
-        [](sim::Parameters& b) { return &b.vy0; },
-        [](sim::Parameters& b) { return &b.vz0; },
-        [](sim::Parameters& b) { return &b.w0x; },
-        [](sim::Parameters& b) { return &b.w0y; },
-        [](sim::Parameters& b) { return &b.w0z; },
-        [](sim::Parameters& b) { return &b.kozegsuruseg; },
-        [](sim::Parameters& b) { return &b.kmagnus; }};
     std::vector<Movable> movable;
     for (int i = 0; i < barQuantityCount; ++i) {
         if (!moved.free[i]) continue;
-        const session::BarRange& range = session::sceneRange(quantityBar(Quantity(i)), p.scene);
-        movable.push_back({barOf[i], range.min, range.max});
+        const session::BarId bar = quantityBar(Quantity(i));
+        const session::BarRange& range = session::sceneRange(bar, p.scene);
+        movable.push_back({session::barRow(bar).field, range.min, range.max});
     }
 
     // The starts: the nearest bars; with a fitted Magnus factor, each of its two
@@ -573,7 +564,7 @@ SavedBars savedBars(const sim::Parameters& p, const Displacements& flight, const
     // lift, say), which single moves cannot find.
     const auto moved1 = [&](sim::Parameters b, std::size_t m,
                             int by) -> std::optional<sim::Parameters> {
-        int& position = *movable[m].bar(b);
+        int& position = b.*movable[m].bar;
         if (position + by < movable[m].low || position + by > movable[m].high) return std::nullopt;
         position += by;
         return b;

@@ -59,6 +59,11 @@ const std::array<CurveScale, quantityCount - barQuantityCount>& curveScales();
 // The row of a scale; nullptr for a bar's quantity.
 const CurveScale* curveScale(Quantity q);
 
+// Whether a flight in the air `air` reads quantity q: the textbook sphere has no
+// curves for a scale to multiply, and the real ball's air reads neither the
+// medium's density nor the Magnus factor.
+bool airReads(Quantity q, sim::AirModel air);
+
 // A quantity's name in the runner: its bar's ("vx0", "kmagnus") or its scale's ("drag").
 const char* quantityName(Quantity q);
 // The unit after a quantity's value, with its blank (" m/s"), a source text of

@@ -46,6 +46,12 @@ const CurveScale* curveScale(Quantity q) {
     return nullptr;
 }
 
+bool airReads(Quantity q, sim::AirModel air) {
+    if (curveScale(q)) return air == sim::AirModel::Real;
+    if (q == Medium || q == Magnus) return air == sim::AirModel::Textbook;
+    return true;
+}
+
 const char* quantityName(Quantity q) {
     if (const CurveScale* s = curveScale(q)) return s->name;
     return session::barRow(quantityBar(q)).name;

@@ -36,11 +36,6 @@ QString unitOf(int q) {
     return *unit ? QCoreApplication::translate("panel::TForm1", unit) : QString();
 }
 
-// The scales multiply the real ball's curves: only its air has them.
-bool needsRealAir(int q) {
-    return measured::curveScale(measured::Quantity(q)) != nullptr;
-}
-
 } // namespace
 
 FitDialog::FitDialog(TForm1& form) : QDialog(&form), form_(form) {
@@ -293,7 +288,7 @@ void FitDialog::showResult() {
     for (const int q : measured::panelOrder) {
         if (!visible[q]) {
             row(quantityCaption(q), notFittedText());
-        } else if (r.undeterminedFree[q] && needsRealAir(q)) {
+        } else if (r.undeterminedFree[q] && measured::curveScale(measured::Quantity(q))) {
             row(quantityCaption(q), tr("nem meghatározott (1 marad: a görbe maga)"));
         } else if (r.undeterminedFree[q]) {
             row(quantityCaption(q), tr("nem meghatározott (a sáv értékén marad)"));
@@ -415,10 +410,8 @@ void FitDialog::reject() {
 }
 
 bool FitDialog::mayFree(int q) const {
-    // The real ball's air reads neither the medium's density nor the Magnus
-    // factor; the textbook's has no curves to scale.
-    if (needsRealAir(q)) return realAir_;
-    return !(realAir_ && (q == measured::Medium || q == measured::Magnus));
+    return measured::airReads(measured::Quantity(q),
+                              realAir_ ? sim::AirModel::Real : sim::AirModel::Textbook);
 }
 
 void FitDialog::updateButtons() {

@@ -77,7 +77,7 @@ class FitDialog : public QDialog {
     void writeBoxCaptions(); // the quantities' boxes, those the plane cannot show marked
     static QString notFittedText();
     void updateButtons();
-    bool mayFree(int q) const; // a scale only in the real ball's air
+    bool mayFree(int q) const; // what the window's air reads (measured::airReads)
     QString quantityCaption(int q) const;
     // Shows a message and keeps how to write it, so that a language switch
     // writes it again in the new language; nullptr clears it.

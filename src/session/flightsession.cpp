@@ -2,6 +2,7 @@
 
 #include "sim/flight.h"
 #include "sim/launch.h"
+#include "sim/realball.h"
 
 #include <algorithm>
 
@@ -124,15 +125,7 @@ void FlightSession::updateComparisons(const sim::Parameters& p, bool withoutSpin
     const sim::Parameters launch = launchOf(p);
     const auto fly = [&](bool asked, ComparisonFlight& comparison,
                          sim::Parameters (*variant)(sim::Parameters)) {
-        sim::Parameters flown = variant(launch);
-        if (flown.air == sim::AirModel::Textbook) {
-            const sim::Parameters unread;
-            flown.ball = unread.ball;
-            flown.temperature = unread.temperature;
-            flown.pressure = unread.pressure;
-            flown.humidity = unread.humidity;
-            flown.spinDecay = unread.spinDecay;
-        }
+        const sim::Parameters flown = sim::withUnreadAirAtStart(variant(launch));
         if (!asked || (comparison.flown && comparison.launch == flown)) return;
         sim::flyWholeFlight(flown, *comparison.flight);
         comparison.launch = flown;

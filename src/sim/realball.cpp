@@ -252,6 +252,18 @@ AeroCoefficients aeroCoefficients(const Parameters& p, Vec3 relativeVelocity, Ve
     return aeroCoefficients(aeroSettings(p), relativeVelocity, spin);
 }
 
+Parameters withUnreadAirAtStart(Parameters p) {
+    if (p.air == AirModel::Textbook) {
+        const Parameters start;
+        p.ball = start.ball;
+        p.temperature = start.temperature;
+        p.pressure = start.pressure;
+        p.humidity = start.humidity;
+        p.spinDecay = start.spinDecay;
+    }
+    return p;
+}
+
 bool sameAir(const Parameters& a, const Parameters& b) {
     return a.air == b.air && a.vszelx == b.vszelx && a.vszely == b.vszely && a.vszelz == b.vszelz &&
            a.sugar == b.sugar && a.kmagnus == b.kmagnus && a.ball == b.ball &&

@@ -159,6 +159,11 @@ AeroSettings aeroSettings(const Parameters& p);
 AeroCoefficients aeroCoefficients(const AeroSettings& air, Vec3 relativeVelocity, Vec3 spin);
 AeroCoefficients aeroCoefficients(const Parameters& p, Vec3 relativeVelocity, Vec3 spin);
 
+// `p` with what its air does not read set to where the settings start: the
+// textbook sphere reads neither the real ball's kind nor the weather. Two
+// settings that fly the same flight then compare equal.
+Parameters withUnreadAirAtStart(Parameters p);
+
 // Whether two settings give a ball the same coefficients at the same recorded
 // velocity and spin: the same model, wind, textbook radius and Magnus factor,
 // real ball and weather.
