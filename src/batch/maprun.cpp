@@ -106,7 +106,7 @@ int runMap(const sim::Parameters& p, const Options& options) {
         request.rows = options.grid->rows;
     }
     if (const std::string problem = map::checkRequest(p, request); !problem.empty())
-        return badMap("--map " + problem);
+        return badMap("--map: " + problem);
 
     const std::optional<std::vector<map::Cell>> cells = map::computeMap(p, request);
     if (!cells) return badMap("the map was not finished"); // nothing cancels it here
